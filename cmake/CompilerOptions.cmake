@@ -1,0 +1,12 @@
+# Options every target of the project builds with.
+add_library(quorvant_options INTERFACE)
+target_compile_options(quorvant_options INTERFACE
+    -Wall -Wextra -Wpedantic
+    # The money arithmetic rounds where it says; no fused multiply-add may
+    # skip a rounding.
+    -ffp-contract=off)
+if(QUORVANT_SANITIZE)
+    target_compile_options(quorvant_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(quorvant_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,68 @@
+#include "model/format.h"
+
+#include <cstdarg>
+
+namespace quorvant::detail {
+
+void appendFormatV(std::string& out, const char* format, ...)
+{
+    char small[256];
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (length < 0) {
+        va_end(again);
+        return;
+    }
+    if (static_cast<std::size_t>(length) < sizeof small) {
+        out.append(small, static_cast<std::size_t>(length));
+    } else {
+        const std::size_t start = out.size();
+        out.resize(start + static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(out.data() + start, static_cast<std::size_t>(length) + 1, format, again);
+        out.resize(start + static_cast<std::size_t>(length));
+    }
+    va_end(again);
+}
+
+}  // namespace quorvant::detail
+
+#include <charconv>
+#include <cmath>
+
+namespace quorvant {
+
+void appendFixed(std::string& out, double value, int width, int precision)
+{
+    if (!std::isfinite(value)) {
+        detail::appendFormatV(out, "%*.*f", width, precision, value);
+        return;
+    }
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    const auto length = static_cast<int>(result.ptr - buffer);
+    if (length < width)
+        out.append(static_cast<std::size_t>(width - length), ' ');
+    out.append(buffer, static_cast<std::size_t>(length));
+}
+
+void appendInteger(std::string& out, long value, int width, int minDigits)
+{
+    char digits[24];
+    const unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    const auto result = std::to_chars(digits, digits + sizeof digits, magnitude);
+    const int count = static_cast<int>(result.ptr - digits);
+    const int zeros = minDigits > count ? minDigits - count : 0;
+    const int length = count + zeros + (value < 0 ? 1 : 0);
+    if (length < width)
+        out.append(static_cast<std::size_t>(width - length), ' ');
+    if (value < 0)
+        out.push_back('-');
+    out.append(static_cast<std::size_t>(zeros), '0');
+    out.append(digits, static_cast<std::size_t>(count));
+}
+
+}  // namespace quorvant

@@ -1,0 +1,174 @@
+#include "model/schedule.h"
+
+#include <cmath>
+#include <string>
+
+namespace quorvant {
+namespace {
+
+using Extended = long double;
+
+// The most the program can compute to the cent: nine digits of amount, the
+// widest the amount field holds without an exponent, and five digits of rate.
+constexpr double AmountLimit = 999999999.0;
+constexpr double IntrateLimit = 99999.0;
+
+bool isNumPayChoice(int numPay) { return numPay == 1 || numPay == 4 || numPay == 12 || numPay == 24; }
+
+}  // namespace
+
+double roundUpToCent(long double value)
+{
+    return static_cast<double>(std::ceil(static_cast<double>(value * 100)) / Extended{100});
+}
+
+std::string_view HalfMonthName(int index) { return MonthNames[static_cast<std::size_t>(index / 2)]; }
+
+long double PaymentFor(double principal, double periodRate, int count)
+{
+    const double p = std::pow(static_cast<double>(1 + Extended{periodRate}), static_cast<double>(count));
+    const Extended d = 1 - 1 / Extended{p};
+    return (Extended{periodRate} / d) * principal;
+}
+
+Outcome CheckLoan(const LoanRecord& loan, unsigned checks)
+{
+    if (!isNumPayChoice(loan.NumPay))
+        return Outcome::refused("The number of payments a year is " + std::to_string(loan.NumPay) +
+                                "; it must be 1, 4, 12 or 24.");
+    if ((checks & CheckCalendar) != 0) {
+        if (loan.Stmnth < 0 || loan.Stmnth > 11)
+            return Outcome::refused("The start month is " + std::to_string(loan.Stmnth) +
+                                    "; it must be a month from January (0) to December (11).");
+        if (loan.Enmnth < 0 || loan.Enmnth > 11)
+            return Outcome::refused("The year-end month is " + std::to_string(loan.Enmnth) +
+                                    "; it must be a month from January (0) to December (11).");
+    }
+    if (!(loan.Intrate > 0.0))
+        return Outcome::refused("The interest rate is " + loan.IntrateText +
+                                "; a schedule needs a rate above 0%.");
+    if (!(loan.Intrate <= IntrateLimit))
+        return Outcome::refused("The interest rate " + loan.IntrateText + " is too large to compute.");
+    const double periodRate = static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
+    if (!(static_cast<double>(1 + Extended{periodRate}) > 1.0))
+        return Outcome::refused("The interest rate " + loan.IntrateText + " is too small to compute a payment.");
+    if (!(std::fabs(loan.Amount) <= AmountLimit))
+        return Outcome::refused("The amount " + loan.AmountText + " is too large to compute.");
+    if ((checks & CheckPaymentCount) != 0) {
+        const int count = static_cast<Int16>(loan.NumPay * loan.Years + loan.Months);
+        if (count <= 0)
+            return Outcome::refused("The loan has no payments: a duration of " + std::to_string(loan.Years) +
+                                    " years and " + std::to_string(loan.Months) + " further payments gives " +
+                                    std::to_string(count) + ".");
+    }
+    return Outcome::success();
+}
+
+Outcome PrepareLoan(LoanRecord& loan, ScheduleTable& table)
+{
+    Outcome check = CheckLoan(loan);
+    if (!check)
+        return check;
+    loan.PeriodRate = static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
+    loan.PaymentCount = static_cast<Int16>(loan.NumPay * loan.Years + loan.Months);
+    loan.PaymentAmount = roundUpToCent(PaymentFor(loan.Amount, loan.PeriodRate, loan.PaymentCount));
+    table[0].Balance = loan.Amount;
+    return Outcome::success();
+}
+
+void ComputeSchedule(LoanRecord& loan, ScheduleTable& table)
+{
+    const int n = loan.PaymentCount;
+    loan.TotalInterest = 0.0;
+    for (int k = 1; k <= n; ++k) {
+        table[k].Interest = roundUpToCent(Extended{table[k - 1].Balance} * loan.PeriodRate);
+        table[k].Balance = static_cast<double>(Extended{table[k - 1].Balance} -
+                                               (Extended{loan.PaymentAmount} - table[k].Interest));
+        loan.TotalInterest = static_cast<double>(Extended{loan.TotalInterest} + table[k].Interest);
+    }
+    if (loan.Intsw != RuleOf78 || n <= 0)
+        return;
+
+    // Rule of 78: payment k carries the share (n - (k - 1)) / D of the
+    // interest, D the sum of the payment numbers; the last takes what is left.
+    const long long d = static_cast<long long>(n) * (n + 1) / 2;
+    double remaining = loan.TotalInterest;
+    for (int k = 1; k <= n; ++k) {
+        if (k == n) {
+            table[k].Interest = remaining;
+        } else {
+            const Extended share = Extended(n - (k - 1)) / Extended(d);
+            table[k].Interest = roundUpToCent(share * loan.TotalInterest);
+        }
+        table[k].Balance = static_cast<double>(Extended{table[k - 1].Balance} -
+                                               (Extended{loan.PaymentAmount} - table[k].Interest));
+        remaining = static_cast<double>(Extended{remaining} - table[k].Interest);
+    }
+}
+
+Outcome PrepareAndCompute(LoanRecord& loan, ScheduleTable& table)
+{
+    Outcome prepared = PrepareLoan(loan, table);
+    if (prepared)
+        ComputeSchedule(loan, table);
+    return prepared;
+}
+
+PresentedRow PresentRow(const LoanRecord& loan, const ScheduleTable& table, int k)
+{
+    const ScheduleRow& row = table[k];
+    const double previous = table[k - 1].Balance;
+    const Extended regularPrincipal = Extended{loan.PaymentAmount} - row.Interest;
+    PresentedRow shown;
+    shown.interest = row.Interest;
+    if (loan.Balloon == k) {
+        shown.rule = PresentedRow::Rule::Balloon;
+        shown.principal = previous;
+        shown.balance = 0.0;
+    } else if (previous < regularPrincipal) {
+        shown.rule = PresentedRow::Rule::Final;
+        shown.principal = previous;
+        shown.balance = 0.0;
+    } else {
+        shown.principal = static_cast<double>(regularPrincipal);
+        shown.balance = row.Balance;
+    }
+    return shown;
+}
+
+int LastListedPayment(const LoanRecord& loan)
+{
+    if (loan.Balloon >= 1 && loan.Balloon <= loan.PaymentCount)
+        return loan.Balloon;
+    return loan.PaymentCount;
+}
+
+YearGroupingParameters GroupingFor(const LoanRecord& loan)
+{
+    switch (loan.NumPay) {
+    case 12:
+        return {loan.Stmnth, loan.Enmnth};
+    case 24:
+        return {2 * loan.Stmnth, 2 * loan.Enmnth + 1};
+    case 4:
+        return {loan.Stmnth / 3, 3};
+    default:
+        return {0, 3};
+    }
+}
+
+std::string_view PeriodLabel(int numPay, int periodIndex)
+{
+    switch (numPay) {
+    case 12:
+        return MonthNames[static_cast<std::size_t>(periodIndex)];
+    case 24:
+        return HalfMonthName(periodIndex);
+    case 4:
+        return QuarterNames[static_cast<std::size_t>(periodIndex)];
+    default:
+        return {};
+    }
+}
+
+}  // namespace quorvant

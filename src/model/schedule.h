@@ -1,0 +1,111 @@
+// The arithmetic of a loan: the level payment, the amortization schedule with
+// every interest amount rounded up to the cent, the Rule of 78 redistribution,
+// how a presentation shows each payment row, and the year grouping.
+//
+// Numbers follow one convention throughout: every expression is evaluated in
+// long double (the x87 80-bit format) and rounded to double exactly where a
+// value is stored (a table entry, PeriodRate, PaymentAmount, TotalInterest) or
+// passed to std::ceil or std::pow. Changing where a rounding happens changes
+// a cent now and then.
+#pragma once
+
+#include "model/loan_record.h"
+#include "model/outcome.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace quorvant {
+
+struct ScheduleRow {
+    double Balance = 0.0;   // after this payment; row 0 holds the opening balance
+    double Interest = 0.0;  // a whole number of cents; unused in row 0
+};
+
+// Rows 0 to MaxPaymentCount, so every positive 16-bit payment count fits and
+// no index can leave the table. Allocated once; computations never allocate.
+class ScheduleTable {
+public:
+    static constexpr int MaxPaymentCount = 32767;
+
+    ScheduleTable() : m_rows(MaxPaymentCount + 1) {}
+
+    ScheduleRow& operator[](int k) { return m_rows[static_cast<std::size_t>(k)]; }
+    const ScheduleRow& operator[](int k) const { return m_rows[static_cast<std::size_t>(k)]; }
+
+    void clear() { std::fill(m_rows.begin(), m_rows.end(), ScheduleRow{}); }
+
+private:
+    std::vector<ScheduleRow> m_rows;
+};
+
+inline constexpr std::array<std::string_view, 12> MonthNames = {
+    "January  ", "February ", "March    ", "April    ", "May      ", "June     ",
+    "July     ", "August   ", "September", "October  ", "November ", "December "};
+inline constexpr std::array<std::string_view, 4> QuarterNames = {"First    ", "Second   ", "Third    ",
+                                                                  "Fourth   "};
+// The payments-per-year choices as the Parameters dialog offers them.
+inline constexpr std::array<std::string_view, 4> NumPayChoices = {" 1", " 4", "12", "24"};
+
+std::string_view HalfMonthName(int index);  // HalfMonthNames[index], 0 to 23
+
+// value × 100, its ceiling, divided by 100: the one rounding of the program.
+double roundUpToCent(long double value);
+
+// The level payment that amortizes `principal` over `count` payments at
+// `periodRate` per payment. Not rounded.
+long double PaymentFor(double principal, double periodRate, int count);
+
+// Whether the loan's inputs can be computed at all; the reason says why not.
+// Nothing is computed for a refused loan. Payments a year, the rate and the
+// amount are always checked; the comparison tables, which use neither the
+// calendar nor (for durations) the loan's own count, check less.
+enum LoanChecks : unsigned {
+    CheckCalendar = 1u,      // start and year-end months
+    CheckPaymentCount = 2u,  // at least one payment
+    CheckEverything = CheckCalendar | CheckPaymentCount,
+};
+Outcome CheckLoan(const LoanRecord& loan, unsigned checks = CheckEverything);
+
+// Derives PeriodRate, PaymentCount and PaymentAmount and sets row 0.
+// A refused loan (see CheckLoan) changes nothing.
+Outcome PrepareLoan(LoanRecord& loan, ScheduleTable& table);
+
+// Fills rows 1 to PaymentCount and TotalInterest from the prepared loan;
+// redistributes the interest by the Rule of 78 when Intsw is 78.
+void ComputeSchedule(LoanRecord& loan, ScheduleTable& table);
+
+// PrepareLoan followed by ComputeSchedule, as every consumer of a current
+// schedule runs them.
+Outcome PrepareAndCompute(LoanRecord& loan, ScheduleTable& table);
+
+// How a presentation shows payment k: the balloon payment and the final
+// payment pay off the previous balance; any other pays the level payment.
+struct PresentedRow {
+    enum class Rule { Regular, Balloon, Final };
+    Rule rule = Rule::Regular;
+    double principal = 0.0;
+    double interest = 0.0;
+    double balance = 0.0;
+};
+PresentedRow PresentRow(const LoanRecord& loan, const ScheduleTable& table, int k);
+
+// The last payment a presentation lists: the balloon payment when it falls
+// within the loan, otherwise the last payment.
+int LastListedPayment(const LoanRecord& loan);
+
+// The period index of the first payment and the index that closes a year, by
+// payments per year. Only for a loan CheckLoan accepts.
+struct YearGroupingParameters {
+    int startIndex = 0;
+    int yearEndIndex = 0;
+};
+YearGroupingParameters GroupingFor(const LoanRecord& loan);
+
+// The 9-character label of a period index (months, half months, quarters);
+// empty for one payment a year, which is labelled by its year.
+std::string_view PeriodLabel(int numPay, int periodIndex);
+
+}  // namespace quorvant

@@ -1,0 +1,34 @@
+// The state the whole program shares: the one loan, its schedule table, and
+// the few values every window consults. One object, so a test can reset it.
+#pragma once
+
+#include "model/loan_record.h"
+#include "model/schedule.h"
+
+#include <string>
+#include <string_view>
+
+namespace quorvant {
+
+inline constexpr std::string_view AppName = "Quorvant";
+inline constexpr std::string_view AppVersion = "2.5";
+inline constexpr std::string_view AppTitle = "Quorvant 2.5";  // "%s %s" of the two
+inline constexpr std::string_view SettingsFileName = "KORVAL.INI";
+
+struct Session {
+    LoanRecord loan;
+    ScheduleTable table;
+    // 1 when the inputs changed since they were last saved.
+    bool ParametersChanged = false;
+    // The parameter file read and written; at first the settings file.
+    std::string CurrentFileName{SettingsFileName};
+    // Directory part of the last pattern or name entered in a file dialog.
+    std::string DirectoryPrefix;
+
+    void reset();
+};
+
+// The process-wide session.
+Session& session();
+
+}  // namespace quorvant

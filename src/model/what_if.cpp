@@ -1,0 +1,34 @@
+#include "model/what_if.h"
+
+#include <string>
+
+namespace quorvant {
+
+LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, double additional)
+{
+    using Extended = long double;
+    loan.LargerPayment = static_cast<double>(Extended{loan.PaymentAmount} + additional);
+    double sum = 0.0;
+    int k = 0;
+    for (int j = 1; j <= loan.PaymentCount; ++j) {
+        table[j].Interest = roundUpToCent(Extended{table[j - 1].Balance} * loan.PeriodRate);
+        table[j].Balance = static_cast<double>(Extended{table[j - 1].Balance} -
+                                               (Extended{loan.LargerPayment} - table[j].Interest));
+        sum = static_cast<double>(Extended{sum} + table[j].Interest);
+        k = j;
+        if (table[j].Balance <= 0.0)
+            break;
+    }
+    return {k, static_cast<double>(Extended{loan.TotalInterest} - sum)};
+}
+
+BalanceResult RemainingBalanceAt(const LoanRecord& loan, const ScheduleTable& table, long n)
+{
+    if (n < 0 || n > loan.PaymentCount)
+        return {Outcome::refused("There is no payment " + std::to_string(n) + "; the loan has " +
+                                 std::to_string(loan.PaymentCount) + " payments."),
+                0.0};
+    return {Outcome::success(), table[static_cast<int>(n)].Balance};
+}
+
+}  // namespace quorvant

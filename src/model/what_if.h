@@ -1,0 +1,30 @@
+// The two questions a schedule window can ask of the loan as it was last
+// prepared: what a larger payment would save, and what balance remains after
+// a payment. Both work on the one schedule table, whoever computed it last.
+#pragma once
+
+#include "model/loan_record.h"
+#include "model/outcome.h"
+#include "model/schedule.h"
+
+namespace quorvant {
+
+struct LargerPaymentResult {
+    int newDuration = 0;         // the payment with which the balance reaches zero
+    double interestSaved = 0.0;  // TotalInterest less the interest of the faster schedule
+};
+
+// Reruns the schedule, simple interest, with every payment larger by
+// `additional` (which may be 0 or negative); overwrites rows 1 to the new
+// duration. ComputeSchedule puts the regular schedule back.
+LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, double additional);
+
+// Balance after payment n of the table as it stands. A number outside
+// 0 to PaymentCount has no row and is refused.
+struct BalanceResult {
+    Outcome outcome = Outcome::success();
+    double balance = 0.0;
+};
+BalanceResult RemainingBalanceAt(const LoanRecord& loan, const ScheduleTable& table, long n);
+
+}  // namespace quorvant
