@@ -1,0 +1,7 @@
+#include "files/file_dialogs_registration.h"
+
+namespace quorvant {
+
+void registerFileDialogs(FrameWindow&) {}
+
+}  // namespace quorvant

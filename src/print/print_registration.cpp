@@ -1,0 +1,7 @@
+#include "print/print_registration.h"
+
+namespace quorvant {
+
+void registerPrinting(FrameWindow&) {}
+
+}  // namespace quorvant

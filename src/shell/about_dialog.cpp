@@ -1,0 +1,136 @@
+#include "shell/about_dialog.h"
+
+#include "model/session.h"
+#include "platform/app_context.h"
+#include "platform/controls.h"
+#include "platform/dialog_units.h"
+#include "platform/pictures.h"
+#include "platform/string_table.h"
+#include "shell/commands.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quorvant {
+
+namespace {
+
+QLabel* textAt(QWidget* parent, const DialogUnits& units, const QString& text, QRect area,
+               Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(alignment);
+    placeAt(label, units, area.x(), area.y(), area.width(), area.height());
+    return label;
+}
+
+QLabel* iconAt(QWidget* parent, const DialogUnits& units, int x, int y)
+{
+    auto* icon = new QLabel(parent);
+    icon->setPixmap(programIcon(QStringLiteral("icon_1")).pixmap(32, 32));
+    icon->move(units.x(x), units.y(y));
+    icon->resize(32, 32);
+    return icon;
+}
+
+QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, const QString& text, QRect area)
+{
+    auto* button = new QPushButton(text, parent);
+    placeAt(button, units, area.x(), area.y(), area.width(), area.height());
+    return button;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
+{
+    setObjectName(QStringLiteral("about"));
+    setWindowTitle(tr("About Quorvant"));
+    setFont(dialogFont());
+    setHelpContext(this, HelpContext::About);
+    const DialogUnits units(font());
+    setFixedSize(units.size(150, 98));
+
+    placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
+    auto* version = textAt(this, units,
+                           tr("%1 Version %2")
+                               .arg(QString::fromUtf8(AppName.data(), AppName.size()),
+                                    QString::fromUtf8(AppVersion.data(), AppVersion.size())),
+                           {16, 12, 118, 7});
+    version->setObjectName(QStringLiteral("text445"));
+    textAt(this, units, tr("Copyright \u00a9 1992"), {36, 22, 76, 8});
+    textAt(this, units, tr("Brenmoor"), {32, 33, 86, 8});
+    iconAt(this, units, 13, 21);
+    auto* compiled = textAt(this, units, tr("Compiled: %1 ").arg(buildDate()), {13, 47, 123, 8});
+    compiled->setObjectName(QStringLiteral("text446"));
+    auto* ok = buttonAt(this, units, tr("OK"), {27, 66, 33, 24});
+    ok->setDefault(true);
+    auto* more = buttonAt(this, units, tr("&More..."), {86, 66, 36, 24});
+    more->setObjectName(QStringLiteral("button453"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(more, &QPushButton::clicked, this, &AboutDialog::showContact);
+
+    CenterDialog(this, 0);
+    AppContext::instance().showHint(27);
+}
+
+QString AboutDialog::buildDate()
+{
+    // The compiler writes "Mmm dd yyyy" with a blank before a one-digit day.
+    return QString::fromLatin1(__DATE__).simplified();
+}
+
+void AboutDialog::done(int result)
+{
+    AppContext::instance().showHint(StringId::BlankHint);
+    QDialog::done(result);
+}
+
+void AboutDialog::showContact()
+{
+    QWidget* frame = parentWidget();
+    // About goes first; the status line keeps its hint until Contact closes.
+    QDialog::done(QDialog::Accepted);
+    QTimer::singleShot(0, frame, [frame] {
+        ContactDialog contact(frame);
+        contact.exec();
+    });
+}
+
+ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
+{
+    setObjectName(QStringLiteral("contact"));
+    setWindowTitle(tr("Contacting Brenmoor"));
+    setFont(dialogFont());
+    setWindowModality(Qt::ApplicationModal);
+    const DialogUnits units(font());
+    setFixedSize(units.size(186, 122));
+    placeAt(new Shade(Shade::GroupFrame, this), units, 7, 8, 171, 76);
+    const QString lines[] = {
+        tr("Questions about Quorvant? Write or call:"),
+        tr("Ellen Hartwig, Customer Service"),
+        tr("Brenmoor Software"),
+        tr("1450 Calder Avenue, Suite 210"),
+        tr("Portland, OR 97205"),
+        tr("Telephone (503) 555-0147"),
+    };
+    int y = 14;
+    for (const QString& line : lines) {
+        textAt(this, units, line, {12, y, 160, 8}, Qt::AlignLeft | Qt::AlignTop);
+        y += 11;
+    }
+    iconAt(this, units, 133, 40);
+    auto* ok = buttonAt(this, units, tr("OK"), {75, 90, 36, 24});
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    CenterDialog(this, 0);
+}
+
+void ContactDialog::done(int result)
+{
+    AppContext::instance().showHint(StringId::BlankHint);
+    QDialog::done(result);
+}
+
+}  // namespace quorvant

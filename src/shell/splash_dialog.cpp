@@ -1,0 +1,71 @@
+#include "shell/splash_dialog.h"
+
+#include "platform/dialog_units.h"
+#include "platform/pictures.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace quorvant {
+
+namespace {
+// Growing frames 1 to 4, then shrinking 3 to 1, 100 ms apart.
+constexpr int SparkleSteps[] = {1, 2, 3, 4, 3, 2, 1, 0};
+constexpr int SparkleStepMs = 100;
+constexpr QPoint SparkleOrigin[2] = {{0, 10}, {135, 10}};
+}  // namespace
+
+SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setObjectName(QStringLiteral("splash"));
+    const DialogUnits units;
+    setGeometry(units.rect(31, 48, 209, 105));
+    m_pictureRect = units.rect(9, 9, 190, 85);
+    const QSize natural = bitmapSize(QStringLiteral("1302"));
+    const QSize shown = natural.isValid() ? natural.scaled(m_pictureRect.size(), Qt::KeepAspectRatio)
+                                          : m_pictureRect.size();
+    m_pictureRect.setSize(shown);
+    m_picture = bitmap(1302, shown, devicePixelRatioF());
+    setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(LifetimeMs, this, &QWidget::close);
+    QTimer::singleShot(1000, this, [this] { sparkle(0); });
+    QTimer::singleShot(2000, this, [this] { sparkle(1); });
+    show();
+    raise();
+    setFocus();
+}
+
+void SplashDialog::sparkle(int place)
+{
+    for (int step = 0; step < static_cast<int>(std::size(SparkleSteps)); ++step)
+        QTimer::singleShot(step * SparkleStepMs, this, [this, place, frame = SparkleSteps[step]] {
+            m_frame[place] = frame;
+            update();
+        });
+}
+
+void SplashDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(192, 192, 192));
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawPixmap(m_pictureRect.topLeft(), m_picture);
+    for (int place = 0; place < 2; ++place) {
+        if (m_frame[place] == 0)
+            continue;
+        const QPoint at = m_pictureRect.topLeft() + SparkleOrigin[place];
+        painter.drawPixmap(at, bitmap(QStringLiteral("star%1").arg(m_frame[place]), {32, 32}, devicePixelRatioF()));
+    }
+}
+
+void SplashDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+}  // namespace quorvant

@@ -1,0 +1,32 @@
+// The start-up picture, shown over the frame's client area for four seconds
+// (Esc closes it sooner), with a sparkle that grows and shrinks at its left
+// edge after one second and further right after two.
+#pragma once
+
+#include <QWidget>
+#include <QPixmap>
+#include <QTimer>
+
+namespace quorvant {
+
+class SplashDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit SplashDialog(QWidget* parent);
+
+    static constexpr int LifetimeMs = 4000;
+    // The sparkle frame drawn now at each of the two places (0 = none).
+    int sparkleAt(int place) const { return m_frame[place]; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void sparkle(int place);
+    QPixmap m_picture;
+    QRect m_pictureRect;
+    int m_frame[2] = {0, 0};
+};
+
+}  // namespace quorvant

@@ -1,0 +1,7 @@
+#include "status/pc_status_registration.h"
+
+namespace quorvant {
+
+void registerPcStatus(FrameWindow&) {}
+
+}  // namespace quorvant

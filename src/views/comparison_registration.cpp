@@ -1,0 +1,7 @@
+#include "views/comparison_registration.h"
+
+namespace quorvant {
+
+void registerComparisonWindows(FrameWindow&) {}
+
+}  // namespace quorvant

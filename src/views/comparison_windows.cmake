@@ -1,0 +1,2 @@
+target_sources(quorvant_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/comparison_registration.cpp ${CMAKE_CURRENT_LIST_DIR}/comparison_registration.h)

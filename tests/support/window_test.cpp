@@ -1,0 +1,66 @@
+#include "window_test.h"
+
+#include "model/session.h"
+#include "platform/app_context.h"
+#include "platform/help_engine.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+
+namespace quorvant::testing {
+
+void WindowTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QDir(m_home->path()).mkpath(QStringLiteral("config"));
+    QDir(m_home->path()).mkpath(QStringLiteral("work"));
+    qputenv("XDG_CONFIG_HOME", (m_home->path() + QStringLiteral("/config")).toLocal8Bit());
+    m_previousDirectory = QDir::currentPath();
+    QDir::setCurrent(workFolder());
+    session().reset();
+    AppContext::instance().reset();
+    HelpEngine::instance().clearLastTopic();
+    m_expected.clear();
+    m_boxes.clear();
+    m_failures.clear();
+    setMessageBoxHandler([this](const MessageBoxCall& call) {
+        m_boxes.append(call);
+        for (int i = 0; i < m_expected.size(); ++i) {
+            if (call.text.contains(m_expected[i].textPart)) {
+                const int answer = m_expected[i].answer;
+                m_expected.removeAt(i);
+                return answer;
+            }
+        }
+        m_failures.append(QStringLiteral("unexpected message box: %1 [%2]").arg(call.text, call.caption));
+        return static_cast<int>(IDCANCEL);
+    });
+    routeCoreMessagesTo(nullptr);
+}
+
+void WindowTest::cleanup()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->close();
+    HelpEngine::instance().quit();
+    QApplication::processEvents();
+    setMessageBoxHandler(nullptr);
+    setMessageFunction(nullptr);
+    AppContext::instance().frame = nullptr;
+    AppContext::instance().statusLine = nullptr;
+    QDir::setCurrent(m_previousDirectory);
+    qunsetenv("XDG_CONFIG_HOME");
+    m_home.reset();
+    if (!m_failures.isEmpty())
+        QFAIL(qPrintable(failures()));
+}
+
+void WindowTest::expectBox(const QString& textPart, int answer) { m_expected.append({textPart, answer}); }
+
+QString WindowTest::settingsFolder() const { return m_home->path() + QStringLiteral("/config/quorvant"); }
+
+QString WindowTest::workFolder() const { return m_home->path() + QStringLiteral("/work"); }
+
+}  // namespace quorvant::testing
