@@ -1,0 +1,43 @@
+// The parameter file: every input field of the loan in one [Quorvant] section
+// of a profile file. The reader takes any bytes and looks keys up by name;
+// the writer always produces the same 23 lines. The settings file is the
+// parameter file named exactly "KORVAL.INI", kept in the settings folder.
+#pragma once
+
+#include "model/loan_record.h"
+#include "model/session.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvant {
+
+// Replaces every input field of `loan` with the value of its key in the first
+// [Quorvant] section of `bytes`, or with its default when the key is missing.
+// Derived values are left alone. Never fails: any bytes read as something.
+void readParameters(std::string_view bytes, LoanRecord& loan);
+
+// The file's bytes for the loan's input fields: the section line and the 22
+// key lines, each ending in "\r\n".
+std::string parameterFileText(const LoanRecord& loan);
+
+// The file a parameter-file name designates: the settings folder's file for
+// exactly "KORVAL.INI", otherwise the name as given.
+std::string parameterFilePath(std::string_view currentFileName);
+
+// Fills session.loan's input fields from the file CurrentFileName designates;
+// a file that is missing or cannot be read gives every default, silently.
+// ParametersChanged and the derived values are left alone.
+void ReadParameterFile(Session& session);
+
+// The frame caption after reading `currentFileName`: none for the settings
+// file (the caption stays as it was), else "Quorvant 2.5 - " and the name.
+std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName);
+
+// Writes session.loan's input fields to the file CurrentFileName designates,
+// replacing it only when every byte is written. On failure shows
+// "Unable to Write" with the name and returns false; the old file stays.
+bool WriteParameterFile(const Session& session);
+
+} // namespace quorvant

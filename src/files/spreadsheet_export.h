@@ -1,0 +1,26 @@
+// The spreadsheet export: the loan's figures, one comma-separated line per
+// listed payment, the interest of each year and the total, in quoted-text
+// lines a spreadsheet reads. The schedule is always recomputed first.
+#pragma once
+
+#include "model/loan_record.h"
+#include "model/outcome.h"
+#include "model/schedule.h"
+#include "model/session.h"
+
+#include <string>
+#include <string_view>
+
+namespace quorvant {
+
+// Prepares and computes the loan, then appends the export's bytes to `out`.
+// A loan the model refuses gives its reason and appends nothing.
+Outcome exportScheduleText(LoanRecord& loan, ScheduleTable& table, std::string& out);
+
+// Exports the session's loan to `fileName`, replacing the file only once
+// every byte is written. A refused loan shows its reason; a failed write
+// shows "Unable to Write" with the name; either way no file is changed.
+// True when the file was written.
+bool ExportSchedule(Session& session, std::string_view fileName);
+
+} // namespace quorvant
