@@ -1,0 +1,217 @@
+#include "files/file_test_support.h"
+#include "files/parameter_file.h"
+#include "files/spreadsheet_export.h"
+#include "model/schedule_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quorvant {
+namespace {
+
+using namespace testing_support;
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string dataFile(std::string_view name)
+{
+    return std::string(QUORVANT_TEST_DATA) + "/" + std::string(name);
+}
+
+class Cli : public testing::Test {
+protected:
+    ProcessResult run(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), QUORVANT_CLI);
+        const std::string outFile = m_folder.file(".stdout");
+        const std::string errFile = m_folder.file(".stderr");
+        const int status = runInChild([&] {
+            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+                return 126;
+            std::vector<char*> argv;
+            for (std::string& argument : arguments)
+                argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            return 127;
+        });
+        ProcessResult result{status, readBytes(outFile), readBytes(errFile)};
+        unlink(outFile.c_str());
+        unlink(errFile.c_str());
+        return result;
+    }
+
+    static LoanRecord loanOf(std::string_view fixture)
+    {
+        LoanRecord loan;
+        readParameters(readBytes(dataFile(fixture)), loan);
+        return loan;
+    }
+
+    static std::size_t lineCount(const std::string& text)
+    {
+        return std::count(text.begin(), text.end(), '\n');
+    }
+
+    TemporaryFolder m_folder;
+    std::unique_ptr<ScheduleTable> m_table = std::make_unique<ScheduleTable>();
+};
+
+TEST_F(Cli, summary_names_the_payment_the_count_and_the_total_interest)
+{
+    const ProcessResult result = run({"summary", dataFile("default.qrv")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out,
+              "payment: 896.11\npayments: 360\ntotal interest: 222591.05\ninterest method: simple\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Cli, summary_of_a_hand_edited_file_reads_it_as_the_program_does)
+{
+    const ProcessResult result = run({"summary", dataFile("hand-edited.qrv")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find("\npayments: 60\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\ninterest method: Rule of 78\n"), std::string::npos) << result.out;
+}
+
+TEST_F(Cli, listing_writes_the_schedule_window_text_unchanged)
+{
+    const ProcessResult result = run({"listing", dataFile("balloon.qrv")});
+    EXPECT_EQ(result.exitCode, 0);
+    LoanRecord loan = loanOf("balloon.qrv");
+    std::string expected;
+    ASSERT_TRUE(ComputeScheduleListing(loan, *m_table, expected).ok());
+    EXPECT_EQ(result.out, expected);
+    EXPECT_TRUE(result.out.ends_with("\r\n\t\t       Total Interest Paid: $ 98818.30"));
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Cli, export_writes_the_file_the_export_command_writes)
+{
+    const std::string out = m_folder.file("default.wkt");
+    const ProcessResult result = run({"export", dataFile("default.qrv"), out});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    LoanRecord loan = loanOf("default.qrv");
+    std::string expected;
+    ASSERT_TRUE(exportScheduleText(loan, *m_table, expected).ok());
+    const std::string written = readBytes(out);
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(written.starts_with("\" \",\"[ AMORTIZATION SCHEDULE ]\"\r\n"));
+}
+
+TEST_F(Cli, export_replaces_an_existing_file)
+{
+    const std::string out = m_folder.file("loan.wkt");
+    writeBytes(out, "old export");
+    EXPECT_EQ(run({"export", dataFile("balloon.qrv"), out}).exitCode, 0);
+    const std::string written = readBytes(out);
+    EXPECT_TRUE(written.ends_with("\r\n\"Total Interest Paid\",,98818.30\r\n\"End of Amortization\"\r\n"));
+}
+
+TEST_F(Cli, missing_parameter_file_is_one_line_of_error)
+{
+    for (const char* command : {"summary", "listing"}) {
+        const ProcessResult result = run({command, m_folder.file("missing.qrv")});
+        EXPECT_EQ(result.exitCode, 1) << command;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(lineCount(result.err), 1u) << result.err;
+        EXPECT_NE(result.err.find("missing.qrv"), std::string::npos) << result.err;
+    }
+    const ProcessResult exported = run({"export", m_folder.file("missing.qrv"), m_folder.file("out.wkt")});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_FALSE(exists(m_folder.file("out.wkt")));
+}
+
+TEST_F(Cli, refused_loan_gives_the_reason_and_exit_code_two)
+{
+    for (const char* command : {"summary", "listing"}) {
+        const ProcessResult result = run({command, dataFile("zero-rate.qrv")});
+        EXPECT_EQ(result.exitCode, 2) << command;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(lineCount(result.err), 1u) << result.err;
+        EXPECT_NE(result.err.find("interest rate"), std::string::npos) << result.err;
+    }
+    const std::string out = m_folder.file("out.wkt");
+    writeBytes(out, "old export");
+    const ProcessResult exported = run({"export", dataFile("zero-rate.qrv"), out});
+    EXPECT_EQ(exported.exitCode, 2);
+    EXPECT_NE(exported.err.find("interest rate"), std::string::npos) << exported.err;
+    EXPECT_EQ(readBytes(out), "old export");
+}
+
+TEST_F(Cli, unwritable_export_file_says_unable_to_write_and_leaves_no_file)
+{
+    for (const std::string& out : {m_folder.file("no-folder/out.wkt"), m_folder.path()}) {
+        const ProcessResult result = run({"export", dataFile("default.qrv"), out});
+        EXPECT_EQ(result.exitCode, 1) << out;
+        EXPECT_EQ(result.err, "quorvant-cli: Unable to Write " + out + "\n");
+    }
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{});
+}
+
+TEST_F(Cli, full_standard_output_is_an_error)
+{
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    const int status = runInChild([&] {
+        const int full = open("/dev/full", O_WRONLY);
+        if (full < 0 || dup2(full, 1) < 0)
+            return 126;
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 2);
+        std::string program = QUORVANT_CLI;
+        std::string command = "listing";
+        std::string file = dataFile("default.qrv");
+        char* argv[] = {program.data(), command.data(), file.data(), nullptr};
+        execv(argv[0], argv);
+        return 127;
+    });
+    EXPECT_EQ(status, 1);
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+class CliUsage : public Cli, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CliUsage, bad_usage_prints_the_usage_and_exit_code_sixty_four)
+{
+    const ProcessResult result = run(GetParam().arguments);
+    EXPECT_EQ(result.exitCode, 64);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("usage: quorvant-cli COMMAND"), std::string::npos) << result.err;
+    EXPECT_FALSE(exists(m_folder.file("out.wkt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliUsage,
+    testing::Values(UsageCase{"no_command", {}}, UsageCase{"unknown_command", {"amortize", "x.qrv"}},
+                    UsageCase{"export_without_output", {"export", dataFile("default.qrv")}},
+                    UsageCase{"summary_with_two_files", {"summary", dataFile("default.qrv"), "more.qrv"}},
+                    UsageCase{"listing_without_a_file", {"listing"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cli, help_lists_every_command_on_standard_output)
+{
+    const ProcessResult result = run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    for (const char* command : {"export LOAN.qrv OUT.wkt", "listing LOAN.qrv", "summary LOAN.qrv"})
+        EXPECT_NE(result.out.find(command), std::string::npos) << command;
+}
+
+} // namespace
+} // namespace quorvant
