@@ -1,0 +1,1 @@
+# Window tests of the Open and Save As dialogs.
