@@ -2,6 +2,7 @@
 
 #include "model/messages.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
