@@ -1,0 +1,194 @@
+#include "dialogs/edit_variables_dialog.h"
+
+#include "dialogs/dialog_parts.h"
+#include "model/session.h"
+#include "model/text_values.h"
+#include "platform/app_context.h"
+#include "platform/controls.h"
+#include "platform/help_engine.h"
+#include "platform/message_box.h"
+#include "platform/spin_control.h"
+#include "platform/string_table.h"
+#include "shell/commands.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorvant {
+
+namespace {
+
+constexpr int EditHint = 21;
+
+struct TextField {
+    int id;
+    std::size_t limit;
+    std::string LoanRecord::*member;
+};
+
+// Fields 424 to 430 and the loan fields they edit.
+const TextField TextFields[] = {
+    {424, DescriptionLimit, &LoanRecord::Description},
+    {425, NameLimit, &LoanRecord::Bname},
+    {426, AddressLimit, &LoanRecord::Badd},
+    {427, CityLimit, &LoanRecord::Bcity},
+    {428, NameLimit, &LoanRecord::Fname},
+    {429, AddressLimit, &LoanRecord::Fadd},
+    {430, CityLimit, &LoanRecord::Fcity},
+};
+
+} // namespace
+
+EditVariablesDialog::EditVariablesDialog(QWidget* frame) : QDialog(frame)
+{
+    using namespace dialogs;
+    setObjectName(QStringLiteral("EDIT"));
+    setWindowTitle(tr("Edit Variables"));
+    setFont(dialogFont());
+    setHelpContext(this, HelpContext::EditVariables);
+    useRedOnWhite(this);
+    const DialogUnits units(font());
+    setFixedSize(units.size(257, 195));
+    const LoanRecord& loan = session().loan;
+
+    // Created in tab order: the fields, then the buttons.
+    QLabel* amountLabel = labelAt(this, units, tr("&Amount:"), 10, 14, 34, 8);
+    m_amount = fieldAt(this, units, 420, 46, 12, 48, 12);
+    m_amount->setMaxLength(static_cast<int>(AmountTextLimit));
+    amountLabel->setBuddy(m_amount);
+    QLabel* rateLabel = labelAt(this, units, tr("&Interest Rate:"), 112, 14, 52, 8);
+    m_rate = fieldAt(this, units, 421, 166, 12, 28, 12);
+    m_rate->setMaxLength(static_cast<int>(IntrateTextLimit));
+    m_rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rateLabel->setBuddy(m_rate);
+
+    QLabel* yearsLabel = labelAt(this, units, tr("&Number of Years:"), 10, 32, 62, 8);
+    QLineEdit* years = fieldAt(this, units, 422, 74, 30, 20, 12);
+    yearsLabel->setBuddy(years);
+    m_yearsSpin = spinAt(this, units, 447, 0, 35, 94, 30, 8, 12);
+    m_yearsSpin->bindTo(years);
+    QLabel* monthsLabel = labelAt(this, units, tr("&Months:"), 112, 32, 30, 8);
+    QLineEdit* months = fieldAt(this, units, 423, 166, 30, 20, 12);
+    monthsLabel->setBuddy(months);
+    m_monthsSpin = spinAt(this, units, 448, 0, 11, 186, 30, 8, 12);
+    m_monthsSpin->bindTo(months);
+
+    QLabel* descriptionLabel = labelAt(this, units, tr("&Description:"), 10, 50, 46, 8);
+    QLineEdit* description = fieldAt(this, units, 424, 58, 48, 188, 12);
+    descriptionLabel->setBuddy(description);
+
+    placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 66, 245, 2);
+    auto* byFrame = new Shade(Shade::GroupFrame, this);
+    byFrame->setObjectName(QStringLiteral("shade105"));
+    placeAt(byFrame, units, 8, 76, 116, 70);
+    placeAt(new Shade(Shade::GroupFrame, this), units, 133, 76, 116, 70);
+    QLabel* byLabel = labelAt(this, units, tr("&By:"), 12, 72, 14, 8);
+    QLabel* forLabel = labelAt(this, units, tr("&For:"), 137, 72, 16, 8);
+    for (QLabel* label : {byLabel, forLabel})
+        label->setAutoFillBackground(true);
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* by = fieldAt(this, units, 425 + i, 14, 86 + 18 * i, 104, 12);
+        if (i == 0)
+            byLabel->setBuddy(by);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* forField = fieldAt(this, units, 428 + i, 139, 86 + 18 * i, 104, 12);
+        if (i == 0)
+            forLabel->setBuddy(forField);
+    }
+    placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 154, 245, 2);
+
+    QPushButton* ok = buttonAt(this, units, 1, tr("OK"), 40, 164, 44, 22);
+    ok->setDefault(true);
+    QPushButton* cancel = buttonAt(this, units, 2, tr("Cancel"), 106, 164, 44, 22);
+    QPushButton* help = buttonAt(this, units, 998, tr("Help"), 172, 164, 44, 22);
+    connect(ok, &QPushButton::clicked, this, &EditVariablesDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &EditVariablesDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [] { HelpEngine::instance().showContext(HelpContext::EditVariables); });
+    auto* pencil = new BitmapButton(318, this, true);
+    pencil->move(units.x(222), units.y(30));
+    pencil->resize(pencil->sizeHint());
+
+    for (const TextField& text : TextFields)
+        field(text.id)->setMaxLength(static_cast<int>(text.limit));
+
+    CenterDialog(this, 0);
+    m_yearsSpin->setValue(loan.Years);
+    m_monthsSpin->setValue(loan.Months);
+    m_amount->setText(dialogs::fieldText(loan.AmountText));
+    m_rate->setText(dialogs::fieldText(loan.IntrateText));
+    for (const TextField& text : TextFields)
+        field(text.id)->setText(dialogs::fieldText(loan.*text.member));
+    for (QLineEdit* checked : {m_amount, m_rate})
+        checked->installEventFilter(this);
+    AppContext::instance().showHint(EditHint);
+}
+
+QLineEdit* EditVariablesDialog::field(int id) const
+{
+    return findChild<QLineEdit*>(QStringLiteral("field%1").arg(id));
+}
+
+bool EditVariablesDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == m_amount || watched == m_rate))
+        checkRange(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event)->reason());
+    return QDialog::eventFilter(watched, event);
+}
+
+void EditVariablesDialog::checkRange(QLineEdit* checked, Qt::FocusReason reason)
+{
+    // A context menu of the field takes the focus only for a moment.
+    if (m_closing || m_returningFocus || reason == Qt::PopupFocusReason || !isVisible())
+        return;
+    const bool isAmount = checked == m_amount;
+    const std::size_t limit = isAmount ? AmountTextLimit : IntrateTextLimit;
+    const double value = decimalValue(dialogs::recordText(checked->text(), limit));
+    const bool accepted = isAmount ? 1000.0 <= value && value <= 999999.99 : 1.0 <= value && value <= 20.0;
+    if (accepted)
+        return;
+    beep();
+    m_returningFocus = true;
+    const QString message = isAmount ? tr("Amount must be between $1,000.00 and $999,999.99")
+                                     : tr("Interest rate must be between 1.00% and 20.00%");
+    messageBox(focusWindow(), message, QStringLiteral("EDIT"), MB_ICONSTOP | MB_OK);
+    QMetaObject::invokeMethod(
+        this, [this, field = QPointer<QLineEdit>(checked)] { returnFocus(field); }, Qt::QueuedConnection);
+}
+
+void EditVariablesDialog::returnFocus(QLineEdit* refused)
+{
+    if (refused && !m_closing) {
+        beep();
+        activateWindow();
+        refused->setFocus(Qt::OtherFocusReason);
+    }
+    m_returningFocus = false;
+}
+
+void EditVariablesDialog::accept()
+{
+    LoanRecord& loan = session().loan;
+    loan.Years = static_cast<Int16>(unsignedFieldValue(field(422)->text().toStdString()));
+    loan.Months = static_cast<Int16>(unsignedFieldValue(field(423)->text().toStdString()));
+    loan.setAmountText(dialogs::recordText(m_amount->text(), AmountTextLimit));
+    loan.setIntrateText(dialogs::recordText(m_rate->text(), IntrateTextLimit));
+    for (const TextField& text : TextFields)
+        loan.*text.member = dialogs::recordText(field(text.id)->text(), text.limit);
+    m_closing = true;
+    QDialog::accept();
+    session().ParametersChanged = true;
+    AppContext::instance().showHint(StringId::BlankHint);
+}
+
+void EditVariablesDialog::reject()
+{
+    m_closing = true;
+    QDialog::reject();
+    AppContext::instance().showHint(StringId::BlankHint);
+}
+
+} // namespace quorvant

@@ -1,0 +1,47 @@
+// Edit Variables: the loan itself (amount, rate, duration, description and
+// the "By" and "For" parties). The amount and the rate are range-checked
+// when their field loses the focus; OK writes every field to the loan as it
+// stands, checked or not, and sets ParametersChanged.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLineEdit;
+
+namespace quorvant {
+
+class SpinControl;
+
+class EditVariablesDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit EditVariablesDialog(QWidget* frame);
+
+    QLineEdit* field(int id) const;
+    SpinControl* yearsSpin() const { return m_yearsSpin; }
+    SpinControl* monthsSpin() const { return m_monthsSpin; }
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void checkRange(QLineEdit* field, Qt::FocusReason reason);
+    void returnFocus(QLineEdit* field);
+
+    QLineEdit* m_amount = nullptr;
+    QLineEdit* m_rate = nullptr;
+    SpinControl* m_yearsSpin = nullptr;
+    SpinControl* m_monthsSpin = nullptr;
+    bool m_closing = false;
+    // Set from a refusal until the focus is back in the refused field, so
+    // that a second field does not refuse in turn and the two never take
+    // the focus from each other.
+    bool m_returningFocus = false;
+};
+
+} // namespace quorvant

@@ -1,0 +1,28 @@
+// Interest Type: simple interest or the Rule of 78, the loan's Intsw. OK
+// always stores the choice and sets ParametersChanged.
+#pragma once
+
+#include <QDialog>
+
+class QRadioButton;
+
+namespace quorvant {
+
+class InterestTypeDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit InterestTypeDialog(QWidget* frame);
+
+    QRadioButton* simpleInterest() const { return m_simple; }
+    QRadioButton* ruleOf78() const { return m_ruleOf78; }
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+private:
+    QRadioButton* m_simple;
+    QRadioButton* m_ruleOf78;
+};
+
+} // namespace quorvant

@@ -1,0 +1,175 @@
+#include "dialogs/parameters_dialog.h"
+
+#include "dialogs/dialog_parts.h"
+#include "model/schedule.h"
+#include "model/session.h"
+#include "model/text_values.h"
+#include "platform/app_context.h"
+#include "platform/controls.h"
+#include "platform/help_engine.h"
+#include "platform/pictures.h"
+#include "platform/spin_control.h"
+#include "platform/string_table.h"
+#include "shell/commands.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorvant {
+
+namespace {
+
+constexpr int ParametersHint = 25;
+
+QString choiceText(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QComboBox* listAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("list%1").arg(id));
+    list->setMaxVisibleItems(12);
+    placeAt(list, units, x, y, width, height);
+    return list;
+}
+
+// The entry showing `month`, or none for a month outside the year.
+int monthEntry(Int16 month)
+{
+    return month >= 0 && month < 12 ? month : -1;
+}
+
+// The month of the entry shown, or `previous` when none is shown.
+Int16 shownMonth(const QComboBox* list, Int16 previous)
+{
+    const QString shown = list->currentText().left(9);
+    for (std::size_t i = 0; i < MonthNames.size(); ++i)
+        if (shown == choiceText(MonthNames[i]))
+            return static_cast<Int16>(i);
+    return previous;
+}
+
+} // namespace
+
+ParametersDialog::ParametersDialog(QWidget* frame) : QDialog(frame)
+{
+    using namespace dialogs;
+    setObjectName(QStringLiteral("PARAM"));
+    setWindowTitle(tr("Parameters"));
+    setFont(dialogFont());
+    setHelpContext(this, HelpContext::Parameters);
+    const DialogUnits units(font());
+    setFixedSize(units.size(199, 164));
+    const LoanRecord& loan = session().loan;
+
+    placeAt(new Shade(Shade::GroupFrame, this), units, 6, 6, 187, 74);
+    QLabel* yearLabel = labelAt(this, units, tr("Start &Year:"), 12, 14, 72, 8);
+    QLineEdit* year = fieldAt(this, units, 440, 88, 12, 30, 12);
+    yearLabel->setBuddy(year);
+    SpinControl* yearSpin = spinAt(this, units, 449, 1900, 2100, 118, 12, 8, 12);
+    yearSpin->bindTo(year);
+
+    QLabel* balloonLabel = labelAt(this, units, tr("&Balloon Payment:"), 12, 30, 72, 8);
+    QLineEdit* balloon = fieldAt(this, units, 441, 88, 28, 30, 12);
+    balloon->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    balloonLabel->setBuddy(balloon);
+    SpinControl* balloonSpin = spinAt(this, units, 450, 0, 420, 118, 28, 8, 12);
+    balloonSpin->bindTo(balloon);
+
+    QLabel* incrementLabel = labelAt(this, units, tr("&Comparison Increment:"), 12, 46, 74, 8);
+    QLineEdit* increment = fieldAt(this, units, 456, 88, 44, 30, 12);
+    increment->setText(QStringLiteral("10000"));
+    incrementLabel->setBuddy(increment);
+    SpinControl* incrementSpin = spinAt(this, units, 455, 1, 10, 118, 44, 8, 12);
+    incrementSpin->bindTo(increment, 1000);
+
+    QLabel* numPayLabel = labelAt(this, units, tr("&Annual Payments:"), 12, 62, 72, 8);
+    QComboBox* numPay = listAt(this, units, 442, 88, 60, 30, 13);
+    numPayLabel->setBuddy(numPay);
+    for (const std::string_view choice : NumPayChoices)
+        numPay->addItem(choiceText(choice));
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(programIcon(QStringLiteral("param")).pixmap(32, 32));
+    icon->move(units.x(150), units.y(16));
+    icon->resize(32, 32);
+
+    placeAt(new Shade(Shade::GroupFrame, this), units, 6, 84, 187, 40);
+    QLabel* startLabel = labelAt(this, units, tr("&Start Month"), 14, 90, 60, 8);
+    QComboBox* start = listAt(this, units, 443, 14, 100, 70, 13);
+    startLabel->setBuddy(start);
+    QLabel* endLabel = labelAt(this, units, tr("&End Month"), 112, 90, 60, 8);
+    QComboBox* end = listAt(this, units, 444, 112, 100, 70, 13);
+    endLabel->setBuddy(end);
+    for (const std::string_view month : MonthNames) {
+        start->addItem(choiceText(month));
+        end->addItem(choiceText(month));
+    }
+    placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 130, 187, 2);
+
+    QPushButton* ok = buttonAt(this, units, 1, tr("OK"), 14, 138, 48, 20);
+    ok->setDefault(true);
+    QPushButton* cancel = buttonAt(this, units, 2, tr("Cancel"), 76, 138, 48, 20);
+    QPushButton* help = buttonAt(this, units, 998, tr("Help"), 138, 138, 48, 20);
+    connect(ok, &QPushButton::clicked, this, &ParametersDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &ParametersDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [] { HelpEngine::instance().showContext(HelpContext::Parameters); });
+
+    CenterDialog(this, 0);
+    yearSpin->setValue(loan.Year);
+    balloonSpin->setValue(loan.Balloon);
+    incrementSpin->setValue(loan.Increment);
+    // A count or month that only a hand-edited file can hold shows no entry.
+    int numPayIndex = -1;
+    for (std::size_t i = 0; i < NumPayChoices.size(); ++i)
+        if (static_cast<int>(unsignedFieldValue(NumPayChoices[i])) == loan.NumPay)
+            numPayIndex = static_cast<int>(i);
+    numPay->setCurrentIndex(numPayIndex);
+    start->setCurrentIndex(monthEntry(loan.Stmnth));
+    end->setCurrentIndex(monthEntry(loan.Enmnth));
+    AppContext::instance().showHint(ParametersHint);
+}
+
+QLineEdit* ParametersDialog::field(int id) const
+{
+    return findChild<QLineEdit*>(QStringLiteral("field%1").arg(id));
+}
+
+SpinControl* ParametersDialog::spin(int id) const
+{
+    return findChild<SpinControl*>(QStringLiteral("spin%1").arg(id));
+}
+
+QComboBox* ParametersDialog::list(int id) const
+{
+    return findChild<QComboBox*>(QStringLiteral("list%1").arg(id));
+}
+
+void ParametersDialog::accept()
+{
+    LoanRecord& loan = session().loan;
+    loan.Year = static_cast<Int16>(unsignedFieldValue(field(440)->text().toStdString()));
+    loan.Balloon = static_cast<Int16>(unsignedFieldValue(field(441)->text().toStdString()));
+    loan.Increment = static_cast<Int16>(unsignedFieldValue(field(456)->text().toStdString()) / 1000);
+    // With no entry shown the loan keeps its count and months.
+    if (const QComboBox* numPay = list(442); numPay->currentIndex() >= 0)
+        loan.NumPay = static_cast<Int16>(decimalValue(numPay->currentText().left(2).toStdString()));
+    loan.Stmnth = shownMonth(list(443), loan.Stmnth);
+    loan.Enmnth = shownMonth(list(444), loan.Enmnth);
+    session().ParametersChanged = true;
+    QDialog::accept();
+    AppContext::instance().showHint(StringId::BlankHint);
+}
+
+void ParametersDialog::reject()
+{
+    QDialog::reject();
+    AppContext::instance().showHint(StringId::BlankHint);
+}
+
+} // namespace quorvant

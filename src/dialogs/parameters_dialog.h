@@ -1,0 +1,30 @@
+// Parameters: the calendar of the loan (start year, payments a year, start
+// and year-end months), the balloon payment and the amount step of the
+// payment comparison table, which the dialog shows in dollars. OK writes
+// them to the loan without range tests and sets ParametersChanged.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+namespace quorvant {
+
+class SpinControl;
+
+class ParametersDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ParametersDialog(QWidget* frame);
+
+    QLineEdit* field(int id) const;
+    SpinControl* spin(int id) const;
+    QComboBox* list(int id) const;
+
+public slots:
+    void accept() override;
+    void reject() override;
+};
+
+} // namespace quorvant

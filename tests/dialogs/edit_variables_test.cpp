@@ -1,0 +1,379 @@
+// Edit Variables as a user fills it in: typing, Tab, Enter, the spin arrows,
+// the range messages on leaving a field, OK and Cancel.
+#include "dialogs/dialogs_registration.h"
+#include "dialogs/edit_variables_dialog.h"
+#include "model/session.h"
+#include "platform/app_context.h"
+#include "platform/help_engine.h"
+#include "platform/spin_control.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace quorvant {
+
+namespace {
+
+// Types `text` key by key, letters beyond ASCII included.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class EditVariablesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opening_on_the_default_loan_shows_its_fields_and_hint();
+    void leaving_the_amount_checks_its_range_data();
+    void leaving_the_amount_checks_its_range();
+    void leaving_the_rate_checks_its_range_data();
+    void leaving_the_rate_checks_its_range();
+    void two_refused_fields_do_not_take_the_focus_from_each_other();
+    void amount_confirmed_with_enter_is_stored_unchecked();
+    void ok_stores_every_field_as_typed();
+    void text_longer_than_its_field_is_cut_on_ok_data();
+    void text_longer_than_its_field_is_cut_on_ok();
+    void typed_years_outside_the_spin_range_are_stored_and_the_spin_keeps_its_own_value();
+    void spin_arrows_step_within_their_range_data();
+    void spin_arrows_step_within_their_range();
+    void cancel_writes_nothing();
+    void help_button_and_f1_open_topic_10000();
+    void a_second_edit_command_brings_the_open_dialog_forward();
+    void fields_show_red_text_on_white();
+
+private:
+    EditVariablesDialog* openDialog();
+    QString statusLine() const { return m_frame->statusText()->text(); }
+
+    testing::WindowTest m_env;
+    std::unique_ptr<FrameWindow> m_frame;
+};
+
+void EditVariablesTest::init()
+{
+    m_env.init();
+    m_frame = std::make_unique<FrameWindow>(false);
+    registerParameterDialogs(*m_frame);
+    m_frame->show();
+}
+
+void EditVariablesTest::cleanup()
+{
+    m_frame.reset();
+    m_env.cleanup();
+}
+
+EditVariablesDialog* EditVariablesTest::openDialog()
+{
+    m_frame->onCommand(Command::Edit);
+    auto* dialog = qobject_cast<EditVariablesDialog*>(m_frame->dialogInSlot(QStringLiteral("EDIT")));
+    if (dialog && QTest::qWaitForWindowActive(dialog))
+        dialog->field(420)->setFocus();
+    return dialog;
+}
+
+void EditVariablesTest::opening_on_the_default_loan_shows_its_fields_and_hint()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Variables"));
+    QCOMPARE(dialog->field(420)->text(), QStringLiteral("100000.00"));
+    QCOMPARE(dialog->field(421)->text(), QStringLiteral("10.25"));
+    QCOMPARE(dialog->field(422)->text(), QStringLiteral("30"));
+    QCOMPARE(dialog->field(423)->text(), QStringLiteral("0"));
+    for (int id = 424; id <= 430; ++id)
+        QCOMPARE(dialog->field(id)->text(), QStringLiteral(" "));
+    QCOMPARE(statusLine(), QStringLiteral("Edit data for calculation of amortization"));
+}
+
+void EditVariablesTest::leaving_the_amount_checks_its_range_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("999 is too small") << "999" << false;
+    QTest::newRow("999.99 is too small") << "999.99" << false;
+    QTest::newRow("1000 is the lowest") << "1000" << true;
+    QTest::newRow("999999.99 is the highest") << "999999.99" << true;
+    QTest::newRow("1000000 is too large") << "1000000" << false;
+    QTest::newRow("letters are 0") << "abc" << false;
+    QTest::newRow("exponent form 1e5") << "1e5" << true;
+}
+
+void EditVariablesTest::leaving_the_amount_checks_its_range()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* amount = dialog->field(420);
+    amount->selectAll();
+    QTest::keyClicks(amount, typed);
+    if (!accepted)
+        m_env.expectBox(QStringLiteral("Amount must be between $1,000.00 and $999,999.99"));
+    QTest::keyClick(amount, Qt::Key_Tab);
+    if (accepted) {
+        QVERIFY(m_env.boxes().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), dialog->field(421));
+        return;
+    }
+    QCOMPARE(m_env.boxes().size(), 1);
+    const MessageBoxCall& box = m_env.boxes().first();
+    QCOMPARE(box.text, QStringLiteral("Amount must be between $1,000.00 and $999,999.99"));
+    QCOMPARE(box.caption, QStringLiteral("EDIT"));
+    QCOMPARE(box.flags, static_cast<int>(MB_ICONSTOP | MB_OK));
+    QCOMPARE(box.owner.data(), static_cast<QWidget*>(dialog));
+    QTRY_COMPARE(QApplication::focusWidget(), amount);
+    QCOMPARE(session().loan.AmountText, std::string("100000.00"));
+}
+
+void EditVariablesTest::leaving_the_rate_checks_its_range_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("1 is the lowest") << "1" << true;
+    QTest::newRow("20 is the highest") << "20" << true;
+    QTest::newRow("20.01 is too high") << "20.01" << false;
+    QTest::newRow("0.99 is too low") << "0.99" << false;
+    QTest::newRow("no digits are 0") << "x" << false;
+}
+
+void EditVariablesTest::leaving_the_rate_checks_its_range()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* rate = dialog->field(421);
+    QTest::keyClick(dialog->field(420), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rate);
+    rate->selectAll();
+    QTest::keyClicks(rate, typed);
+    if (!accepted)
+        m_env.expectBox(QStringLiteral("Interest rate must be between 1.00% and 20.00%"));
+    QTest::keyClick(rate, Qt::Key_Tab);
+    if (accepted) {
+        QVERIFY(m_env.boxes().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), dialog->field(422));
+        return;
+    }
+    QCOMPARE(m_env.boxes().size(), 1);
+    QCOMPARE(m_env.boxes().first().caption, QStringLiteral("EDIT"));
+    QCOMPARE(m_env.boxes().first().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
+    QTRY_COMPARE(QApplication::focusWidget(), rate);
+}
+
+void EditVariablesTest::two_refused_fields_do_not_take_the_focus_from_each_other()
+{
+    EditVariablesDialog* dialog = openDialog();
+    dialog->field(421)->setText(QStringLiteral("0"));
+    QLineEdit* amount = dialog->field(420);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("5"));
+    m_env.expectBox(QStringLiteral("Amount must be"));
+    QTest::keyClick(amount, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), amount);
+    QTest::qWait(50);
+    QCOMPARE(m_env.boxes().size(), 1);
+    QCOMPARE(QApplication::focusWidget(), amount);
+}
+
+void EditVariablesTest::amount_confirmed_with_enter_is_stored_unchecked()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QPointer<EditVariablesDialog> kept(dialog);
+    QLineEdit* amount = dialog->field(420);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("999"));
+    QTest::keyClick(amount, Qt::Key_Return);
+    QVERIFY(m_env.boxes().isEmpty());
+    QTRY_VERIFY(!kept);
+    QCOMPARE(session().loan.AmountText, std::string("999"));
+    QCOMPARE(session().loan.Amount, 999.0);
+    QVERIFY(session().ParametersChanged);
+    QCOMPARE(statusLine(), QStringLiteral(" "));
+}
+
+void EditVariablesTest::ok_stores_every_field_as_typed()
+{
+    EditVariablesDialog* dialog = openDialog();
+    const QStringList typed = {
+        QStringLiteral("250000"),    QStringLiteral("7.5"),         QStringLiteral("15"),
+        QStringLiteral("6"),         QStringLiteral("Cottage"),     QStringLiteral("First Lending"),
+        QStringLiteral("1 Main St"), QStringLiteral("Springfield"), QStringLiteral("A. Borrower"),
+        QStringLiteral("2 Elm Rd"),  QStringLiteral("Shelbyville")};
+    // Field by field with Tab, as a user goes through the dialog.
+    for (const QString& text : typed) {
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(field);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    QVERIFY(m_env.boxes().isEmpty());
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    const LoanRecord& loan = session().loan;
+    QCOMPARE(loan.AmountText, std::string("250000"));
+    QCOMPARE(loan.Amount, 250000.0);
+    QCOMPARE(loan.IntrateText, std::string("7.5"));
+    QCOMPARE(loan.Intrate, 7.5);
+    QCOMPARE(loan.Years, Int16{15});
+    QCOMPARE(loan.Months, Int16{6});
+    QCOMPARE(loan.Description, std::string("Cottage"));
+    QCOMPARE(loan.Bname, std::string("First Lending"));
+    QCOMPARE(loan.Badd, std::string("1 Main St"));
+    QCOMPARE(loan.Bcity, std::string("Springfield"));
+    QCOMPARE(loan.Fname, std::string("A. Borrower"));
+    QCOMPARE(loan.Fadd, std::string("2 Elm Rd"));
+    QCOMPARE(loan.Fcity, std::string("Shelbyville"));
+    QVERIFY(session().ParametersChanged);
+    // Nothing is computed by the dialog.
+    QCOMPARE(loan.PaymentCount, Int16{0});
+}
+
+void EditVariablesTest::text_longer_than_its_field_is_cut_on_ok_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const QString forty = QStringLiteral("0123456789").repeated(4);
+    QTest::newRow("description of 40 keeps 30") << 424 << forty << forty.left(30);
+    QTest::newRow("city of 40 keeps 25") << 427 << forty << forty.left(25);
+    QTest::newRow("accented letters are never split")
+        << 424 << QStringLiteral("\u00e9").repeated(20) << QStringLiteral("\u00e9").repeated(15);
+}
+
+void EditVariablesTest::text_longer_than_its_field_is_cut_on_ok()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* edit = dialog->field(field);
+    edit->setFocus();
+    edit->selectAll();
+    typeText(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const LoanRecord& loan = session().loan;
+    const std::string& value = field == 424 ? loan.Description : loan.Bcity;
+    QCOMPARE(QString::fromStdString(value), stored);
+}
+
+void EditVariablesTest::typed_years_outside_the_spin_range_are_stored_and_the_spin_keeps_its_own_value()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* years = dialog->field(422);
+    years->setFocus();
+    years->selectAll();
+    QTest::keyClicks(years, QStringLiteral("40"));
+    QCOMPARE(dialog->yearsSpin()->value(), 30);
+    // The next step starts from the spin's value, not from the typed one.
+    QTest::mouseClick(dialog->yearsSpin()->upArrow(), Qt::LeftButton);
+    QCOMPARE(years->text(), QStringLiteral("31"));
+    years->selectAll();
+    QTest::keyClicks(years, QStringLiteral("40"));
+    QTest::keyClick(years, Qt::Key_Return);
+    QCOMPARE(session().loan.Years, Int16{40});
+}
+
+void EditVariablesTest::spin_arrows_step_within_their_range_data()
+{
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("yearsShown");
+    QTest::addColumn<QString>("monthsShown");
+    QTest::newRow("up from 0 months") << 30 << 0 << true << "31"
+                                      << "1";
+    QTest::newRow("down from 30 years and 5 months") << 30 << 5 << false << "29"
+                                                     << "4";
+    QTest::newRow("up stops at 35 years and 11 months") << 35 << 11 << true << "35"
+                                                        << "11";
+    QTest::newRow("down stops at 0") << 0 << 0 << false << "0"
+                                     << "0";
+}
+
+void EditVariablesTest::spin_arrows_step_within_their_range()
+{
+    QFETCH(int, years);
+    QFETCH(int, months);
+    QFETCH(bool, up);
+    QFETCH(QString, yearsShown);
+    QFETCH(QString, monthsShown);
+    session().loan.Years = static_cast<Int16>(years);
+    session().loan.Months = static_cast<Int16>(months);
+    EditVariablesDialog* dialog = openDialog();
+    for (SpinControl* spin : {dialog->yearsSpin(), dialog->monthsSpin()})
+        QTest::mouseClick(up ? spin->upArrow() : spin->downArrow(), Qt::LeftButton);
+    QCOMPARE(dialog->field(422)->text(), yearsShown);
+    QCOMPARE(dialog->field(423)->text(), monthsShown);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    QCOMPARE(QString::number(session().loan.Years), yearsShown);
+    QCOMPARE(QString::number(session().loan.Months), monthsShown);
+}
+
+void EditVariablesTest::cancel_writes_nothing()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QPointer<EditVariablesDialog> kept(dialog);
+    QLineEdit* amount = dialog->field(420);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("5000"));
+    QTest::mouseClick(dialog->yearsSpin()->downArrow(), Qt::LeftButton);
+    QTest::keyClick(amount, Qt::Key_Escape);
+    QTRY_VERIFY(!kept);
+    QCOMPARE(session().loan.AmountText, std::string("100000.00"));
+    QCOMPARE(session().loan.Years, Int16{30});
+    QVERIFY(!session().ParametersChanged);
+    QCOMPARE(statusLine(), QStringLiteral(" "));
+}
+
+void EditVariablesTest::help_button_and_f1_open_topic_10000()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button998")), Qt::LeftButton);
+    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("10000"));
+    HelpEngine::instance().quit();
+    HelpEngine::instance().clearLastTopic();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    dialog->field(423)->setFocus();
+    QTest::keyClick(dialog->field(423), Qt::Key_F1);
+    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("10000"));
+}
+
+void EditVariablesTest::a_second_edit_command_brings_the_open_dialog_forward()
+{
+    EditVariablesDialog* dialog = openDialog();
+    m_frame->onCommand(Command::Edit);
+    QCOMPARE(m_frame->dialogInSlot(QStringLiteral("EDIT")), static_cast<QWidget*>(dialog));
+    QCOMPARE(m_frame->findChildren<EditVariablesDialog*>().size(), 1);
+}
+
+void EditVariablesTest::fields_show_red_text_on_white()
+{
+    EditVariablesDialog* dialog = openDialog();
+    const QPalette palette = dialog->field(420)->palette();
+    QCOMPARE(palette.color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(palette.color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(dialog->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+} // namespace quorvant
+
+QTEST_MAIN(quorvant::EditVariablesTest)
+#include "edit_variables_test.moc"
