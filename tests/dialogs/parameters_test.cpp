@@ -1,0 +1,246 @@
+// Parameters as a user sets them: typed numbers, the spin arrows, the three
+// lists chosen with the keyboard, and what OK makes of them.
+#include "dialogs/dialogs_registration.h"
+#include "dialogs/parameters_dialog.h"
+#include "model/session.h"
+#include "platform/help_engine.h"
+#include "platform/spin_control.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+#include "support/window_test.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace quorvant {
+
+class ParametersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void default_loan_opens_with_its_values_and_ok_stores_them_unchanged();
+    void ok_converts_the_typed_numbers_data();
+    void ok_converts_the_typed_numbers();
+    void increment_spin_shows_dollars_and_stops_at_ten_thousand();
+    void payments_a_year_open_on_their_entry_and_store_the_chosen_one_data();
+    void payments_a_year_open_on_their_entry_and_store_the_chosen_one();
+    void start_month_chosen_by_its_letter_is_stored_as_its_index();
+    void values_outside_the_lists_open_with_no_entry_and_are_kept_data();
+    void values_outside_the_lists_open_with_no_entry_and_are_kept();
+    void cancel_writes_nothing();
+    void help_and_hints();
+
+private:
+    ParametersDialog* openDialog();
+    void pressOk(ParametersDialog* dialog);
+
+    testing::WindowTest m_env;
+    std::unique_ptr<FrameWindow> m_frame;
+};
+
+void ParametersTest::init()
+{
+    m_env.init();
+    m_frame = std::make_unique<FrameWindow>(false);
+    registerParameterDialogs(*m_frame);
+    m_frame->show();
+}
+
+void ParametersTest::cleanup()
+{
+    m_frame.reset();
+    m_env.cleanup();
+}
+
+ParametersDialog* ParametersTest::openDialog()
+{
+    m_frame->onCommand(Command::Parameters);
+    auto* dialog = qobject_cast<ParametersDialog*>(m_frame->dialogInSlot(QStringLiteral("PARAM")));
+    if (dialog && !QTest::qWaitForWindowActive(dialog))
+        return nullptr;
+    return dialog;
+}
+
+void ParametersTest::pressOk(ParametersDialog* dialog)
+{
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+}
+
+void ParametersTest::default_loan_opens_with_its_values_and_ok_stores_them_unchanged()
+{
+    ParametersDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Parameters"));
+    QCOMPARE(dialog->field(440)->text(), QStringLiteral("1992"));
+    QCOMPARE(dialog->field(441)->text(), QStringLiteral("0"));
+    QCOMPARE(dialog->field(456)->text(), QStringLiteral("1000"));
+    QCOMPARE(dialog->list(442)->currentText(), QStringLiteral("12"));
+    QCOMPARE(dialog->list(443)->currentText(), QStringLiteral("January  "));
+    QCOMPARE(dialog->list(444)->currentText(), QStringLiteral("December "));
+    const LoanRecord before = session().loan;
+    pressOk(dialog);
+    const LoanRecord& loan = session().loan;
+    QCOMPARE(loan.Year, before.Year);
+    QCOMPARE(loan.Balloon, before.Balloon);
+    QCOMPARE(loan.Increment, before.Increment);
+    QCOMPARE(loan.NumPay, before.NumPay);
+    QCOMPARE(loan.Stmnth, before.Stmnth);
+    QCOMPARE(loan.Enmnth, before.Enmnth);
+    QVERIFY(session().ParametersChanged);
+}
+
+void ParametersTest::ok_converts_the_typed_numbers_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("increment 2500 stores 2") << 456 << "2500" << 2;
+    QTest::newRow("increment 500 stores 0") << 456 << "500" << 0;
+    QTest::newRow("year 1850 is below the spin and stored") << 440 << "1850" << 1850;
+    QTest::newRow("year without digits stores 0") << 440 << "abc" << 0;
+    QTest::newRow("balloon 500 beyond the spin is stored") << 441 << "500" << 500;
+    QTest::newRow("balloon above 65535 stores 0") << 441 << "70000" << 0;
+}
+
+void ParametersTest::ok_converts_the_typed_numbers()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    ParametersDialog* dialog = openDialog();
+    QLineEdit* edit = dialog->field(field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const LoanRecord& loan = session().loan;
+    const int value = field == 440 ? loan.Year : field == 441 ? loan.Balloon : loan.Increment;
+    QCOMPARE(value, stored);
+    QVERIFY(session().ParametersChanged);
+}
+
+void ParametersTest::increment_spin_shows_dollars_and_stops_at_ten_thousand()
+{
+    session().loan.Increment = 10;
+    ParametersDialog* dialog = openDialog();
+    SpinControl* spin = dialog->spin(455);
+    QCOMPARE(dialog->field(456)->text(), QStringLiteral("10000"));
+    QTest::mouseClick(spin->upArrow(), Qt::LeftButton);
+    QCOMPARE(dialog->field(456)->text(), QStringLiteral("10000"));
+    QTest::mouseClick(spin->downArrow(), Qt::LeftButton);
+    QCOMPARE(dialog->field(456)->text(), QStringLiteral("9000"));
+    pressOk(dialog);
+    QCOMPARE(session().loan.Increment, Int16{9});
+}
+
+void ParametersTest::payments_a_year_open_on_their_entry_and_store_the_chosen_one_data()
+{
+    QTest::addColumn<int>("numPay");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("downPresses");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("1 opens on \" 1\"") << 1 << " 1" << 0 << 1;
+    QTest::newRow("4 opens on \" 4\" and stores 4") << 4 << " 4" << 0 << 4;
+    QTest::newRow("24 opens on \"24\"") << 24 << "24" << 0 << 24;
+    QTest::newRow("choosing \"24\" after \"12\" stores 24") << 12 << "12" << 1 << 24;
+    QTest::newRow("choosing \" 4\" after \" 1\" stores 4") << 1 << " 1" << 1 << 4;
+}
+
+void ParametersTest::payments_a_year_open_on_their_entry_and_store_the_chosen_one()
+{
+    QFETCH(int, numPay);
+    QFETCH(QString, shown);
+    QFETCH(int, downPresses);
+    QFETCH(int, stored);
+    session().loan.NumPay = static_cast<Int16>(numPay);
+    ParametersDialog* dialog = openDialog();
+    QComboBox* list = dialog->list(442);
+    QCOMPARE(list->currentText(), shown);
+    list->setFocus();
+    for (int i = 0; i < downPresses; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    pressOk(dialog);
+    QCOMPARE(session().loan.NumPay, static_cast<Int16>(stored));
+}
+
+void ParametersTest::start_month_chosen_by_its_letter_is_stored_as_its_index()
+{
+    ParametersDialog* dialog = openDialog();
+    QComboBox* start = dialog->list(443);
+    start->setFocus();
+    QTest::keyClicks(start, QStringLiteral("Se"));
+    QCOMPARE(start->currentText(), QStringLiteral("September"));
+    pressOk(dialog);
+    QCOMPARE(session().loan.Stmnth, Int16{8});
+    QCOMPARE(session().loan.Enmnth, Int16{11});
+}
+
+void ParametersTest::values_outside_the_lists_open_with_no_entry_and_are_kept_data()
+{
+    QTest::addColumn<int>("numPay");
+    QTest::addColumn<int>("stmnth");
+    QTest::addColumn<int>("enmnth");
+    QTest::newRow("6 payments, months 12 and -1") << 6 << 12 << -1;
+    QTest::newRow("2 payments, which only begins an entry") << 2 << 0 << 11;
+    QTest::newRow("0 payments, month 300") << 0 << 300 << 5;
+}
+
+void ParametersTest::values_outside_the_lists_open_with_no_entry_and_are_kept()
+{
+    QFETCH(int, numPay);
+    QFETCH(int, stmnth);
+    QFETCH(int, enmnth);
+    LoanRecord& loan = session().loan;
+    loan.NumPay = static_cast<Int16>(numPay);
+    loan.Stmnth = static_cast<Int16>(stmnth);
+    loan.Enmnth = static_cast<Int16>(enmnth);
+    ParametersDialog* dialog = openDialog();
+    QCOMPARE(dialog->list(442)->currentIndex(), -1);
+    QCOMPARE(dialog->list(443)->currentIndex(), stmnth >= 0 && stmnth < 12 ? stmnth : -1);
+    QCOMPARE(dialog->list(444)->currentIndex(), enmnth >= 0 && enmnth < 12 ? enmnth : -1);
+    pressOk(dialog);
+    QCOMPARE(int{loan.NumPay}, numPay);
+    QCOMPARE(int{loan.Stmnth}, stmnth);
+    QCOMPARE(int{loan.Enmnth}, enmnth);
+}
+
+void ParametersTest::cancel_writes_nothing()
+{
+    ParametersDialog* dialog = openDialog();
+    QPointer<ParametersDialog> kept(dialog);
+    QTest::mouseClick(dialog->spin(449)->upArrow(), Qt::LeftButton);
+    QCOMPARE(dialog->field(440)->text(), QStringLiteral("1993"));
+    QComboBox* numPay = dialog->list(442);
+    numPay->setFocus();
+    QTest::keyClick(numPay, Qt::Key_Down);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button2")), Qt::LeftButton);
+    QTRY_VERIFY(!kept);
+    QCOMPARE(session().loan.Year, Int16{1992});
+    QCOMPARE(session().loan.NumPay, Int16{12});
+    QVERIFY(!session().ParametersChanged);
+}
+
+void ParametersTest::help_and_hints()
+{
+    ParametersDialog* dialog = openDialog();
+    QCOMPARE(m_frame->statusText()->text(),
+             QStringLiteral("Select year, frequency, balloon payment and months"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button998")), Qt::LeftButton);
+    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("14000"));
+    QTest::keyClick(dialog->field(440), Qt::Key_Escape);
+    QCOMPARE(m_frame->statusText()->text(), QStringLiteral(" "));
+}
+
+} // namespace quorvant
+
+QTEST_MAIN(quorvant::ParametersTest)
+#include "parameters_test.moc"
