@@ -1,6 +1,7 @@
 #include "print/painter_surface.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -18,6 +19,15 @@ constexpr int CancelledPage = -2;
 QString textOf(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The blanks that pad a number to its field width ("%7.2f" gives "  41.94").
+qsizetype leadingBlanks(const QString& text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text[n] == QLatin1Char(' '))
+        ++n;
+    return n;
 }
 
 QColor colorOf(Rgb color)
@@ -110,9 +120,16 @@ FontMetrics PainterSurface::fontMetrics() const
     return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth()};
 }
 
+// Leading blanks take the width of a digit, so numbers padded by their format
+// line up on the right as they do in a fixed-pitch face: a blank is about half
+// a digit in a proportional face.
 int PainterSurface::textWidth(std::string_view text) const
 {
-    return m_painter.fontMetrics().horizontalAdvance(textOf(text));
+    const QFontMetrics metrics = m_painter.fontMetrics();
+    const QString content = textOf(text);
+    const qsizetype blanks = leadingBlanks(content);
+    return static_cast<int>(blanks) * metrics.horizontalAdvance(QLatin1Char('0')) +
+           metrics.horizontalAdvance(content.mid(blanks));
 }
 
 void PainterSurface::setTextColor(Rgb color)
@@ -128,7 +145,11 @@ void PainterSurface::setTransparentBackground()
 void PainterSurface::drawText(int x, int y, std::string_view text)
 {
     beginPendingPage();
-    m_painter.drawText(QPointF(x, y + m_painter.fontMetrics().ascent()), textOf(text));
+    const QFontMetrics metrics = m_painter.fontMetrics();
+    const QString content = textOf(text);
+    const qsizetype blanks = leadingBlanks(content);
+    const int indent = static_cast<int>(blanks) * metrics.horizontalAdvance(QLatin1Char('0'));
+    m_painter.drawText(QPointF(x + indent, y + metrics.ascent()), content.mid(blanks));
 }
 
 void PainterSurface::drawTabbedText(int x, int y, std::string_view text, std::span<const int> tabStops,
@@ -193,6 +214,10 @@ void PainterSurface::abortDocument()
     m_printer->abort();
     if (m_painter.isActive())
         m_painter.end();
+    // Qt's PDF engine cannot abort: it writes the whole file when the painter
+    // ends. An abandoned PDF must not be left looking like a finished one.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        QFile::remove(m_printer->outputFileName());
 }
 
 bool PainterSurface::printAborted() const

@@ -1,7 +1,8 @@
 // The drawing surface over a QPainter: a comparison window's paint event, or
 // the pages of a QPrinter (a PDF file or a printer queue). Fonts are the
 // first installed of Liberation Sans, Arial and Helvetica, else the system's
-// sans-serif face, sized in pixels of the device's logical resolution.
+// sans-serif face, sized in pixels of the device's logical resolution. Blanks
+// that open a text are a digit wide, so padded numbers align on the right.
 #pragma once
 
 #include "print/drawing_surface.h"
@@ -23,7 +24,8 @@ public:
     explicit PainterSurface(QPainter& painter);
     // Draws the pages of a printer the painter has begun on. A page ended
     // with endPage begins when something is drawn on it, so ending the last
-    // page adds no empty one; endDocument and abortDocument end the painter.
+    // page adds no empty one; endDocument and abortDocument end the painter,
+    // and abortDocument removes the file of a PDF printer.
     PainterSurface(QPainter& painter, QPrinter& printer);
 
     // Runs while a finished page is handed over (the job's abort procedure):
