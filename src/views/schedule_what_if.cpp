@@ -1,0 +1,171 @@
+#include "views/schedule_what_if.h"
+
+#include "model/format.h"
+#include "model/session.h"
+#include "model/text_values.h"
+#include "model/what_if.h"
+#include "platform/app_context.h"
+#include "platform/controls.h"
+#include "platform/dialog_units.h"
+#include "platform/string_table.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace quorvant {
+
+namespace {
+
+constexpr int AdditionalPaymentsHint = 37;
+constexpr int RemainingBalanceHint = 38;
+constexpr std::size_t AdditionalAmountLimit = 9;
+
+QLabel* staticAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
+                 int height, int id = 0)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (id != 0)
+        label->setObjectName(QStringLiteral("field%1").arg(id));
+    placeAt(label, units, x, y, width, height);
+    return label;
+}
+
+QLineEdit* editAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("field%1").arg(id));
+    field->setTextMargins(0, 0, 0, 0);
+    placeAt(field, units, x, y, width, height);
+    return field;
+}
+
+QPushButton* okButtonAt(QDialog* dialog, const DialogUnits& units, int x, int y)
+{
+    auto* ok = new QPushButton(QObject::tr("OK"), dialog);
+    ok->setObjectName(QStringLiteral("button1"));
+    ok->setDefault(true);
+    placeAt(ok, units, x, y, 33, 24);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return ok;
+}
+
+QString text(const std::string& bytes)
+{
+    return QString::fromStdString(bytes);
+}
+
+} // namespace
+
+AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("ADDPAY"));
+    setWindowTitle(tr("Additional Payments"));
+    setFont(dialogFont());
+    const DialogUnits units(font());
+    setFixedSize(units.size(150, 98));
+    placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
+    staticAt(this, units, tr("Additional payment amount:"), 11, 13, 92, 8);
+    m_amount = editAt(this, units, 459, 104, 12, 32, 12);
+    m_amount->setMaxLength(static_cast<int>(AdditionalAmountLimit));
+    staticAt(this, units, tr("New duration:"), 17, 33, 52, 8);
+    staticAt(this, units, tr("Interest saved:"), 17, 46, 52, 8);
+    m_newDuration = staticAt(this, units, QString(), 71, 33, 65, 8, 457);
+    m_interestSaved = staticAt(this, units, QString(), 71, 46, 65, 8, 458);
+    okButtonAt(this, units, 58, 66);
+    connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::recompute);
+    CenterDialog(this, 0);
+    AppContext::instance().showHint(AdditionalPaymentsHint);
+}
+
+void AdditionalPaymentsDialog::recompute(const QString& typed)
+{
+    const double additional = decimalValue(typed.left(static_cast<int>(AdditionalAmountLimit)).toStdString());
+    if (!std::isfinite(additional)) {
+        // An exponent too large for any payment; no schedule is run for it.
+        m_newDuration->clear();
+        m_interestSaved->setText(tr("too large"));
+        return;
+    }
+    Session& state = session();
+    const LargerPaymentResult result = LargerPaymentWhatIf(state.loan, state.table, additional);
+    m_newDuration->setText(text(format("%3.2d", result.newDuration)));
+    m_interestSaved->setText(std::isfinite(result.interestSaved)
+                                 ? text(format("$ %7.2f", result.interestSaved))
+                                 : tr("too large"));
+}
+
+void AdditionalPaymentsDialog::accept()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    Session& state = session();
+    ComputeSchedule(state.loan, state.table);
+    AppContext::instance().showHint(StringId::BlankHint);
+    QDialog::accept();
+}
+
+void AdditionalPaymentsDialog::reject() {}
+
+void AdditionalPaymentsDialog::closeEvent(QCloseEvent* event)
+{
+    accept();
+    event->accept();
+}
+
+RemainingBalanceDialog::RemainingBalanceDialog(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("REMBAL"));
+    setWindowTitle(tr("Remaining Balance"));
+    setFont(dialogFont());
+    const DialogUnits units(font());
+    setFixedSize(units.size(125, 84));
+    placeAt(new Shade(Shade::GroupFrame, this), units, 6, 8, 112, 37);
+    QLabel* label = staticAt(this, units, tr("&Payment Number:"), 18, 13, 68, 8);
+    m_payment = editAt(this, units, 460, 88, 12, 17, 12);
+    label->setBuddy(m_payment);
+    staticAt(this, units, tr("Balance:"), 19, 33, 36, 8);
+    m_balance = staticAt(this, units, QString(), 58, 33, 54, 8, 461);
+    okButtonAt(this, units, 45, 52);
+    connect(m_payment, &QLineEdit::textChanged, this, &RemainingBalanceDialog::recompute);
+    CenterDialog(this, 0);
+    AppContext::instance().showHint(RemainingBalanceHint);
+}
+
+void RemainingBalanceDialog::recompute(const QString& typed)
+{
+    const Session& state = session();
+    const BalanceResult result = RemainingBalanceAt(
+        state.loan, state.table, static_cast<long>(unsignedFieldValue(typed.toStdString())));
+    if (result.outcome) {
+        m_balance->setText(text(format("$ %7.2f", result.balance)));
+        m_balance->setToolTip(QString());
+    } else {
+        m_balance->setText(tr("no such payment"));
+        m_balance->setToolTip(text(result.outcome.reason()));
+    }
+}
+
+void RemainingBalanceDialog::accept()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    AppContext::instance().showHint(StringId::BlankHint);
+    QDialog::accept();
+}
+
+void RemainingBalanceDialog::reject() {}
+
+void RemainingBalanceDialog::closeEvent(QCloseEvent* event)
+{
+    accept();
+    event->accept();
+}
+
+} // namespace quorvant
