@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fcntl.h>
 #include <memory>
 #include <sys/wait.h>
@@ -185,6 +187,11 @@ struct UsageCase {
     const char* name;
     std::vector<std::string> arguments;
 };
+
+void PrintTo(const UsageCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class CliUsage : public Cli, public testing::WithParamInterface<UsageCase> {};
 

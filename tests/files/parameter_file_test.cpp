@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 
 namespace quorvant {
@@ -84,6 +86,11 @@ struct RoundTripCase {
     LoanRecord loan;
 };
 
+void PrintTo(const RoundTripCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 LoanRecord everyFieldChanged()
 {
     LoanRecord loan;
@@ -159,6 +166,11 @@ struct IntegerCase {
     Int16 expected;
 };
 
+void PrintTo(const IntegerCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class IntegerKey : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerKey, reads_the_leading_digits_as_a_short)
@@ -198,6 +210,11 @@ struct TextCase {
     std::string LoanRecord::*field;
     std::string expected;
 };
+
+void PrintTo(const TextCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class TextKey : public testing::TestWithParam<TextCase> {};
 

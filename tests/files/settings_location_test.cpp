@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quorvant {
 namespace {
 
@@ -14,6 +16,11 @@ struct LocationCase {
     const char* home;
     const char* expected;
 };
+
+void PrintTo(const LocationCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class SettingsLocation : public testing::TestWithParam<LocationCase> {};
 

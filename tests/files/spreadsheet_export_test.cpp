@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 
@@ -36,6 +38,11 @@ struct ExportCase {
     std::size_t lineCount;
     std::vector<ExpectedLine> lines;
 };
+
+void PrintTo(const ExportCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 ExpectedLine begins(int index, std::string text)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/stat.h>
 
 namespace quorvant {
@@ -16,6 +18,11 @@ struct Writer {
     const char* name;
     std::function<bool(Session&, const std::string&)> write;
 };
+
+void PrintTo(const Writer& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 const Writer SaveParameters{"save", [](Session& session, const std::string& name) {
                                 session.CurrentFileName = name;
