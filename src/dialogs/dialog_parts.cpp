@@ -72,6 +72,8 @@ void useRedOnWhite(QWidget* dialog)
         palette.setColor(group, QPalette::Base, Qt::white);
         palette.setColor(group, QPalette::WindowText, red);
         palette.setColor(group, QPalette::Text, red);
+        // The lighter edge of the recessed frames, which white would hide.
+        palette.setColor(group, QPalette::Light, QColor(176, 176, 176));
     }
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);

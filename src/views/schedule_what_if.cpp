@@ -130,7 +130,7 @@ RemainingBalanceDialog::RemainingBalanceDialog(QWidget* owner) : QDialog(owner)
     m_payment = editAt(this, units, 460, 88, 12, 17, 12);
     label->setBuddy(m_payment);
     staticAt(this, units, tr("Balance:"), 19, 33, 36, 8);
-    m_balance = staticAt(this, units, QString(), 58, 33, 54, 8, 461);
+    m_balance = staticAt(this, units, QString(), 58, 33, 60, 8, 461);
     okButtonAt(this, units, 45, 52);
     connect(m_payment, &QLineEdit::textChanged, this, &RemainingBalanceDialog::recompute);
     CenterDialog(this, 0);

@@ -85,6 +85,8 @@ ScheduleForm::ScheduleForm(const std::string& listing, QWidget* window) : QWidge
         colours.setColor(group, QPalette::Base, Qt::white);
         colours.setColor(group, QPalette::WindowText, QColor(0, 0, 255));
         colours.setColor(group, QPalette::Text, QColor(0, 0, 255));
+        // The lighter edge of the recessed frames, which white would hide.
+        colours.setColor(group, QPalette::Light, QColor(176, 176, 176));
     }
     setPalette(colours);
     setAutoFillBackground(true);
