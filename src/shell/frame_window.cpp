@@ -191,6 +191,16 @@ FrameWindow::~FrameWindow()
     qApp->removeEventFilter(this);
     AppContext& context = AppContext::instance();
     context.statusLine = nullptr;
+    if (context.frame == this)
+        context.frame = nullptr;
+    // The children go while the frame's members still exist: closing them
+    // reports activations to this frame.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    delete m_client;
+    m_client = nullptr;
+    m_mdi = nullptr;
+    m_toolBar = nullptr;
+    m_statusText = nullptr;
 }
 
 void FrameWindow::buildMenu()
@@ -274,9 +284,12 @@ void FrameWindow::buildMenu()
 
 void FrameWindow::rebuildWindowMenu()
 {
+    // The entries below the four commands list the open children afresh.
     for (QAction* entry : m_windowMenu->actions()) {
-        if (entry->data().toInt() >= Command::FirstChild || (entry->isSeparator() && entry->property("children").toBool()))
-            m_windowMenu->removeAction(entry), entry->deleteLater();
+        if (entry->data().toInt() >= Command::FirstChild || entry->property("children").toBool()) {
+            m_windowMenu->removeAction(entry);
+            entry->deleteLater();
+        }
     }
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
     if (windows.isEmpty())
@@ -624,12 +637,10 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (!watched->isWidgetType())
         return false;
-    // F1 anywhere else: the topic of the dialog or window around the focus.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        focus = static_cast<QWidget*>(watched);
-    if (focus != watched)
-        return false;  // each key press is seen once, at the focus widget
+    // F1 anywhere else: the topic of the dialog or window around the widget
+    // that has the key. Declined here, the key goes on to the parents, which
+    // lie in the same window and find the same (missing) topic.
+    auto* focus = static_cast<QWidget*>(watched);
     const int context = helpContextAround(focus);
     if (context == IndexHelp) {
         HelpEngine::instance().showIndex();

@@ -1,0 +1,437 @@
+#include "model/session.h"
+#include "platform/app_context.h"
+#include "platform/help_engine.h"
+#include "platform/string_table.h"
+#include "shell/about_dialog.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+#include "shell/mdi_child.h"
+#include "shell/ribbon_bar.h"
+#include "shell/splash_dialog.h"
+#include "support/window_test.h"
+
+#include "platform/controls.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvant;
+
+namespace {
+
+QStringList describe(QMenu* menu)
+{
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : QStringLiteral("%1 %2").arg(a->text()).arg(a->data().toInt()));
+    return items;
+}
+
+QMenu* menuTitled(QMenuBar* bar, const QString& title)
+{
+    for (QAction* a : bar->actions())
+        if (a->text() == title)
+            return a->menu();
+    if (auto* corner = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)))
+        return menuTitled(corner, title);
+    return nullptr;
+}
+
+class TestChild : public MdiChild {
+public:
+    TestChild() : MdiChild(30, 19000) { setWindowTitle(QStringLiteral("Payment Table")); }
+    QList<int> commands;
+    void onCommand(int id) override { commands << id; }
+};
+
+}  // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+    testing::WindowTest env;
+    std::unique_ptr<FrameWindow> frame;
+
+private slots:
+    void init()
+    {
+        env.init();
+        frame = std::make_unique<FrameWindow>(false);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void cleanup()
+    {
+        frame.reset();
+        env.cleanup();
+    }
+
+    void menu_has_every_item_with_its_id_and_mnemonic()
+    {
+        QMenuBar* bar = frame->menuBar();
+        QCOMPARE(menuTitled(bar, "&File") != nullptr, true);
+        QCOMPARE(describe(menuTitled(bar, "&File")),
+                 QStringList({"&Open... 1050", "&Save... 1100", "Save &As... 1150", "-", "&Print... 1200",
+                              "Print Set&up... 1250", "-", "&Export... 1300", "-", "E&xit 1350"}));
+        QCOMPARE(describe(menuTitled(bar, "&View")),
+                 QStringList({"Payment &Table 3050", "&Mortgage Table 3100", "&Schedule 3150", "&PC Status... 3200",
+                              "-", "Tool &Bar 3250", "Status Ba&r 3300"}));
+        QCOMPARE(describe(menuTitled(bar, "&Options")),
+                 QStringList({"&Parameters... 4050", "&Interest Type... 4100",
+                              QString::fromUtf8("&Windows Calculator\u00a9 4150")}));
+        QCOMPARE(describe(menuTitled(bar, "&Window")),
+                 QStringList({"&Tile 6050", "&Cascade 6100", "Arrange &Icons 6150", "Close &All 6200"}));
+        QCOMPARE(describe(menuTitled(bar, "&Help")),
+                 QStringList({"&Help for help 5050", "Help &Index 5100", "-", "&About... 5150"}));
+        QStringList titles;
+        for (QAction* a : bar->actions())
+            titles << a->text();
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Options", "&Window"}));
+        QCOMPARE(frame->action(Command::Edit)->menu(), nullptr);
+        // Help stands at the right end of the bar.
+        QVERIFY(qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)));
+    }
+
+    void every_command_of_the_menu_and_tool_bar_reaches_the_dispatch()
+    {
+        const QList<int> registered = {Command::Open,     Command::SaveAs,       Command::Print,
+                                       Command::PrintSetup, Command::Export,     Command::Edit,
+                                       Command::PaymentTable, Command::MortgageTable, Command::Schedule,
+                                       Command::PcStatus,   Command::Parameters, Command::InterestType};
+        QList<int> reached;
+        for (int id : registered)
+            frame->registerCommand(id, [&reached, id] { reached << id; });
+        for (int id : registered)
+            frame->action(id)->trigger();
+        QCOMPARE(reached, registered);
+        reached.clear();
+        for (const RibbonBar::Button& b : RibbonBar::buttons())
+            if (registered.contains(b.command))
+                QTest::mouseClick(frame->toolBar()->button(b.controlId), Qt::LeftButton);
+        QCOMPARE(reached, QList<int>({Command::Open, Command::SaveAs, Command::PrintSetup, Command::Export,
+                                      Command::Edit, Command::PaymentTable, Command::MortgageTable,
+                                      Command::Schedule, Command::PcStatus, Command::Parameters,
+                                      Command::InterestType}));
+    }
+
+    void tool_bar_help_button_opens_the_index()
+    {
+        QTest::mouseClick(frame->toolBar()->button(304), Qt::LeftButton);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("index"));
+    }
+
+    void unregistered_commands_go_to_the_active_child()
+    {
+        auto* child = new TestChild;
+        frame->addChild(child, {500, 280});
+        frame->onCommand(9999);
+        QCOMPARE(child->commands, QList<int>({9999}));
+    }
+
+    void tool_bar_toggle_changes_check_mark_layout_and_changed_flag()
+    {
+        QAction* item = frame->action(Command::ToolBar);
+        frame->applyBars();
+        QVERIFY(item->isChecked());
+        const int mdiTop = frame->mdiArea()->y();
+        QVERIFY(mdiTop > 0);
+        frame->onCommand(Command::ToolBar);
+        QVERIFY(!item->isChecked());
+        QVERIFY(frame->toolBar()->isHidden());
+        QCOMPARE(frame->mdiArea()->y(), 0);
+        QCOMPARE(session().loan.Tool, SwitchNo);
+        QVERIFY(session().ParametersChanged);
+        frame->onCommand(Command::ToolBar);
+        QVERIFY(item->isChecked());
+        QCOMPARE(frame->mdiArea()->y(), mdiTop);
+        QCOMPARE(session().loan.Tool, SwitchYes);
+    }
+
+    void status_bar_toggle_stops_hints_and_gives_the_band_to_the_windows()
+    {
+        frame->applyBars();
+        const int height = frame->mdiArea()->height();
+        frame->onCommand(Command::StatusBar);
+        QVERIFY(!AppContext::instance().StatusLineShown);
+        QVERIFY(!frame->action(Command::StatusBar)->isChecked());
+        QCOMPARE(frame->mdiArea()->height(), height + 25);
+        frame->statusText()->setText(QStringLiteral("before"));
+        QMenu* file = menuTitled(frame->menuBar(), "&File");
+        file->popup(frame->mapToGlobal(QPoint(10, 10)));
+        file->setActiveAction(frame->action(Command::Open));
+        QCOMPARE(frame->statusText()->text(), QStringLiteral("before"));
+        file->close();
+        frame->onCommand(Command::StatusBar);
+        QVERIFY(AppContext::instance().StatusLineShown);
+        QCOMPARE(session().loan.Stat, SwitchYes);
+    }
+
+    void settings_that_hide_both_bars_hide_them_without_check_marks()
+    {
+        session().loan.Tool = SwitchNo;
+        session().loan.Stat = SwitchNo;
+        frame->applyBars();
+        QVERIFY(frame->toolBar()->isHidden());
+        QVERIFY(frame->statusText()->isHidden());
+        QVERIFY(!AppContext::instance().StatusLineShown);
+        QVERIFY(!frame->action(Command::ToolBar)->isChecked());
+        QVERIFY(!frame->action(Command::StatusBar)->isChecked());
+        QVERIFY(!session().ParametersChanged);
+    }
+
+    void highlighted_menu_items_show_their_hints_and_titles_blank_the_line()
+    {
+        QMenu* file = menuTitled(frame->menuBar(), "&File");
+        file->popup(frame->mapToGlobal(QPoint(10, 10)));
+        QCOMPARE(frame->statusText()->text(), QStringLiteral(" "));
+        file->setActiveAction(frame->action(Command::Open));
+        QCOMPARE(frame->statusText()->text(), QStringLiteral("Open Existing Parameter File"));
+        QCOMPARE(AppContext::instance().MenuSelection, Command::Open);
+        file->setActiveAction(frame->action(Command::Exit));
+        QCOMPARE(frame->statusText()->text(), QStringLiteral("Exit Quorvant for Windows"));
+        file->close();
+        QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
+        QTRY_COMPARE(AppContext::instance().MenuSelection, 0);
+    }
+
+    void f1_on_a_highlighted_item_opens_its_topic_and_runs_no_command_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("id");
+        QTest::newRow("schedule") << "&View" << Command::Schedule;
+        QTest::newRow("open") << "&File" << Command::Open;
+        QTest::newRow("parameters") << "&Options" << Command::Parameters;
+        QTest::newRow("close all") << "&Window" << Command::CloseAll;
+        QTest::newRow("about") << "&Help" << Command::About;
+    }
+    void f1_on_a_highlighted_item_opens_its_topic_and_runs_no_command()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, id);
+        bool ran = false;
+        frame->registerCommand(id, [&ran] { ran = true; });
+        QMenu* menu = menuTitled(frame->menuBar(), title);
+        menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+        menu->setActiveAction(frame->action(id));
+        QTest::keyClick(menu, Qt::Key_F1);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(id));
+        QVERIFY(!ran);
+        QVERIFY(!AppContext::instance().HelpMode);
+        QVERIFY(!frame->dialogInSlot(QStringLiteral("ABOUT")));
+        // The next command is carried out normally.
+        frame->onCommand(id);
+        QVERIFY(ran || id == Command::About || id == Command::CloseAll);
+    }
+
+    void f1_on_a_menu_title_opens_the_menus_topic_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("file") << "&File" << "1000";
+        QTest::newRow("view") << "&View" << "3000";
+        QTest::newRow("options") << "&Options" << "4000";
+        QTest::newRow("window opens help on help") << "&Window" << "helponhelp";
+        QTest::newRow("help") << "&Help" << "6000";
+    }
+    void f1_on_a_menu_title_opens_the_menus_topic()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, topic);
+        QMenu* menu = menuTitled(frame->menuBar(), title);
+        menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+        QTest::keyClick(menu, Qt::Key_F1);
+        QCOMPARE(HelpEngine::instance().lastTopic(), topic);
+    }
+
+    void f1_on_the_edit_command_of_the_bar_opens_its_topic()
+    {
+        bool ran = false;
+        frame->registerCommand(Command::Edit, [&ran] { ran = true; });
+        frame->menuBar()->setActiveAction(frame->action(Command::Edit));
+        QTest::keyClick(frame->menuBar(), Qt::Key_F1);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("2000"));
+        QVERIFY(!ran);
+    }
+
+    void f1_in_a_dialog_or_child_window_opens_its_topic()
+    {
+        frame->onCommand(Command::About);
+        auto* about = frame->dialogInSlot(QStringLiteral("ABOUT"));
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about->findChild<QPushButton*>(), Qt::Key_F1);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("16000"));
+        about->close();
+
+        auto* child = new TestChild;
+        frame->addChild(child, {500, 280});
+        child->setFocus();
+        QTest::keyClick(child, Qt::Key_F1);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("19000"));
+    }
+
+    void about_shows_version_and_build_date_and_more_leads_to_contact()
+    {
+        frame->onCommand(Command::About);
+        QWidget* about = frame->dialogInSlot(QStringLiteral("ABOUT"));
+        QVERIFY(about);
+        QCOMPARE(frame->statusText()->text(), stringText(27));
+        QCOMPARE(about->findChild<QLabel*>("text445")->text(), QStringLiteral("Quorvant Version 2.5"));
+        const QString compiled = about->findChild<QLabel*>("text446")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Compiled: [A-Z][a-z]{2} [1-9][0-9]? [0-9]{4} $"))
+                     .match(compiled)
+                     .hasMatch(),
+                 qPrintable(compiled));
+        frame->onCommand(Command::About);  // a second About only brings it forward
+        QCOMPARE(frame->findChildren<AboutDialog*>().size(), 1);
+
+        // The contact dialog runs modally: answer it from a timer.
+        QString contactTitle;
+        QString topicInContact = QStringLiteral("none yet");
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* contact = qobject_cast<ContactDialog*>(QApplication::activeModalWidget());
+            if (!contact)
+                return;
+            closer.stop();
+            contactTitle = contact->windowTitle();
+            QTest::keyClick(contact->findChild<QPushButton*>(), Qt::Key_F1);  // no topic here
+            topicInContact = HelpEngine::instance().lastTopic();
+            contact->accept();
+        });
+        closer.start();
+        HelpEngine::instance().clearLastTopic();
+        QTest::mouseClick(about->findChild<QPushButton*>("button453"), Qt::LeftButton);
+        QTRY_VERIFY(!frame->dialogInSlot(QStringLiteral("ABOUT")));
+        QTRY_COMPARE(contactTitle, QStringLiteral("Contacting Brenmoor"));
+        QCOMPARE(topicInContact, QString());
+        QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
+    }
+
+    void save_asks_only_with_changes_and_writes_on_yes()
+    {
+        const QString settings = env.settingsFolder() + QStringLiteral("/KORVAL.INI");
+        frame->onCommand(Command::Save);
+        QVERIFY(env.boxes().isEmpty());
+        session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Save changes to\n KORVAL.INI?"), IDNO);
+        frame->onCommand(Command::Save);
+        QVERIFY(!QFile::exists(settings));
+        QVERIFY(session().ParametersChanged);
+        env.expectBox(QStringLiteral("Save changes to"), IDYES);
+        frame->onCommand(Command::Save);
+        QVERIFY(QFile::exists(settings));
+        QVERIFY(!session().ParametersChanged);
+        QCOMPARE(env.boxes().last().caption, QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(env.boxes().last().flags, MB_YESNO | MB_ICONQUESTION);
+    }
+
+    void exit_with_changes_follows_the_answer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("saveAsRun");
+        QTest::newRow("cancel keeps the program running") << int(IDCANCEL) << true << false << false;
+        QTest::newRow("yes writes the settings file") << int(IDYES) << false << true << false;
+        QTest::newRow("no offers save file as") << int(IDNO) << false << false << true;
+    }
+    void exit_with_changes_follows_the_answer()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, stillOpen);
+        QFETCH(bool, written);
+        QFETCH(bool, saveAsRun);
+        bool ranSaveAs = false;
+        frame->runSaveAsModally = [&ranSaveAs](QWidget*) {
+            ranSaveAs = true;
+            return 2;
+        };
+        frame->onCommand(Command::ToolBar);  // a change: the bar setting is saved with the loan
+        frame->onCommand(Command::ToolBar);
+        env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), answer);
+        frame->onCommand(Command::Exit);
+        QCOMPARE(frame->isVisible(), stillOpen);
+        QCOMPARE(QFile::exists(env.settingsFolder() + QStringLiteral("/KORVAL.INI")), written);
+        QCOMPARE(ranSaveAs, saveAsRun);
+        QCOMPARE(env.boxes().last().caption, QStringLiteral("SAVE"));
+        QCOMPARE(env.boxes().last().flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+    }
+
+    void close_all_closes_children_without_asking_and_resets_the_counter()
+    {
+        AppContext::instance().ScheduleCounter = 4;
+        frame->addChild(new TestChild, {500, 280});
+        frame->addChild(new TestChild, {500, 280});
+        frame->onCommand(Command::CloseAll);
+        QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 0);
+        QVERIFY(env.boxes().isEmpty());
+        QCOMPARE(AppContext::instance().ScheduleCounter, 1);
+    }
+
+    void a_child_asks_before_it_closes()
+    {
+        auto* child = new TestChild;
+        QMdiSubWindow* window = frame->addChild(child, {500, 280});
+        env.expectBox(QStringLiteral("OK to close window?"), IDCANCEL);
+        window->close();
+        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(env.boxes().last().caption, QStringLiteral("Payment Table"));
+        env.expectBox(QStringLiteral("OK to close window?"), IDOK);
+        window->close();
+        QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 0);
+    }
+
+    void window_menu_lists_the_children_and_activates_the_chosen_one()
+    {
+        auto* first = new TestChild;
+        auto* second = new TestChild;
+        second->setWindowTitle(QStringLiteral("Schedule(1)"));
+        frame->addChild(first, {500, 280});
+        frame->addChild(second, {573, 384});
+        QCOMPARE(frame->activeChild(), second);
+        emit frame->windowMenu()->aboutToShow();
+        QStringList entries;
+        for (QAction* a : frame->windowMenu()->actions())
+            if (a->data().toInt() >= Command::FirstChild)
+                entries << a->text();
+        QCOMPARE(entries, QStringList({"&1 Payment Table", "&2 Schedule(1)"}));
+        frame->onCommand(Command::FirstChild);
+        QCOMPARE(frame->activeChild(), first);
+        QCOMPARE(second->commands, QList<int>({Command::FirstChild}));
+    }
+
+    void escape_closes_the_splash()
+    {
+        FrameWindow withSplash(true);
+        withSplash.show();
+        QPointer<SplashDialog> splash = withSplash.splash();
+        QVERIFY(splash);
+        QVERIFY(splash->isVisible());
+        QTest::keyClick(splash, Qt::Key_Escape);
+        QTRY_VERIFY(!splash);
+    }
+
+    void splash_closes_itself_after_four_seconds_with_two_sparkles()
+    {
+        FrameWindow withSplash(true);
+        withSplash.show();
+        QPointer<SplashDialog> splash = withSplash.splash();
+        QTRY_VERIFY_WITH_TIMEOUT(splash && splash->sparkleAt(0) == 4, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(splash && splash->sparkleAt(1) == 4, 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(!splash, 3000);
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"
