@@ -396,6 +396,9 @@ private slots:
 
     void save_as_with_a_new_name_writes_the_file_and_keeps_the_caption()
     {
+        writeFile(work("loan.qrv"), "[Quorvant]\r\nYears=20\r\n");
+        typeName(openFile(), QStringLiteral("loan"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
         session().ParametersChanged = true;
         session().loan.Years = 15;
         QPointer<SaveFileAsDialog> dialog = saveAs();
@@ -406,7 +409,7 @@ private slots:
         QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(session().loan)));
         QCOMPARE(session().CurrentFileName, std::string("new.qrv"));
         QVERIFY(!session().ParametersChanged);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(env.boxes().isEmpty());
     }
