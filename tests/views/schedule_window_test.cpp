@@ -144,25 +144,35 @@ void ScheduleWindowTest::balloon_payment_ends_the_listing_with_its_year()
 
 void ScheduleWindowTest::columns_start_under_their_headings_data()
 {
+    QTest::addColumn<int>("numPay");
+    QTest::addColumn<int>("stmnth");
     QTest::addColumn<int>("tabs"); // tab characters before the column
     QTest::addColumn<QString>("heading");
-    QTest::newRow("principal") << 1 << "headingPrincipal";
-    QTest::newRow("interest") << 3 << "headingInterest";
-    QTest::newRow("balance") << 5 << "headingBalance";
+    QTest::newRow("principal") << 12 << 0 << 1 << "headingPrincipal";
+    QTest::newRow("interest") << 12 << 0 << 3 << "headingInterest";
+    QTest::newRow("balance") << 12 << 0 << 5 << "headingBalance";
+    QTest::newRow("principal after the widest month") << 12 << 8 << 1 << "headingPrincipal";
+    QTest::newRow("principal after a year") << 1 << 0 << 1 << "headingPrincipal";
+    QTest::newRow("principal after a quarter") << 4 << 3 << 1 << "headingPrincipal";
+    QTest::newRow("balance of half-month payments") << 24 << 8 << 5 << "headingBalance";
 }
 
 void ScheduleWindowTest::columns_start_under_their_headings()
 {
+    QFETCH(int, numPay);
+    QFETCH(int, stmnth);
     QFETCH(int, tabs);
     QFETCH(QString, heading);
+    session().loan.NumPay = static_cast<Int16>(numPay);
+    session().loan.Stmnth = static_cast<Int16>(stmnth);
     ScheduleWindow* window = openSchedule();
     ScheduleForm* form = window->form();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     const QPlainTextEdit* listing = form->listingField();
     const QLabel* label = form->findChild<QLabel*>(heading);
     const DialogUnits units(form->font());
-    // Every regular row and the balloon row put their amounts under the
-    // heading: from the tab stop to the end of the widest amount.
+    // The first row's amount lies under the heading, from its tab stop to
+    // its last digit, whatever the label before it.
     const QTextBlock first = listing->document()->firstBlock();
     const QString text = first.text();
     int column = -1;
