@@ -228,7 +228,7 @@ void OpenFileDialog::okPressed()
         break;
     }
     Session& state = session();
-    state.CurrentFileName = std::move(choice.name);
+    state.setCurrentFileName(std::move(choice.name));
     ReadParameterFile(state);
     if (const std::optional<std::string> caption = frameCaptionForParameterFile(state.CurrentFileName)) {
         if (QWidget* frame = parentWidget() ? parentWidget()->window() : AppContext::instance().frame.data())
@@ -283,7 +283,7 @@ void SaveFileAsDialog::okPressed()
     if (m_settings.ExportMode) {
         (void)ExportSchedule(state, check.finalName);
     } else {
-        state.CurrentFileName = std::move(check.finalName);
+        state.setCurrentFileName(std::move(check.finalName));
         if (WriteParameterFile(state))
             state.ParametersChanged = false;
     }

@@ -192,11 +192,18 @@ std::string parameterFilePath(std::string_view currentFileName)
     return std::string(currentFileName);
 }
 
+std::string parameterFilePath(const Session& session)
+{
+    if (session.CurrentFileName != SettingsFileName && !session.CurrentFilePath.empty())
+        return session.CurrentFilePath;
+    return parameterFilePath(session.CurrentFileName);
+}
+
 void ReadParameterFile(Session& session)
 {
     std::string bytes;
     // A file that is missing or unreadable reads as every default.
-    (void)readWholeFile(parameterFilePath(session.CurrentFileName), bytes);
+    (void)readWholeFile(parameterFilePath(session), bytes);
     readParameters(bytes, session.loan);
 }
 
@@ -217,7 +224,7 @@ bool WriteParameterFile(const Session& session)
         (void)makeDirectories(settingsDirectory(), 0700);
     }
     const Outcome written =
-        writeFileReplacing(parameterFilePath(session.CurrentFileName), parameterFileText(session.loan));
+        writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan));
     if (!written) {
         showMessage("Unable to Write\n " + session.CurrentFileName, AppTitle, MB_ICONSTOP | MB_OK);
         return false;

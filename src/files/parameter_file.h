@@ -25,6 +25,9 @@ std::string parameterFileText(const LoanRecord& loan);
 // The file a parameter-file name designates: the settings folder's file for
 // exactly "KORVAL.INI", otherwise the name as given.
 std::string parameterFilePath(std::string_view currentFileName);
+// The file the session's current name designates: where the name pointed
+// when it was given (Session::setCurrentFileName), else as parameterFilePath.
+std::string parameterFilePath(const Session& session);
 
 // Fills session.loan's input fields from the file CurrentFileName designates;
 // a file that is missing or cannot be read gives every default, silently.

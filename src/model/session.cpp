@@ -1,5 +1,8 @@
 #include "model/session.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace quorvant {
 
 void Session::reset()
@@ -8,7 +11,20 @@ void Session::reset()
     table.clear();
     ParametersChanged = false;
     CurrentFileName = std::string(SettingsFileName);
+    CurrentFilePath.clear();
     DirectoryPrefix.clear();
+}
+
+void Session::setCurrentFileName(std::string name)
+{
+    CurrentFilePath.clear();
+    if (name != SettingsFileName) {
+        std::error_code error;
+        const std::filesystem::path resolved = std::filesystem::absolute(name, error);
+        if (!error)
+            CurrentFilePath = resolved.lexically_normal().string();
+    }
+    CurrentFileName = std::move(name);
 }
 
 Session& session()

@@ -20,10 +20,18 @@ struct Session {
     ScheduleTable table;
     // 1 when the inputs changed since they were last saved.
     bool ParametersChanged = false;
-    // The parameter file read and written; at first the settings file.
+    // The parameter file read and written, as the user gave it (the caption
+    // shows it); at first the settings file.
     std::string CurrentFileName{SettingsFileName};
+    // Where that name pointed when it was given. The file dialogs change the
+    // current directory, and a later Save must not write the relative name
+    // into whatever directory is current by then.
+    std::string CurrentFilePath;
     // Directory part of the last pattern or name entered in a file dialog.
     std::string DirectoryPrefix;
+
+    // Sets CurrentFileName and resolves it against the current directory.
+    void setCurrentFileName(std::string name);
 
     void reset();
 };

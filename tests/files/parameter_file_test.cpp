@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <ostream>
 
 #include <chrono>
@@ -359,6 +361,30 @@ TEST_F(SettingsFolder, other_names_are_files_in_the_current_folder)
     session.CurrentFileName = "house.qrv";
     ASSERT_TRUE(WriteParameterFile(session));
     EXPECT_EQ(readBytes(m_folder.file("house.qrv")), DefaultFileText);
+}
+
+TEST_F(SettingsFolder, a_name_keeps_designating_the_file_it_named_when_the_current_folder_changes)
+{
+    std::filesystem::create_directory(m_folder.file("loans"));
+    writeBytes("loans/house.qrv", "[Quorvant]\r\nYears=7\r\n");
+    writeBytes("house.qrv", "unrelated");
+    Session session;
+    {
+        ScopedWorkingDirectory inLoans{m_folder.file("loans")};
+        session.setCurrentFileName("house.qrv");
+        ReadParameterFile(session);
+    }
+    EXPECT_EQ(session.CurrentFileName, "house.qrv") << "the name stays as given, for the caption";
+    EXPECT_EQ(session.loan.Years, 7);
+    session.loan.Years = 8;
+    ASSERT_TRUE(WriteParameterFile(session));  // the current folder is the parent now
+    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), "unrelated");
+    Session reread;
+    reread.setCurrentFileName(m_folder.file("loans/house.qrv"));
+    ReadParameterFile(reread);
+    EXPECT_EQ(reread.loan.Years, 8);
+    session.setCurrentFileName("KORVAL.INI");
+    EXPECT_EQ(parameterFilePath(session), settingsFile());
 }
 
 TEST_F(SettingsFolder, missing_file_reads_as_defaults_silently_and_keeps_the_session_flags)
