@@ -245,13 +245,11 @@ void FrameWindow::buildMenu()
                 context.MenuSelection = (position + 1) * 1000;
                 context.showHint(StringId::BlankHint);
             });
-            connect(menu, &QMenu::aboutToHide, this, [this] {
-                QTimer::singleShot(0, this, [] {
-                    if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                        AppContext::instance().MenuSelection = 0;
-                        AppContext::instance().showHint(StringId::BlankHint);
-                    }
-                });
+            // A menu closes before its chosen command runs, so the window
+            // the command opens writes its hint after this blank one.
+            connect(menu, &QMenu::aboutToHide, this, [] {
+                AppContext::instance().MenuSelection = 0;
+                AppContext::instance().showHint(StringId::BlankHint);
             });
             menu->installEventFilter(this);
             if (position == 2)

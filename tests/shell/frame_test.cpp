@@ -203,6 +203,17 @@ private slots:
         QTRY_COMPARE(AppContext::instance().MenuSelection, 0);
     }
 
+    void a_dialog_chosen_from_a_menu_keeps_its_hint()
+    {
+        QMenu* help = menuTitled(frame->menuBar(), "&Help");
+        help->popup(frame->mapToGlobal(QPoint(10, 10)));
+        help->setActiveAction(frame->action(Command::About));
+        QTest::keyClick(help, Qt::Key_Return);
+        QTRY_VERIFY(frame->dialogInSlot(QStringLiteral("ABOUT")));
+        QApplication::processEvents();
+        QCOMPARE(frame->statusText()->text(), stringText(27));
+    }
+
     void f1_on_a_highlighted_item_opens_its_topic_and_runs_no_command_data()
     {
         QTest::addColumn<QString>("title");
