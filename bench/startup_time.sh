@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Times the program from its start until its frame is on screen, on a private
+# Xvfb server, beside a bare Qt main window with an MDI area started the same
+# way, and prints the medians and their ratio.
+# Usage: bench/startup_time.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=${1:?usage: startup_time.sh BUILD_DIR [RUNS]}
+runs=${2:-15}
+work=$(mktemp -d)
+trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+display=:$((150 + RANDOM % 50))
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY=$display XDG_CONFIG_HOME=$work/config
+unset QT_QPA_PLATFORM
+
+# Milliseconds from start until a window titled $2 is mapped.
+time_to_window() {
+    local program=$1 title=$2 start end pid
+    start=$(date +%s%N)
+    "$program" >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.002; done
+    end=$(date +%s%N)
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    echo $(( (end - start) / 1000000 ))
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+for _ in 1 2; do  # warm the caches
+    time_to_window "$build/bench/bare_mdi_window" '^Bare MDI window$' >/dev/null
+    time_to_window "$build/src/app/quorvant" '^Quorvant 2\.5$' >/dev/null
+done
+bare=(); ours=()
+for _ in $(seq "$runs"); do
+    bare+=("$(time_to_window "$build/bench/bare_mdi_window" '^Bare MDI window$')")
+    ours+=("$(time_to_window "$build/src/app/quorvant" '^Quorvant 2\.5$')")
+done
+b=$(printf '%s\n' "${bare[@]}" | median)
+o=$(printf '%s\n' "${ours[@]}" | median)
+echo "bare MDI window: ${b} ms (median of $runs)"
+echo "Quorvant frame:  ${o} ms (median of $runs)"
+awk -v o="$o" -v b="$b" 'BEGIN { printf "ratio: %.2f\n", o / b }'
