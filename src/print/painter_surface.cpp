@@ -1,12 +1,10 @@
 #include "print/painter_surface.h"
 
 #include <QColor>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QPaintDevice>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <cstdlib>
 
@@ -60,7 +58,8 @@ QBrush brushOf(const Brush& brush)
 
 PainterSurface::PainterSurface(QPainter& painter) : m_painter(painter) {}
 
-PainterSurface::PainterSurface(QPainter& painter, QPrinter& printer) : m_painter(painter), m_printer(&printer)
+PainterSurface::PainterSurface(QPainter& painter, QPagedPaintDevice& pages, std::function<void()> discard)
+    : m_painter(painter), m_pages(&pages), m_discard(std::move(discard))
 {
 }
 
@@ -176,7 +175,7 @@ void PainterSurface::drawRectangle(const Rect& rect, const Brush& brush)
 
 int PainterSurface::endPage()
 {
-    if (m_printer == nullptr)
+    if (m_pages == nullptr)
         return 1;
     if (m_failed)
         return -1;
@@ -195,7 +194,7 @@ void PainterSurface::beginPendingPage()
     if (!m_pagePending)
         return;
     m_pagePending = false;
-    if (m_printer->newPage())
+    if (m_pages->newPage())
         ++m_pageCount;
     else
         m_failed = true;
@@ -203,21 +202,23 @@ void PainterSurface::beginPendingPage()
 
 void PainterSurface::endDocument()
 {
-    if (m_printer != nullptr && m_painter.isActive())
-        m_painter.end();
+    if (m_pages == nullptr)
+        return;
+    if (m_painter.isActive())
+        m_completed = m_painter.end();
 }
 
 void PainterSurface::abortDocument()
 {
-    if (m_printer == nullptr)
+    if (m_pages == nullptr)
         return;
-    m_printer->abort();
+    m_completed = false;
     if (m_painter.isActive())
         m_painter.end();
     // Qt's PDF engine cannot abort: it writes the whole file when the painter
-    // ends. An abandoned PDF must not be left looking like a finished one.
-    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
-        QFile::remove(m_printer->outputFileName());
+    // ends. An abandoned document must not be left looking like a finished one.
+    if (m_discard)
+        m_discard();
 }
 
 bool PainterSurface::printAborted() const

@@ -1,5 +1,5 @@
 // The drawing surface over a QPainter: a comparison window's paint event, or
-// the pages of a QPrinter (a PDF file or a printer queue). Fonts are the
+// the pages of a paged device (a PDF writer, a QPrinter). Fonts are the
 // first installed of Liberation Sans, Arial and Helvetica, else the system's
 // sans-serif face, sized in pixels of the device's logical resolution. Blanks
 // that open a text are a digit wide, so padded numbers align on the right.
@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -22,10 +23,14 @@ public:
     // Draws on whatever the painter has begun on; pages and documents are
     // not its business, so their calls do nothing.
     explicit PainterSurface(QPainter& painter);
-    // Draws the pages of a printer the painter has begun on. A page ended
+    // Draws the pages of a device the painter has begun on. A page ended
     // with endPage begins when something is drawn on it, so ending the last
     // page adds no empty one; endDocument and abortDocument end the painter,
-    // and abortDocument removes the file of a PDF printer.
+    // and abortDocument then runs `discard`, which throws away what the
+    // device wrote. Needs only QtGui.
+    PainterSurface(QPainter& painter, QPagedPaintDevice& pages, std::function<void()> discard = {});
+    // The same on a printer; abortDocument removes the file of a PDF
+    // printer. Defined with the desktop program's libraries.
     PainterSurface(QPainter& painter, QPrinter& printer);
 
     // Runs while a finished page is handed over (the job's abort procedure):
@@ -56,17 +61,22 @@ public:
 
     // Pages begun so far, the first included.
     int pageCount() const { return m_pageCount; }
+    // Whether endDocument ended the document (false while it is open and
+    // after abortDocument).
+    bool documentCompleted() const { return m_completed; }
 
 private:
     void beginPendingPage();
 
     QPainter& m_painter;
-    QPrinter* m_printer = nullptr;
+    QPagedPaintDevice* m_pages = nullptr;
+    std::function<void()> m_discard;
     std::function<bool()> m_abortProcedure;
     std::function<bool()> m_abortedQuery;
     bool m_pagePending = false;
     bool m_failed = false;
     bool m_cancelled = false;
+    bool m_completed = false;
     int m_pageCount = 1;
 };
 
