@@ -1,7 +1,27 @@
 #include "print/print_registration.h"
 
+#include "model/session.h"
+#include "print/print_job.h"
+#include "print/printed_schedule.h"
+#include "print/printer_setup.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+
 namespace quorvant {
 
-void registerPrinting(FrameWindow&) {}
+void registerPrinting(FrameWindow& frame)
+{
+    frame.registerCommand(Command::Print, [&frame] {
+        RunPrintJob(&frame, QStringLiteral("Amortization"), QStringLiteral("Amortization Schedule"),
+                    QStringLiteral("Can not print amortization"), [](DrawingSurface& surface) {
+                        Session& state = session();
+                        return PrintSchedule(surface, state.loan, state.table);
+                    });
+    });
+    frame.registerCommand(Command::PrintSetup, [&frame] {
+        PrinterSetupDialog dialog(&frame);
+        dialog.exec();
+    });
+}
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -1,0 +1,137 @@
+#include "print/print_job.h"
+
+#include "platform/app_context.h"
+#include "platform/message_box.h"
+#include "print/abort_dialog.h"
+#include "print/printers.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace quorvant {
+namespace {
+
+const QString PrintCaption = QStringLiteral("PRINT");
+
+struct JobState {
+    bool running = false;
+    bool aborted = false;
+};
+
+JobState& job()
+{
+    static JobState state;
+    return state;
+}
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+void stopMessage(const QString& message)
+{
+    messageBox(focusWindow(), message, PrintCaption, MB_ICONSTOP | MB_OK);
+}
+
+// Disables the windows of the job and gives them back when it ends.
+class DisabledWindows {
+public:
+    explicit DisabledWindows(QWidget* caller)
+    {
+        for (QWidget* window : {caller, static_cast<QWidget*>(AppContext::instance().frame)}) {
+            if (window && window->isEnabled()) {
+                window->setEnabled(false);
+                m_windows.append(window);
+            }
+        }
+    }
+    ~DisabledWindows()
+    {
+        for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
+            if (*it)
+                (*it)->setEnabled(true);
+    }
+    DisabledWindows(const DisabledWindows&) = delete;
+    DisabledWindows& operator=(const DisabledWindows&) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_windows;
+};
+
+} // namespace
+
+bool PrintAborted()
+{
+    return job().aborted;
+}
+
+bool printJobRunning()
+{
+    return job().running;
+}
+
+bool ABORTPROC()
+{
+    if (!job().aborted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return !job().aborted;
+}
+
+void RunPrintJob(QWidget* caller, const QString& documentName, const QString& abortDialogText,
+                 const QString& noPrinterMessage, const PrintRoutine& routine)
+{
+    JobState& state = job();
+    if (state.running)
+        return;
+    state.running = true;
+    struct EndOfJob {
+        ~EndOfJob() { job().running = false; }
+    } endOfJob;
+    const QPointer<QWidget> callingWindow(caller);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool declined = false;
+    std::unique_ptr<PrinterDC> printerDC = CreatePrinterDC(caller, documentName, declined);
+    if (!printerDC) {
+        QApplication::restoreOverrideCursor();
+        if (!declined)
+            stopMessage(noPrinterMessage);
+        return;
+    }
+    if (!printerDC->startDocument(documentName)) {
+        QApplication::restoreOverrideCursor();
+        printerDC.reset();
+        stopMessage(QStringLiteral("Unable to start print job"));
+        return;
+    }
+    PainterSurface& surface = printerDC->surface();
+    surface.setAbortProcedure(ABORTPROC);
+    surface.setAbortedQuery(PrintAborted);
+
+    state.aborted = false;
+    Outcome printed = Outcome::success();
+    Outcome delivered = Outcome::success();
+    {
+        auto abortDialog =
+            std::make_unique<AbortDialog>(abortDialogText, caller, [] { job().aborted = true; });
+        abortDialog->show();
+        const DisabledWindows disabled(caller);
+        printed = routine(surface);
+        if (printed && printerDC->completed())
+            delivered = printerDC->deliver();
+        QApplication::restoreOverrideCursor();
+    }
+    printerDC.reset();
+    if (callingWindow)
+        callingWindow->window()->activateWindow();
+    if (!printed)
+        stopMessage(text(printed.reason()));
+    else if (!delivered)
+        stopMessage(text(delivered.reason()));
+}
+
+} // namespace quorvant

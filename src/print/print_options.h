@@ -1,0 +1,33 @@
+// Print Options: whether the printed schedule carries the parties it is
+// prepared by and for (Bfsw) and the loan's description (Descsw). OK stores
+// both and sets ParametersChanged, even when nothing changed.
+#pragma once
+
+#include <QDialog>
+
+class QRadioButton;
+
+namespace quorvant {
+
+class PrintOptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PrintOptionsDialog(QWidget* frame);
+
+    QRadioButton* partiesYes() const { return m_partiesYes; }
+    QRadioButton* partiesNo() const { return m_partiesNo; }
+    QRadioButton* descriptionYes() const { return m_descriptionYes; }
+    QRadioButton* descriptionNo() const { return m_descriptionNo; }
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+private:
+    QRadioButton* m_partiesYes;
+    QRadioButton* m_partiesNo;
+    QRadioButton* m_descriptionYes;
+    QRadioButton* m_descriptionNo;
+};
+
+} // namespace quorvant
