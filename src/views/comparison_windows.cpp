@@ -12,6 +12,7 @@
 #include "shell/commands.h"
 #include "shell/frame_window.h"
 
+#include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -58,10 +59,14 @@ void ComparisonWindow::paintEvent(QPaintEvent* event)
     paintTable(surface);
 }
 
-void ComparisonWindow::closeConfirmed()
+void ComparisonWindow::closeEvent(QCloseEvent* event)
 {
-    if (auto* frame = qobject_cast<FrameWindow*>(AppContext::instance().frame.data()))
-        frame->keepChild(m_slot, nullptr);
+    MdiChild::closeEvent(event);
+    // Forgotten as soon as it closes, with or without the question, so the
+    // next command opens a new window even before this one is deleted.
+    if (event->isAccepted())
+        if (auto* frame = qobject_cast<FrameWindow*>(AppContext::instance().frame.data()))
+            frame->keepChild(m_slot, nullptr);
 }
 
 PaymentTableWindow::PaymentTableWindow()

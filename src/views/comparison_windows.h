@@ -23,7 +23,7 @@ protected:
     ComparisonWindow(const QString& slot, const QString& title, int hintId, int helpContext, int printX);
 
     void paintEvent(QPaintEvent* event) override;
-    void closeConfirmed() override;
+    void closeEvent(QCloseEvent* event) override;
     virtual void paintTable(DrawingSurface& surface) = 0;
     virtual void print() = 0;
 

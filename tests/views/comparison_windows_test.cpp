@@ -1,0 +1,383 @@
+// The payment and mortgage comparison windows as a user meets them: where
+// they open, one of each, the refusal of a short loan, the question before
+// they close, their paint following the loan, and their PRINT buttons.
+#include "model/session.h"
+#include "platform/app_context.h"
+#include "platform/help_engine.h"
+#include "platform/string_table.h"
+#include "print/comparison_paint.h"
+#include "print/painter_surface.h"
+#include "print/print_job_test_support.h"
+#include "print/print_registration.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+#include "support/window_test.h"
+#include "views/comparison_registration.h"
+#include "views/comparison_windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace quorvant {
+
+struct WindowKind {
+    int command = 0;
+    QString title;
+    QSize size;
+    QPoint printButton;
+    int hint = 0;
+    int helpContext = 0;
+};
+
+} // namespace quorvant
+
+Q_DECLARE_METATYPE(quorvant::WindowKind)
+
+namespace quorvant {
+
+namespace {
+
+const WindowKind PaymentKind{
+    Command::PaymentTable, QStringLiteral("Payment Table"), {500, 280}, {440, 10}, 30, 19000};
+const WindowKind MortgageKind{
+    Command::MortgageTable, QStringLiteral("Mortgage Table"), {470, 280}, {410, 10}, 36, 21000};
+
+// Records the rectangles of the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects.append(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+} // namespace
+
+class ComparisonWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opens_at_the_top_left_with_its_title_size_hint_and_print_button_data();
+    void opens_at_the_top_left_with_its_title_size_hint_and_print_button();
+    void f1_opens_the_window_topic_data();
+    void f1_opens_the_window_topic();
+    void a_repeated_command_restores_a_minimised_window_or_focuses_it_data();
+    void a_repeated_command_restores_a_minimised_window_or_focuses_it();
+    void mortgage_table_needs_a_loan_of_at_least_ten_years_data();
+    void mortgage_table_needs_a_loan_of_at_least_ten_years();
+    void open_mortgage_window_comes_forward_even_below_ten_years();
+    void close_asks_first_and_cancel_keeps_the_window_data();
+    void close_asks_first_and_cancel_keeps_the_window();
+    void close_all_closes_both_without_asking();
+    void the_window_shows_the_loan_as_it_is_at_each_paint_data();
+    void the_window_shows_the_loan_as_it_is_at_each_paint();
+    void uncovering_part_of_the_window_repaints_all_of_it();
+    void print_button_prints_the_window_table_data();
+    void print_button_prints_the_window_table();
+
+private:
+    MdiChild* open(const WindowKind& kind);
+    QList<QMdiSubWindow*> windowsTitled(const QString& title) const;
+    static void addKindColumn();
+
+    testing::WindowTest m_env;
+    std::unique_ptr<FrameWindow> m_frame;
+};
+
+void ComparisonWindowsTest::init()
+{
+    m_env.init();
+    testing::installFakePrinters();
+    m_frame = std::make_unique<FrameWindow>(false);
+    registerComparisonWindows(*m_frame);
+    registerPrinting(*m_frame);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+}
+
+void ComparisonWindowsTest::cleanup()
+{
+    m_frame.reset();
+    testing::restoreSystemPrinters();
+    m_env.cleanup();
+}
+
+MdiChild* ComparisonWindowsTest::open(const WindowKind& kind)
+{
+    m_frame->onCommand(kind.command);
+    const QList<QMdiSubWindow*> windows = windowsTitled(kind.title);
+    return windows.size() == 1 ? qobject_cast<MdiChild*>(windows.front()->widget()) : nullptr;
+}
+
+QList<QMdiSubWindow*> ComparisonWindowsTest::windowsTitled(const QString& title) const
+{
+    QList<QMdiSubWindow*> found;
+    for (QMdiSubWindow* window : m_frame->mdiArea()->subWindowList())
+        if (window->widget() && window->widget()->windowTitle() == title)
+            found.append(window);
+    return found;
+}
+
+void ComparisonWindowsTest::addKindColumn()
+{
+    QTest::addColumn<WindowKind>("kind");
+    QTest::newRow("payment table") << PaymentKind;
+    QTest::newRow("mortgage table") << MortgageKind;
+}
+
+void ComparisonWindowsTest::opens_at_the_top_left_with_its_title_size_hint_and_print_button_data()
+{
+    addKindColumn();
+}
+
+void ComparisonWindowsTest::opens_at_the_top_left_with_its_title_size_hint_and_print_button()
+{
+    QFETCH(WindowKind, kind);
+    MdiChild* window = open(kind);
+    QVERIFY(window);
+    QWidget* sub = window->parentWidget();
+    QCOMPARE(sub->pos(), QPoint(0, 0));
+    QCOMPARE(sub->size(), kind.size);
+    QCOMPARE(m_frame->statusText()->text(), stringText(kind.hint));
+    auto* print = window->findChild<QAbstractButton*>(QStringLiteral("button307"));
+    QVERIFY(print);
+    QCOMPARE(print->geometry(), QRect(kind.printButton, QSize(12, 12)));
+    QCOMPARE(print->text(), QStringLiteral("PRINT"));
+    QVERIFY(print->focusPolicy() & Qt::TabFocus);
+}
+
+void ComparisonWindowsTest::f1_opens_the_window_topic_data()
+{
+    addKindColumn();
+}
+
+void ComparisonWindowsTest::f1_opens_the_window_topic()
+{
+    QFETCH(WindowKind, kind);
+    MdiChild* window = open(kind);
+    QVERIFY(window);
+    window->setFocus();
+    QTest::keyClick(window, Qt::Key_F1);
+    QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(kind.helpContext));
+}
+
+void ComparisonWindowsTest::a_repeated_command_restores_a_minimised_window_or_focuses_it_data()
+{
+    addKindColumn();
+}
+
+void ComparisonWindowsTest::a_repeated_command_restores_a_minimised_window_or_focuses_it()
+{
+    QFETCH(WindowKind, kind);
+    MdiChild* window = open(kind);
+    QVERIFY(window);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    sub->showMinimized();
+    QVERIFY(sub->isMinimized());
+    m_frame->onCommand(kind.command);
+    QVERIFY(!sub->isMinimized());
+    QCOMPARE(windowsTitled(kind.title).size(), 1);
+
+    // Another window takes the focus; the command brings this one back.
+    const WindowKind& other = kind.command == Command::PaymentTable ? MortgageKind : PaymentKind;
+    QVERIFY(open(other));
+    QVERIFY(m_frame->mdiArea()->activeSubWindow() != sub);
+    m_frame->onCommand(kind.command);
+    QCOMPARE(m_frame->mdiArea()->activeSubWindow(), sub);
+    QCOMPARE(windowsTitled(kind.title).size(), 1);
+}
+
+void ComparisonWindowsTest::mortgage_table_needs_a_loan_of_at_least_ten_years_data()
+{
+    QTest::addColumn<int>("years");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("10 years open it") << 10 << true;
+    QTest::newRow("9 years are refused") << 9 << false;
+    QTest::newRow("0 years are refused") << 0 << false;
+    QTest::newRow("a negative duration is refused (signed comparison)") << -1 << false;
+}
+
+void ComparisonWindowsTest::mortgage_table_needs_a_loan_of_at_least_ten_years()
+{
+    QFETCH(int, years);
+    QFETCH(bool, opens);
+    session().loan.Years = static_cast<Int16>(years);
+    session().loan.Months = 6;
+    if (!opens)
+        m_env.expectBox(QStringLiteral("Duration of loan must be at least 10 years"));
+    m_frame->onCommand(Command::MortgageTable);
+    QCOMPARE(windowsTitled(MortgageKind.title).size(), opens ? 1 : 0);
+    if (!opens) {
+        QCOMPARE(m_env.boxes().size(), 1);
+        QCOMPARE(m_env.boxes().front().text, QStringLiteral("Duration of loan must be at least 10 years"));
+        QCOMPARE(m_env.boxes().front().caption, QStringLiteral("Mortgage Table"));
+        QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
+        QCOMPARE(m_env.boxes().front().owner.data(), focusWindow());
+    }
+    // The payment window has no such limit.
+    m_frame->onCommand(Command::PaymentTable);
+    QCOMPARE(windowsTitled(PaymentKind.title).size(), 1);
+}
+
+void ComparisonWindowsTest::open_mortgage_window_comes_forward_even_below_ten_years()
+{
+    MdiChild* window = open(MortgageKind);
+    QVERIFY(window);
+    QVERIFY(open(PaymentKind));
+    session().loan.Years = 9;
+    m_frame->onCommand(Command::MortgageTable);
+    QVERIFY(m_env.boxes().isEmpty());
+    QCOMPARE(m_frame->mdiArea()->activeSubWindow(), window->parentWidget());
+}
+
+void ComparisonWindowsTest::close_asks_first_and_cancel_keeps_the_window_data()
+{
+    addKindColumn();
+}
+
+void ComparisonWindowsTest::close_asks_first_and_cancel_keeps_the_window()
+{
+    QFETCH(WindowKind, kind);
+    QPointer<MdiChild> window = open(kind);
+    QVERIFY(window);
+    m_env.expectBox(QStringLiteral("OK to close window?"), IDCANCEL);
+    QVERIFY(!window->parentWidget()->close());
+    QApplication::processEvents();
+    QVERIFY(window);
+    QCOMPARE(m_env.boxes().last().caption, kind.title);
+    QCOMPARE(m_env.boxes().last().flags, static_cast<int>(MB_OKCANCEL | MB_ICONQUESTION));
+
+    m_env.expectBox(QStringLiteral("OK to close window?"), IDOK);
+    QVERIFY(window->parentWidget()->close());
+    QTRY_VERIFY(!window);
+    QCOMPARE(m_frame->statusText()->text(), stringText(22));
+    // The frame forgot it: the command opens a new window.
+    MdiChild* again = open(kind);
+    QVERIFY(again);
+}
+
+void ComparisonWindowsTest::close_all_closes_both_without_asking()
+{
+    QVERIFY(open(PaymentKind));
+    QVERIFY(open(MortgageKind));
+    m_frame->onCommand(Command::CloseAll);
+    QTRY_VERIFY(m_frame->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(m_env.boxes().isEmpty());
+    QVERIFY(open(PaymentKind));
+}
+
+void ComparisonWindowsTest::the_window_shows_the_loan_as_it_is_at_each_paint_data()
+{
+    addKindColumn();
+}
+
+void ComparisonWindowsTest::the_window_shows_the_loan_as_it_is_at_each_paint()
+{
+    QFETCH(WindowKind, kind);
+    MdiChild* window = open(kind);
+    QVERIFY(window);
+    // What the window shows, left of its PRINT button, beside what the paint
+    // routine draws for the loan on a blank image of the same size.
+    const auto shown = [&] {
+        return window->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(0, 0, kind.printButton.x(), window->height());
+    };
+    const auto expected = [&] {
+        QImage image(window->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        if (kind.command == Command::PaymentTable)
+            PaintPaymentTable(surface, session().loan);
+        else
+            PaintMortgageTable(surface, session().loan);
+        painter.end();
+        return image.copy(0, 0, kind.printButton.x(), window->height());
+    };
+    const QImage before = shown();
+    QCOMPARE(before, expected());
+
+    LoanRecord& loan = session().loan;
+    loan.Amount = 250000.0;
+    loan.AmountText = "250000";
+    loan.Intrate = 7.5;
+    loan.IntrateText = "7.5";
+    const QImage after = shown();
+    QVERIFY(after != before);
+    QCOMPARE(after, expected());
+}
+
+void ComparisonWindowsTest::uncovering_part_of_the_window_repaints_all_of_it()
+{
+    MdiChild* window = open(PaymentKind);
+    QVERIFY(window);
+    QTest::qWait(20);
+    PaintRecorder recorder;
+    window->installEventFilter(&recorder);
+    window->update(QRect(20, 20, 30, 30));
+    QTRY_VERIFY(recorder.rects.contains(window->rect()));
+    window->removeEventFilter(&recorder);
+}
+
+void ComparisonWindowsTest::print_button_prints_the_window_table_data()
+{
+    QTest::addColumn<WindowKind>("kind");
+    QTest::addColumn<QString>("printedTitle");
+    QTest::newRow("payment table") << PaymentKind << QStringLiteral("PAYMENT TABLE");
+    QTest::newRow("mortgage table") << MortgageKind << QStringLiteral("MORTGAGE TABLE");
+}
+
+void ComparisonWindowsTest::print_button_prints_the_window_table()
+{
+    QFETCH(WindowKind, kind);
+    QFETCH(QString, printedTitle);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext and pdfinfo (poppler-utils) are needed to read the printout back");
+    MdiChild* window = open(kind);
+    QVERIFY(window);
+    const QString fileName = m_env.workFolder() + QStringLiteral("/table.pdf");
+    QStringList asked;
+    testing::answerPdfFileName(fileName, &asked);
+    bool disabledWhilePrinting = false;
+    QTimer::singleShot(0, window,
+                       [&] { disabledWhilePrinting = !window->isEnabled() && !m_frame->isEnabled(); });
+    QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("button307")), Qt::LeftButton);
+
+    QCOMPARE(asked, QStringList{kind.title});
+    QVERIFY(disabledWhilePrinting);
+    QVERIFY(window->isEnabled());
+    QVERIFY(m_frame->isEnabled());
+    QVERIFY(m_env.boxes().isEmpty());
+    QCOMPARE(testing::pdfInfo(fileName, QStringLiteral("Title")), kind.title);
+    QCOMPARE(testing::pdfInfo(fileName, QStringLiteral("Pages")), QStringLiteral("1"));
+    QVERIFY(testing::pdfText(fileName).contains(printedTitle));
+}
+
+} // namespace quorvant
+
+QTEST_MAIN(quorvant::ComparisonWindowsTest)
+#include "comparison_windows_test.moc"
