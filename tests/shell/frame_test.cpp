@@ -12,6 +12,7 @@
 
 #include "platform/controls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -420,6 +421,28 @@ private slots:
         frame->onCommand(Command::FirstChild);
         QCOMPARE(frame->activeChild(), first);
         QCOMPARE(second->commands, QList<int>({Command::FirstChild}));
+    }
+
+    void calculator_command_starts_the_desktop_calculator_or_says_none_is_there()
+    {
+        const QByteArray path = qgetenv("PATH");
+        const QString bin = env.workFolder() + QStringLiteral("/bin");
+        QDir().mkpath(bin);
+        qputenv("PATH", bin.toLocal8Bit());
+        env.expectBox(QStringLiteral("No desktop calculator is installed"), IDOK);
+        frame->onCommand(Command::Calculator);
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().last().flags, MB_ICONSTOP | MB_OK);
+
+        QFile fake(bin + QStringLiteral("/galculator"));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\n: > \"$0.started\"\n");
+        fake.close();
+        fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        frame->onCommand(Command::Calculator);
+        QTRY_VERIFY(QFile::exists(bin + QStringLiteral("/galculator.started")));
+        QCOMPARE(frame->statusText()->text(), stringText(33));
+        qputenv("PATH", path);
     }
 
     void escape_closes_the_splash()
