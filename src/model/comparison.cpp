@@ -19,7 +19,8 @@ Outcome PaymentGrid(const LoanRecord& loan, PaymentGridResult& result)
         result.amounts[static_cast<std::size_t>(j)] = static_cast<double>(j * step + loan.Amount);
     for (int i = 0; i < 12; ++i) {
         const double r = static_cast<double>(i * dr + r0);
-        result.percents[static_cast<std::size_t>(i)] = static_cast<double>((i * dr + r0) * (loan.NumPay * 100));
+        result.percents[static_cast<std::size_t>(i)] =
+            static_cast<double>((i * dr + r0) * (loan.NumPay * 100));
         const double u = static_cast<double>(PaymentFor(1.0, r, n));
         for (int j = 0; j < 7; ++j)
             result.payments[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
@@ -44,4 +45,4 @@ Outcome MortgageComparison(const LoanRecord& loan, MortgageComparisonResult& res
     return Outcome::success();
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -12,18 +12,18 @@
 namespace quorvant {
 
 struct PaymentGridResult {
-    std::array<double, 7> amounts{};                   // A(j): column heads
-    std::array<double, 12> percents{};                 // P(i): row heads, annual percent
-    std::array<std::array<double, 7>, 12> payments{};  // V(i, j), not rounded
+    std::array<double, 7> amounts{};                  // A(j): column heads
+    std::array<double, 12> percents{};                // P(i): row heads, annual percent
+    std::array<std::array<double, 7>, 12> payments{}; // V(i, j), not rounded
 };
 
 inline constexpr std::array<int, 6> MortgageDurations = {10, 15, 20, 25, 30, 35};
 
 struct MortgageRow {
     int years = 0;
-    int payments = 0;       // years × NumPay
-    double payment = 0.0;   // rounded up to the cent
-    double total = 0.0;     // payments × payment
+    int payments = 0;     // years × NumPay
+    double payment = 0.0; // rounded up to the cent
+    double total = 0.0;   // payments × payment
 };
 using MortgageComparisonResult = std::array<MortgageRow, 6>;
 
@@ -31,4 +31,4 @@ using MortgageComparisonResult = std::array<MortgageRow, 6>;
 Outcome PaymentGrid(const LoanRecord& loan, PaymentGridResult& result);
 Outcome MortgageComparison(const LoanRecord& loan, MortgageComparisonResult& result);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -28,7 +28,7 @@ void appendFormatV(std::string& out, const char* format, ...)
     va_end(again);
 }
 
-}  // namespace quorvant::detail
+} // namespace quorvant::detail
 
 #include <charconv>
 #include <cmath>
@@ -42,7 +42,8 @@ void appendFixed(std::string& out, double value, int width, int precision)
         return;
     }
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     const auto length = static_cast<int>(result.ptr - buffer);
     if (length < width)
         out.append(static_cast<std::size_t>(width - length), ' ');
@@ -52,7 +53,8 @@ void appendFixed(std::string& out, double value, int width, int precision)
 void appendInteger(std::string& out, long value, int width, int minDigits)
 {
     char digits[24];
-    const unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    const unsigned long magnitude =
+        value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
     const auto result = std::to_chars(digits, digits + sizeof digits, magnitude);
     const int count = static_cast<int>(result.ptr - digits);
     const int zeros = minDigits > count ? minDigits - count : 0;
@@ -65,4 +67,4 @@ void appendInteger(std::string& out, long value, int width, int minDigits)
     out.append(digits, static_cast<std::size_t>(count));
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -37,7 +37,8 @@ template <class T> auto passArgument(const T& value)
 
 void appendFormatV(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-template <class... Converted> void appendConverted(std::string& out, const char* format, const Converted&... args)
+template <class... Converted>
+void appendConverted(std::string& out, const char* format, const Converted&... args)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -46,7 +47,7 @@ template <class... Converted> void appendConverted(std::string& out, const char*
 #pragma GCC diagnostic pop
 }
 
-}  // namespace detail
+} // namespace detail
 
 // Appends the formatted text to `out`.
 template <class... Args> void appendFormat(std::string& out, const char* format, const Args&... args)
@@ -61,7 +62,7 @@ template <class... Args> std::string format(const char* format, const Args&... a
     return out;
 }
 
-}  // namespace quorvant
+} // namespace quorvant
 
 namespace quorvant {
 
@@ -70,4 +71,4 @@ namespace quorvant {
 void appendFixed(std::string& out, double value, int width, int precision);
 void appendInteger(std::string& out, long value, int width, int minDigits = 1);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -21,4 +21,4 @@ void LoanRecord::setIntrateText(std::string_view text)
     Intrate = decimalValue(IntrateText);
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -13,17 +13,17 @@ namespace quorvant {
 
 using Int16 = std::int16_t;
 
-inline constexpr Int16 SwitchYes = 89;  // 'Y'
-inline constexpr Int16 SwitchNo = 78;   // 'N'
-inline constexpr Int16 RuleOf78 = 78;   // Intsw value of the Rule of 78
+inline constexpr Int16 SwitchYes = 89; // 'Y'
+inline constexpr Int16 SwitchNo = 78;  // 'N'
+inline constexpr Int16 RuleOf78 = 78;  // Intsw value of the Rule of 78
 
 // Longest text each field holds (its buffer less the terminator).
 inline constexpr std::size_t AmountTextLimit = 9;
 inline constexpr std::size_t IntrateTextLimit = 5;
 inline constexpr std::size_t DescriptionLimit = 30;
-inline constexpr std::size_t NameLimit = 30;     // Bname, Fname
-inline constexpr std::size_t AddressLimit = 30;  // Badd, Fadd
-inline constexpr std::size_t CityLimit = 25;     // Bcity, Fcity
+inline constexpr std::size_t NameLimit = 30;    // Bname, Fname
+inline constexpr std::size_t AddressLimit = 30; // Badd, Fadd
+inline constexpr std::size_t CityLimit = 25;    // Bcity, Fcity
 
 struct LoanRecord {
     // Inputs, with the defaults of a file that lacks the key.
@@ -71,4 +71,4 @@ struct LoanRecord {
 // The first `limit` bytes of `text`.
 std::string cutToLimit(std::string_view text, std::size_t limit);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -33,7 +33,7 @@ MessageFunction& current()
     return function;
 }
 
-}  // namespace
+} // namespace
 
 void setMessageFunction(MessageFunction function)
 {
@@ -45,4 +45,4 @@ int showMessage(std::string_view text, std::string_view caption, int flags)
     return current()(text, caption, flags);
 }
 
-}  // namespace quorvant
+} // namespace quorvant

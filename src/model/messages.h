@@ -19,7 +19,7 @@ enum MessageFlags : int {
 };
 
 enum MessageResult : int {
-    IDNONE = 0,  // the box could not be shown
+    IDNONE = 0, // the box could not be shown
     IDOK = 1,
     IDCANCEL = 2,
     IDYES = 6,
@@ -34,4 +34,4 @@ void setMessageFunction(MessageFunction function);
 
 int showMessage(std::string_view text, std::string_view caption, int flags);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -22,4 +22,4 @@ private:
     std::string m_reason;
 };
 
-}  // namespace quorvant
+} // namespace quorvant

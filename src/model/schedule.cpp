@@ -13,16 +13,22 @@ using Extended = long double;
 constexpr double AmountLimit = 999999999.0;
 constexpr double IntrateLimit = 99999.0;
 
-bool isNumPayChoice(int numPay) { return numPay == 1 || numPay == 4 || numPay == 12 || numPay == 24; }
+bool isNumPayChoice(int numPay)
+{
+    return numPay == 1 || numPay == 4 || numPay == 12 || numPay == 24;
+}
 
-}  // namespace
+} // namespace
 
 double roundUpToCent(long double value)
 {
     return static_cast<double>(std::ceil(static_cast<double>(value * 100)) / Extended{100});
 }
 
-std::string_view HalfMonthName(int index) { return MonthNames[static_cast<std::size_t>(index / 2)]; }
+std::string_view HalfMonthName(int index)
+{
+    return MonthNames[static_cast<std::size_t>(index / 2)];
+}
 
 long double PaymentFor(double principal, double periodRate, int count)
 {
@@ -51,7 +57,8 @@ Outcome CheckLoan(const LoanRecord& loan, unsigned checks)
         return Outcome::refused("The interest rate " + loan.IntrateText + " is too large to compute.");
     const double periodRate = static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
     if (!(static_cast<double>(1 + Extended{periodRate}) > 1.0))
-        return Outcome::refused("The interest rate " + loan.IntrateText + " is too small to compute a payment.");
+        return Outcome::refused("The interest rate " + loan.IntrateText +
+                                " is too small to compute a payment.");
     if (!(std::fabs(loan.Amount) <= AmountLimit))
         return Outcome::refused("The amount " + loan.AmountText + " is too large to compute.");
     if ((checks & CheckPaymentCount) != 0) {
@@ -171,4 +178,4 @@ std::string_view PeriodLabel(int numPay, int periodIndex)
     }
 }
 
-}  // namespace quorvant
+} // namespace quorvant

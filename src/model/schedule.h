@@ -20,8 +20,8 @@
 namespace quorvant {
 
 struct ScheduleRow {
-    double Balance = 0.0;   // after this payment; row 0 holds the opening balance
-    double Interest = 0.0;  // a whole number of cents; unused in row 0
+    double Balance = 0.0;  // after this payment; row 0 holds the opening balance
+    double Interest = 0.0; // a whole number of cents; unused in row 0
 };
 
 // Rows 0 to MaxPaymentCount, so every positive 16-bit payment count fits and
@@ -45,11 +45,11 @@ inline constexpr std::array<std::string_view, 12> MonthNames = {
     "January  ", "February ", "March    ", "April    ", "May      ", "June     ",
     "July     ", "August   ", "September", "October  ", "November ", "December "};
 inline constexpr std::array<std::string_view, 4> QuarterNames = {"First    ", "Second   ", "Third    ",
-                                                                  "Fourth   "};
+                                                                 "Fourth   "};
 // The payments-per-year choices as the Parameters dialog offers them.
 inline constexpr std::array<std::string_view, 4> NumPayChoices = {" 1", " 4", "12", "24"};
 
-std::string_view HalfMonthName(int index);  // HalfMonthNames[index], 0 to 23
+std::string_view HalfMonthName(int index); // HalfMonthNames[index], 0 to 23
 
 // value × 100, its ceiling, divided by 100: the one rounding of the program.
 double roundUpToCent(long double value);
@@ -63,8 +63,8 @@ long double PaymentFor(double principal, double periodRate, int count);
 // amount are always checked; the comparison tables, which use neither the
 // calendar nor (for durations) the loan's own count, check less.
 enum LoanChecks : unsigned {
-    CheckCalendar = 1u,      // start and year-end months
-    CheckPaymentCount = 2u,  // at least one payment
+    CheckCalendar = 1u,     // start and year-end months
+    CheckPaymentCount = 2u, // at least one payment
     CheckEverything = CheckCalendar | CheckPaymentCount,
 };
 Outcome CheckLoan(const LoanRecord& loan, unsigned checks = CheckEverything);
@@ -108,4 +108,4 @@ YearGroupingParameters GroupingFor(const LoanRecord& loan);
 // empty for one payment a year, which is labelled by its year.
 std::string_view PeriodLabel(int numPay, int periodIndex);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -63,4 +63,4 @@ Outcome ComputeScheduleListing(LoanRecord& loan, ScheduleTable& table, std::stri
     return prepared;
 }
 
-}  // namespace quorvant
+} // namespace quorvant

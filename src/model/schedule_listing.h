@@ -19,4 +19,4 @@ void BuildScheduleListing(const LoanRecord& loan, const ScheduleTable& table, st
 // leave `text` alone.
 Outcome ComputeScheduleListing(LoanRecord& loan, ScheduleTable& table, std::string& text);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -33,4 +33,4 @@ Session& session()
     return instance;
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -7,8 +7,14 @@
 namespace quorvant {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::size_t skipBlanks(std::string_view text, std::size_t i = 0)
 {
@@ -17,7 +23,7 @@ std::size_t skipBlanks(std::string_view text, std::size_t i = 0)
     return i;
 }
 
-}  // namespace
+} // namespace
 
 double decimalValue(std::string_view text)
 {
@@ -55,8 +61,8 @@ double decimalValue(std::string_view text)
     }
     const std::string_view number = text.substr(numberStart, i - numberStart);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                              std::chars_format::general);
+    const auto result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone; strtod gives HUGE_VAL or 0.
         const auto e = number.find_first_of("eE");
@@ -92,4 +98,4 @@ std::int16_t profileIntValue(std::string_view text)
     return static_cast<std::int16_t>(value);
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -22,4 +22,4 @@ unsigned unsignedFieldValue(std::string_view text);
 // a value that does not begin with a digit is 0.
 std::int16_t profileIntValue(std::string_view text);
 
-}  // namespace quorvant
+} // namespace quorvant

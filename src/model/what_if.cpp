@@ -31,4 +31,4 @@ BalanceResult RemainingBalanceAt(const LoanRecord& loan, const ScheduleTable& ta
     return {Outcome::success(), table[static_cast<int>(n)].Balance};
 }
 
-}  // namespace quorvant
+} // namespace quorvant

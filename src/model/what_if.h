@@ -10,8 +10,8 @@
 namespace quorvant {
 
 struct LargerPaymentResult {
-    int newDuration = 0;         // the payment with which the balance reaches zero
-    double interestSaved = 0.0;  // TotalInterest less the interest of the faster schedule
+    int newDuration = 0;        // the payment with which the balance reaches zero
+    double interestSaved = 0.0; // TotalInterest less the interest of the faster schedule
 };
 
 // Reruns the schedule, simple interest, with every payment larger by
@@ -27,4 +27,4 @@ struct BalanceResult {
 };
 BalanceResult RemainingBalanceAt(const LoanRecord& loan, const ScheduleTable& table, long n);
 
-}  // namespace quorvant
+} // namespace quorvant

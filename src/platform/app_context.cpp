@@ -53,7 +53,10 @@ void CenterDialog(QWidget* dialog, int offset)
     dialog->move(topLeft);
 }
 
-void setHelpContext(QWidget* widget, int context) { widget->setProperty(HelpContextProperty, context); }
+void setHelpContext(QWidget* widget, int context)
+{
+    widget->setProperty(HelpContextProperty, context);
+}
 
 int helpContextOf(const QWidget* widget)
 {
@@ -71,4 +74,4 @@ int helpContextAround(const QWidget* widget)
     return 0;
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -17,9 +17,9 @@ public:
     static AppContext& instance();
 
     bool StatusLineShown = true;
-    bool HelpMode = false;        // the next command is a help request
-    int MenuSelection = 0;        // highlighted menu item id, a title's context, or 0
-    int ScheduleCounter = 1;      // number of the next schedule window
+    bool HelpMode = false;   // the next command is a help request
+    int MenuSelection = 0;   // highlighted menu item id, a title's context, or 0
+    int ScheduleCounter = 1; // number of the next schedule window
     QString HelpFile = QStringLiteral("KORVAL.hlp");
 
     // The frame window; dialogs are centred over it and owned by it.
@@ -49,4 +49,4 @@ int helpContextOf(const QWidget* widget);
 // of the nearest window, dialog or MDI child around it that has one.
 int helpContextAround(const QWidget* widget);
 
-}  // namespace quorvant
+} // namespace quorvant

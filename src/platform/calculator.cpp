@@ -10,15 +10,20 @@ namespace quorvant {
 
 QStringList knownCalculators()
 {
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),        QStringLiteral("galculator"),
-            QStringLiteral("qalculate-qt"),     QStringLiteral("qalculate-gtk"), QStringLiteral("mate-calc"),
+    return {QStringLiteral("gnome-calculator"),
+            QStringLiteral("kcalc"),
+            QStringLiteral("galculator"),
+            QStringLiteral("qalculate-qt"),
+            QStringLiteral("qalculate-gtk"),
+            QStringLiteral("mate-calc"),
             QStringLiteral("xcalc")};
 }
 
 QString findCalculator()
 {
     const QString settings = QString::fromStdString(WindowsDirectoryPath("quorvant.conf"));
-    const QString named = QSettings(settings, QSettings::IniFormat).value(QStringLiteral("Calculator")).toString();
+    const QString named =
+        QSettings(settings, QSettings::IniFormat).value(QStringLiteral("Calculator")).toString();
     if (!named.isEmpty()) {
         const QString found = QStandardPaths::findExecutable(named);
         return found.isEmpty() ? named : found;
@@ -36,9 +41,10 @@ bool startDesktopCalculator(QString* failure)
     const QString program = findCalculator();
     if (program.isEmpty()) {
         if (failure)
-            *failure = QObject::tr("No desktop calculator is installed.\n Install one of %1, or name yours as "
-                                   "Calculator= in quorvant.conf in the settings folder.")
-                           .arg(knownCalculators().join(QStringLiteral(", ")));
+            *failure =
+                QObject::tr("No desktop calculator is installed.\n Install one of %1, or name yours as "
+                            "Calculator= in quorvant.conf in the settings folder.")
+                    .arg(knownCalculators().join(QStringLiteral(", ")));
         return false;
     }
     if (!QProcess::startDetached(program, {})) {
@@ -49,4 +55,4 @@ bool startDesktopCalculator(QString* failure)
     return true;
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -16,4 +16,4 @@ QString findCalculator();
 // Starts it detached; on failure `failure` says what to do about it.
 bool startDesktopCalculator(QString* failure);
 
-}  // namespace quorvant
+} // namespace quorvant

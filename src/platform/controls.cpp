@@ -59,4 +59,4 @@ Shade::Shade(Kind kind, QWidget* parent) : QFrame(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -34,4 +34,4 @@ public:
     explicit Shade(Kind kind, QWidget* parent = nullptr);
 };
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -17,8 +17,8 @@ DialogUnits::DialogUnits(const QFont& font)
 {
     // The average width of the 52 letters, rounded, as dialog managers take it.
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_charWidth = std::max(1, (letters / 26 + 1) / 2);
     m_charHeight = std::max(1, metrics.height());
 }
@@ -33,4 +33,4 @@ void placeAt(QWidget* widget, const DialogUnits& units, int x, int y, int width,
     widget->setGeometry(units.rect(x, y, width, height));
 }
 
-}  // namespace quorvant
+} // namespace quorvant

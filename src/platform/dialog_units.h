@@ -34,4 +34,4 @@ private:
 // Places `widget` at a dialog-unit rectangle of its parent.
 void placeAt(QWidget* widget, const DialogUnits& units, int x, int y, int width, int height);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -13,7 +13,7 @@ bool displayAvailable(std::string* reason)
     const std::string_view chosen = platform ? platform : "";
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!chosen.empty() && chosen.substr(0, 3) != "xcb")
-        return true;  // offscreen, wayland, ...: Qt reports its own failures
+        return true; // offscreen, wayland, ...: Qt reports its own failures
     if (chosen.empty() && wayland && *wayland)
         return true;
     const char* display = std::getenv("DISPLAY");
@@ -31,4 +31,4 @@ bool displayAvailable(std::string* reason)
     return ok;
 }
 
-}  // namespace quorvant
+} // namespace quorvant

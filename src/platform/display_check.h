@@ -9,4 +9,4 @@ namespace quorvant {
 // True when a window can be opened; otherwise `reason` says why.
 bool displayAvailable(std::string* reason);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -42,7 +42,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     resize(560, 520);
 }
 
-void HelpWindow::showTopic(const QUrl& url) { m_browser->setSource(url); }
+void HelpWindow::showTopic(const QUrl& url)
+{
+    m_browser->setSource(url);
+}
 
 HelpEngine& HelpEngine::instance()
 {
@@ -50,9 +53,15 @@ HelpEngine& HelpEngine::instance()
     return engine;
 }
 
-QUrl HelpEngine::topicUrl(int context) { return QUrl(QStringLiteral("qrc:/help/%1.html").arg(context)); }
+QUrl HelpEngine::topicUrl(int context)
+{
+    return QUrl(QStringLiteral("qrc:/help/%1.html").arg(context));
+}
 
-bool HelpEngine::hasTopic(int context) { return QFile::exists(QStringLiteral(":/help/%1.html").arg(context)); }
+bool HelpEngine::hasTopic(int context)
+{
+    return QFile::exists(QStringLiteral(":/help/%1.html").arg(context));
+}
 
 void HelpEngine::showContext(int context)
 {
@@ -63,7 +72,10 @@ void HelpEngine::showContext(int context)
     show(topicUrl(context), QString::number(context));
 }
 
-void HelpEngine::showIndex() { show(QUrl(QStringLiteral("qrc:/help/index.html")), QStringLiteral("index")); }
+void HelpEngine::showIndex()
+{
+    show(QUrl(QStringLiteral("qrc:/help/index.html")), QStringLiteral("index"));
+}
 
 void HelpEngine::showHelpOnHelp()
 {
@@ -90,4 +102,4 @@ void HelpEngine::show(const QUrl& url, const QString& name)
     m_window->activateWindow();
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -14,16 +14,14 @@ class QWidget;
 
 namespace quorvant {
 
-
-
 class HelpEngine {
 public:
     static HelpEngine& instance();
 
-    void showContext(int context);  // a topic of HelpFile
-    void showIndex();               // the Help Index
-    void showHelpOnHelp();          // how to use help
-    void quit();                    // closes the help window
+    void showContext(int context); // a topic of HelpFile
+    void showIndex();              // the Help Index
+    void showHelpOnHelp();         // how to use help
+    void quit();                   // closes the help window
 
     static bool hasTopic(int context);
     static QUrl topicUrl(int context);
@@ -40,4 +38,4 @@ private:
     QString m_lastTopic;
 };
 
-}  // namespace quorvant
+} // namespace quorvant

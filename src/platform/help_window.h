@@ -19,4 +19,4 @@ private:
     QTextBrowser* m_browser;
 };
 
-}  // namespace quorvant
+} // namespace quorvant

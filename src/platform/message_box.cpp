@@ -20,10 +20,11 @@ int showOnScreen(const MessageBoxCall& call)
     QMessageBox box(call.owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.setText(call.text);
-    box.setWindowTitle(call.caption.isEmpty() ? QString::fromUtf8(AppName.data(), AppName.size()) : call.caption);
+    box.setWindowTitle(call.caption.isEmpty() ? QString::fromUtf8(AppName.data(), AppName.size())
+                                              : call.caption);
     const int icon = call.flags & 0xF0;
-    box.setIcon(icon == MB_ICONSTOP ? QMessageBox::Critical
-                : icon == MB_ICONQUESTION ? QMessageBox::Question
+    box.setIcon(icon == MB_ICONSTOP          ? QMessageBox::Critical
+                : icon == MB_ICONQUESTION    ? QMessageBox::Question
                 : icon == MB_ICONEXCLAMATION ? QMessageBox::Warning
                                              : QMessageBox::NoIcon);
     struct Button {
@@ -59,7 +60,7 @@ int showOnScreen(const MessageBoxCall& call)
     return (call.flags & 0x0F) == MB_YESNOCANCEL || (call.flags & 0x0F) == MB_OKCANCEL ? IDCANCEL : IDOK;
 }
 
-}  // namespace
+} // namespace
 
 int messageBox(QWidget* owner, const QString& text, const QString& caption, int flags)
 {
@@ -76,7 +77,10 @@ QWidget* focusWindow()
     return QApplication::activeWindow();
 }
 
-void setMessageBoxHandler(MessageBoxHandler next) { handler() = std::move(next); }
+void setMessageBoxHandler(MessageBoxHandler next)
+{
+    handler() = std::move(next);
+}
 
 void routeCoreMessagesTo(QWidget* owner)
 {
@@ -87,6 +91,9 @@ void routeCoreMessagesTo(QWidget* owner)
     });
 }
 
-void beep() { QApplication::beep(); }
+void beep()
+{
+    QApplication::beep();
+}
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -41,4 +41,4 @@ void routeCoreMessagesTo(QWidget* owner);
 // The short warning sound of a refused entry.
 void beep();
 
-}  // namespace quorvant
+} // namespace quorvant

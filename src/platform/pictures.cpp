@@ -27,8 +27,14 @@ QPixmap bitmap(const QString& name, QSize size, qreal ratio)
     return pixmap;
 }
 
-QPixmap bitmap(int id, QSize size, qreal ratio) { return bitmap(QString::number(id), size, ratio); }
+QPixmap bitmap(int id, QSize size, qreal ratio)
+{
+    return bitmap(QString::number(id), size, ratio);
+}
 
-QIcon programIcon(const QString& name) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(name)); }
+QIcon programIcon(const QString& name)
+{
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+}
 
-}  // namespace quorvant
+} // namespace quorvant

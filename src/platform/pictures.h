@@ -18,4 +18,4 @@ QSize bitmapSize(const QString& name);
 // Icon `name` ("loan", "ptab", "amtab", "icon_1", "param", "cont").
 QIcon programIcon(const QString& name);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -84,11 +84,12 @@ constexpr Entry Table[] = {
 const Entry* find(int id)
 {
     const auto* end = std::end(Table);
-    const auto* it = std::lower_bound(std::begin(Table), end, id, [](const Entry& e, int v) { return e.id < v; });
+    const auto* it =
+        std::lower_bound(std::begin(Table), end, id, [](const Entry& e, int v) { return e.id < v; });
     return it != end && it->id == id ? it : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 QString stringText(int id)
 {
@@ -96,6 +97,9 @@ QString stringText(int id)
     return entry ? QString::fromUtf8(entry->text) : QString();
 }
 
-bool hasString(int id) { return find(id) != nullptr; }
+bool hasString(int id)
+{
+    return find(id) != nullptr;
+}
 
-}  // namespace quorvant
+} // namespace quorvant

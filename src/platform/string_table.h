@@ -12,10 +12,10 @@ inline constexpr int RegisterClassFailed = 5;
 inline constexpr int WindowCreationFailed = 6;
 inline constexpr int LibraryMissing = 8;
 inline constexpr int BlankHint = 22;
-}  // namespace StringId
+} // namespace StringId
 
 // The text of `id`, or an empty string when the table has none.
 QString stringText(int id);
 bool hasString(int id);
 
-}  // namespace quorvant
+} // namespace quorvant

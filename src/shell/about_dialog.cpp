@@ -41,7 +41,7 @@ QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, const QString& 
     return button;
 }
 
-}  // namespace
+} // namespace
 
 AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
 {
@@ -133,4 +133,4 @@ void ContactDialog::done(int result)
     QDialog::done(result);
 }
 
-}  // namespace quorvant
+} // namespace quorvant

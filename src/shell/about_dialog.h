@@ -10,7 +10,7 @@ class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* frame);
-    static QString buildDate();  // "Nov 21 1992"
+    static QString buildDate(); // "Nov 21 1992"
 
 protected:
     void done(int result) override;
@@ -28,4 +28,4 @@ protected:
     void done(int result) override;
 };
 
-}  // namespace quorvant
+} // namespace quorvant

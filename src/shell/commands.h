@@ -22,7 +22,7 @@ inline constexpr int StatusBar = 3300;
 inline constexpr int Parameters = 4050;
 inline constexpr int InterestType = 4100;
 inline constexpr int Calculator = 4150;
-inline constexpr int HelpEngineHelp = 5000;  // the Window title's topic: how to use help
+inline constexpr int HelpEngineHelp = 5000; // the Window title's topic: how to use help
 inline constexpr int HelpForHelp = 5050;
 inline constexpr int HelpIndex = 5100;
 inline constexpr int About = 5150;
@@ -30,9 +30,9 @@ inline constexpr int Tile = 6050;
 inline constexpr int Cascade = 6100;
 inline constexpr int ArrangeIcons = 6150;
 inline constexpr int CloseAll = 6200;
-inline constexpr int FirstChild = 6250;  // the open children listed in the Window menu
+inline constexpr int FirstChild = 6250; // the open children listed in the Window menu
 
-}  // namespace quorvant::Command
+} // namespace quorvant::Command
 
 namespace quorvant::HelpContext {
 
@@ -49,4 +49,4 @@ inline constexpr int PaymentTable = 19000;
 inline constexpr int Export = 20000;
 inline constexpr int MortgageTable = 21000;
 
-}  // namespace quorvant::HelpContext
+} // namespace quorvant::HelpContext

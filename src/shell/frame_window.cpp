@@ -33,14 +33,14 @@ namespace quorvant {
 namespace {
 
 struct MenuEntry {
-    int id;  // 0: a separator
+    int id; // 0: a separator
     const char* text;
 };
 
 struct MenuDefinition {
     const char* title;
-    std::vector<MenuEntry> items;  // empty: the title is a command of its own
-    int commandId;                 // for a title that is a command
+    std::vector<MenuEntry> items; // empty: the title is a command of its own
+    int commandId;                // for a title that is a command
 };
 
 const std::vector<MenuDefinition>& mainMenu()
@@ -90,11 +90,14 @@ const std::vector<MenuDefinition>& mainMenu()
 }
 
 constexpr const char* MenuPositionProperty = "quorvantMenuPosition";
-constexpr int IndexHelp = -1;  // help context that opens the Help Index
+constexpr int IndexHelp = -1; // help context that opens the Help Index
 
-QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-}  // namespace
+} // namespace
 
 // The frame's client area: tool bar, result windows and the painted status
 // line band with its text window.
@@ -137,7 +140,8 @@ void FrameWindow::Client::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(QColor(255, 0, 0));
     const QFontMetrics metrics(font);
-    painter.drawText(r.right() + 1 - 72, bottom - stat.height() + 5 + metrics.ascent(), QStringLiteral("F1=Help"));
+    painter.drawText(r.right() + 1 - 72, bottom - stat.height() + 5 + metrics.ascent(),
+                     QStringLiteral("F1=Help"));
 }
 
 FrameWindow::FrameWindow(bool showSplash)
@@ -171,8 +175,9 @@ FrameWindow::FrameWindow(bool showSplash)
         m_splash = new SplashDialog(m_mdi);
     context.ScheduleCounter = 1;
 
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1024, 768);
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1024, 768);
     resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
     move(screen.left() + 5, screen.top() + 5);
     layoutClient();
@@ -294,7 +299,8 @@ void FrameWindow::rebuildWindowMenu()
         return;
     m_windowMenu->addSeparator()->setProperty("children", true);
     for (int i = 0; i < windows.size(); ++i) {
-        QAction* entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle()));
+        QAction* entry =
+            m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle()));
         entry->setData(Command::FirstChild + i);
         entry->setCheckable(true);
         entry->setChecked(windows[i] == m_mdi->activeSubWindow());
@@ -302,7 +308,10 @@ void FrameWindow::rebuildWindowMenu()
     }
 }
 
-void FrameWindow::registerCommand(int id, std::function<void()> handler) { m_handlers[id] = std::move(handler); }
+void FrameWindow::registerCommand(int id, std::function<void()> handler)
+{
+    m_handlers[id] = std::move(handler);
+}
 
 QWidget* FrameWindow::openOrFocusDialog(const QString& slot, const std::function<QWidget*()>& create)
 {
@@ -324,7 +333,10 @@ QWidget* FrameWindow::openOrFocusDialog(const QString& slot, const std::function
     return kept;
 }
 
-QWidget* FrameWindow::dialogInSlot(const QString& slot) const { return m_dialogs.value(slot); }
+QWidget* FrameWindow::dialogInSlot(const QString& slot) const
+{
+    return m_dialogs.value(slot);
+}
 
 QMdiSubWindow* FrameWindow::addChild(MdiChild* child, QSize size)
 {
@@ -353,7 +365,10 @@ bool FrameWindow::focusChild(const QString& slot)
     return true;
 }
 
-void FrameWindow::keepChild(const QString& slot, MdiChild* child) { m_children[slot] = child; }
+void FrameWindow::keepChild(const QString& slot, MdiChild* child)
+{
+    m_children[slot] = child;
+}
 
 MdiChild* FrameWindow::activeChild() const
 {
@@ -675,4 +690,4 @@ void FrameWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-}  // namespace quorvant
+} // namespace quorvant

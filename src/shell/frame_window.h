@@ -56,11 +56,11 @@ public:
     // The save question before an Open and before the program ends: 0 when
     // the operation must stop.
     int QuerySaveChanges(QWidget* owner);
-    void closeAllChildren();  // Close All
+    void closeAllChildren(); // Close All
 
     // Applies the Tool and Stat settings read at start-up (UM_APPLYBARS).
     void applyBars();
-    void layoutClient();  // UM_LAYOUT
+    void layoutClient(); // UM_LAYOUT
 
     QAction* action(int id) const { return m_actions.value(id); }
     RibbonBar* toolBar() const { return m_toolBar; }
@@ -99,4 +99,4 @@ private:
     bool m_closing = false;
 };
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -50,4 +50,4 @@ void MdiChild::resizeEvent(QResizeEvent* event)
 
 void MdiChild::closeConfirmed() {}
 
-}  // namespace quorvant
+} // namespace quorvant

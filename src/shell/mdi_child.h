@@ -32,4 +32,4 @@ private:
     bool m_skipQuestion = false;
 };
 
-}  // namespace quorvant
+} // namespace quorvant

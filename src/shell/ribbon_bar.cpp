@@ -14,10 +14,12 @@ namespace quorvant {
 const std::vector<RibbonBar::Button>& RibbonBar::buttons()
 {
     static const std::vector<Button> table = {
-        {311, 97, Command::Open},         {312, 112, Command::SaveAs},       {307, 127, Command::PrintSetup},
-        {315, 142, Command::Export},      {313, 168, Command::Edit},         {306, 193, Command::PaymentTable},
-        {319, 208, Command::MortgageTable}, {305, 223, Command::Schedule},  {309, 238, Command::PcStatus},
-        {314, 264, Command::Parameters},  {310, 279, Command::InterestType}, {308, 294, Command::Calculator},
+        {311, 97, Command::Open},           {312, 112, Command::SaveAs},
+        {307, 127, Command::PrintSetup},    {315, 142, Command::Export},
+        {313, 168, Command::Edit},          {306, 193, Command::PaymentTable},
+        {319, 208, Command::MortgageTable}, {305, 223, Command::Schedule},
+        {309, 238, Command::PcStatus},      {314, 264, Command::Parameters},
+        {310, 279, Command::InterestType},  {308, 294, Command::Calculator},
         {304, 320, Command::HelpIndex},
     };
     return table;
@@ -79,4 +81,4 @@ void RibbonBar::changeEvent(QEvent* event)
     QFrame::changeEvent(event);
 }
 
-}  // namespace quorvant
+} // namespace quorvant

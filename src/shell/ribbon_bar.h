@@ -20,7 +20,7 @@ public:
 
     struct Button {
         int controlId;
-        int x;  // dialog units; every button is at y 2, 12 x 12
+        int x; // dialog units; every button is at y 2, 12 x 12
         int command;
     };
     static const std::vector<Button>& buttons();
@@ -33,4 +33,4 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -13,7 +13,7 @@ namespace {
 constexpr int SparkleSteps[] = {1, 2, 3, 4, 3, 2, 1, 0};
 constexpr int SparkleStepMs = 100;
 constexpr QPoint SparkleOrigin[2] = {{0, 10}, {135, 10}};
-}  // namespace
+} // namespace
 
 SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
 {
@@ -23,8 +23,8 @@ SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
     setGeometry(units.rect(31, 48, 209, 105));
     m_pictureRect = units.rect(9, 9, 190, 85);
     const QSize natural = bitmapSize(QStringLiteral("1302"));
-    const QSize shown = natural.isValid() ? natural.scaled(m_pictureRect.size(), Qt::KeepAspectRatio)
-                                          : m_pictureRect.size();
+    const QSize shown =
+        natural.isValid() ? natural.scaled(m_pictureRect.size(), Qt::KeepAspectRatio) : m_pictureRect.size();
     m_pictureRect.setSize(shown);
     m_picture = bitmap(1302, shown, devicePixelRatioF());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,7 +56,8 @@ void SplashDialog::paintEvent(QPaintEvent*)
         if (m_frame[place] == 0)
             continue;
         const QPoint at = m_pictureRect.topLeft() + SparkleOrigin[place];
-        painter.drawPixmap(at, bitmap(QStringLiteral("star%1").arg(m_frame[place]), {32, 32}, devicePixelRatioF()));
+        painter.drawPixmap(
+            at, bitmap(QStringLiteral("star%1").arg(m_frame[place]), {32, 32}, devicePixelRatioF()));
     }
 }
 
@@ -68,4 +69,4 @@ void SplashDialog::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -3,9 +3,9 @@
 // edge after one second and further right after two.
 #pragma once
 
-#include <QWidget>
 #include <QPixmap>
 #include <QTimer>
+#include <QWidget>
 
 namespace quorvant {
 
@@ -29,4 +29,4 @@ private:
     int m_frame[2] = {0, 0};
 };
 
-}  // namespace quorvant
+} // namespace quorvant

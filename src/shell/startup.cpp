@@ -34,7 +34,8 @@ int runQuorvant(int& argc, char** argv, const SubsystemRegistration& registerSub
 
     auto frame = std::make_unique<FrameWindow>();
     if (!frame->centralWidget()) {
-        messageBox(nullptr, stringText(StringId::WindowCreationFailed), QString(), MB_ICONEXCLAMATION | MB_OK);
+        messageBox(nullptr, stringText(StringId::WindowCreationFailed), QString(),
+                   MB_ICONEXCLAMATION | MB_OK);
         return 6;
     }
     routeCoreMessagesTo(frame.get());
@@ -48,4 +49,4 @@ int runQuorvant(int& argc, char** argv, const SubsystemRegistration& registerSub
     return code;
 }
 
-}  // namespace quorvant
+} // namespace quorvant

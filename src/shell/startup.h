@@ -16,4 +16,4 @@ using SubsystemRegistration = std::function<void(FrameWindow&)>;
 // created). The command line is not read.
 int runQuorvant(int& argc, char** argv, const SubsystemRegistration& registerSubsystems);
 
-}  // namespace quorvant
+} // namespace quorvant

@@ -38,7 +38,8 @@ TEST(PaymentGrid, top_left_is_the_unrounded_payment_of_the_loan)
     PaymentGridResult grid;
     LoanRecord loan;
     ASSERT_TRUE(PaymentGrid(loan, grid).ok());
-    EXPECT_EQ(grid.payments[0][0], static_cast<double>(100000.0 * static_cast<double>(PaymentFor(1.0, 10.25 / 1200.0L, 360))));
+    EXPECT_EQ(grid.payments[0][0],
+              static_cast<double>(100000.0 * static_cast<double>(PaymentFor(1.0, 10.25 / 1200.0L, 360))));
 }
 
 TEST(PaymentGrid, increment_and_extra_months_change_the_grid)
@@ -109,5 +110,5 @@ TEST(Comparison, a_loan_without_a_rate_is_refused)
     EXPECT_FALSE(MortgageComparison(loan, rows).ok());
 }
 
-}  // namespace
-}  // namespace quorvant
+} // namespace
+} // namespace quorvant

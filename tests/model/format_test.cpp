@@ -55,5 +55,5 @@ TEST(Format, strings_and_views_pass_through_percent_s)
     EXPECT_EQ(format("[%s|%9s]", view, std::string("May")), "[January  |      May]");
 }
 
-}  // namespace
-}  // namespace quorvant
+} // namespace
+} // namespace quorvant

@@ -131,5 +131,5 @@ TEST(Listing, refused_loan_builds_nothing)
     EXPECT_TRUE(text.empty());
 }
 
-}  // namespace
-}  // namespace quorvant
+} // namespace
+} // namespace quorvant

@@ -148,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"infinite_amount", [](LoanRecord& l) { l.setAmountText("1e999"); }, "too large"},
         RefusalCase{"no_payments", [](LoanRecord& l) { l.Years = 0; }, "no payments"},
         RefusalCase{"negative_count", [](LoanRecord& l) { l.Years = -3; }, "no payments"},
-        RefusalCase{"count_past_16_bits", [](LoanRecord& l) { l.NumPay = 24; l.Years = 2000; }, "no payments"},
+        RefusalCase{"count_past_16_bits",
+                    [](LoanRecord& l) {
+                        l.NumPay = 24;
+                        l.Years = 2000;
+                    },
+                    "no payments"},
         RefusalCase{"six_payments_a_year", [](LoanRecord& l) { l.NumPay = 6; }, "1, 4, 12 or 24"},
         RefusalCase{"start_month_12", [](LoanRecord& l) { l.Stmnth = 12; }, "start month"},
         RefusalCase{"end_month_negative", [](LoanRecord& l) { l.Enmnth = -1; }, "year-end month"}),
@@ -219,5 +224,5 @@ TEST(Grouping, labels_are_nine_characters_and_half_months_repeat)
         EXPECT_EQ(name.size(), 9u);
 }
 
-}  // namespace
-}  // namespace quorvant
+} // namespace
+} // namespace quorvant

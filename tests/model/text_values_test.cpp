@@ -27,10 +27,9 @@ INSTANTIATE_TEST_SUITE_P(TextValues, Decimal,
                                          DecimalCase{"+3", 3.0}, DecimalCase{"1,000", 1.0},
                                          DecimalCase{".5", 0.5}, DecimalCase{"5.", 5.0},
                                          DecimalCase{"2e", 2.0}, DecimalCase{"2e+", 2.0},
-                                         DecimalCase{"abc", 0.0}, DecimalCase{"", 0.0},
-                                         DecimalCase{".", 0.0}, DecimalCase{"-", 0.0},
-                                         DecimalCase{"nan", 0.0}, DecimalCase{"inf", 0.0},
-                                         DecimalCase{"1e-999", 0.0}));
+                                         DecimalCase{"abc", 0.0}, DecimalCase{"", 0.0}, DecimalCase{".", 0.0},
+                                         DecimalCase{"-", 0.0}, DecimalCase{"nan", 0.0},
+                                         DecimalCase{"inf", 0.0}, DecimalCase{"1e-999", 0.0}));
 
 TEST(TextValues, huge_exponents_overflow_to_infinity)
 {
@@ -79,5 +78,5 @@ TEST(LoanRecordTexts, amount_and_rate_keep_their_text_cut_to_the_field)
     EXPECT_EQ(loan.Intrate, 10.25);
 }
 
-}  // namespace
-}  // namespace quorvant
+} // namespace
+} // namespace quorvant

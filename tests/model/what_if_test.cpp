@@ -73,7 +73,7 @@ TEST_F(WhatIf, remaining_balance_ignores_the_balloon_payment)
 
 TEST_F(WhatIf, remaining_balance_past_the_last_payment_is_refused)
 {
-    (*table)[361].Balance = 42.0;  // what a longer loan may have left behind
+    (*table)[361].Balance = 42.0; // what a longer loan may have left behind
     for (long n : {361L, 5000L, -1L}) {
         const BalanceResult result = RemainingBalanceAt(loan, *table, n);
         EXPECT_FALSE(result.outcome.ok()) << n;
@@ -81,5 +81,5 @@ TEST_F(WhatIf, remaining_balance_past_the_last_payment_is_refused)
     }
 }
 
-}  // namespace
-}  // namespace quorvant
+} // namespace
+} // namespace quorvant

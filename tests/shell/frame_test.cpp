@@ -21,8 +21,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,7 +34,8 @@ QStringList describe(QMenu* menu)
 {
     QStringList items;
     for (QAction* a : menu->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : QStringLiteral("%1 %2").arg(a->text()).arg(a->data().toInt()));
+        items << (a->isSeparator() ? QStringLiteral("-")
+                                   : QStringLiteral("%1 %2").arg(a->text()).arg(a->data().toInt()));
     return items;
 }
 
@@ -55,7 +56,7 @@ public:
     void onCommand(int id) override { commands << id; }
 };
 
-}  // namespace
+} // namespace
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -84,8 +85,8 @@ private slots:
                  QStringList({"&Open... 1050", "&Save... 1100", "Save &As... 1150", "-", "&Print... 1200",
                               "Print Set&up... 1250", "-", "&Export... 1300", "-", "E&xit 1350"}));
         QCOMPARE(describe(menuTitled(bar, "&View")),
-                 QStringList({"Payment &Table 3050", "&Mortgage Table 3100", "&Schedule 3150", "&PC Status... 3200",
-                              "-", "Tool &Bar 3250", "Status Ba&r 3300"}));
+                 QStringList({"Payment &Table 3050", "&Mortgage Table 3100", "&Schedule 3150",
+                              "&PC Status... 3200", "-", "Tool &Bar 3250", "Status Ba&r 3300"}));
         QCOMPARE(describe(menuTitled(bar, "&Options")),
                  QStringList({"&Parameters... 4050", "&Interest Type... 4100",
                               QString::fromUtf8("&Windows Calculator\u00a9 4150")}));
@@ -104,10 +105,10 @@ private slots:
 
     void every_command_of_the_menu_and_tool_bar_reaches_the_dispatch()
     {
-        const QList<int> registered = {Command::Open,     Command::SaveAs,       Command::Print,
-                                       Command::PrintSetup, Command::Export,     Command::Edit,
+        const QList<int> registered = {Command::Open,         Command::SaveAs,        Command::Print,
+                                       Command::PrintSetup,   Command::Export,        Command::Edit,
                                        Command::PaymentTable, Command::MortgageTable, Command::Schedule,
-                                       Command::PcStatus,   Command::Parameters, Command::InterestType};
+                                       Command::PcStatus,     Command::Parameters,    Command::InterestType};
         QList<int> reached;
         for (int id : registered)
             frame->registerCommand(id, [&reached, id] { reached << id; });
@@ -118,10 +119,10 @@ private slots:
         for (const RibbonBar::Button& b : RibbonBar::buttons())
             if (registered.contains(b.command))
                 QTest::mouseClick(frame->toolBar()->button(b.controlId), Qt::LeftButton);
-        QCOMPARE(reached, QList<int>({Command::Open, Command::SaveAs, Command::PrintSetup, Command::Export,
-                                      Command::Edit, Command::PaymentTable, Command::MortgageTable,
-                                      Command::Schedule, Command::PcStatus, Command::Parameters,
-                                      Command::InterestType}));
+        QCOMPARE(reached,
+                 QList<int>({Command::Open, Command::SaveAs, Command::PrintSetup, Command::Export,
+                             Command::Edit, Command::PaymentTable, Command::MortgageTable, Command::Schedule,
+                             Command::PcStatus, Command::Parameters, Command::InterestType}));
     }
 
     void tool_bar_help_button_opens_the_index()
@@ -248,11 +249,16 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("topic");
-        QTest::newRow("file") << "&File" << "1000";
-        QTest::newRow("view") << "&View" << "3000";
-        QTest::newRow("options") << "&Options" << "4000";
-        QTest::newRow("window opens help on help") << "&Window" << "helponhelp";
-        QTest::newRow("help") << "&Help" << "6000";
+        QTest::newRow("file") << "&File"
+                              << "1000";
+        QTest::newRow("view") << "&View"
+                              << "3000";
+        QTest::newRow("options") << "&Options"
+                                 << "4000";
+        QTest::newRow("window opens help on help") << "&Window"
+                                                   << "helponhelp";
+        QTest::newRow("help") << "&Help"
+                              << "6000";
     }
     void f1_on_a_menu_title_opens_the_menus_topic()
     {
@@ -303,7 +309,7 @@ private slots:
                      .match(compiled)
                      .hasMatch(),
                  qPrintable(compiled));
-        frame->onCommand(Command::About);  // a second About only brings it forward
+        frame->onCommand(Command::About); // a second About only brings it forward
         QCOMPARE(frame->findChildren<AboutDialog*>().size(), 1);
 
         // The contact dialog runs modally: answer it from a timer.
@@ -317,7 +323,7 @@ private slots:
                 return;
             closer.stop();
             contactTitle = contact->windowTitle();
-            QTest::keyClick(contact->findChild<QPushButton*>(), Qt::Key_F1);  // no topic here
+            QTest::keyClick(contact->findChild<QPushButton*>(), Qt::Key_F1); // no topic here
             topicInContact = HelpEngine::instance().lastTopic();
             contact->accept();
         });
@@ -369,7 +375,7 @@ private slots:
             ranSaveAs = true;
             return 2;
         };
-        frame->onCommand(Command::ToolBar);  // a change: the bar setting is saved with the loan
+        frame->onCommand(Command::ToolBar); // a change: the bar setting is saved with the loan
         frame->onCommand(Command::ToolBar);
         env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), answer);
         frame->onCommand(Command::Exit);

@@ -19,14 +19,14 @@ private slots:
     void every_context_number_opens_a_written_topic_data()
     {
         QTest::addColumn<int>("context");
-        const int contexts[] = {
-            // dialogs and windows
-            10000, 11000, 12000, 13000, 20000, 14000, 15000, 16000, 17000, 18000, 19000, 21000,
-            // menu items
-            1050, 1100, 1150, 1200, 1250, 1300, 1350, 2000, 3050, 3100, 3150, 3200, 3250, 3300, 4050, 4100,
-            4150, 5050, 5100, 5150, 6050, 6100, 6150, 6200, 6250,
-            // menu titles (the Window title opens how to use help)
-            1000, 3000, 4000, 6000};
+        const int contexts[] = {// dialogs and windows
+                                10000, 11000, 12000, 13000, 20000, 14000, 15000, 16000, 17000, 18000, 19000,
+                                21000,
+                                // menu items
+                                1050, 1100, 1150, 1200, 1250, 1300, 1350, 2000, 3050, 3100, 3150, 3200, 3250,
+                                3300, 4050, 4100, 4150, 5050, 5100, 5150, 6050, 6100, 6150, 6200, 6250,
+                                // menu titles (the Window title opens how to use help)
+                                1000, 3000, 4000, 6000};
         for (int context : contexts)
             QTest::newRow(qPrintable(QString::number(context))) << context;
     }
@@ -44,7 +44,8 @@ private slots:
     void index_and_how_to_use_help_are_written()
     {
         HelpEngine::instance().showIndex();
-        QVERIFY(HelpEngine::instance().window()->browser()->toPlainText().contains(QStringLiteral("Quorvant")));
+        QVERIFY(
+            HelpEngine::instance().window()->browser()->toPlainText().contains(QStringLiteral("Quorvant")));
         HelpEngine::instance().showHelpOnHelp();
         QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("helponhelp"));
         QVERIFY(HelpEngine::instance().window()->browser()->toPlainText().size() > 300);

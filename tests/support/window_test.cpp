@@ -57,10 +57,19 @@ void WindowTest::cleanup()
         QFAIL(qPrintable(failures()));
 }
 
-void WindowTest::expectBox(const QString& textPart, int answer) { m_expected.append({textPart, answer}); }
+void WindowTest::expectBox(const QString& textPart, int answer)
+{
+    m_expected.append({textPart, answer});
+}
 
-QString WindowTest::settingsFolder() const { return m_home->path() + QStringLiteral("/config/quorvant"); }
+QString WindowTest::settingsFolder() const
+{
+    return m_home->path() + QStringLiteral("/config/quorvant");
+}
 
-QString WindowTest::workFolder() const { return m_home->path() + QStringLiteral("/work"); }
+QString WindowTest::workFolder() const
+{
+    return m_home->path() + QStringLiteral("/work");
+}
 
-}  // namespace quorvant::testing
+} // namespace quorvant::testing

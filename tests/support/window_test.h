@@ -16,8 +16,8 @@
 namespace quorvant::testing {
 
 struct ExpectedBox {
-    QString textPart;  // the box's text must contain it
-    int answer;        // IDOK, IDCANCEL, IDYES, IDNO
+    QString textPart; // the box's text must contain it
+    int answer;       // IDOK, IDCANCEL, IDYES, IDNO
 };
 
 class WindowTest {
@@ -31,7 +31,7 @@ public:
     bool allExpectedBoxesShown() const { return m_expected.isEmpty(); }
     QString failures() const { return m_failures.join(QLatin1Char('\n')); }
     QString settingsFolder() const;
-    QString workFolder() const;  // a temporary current directory
+    QString workFolder() const; // a temporary current directory
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -41,4 +41,4 @@ private:
     QStringList m_failures;
 };
 
-}  // namespace quorvant::testing
+} // namespace quorvant::testing
