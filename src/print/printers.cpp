@@ -145,7 +145,7 @@ PrinterSpec defaultPrinter()
     const QString name = catalogue.defaultPrinterName();
     if (!name.isEmpty())
         for (const InstalledPrinter& printer : catalogue.installedPrinters())
-            if (printer.deviceName == name && !printer.ports.isEmpty())
+            if (printer.deviceName.compare(name, Qt::CaseInsensitive) == 0 && !printer.ports.isEmpty())
                 return {printer.deviceName, printer.driverName, printer.ports.front()};
     return pdfFilePrinter();
 }

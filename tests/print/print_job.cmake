@@ -3,3 +3,6 @@
 if(QUORVANT_BUILD_UI)
     quorvant_add_qt_test(print_job_test print_job_test.cpp)
 endif()
+if(QUORVANT_BUILD_UI)
+    quorvant_add_qt_test(printer_setup_test printer_setup_test.cpp)
+endif()
