@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/print_command.h"
 
 #include <array>
 
@@ -13,6 +14,8 @@ std::span<const Command> commands()
     static constexpr std::array table = {
         Command{"export", "LOAN.qrv OUT.wkt", "write the schedule as a spreadsheet file", runExport},
         Command{"listing", "LOAN.qrv", "write the schedule listing to standard output", runListing},
+        Command{"print", "LOAN.qrv OUT.pdf [--table schedule|payment|mortgage]", "write the printout as a PDF file",
+                runPrint},
         Command{"summary", "LOAN.qrv", "write the payment, the number of payments and the total interest",
                 runSummary},
     };

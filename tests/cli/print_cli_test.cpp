@@ -1,0 +1,245 @@
+// quorvant-cli print as a process: the PDF it writes, read back with
+// poppler's pdftotext and pdfinfo, and the files it never writes.
+#include "files/file_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace quorvant {
+namespace {
+
+using namespace testing_support;
+
+struct ProcessRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string dataFile(std::string_view name)
+{
+    return std::string(QUORVANT_TEST_DATA) + "/" + std::string(name);
+}
+
+bool fileExists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+class PrintCli : public testing::Test {
+protected:
+    // Runs `program` (a path, or a name looked up on PATH) with `arguments`.
+    ProcessRun run(std::string program, std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), std::move(program));
+        const std::string outFile = m_folder.file(".stdout");
+        const std::string errFile = m_folder.file(".stderr");
+        const int status = runInChild([&] {
+            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+                return 126;
+            std::vector<char*> argv;
+            for (std::string& argument : arguments)
+                argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            return 127;
+        });
+        ProcessRun result{status, readBytes(outFile), readBytes(errFile)};
+        unlink(outFile.c_str());
+        unlink(errFile.c_str());
+        return result;
+    }
+
+    ProcessRun print(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), "print");
+        return run(QUORVANT_CLI, std::move(arguments));
+    }
+
+    std::string text(const std::string& pdf) { return run("pdftotext", {"-layout", pdf, "-"}).out; }
+
+    std::string info(const std::string& pdf, const std::string& field)
+    {
+        std::smatch match;
+        const std::string all = run("pdfinfo", {pdf}).out;
+        if (!std::regex_search(all, match, std::regex("(^|\n)" + field + ":\\s+([^\n]*)")))
+            return {};
+        return match[2];
+    }
+
+    static bool hasLine(const std::string& text, const std::string& pattern)
+    {
+        return std::regex_search(text, std::regex("(^|\n)\\s*" + pattern + "\\s*(\n|$)"));
+    }
+
+    static int count(const std::string& text, const std::string& what)
+    {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + what.size()))
+            ++n;
+        return n;
+    }
+
+    void SetUp() override
+    {
+        if (run("pdftotext", {"-v"}).exitCode != 0 || run("pdfinfo", {"-v"}).exitCode != 0)
+            FAIL() << "pdftotext and pdfinfo (poppler-utils) are needed to read the printouts back";
+    }
+
+    TemporaryFolder m_folder;
+};
+
+TEST_F(PrintCli, schedule_reads_back_as_the_program_prints_it)
+{
+    const std::string pdf = m_folder.file("schedule.pdf");
+    const ProcessRun result = print({dataFile("default.qrv"), pdf});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(info(pdf, "Title"), "Amortization");
+    const std::string printed = text(pdf);
+    EXPECT_TRUE(hasLine(printed, "\\[ AMORTIZATION SCHEDULE \\]"));
+    EXPECT_TRUE(hasLine(printed, "Mortgage Amount: \\$100000\\.00\\s+Payments: 360"));
+    EXPECT_TRUE(hasLine(printed, "Interest Rate: 10\\.25%\\s+Payment Amount: \\$ 896\\.11"));
+    EXPECT_TRUE(hasLine(printed, "January\\s+41\\.94\\s+854\\.17\\s+99958\\.06\\s+01"));
+    EXPECT_TRUE(hasLine(printed, "Interest Paid for 1992: \\$ 10225\\.74"));
+    EXPECT_TRUE(hasLine(printed, "December\\s+880\\.04\\s+7\\.52\\s+0\\.00\\s+360"));
+    EXPECT_TRUE(hasLine(printed, "Total Interest Paid: \\$ 222591\\.05"));
+    EXPECT_TRUE(hasLine(printed, "End of Amortization"));
+    EXPECT_EQ(count(printed, "Interest Paid for "), 30);
+    const int pages = std::stoi(info(pdf, "Pages"));
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(count(printed, "[ AMORTIZATION SCHEDULE ]"), pages);
+    EXPECT_EQ(info(pdf, "Page size"), "612 x 792 pts (letter)");
+}
+
+TEST_F(PrintCli, balloon_payment_ends_the_printed_schedule)
+{
+    const std::string pdf = m_folder.file("balloon.pdf");
+    ASSERT_EQ(print({dataFile("balloon.qrv"), pdf}).exitCode, 0);
+    const std::string printed = text(pdf);
+    EXPECT_TRUE(hasLine(printed, "December\\s+\\d+\\.\\d\\d\\s+\\d+\\.\\d\\d\\s+0\\.00\\s+120"));
+    EXPECT_EQ(count(printed, " 121\n"), 0);
+    EXPECT_TRUE(hasLine(printed, "End of Amortization"));
+}
+
+struct TableCase {
+    const char* option;
+    const char* title;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const TableCase& table, std::ostream* out)
+{
+    *out << "--table " << table.option;
+}
+
+class PrintCliTable : public PrintCli, public testing::WithParamInterface<TableCase> {};
+
+TEST_P(PrintCliTable, table_prints_on_one_page)
+{
+    const TableCase& table = GetParam();
+    const std::string pdf = m_folder.file("table.pdf");
+    const ProcessRun result = print({dataFile("default.qrv"), pdf, "--table", table.option});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(info(pdf, "Title"), table.title);
+    EXPECT_EQ(info(pdf, "Pages"), "1");
+    const std::string printed = text(pdf);
+    for (const std::string& line : table.lines)
+        EXPECT_TRUE(hasLine(printed, line)) << line << "\n" << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PrintCliTable,
+    testing::Values(
+        TableCase{
+            "payment",
+            "Payment Table",
+            {"PAYMENT TABLE", "Mortgage Amount:\\s+\\$ 100000\\.00\\s+Payments:\\s+360",
+             "RATES\\s+100000\\s+101000\\s+102000\\s+103000\\s+104000\\s+105000\\s+106000",
+             "10\\.25\\s+896\\.10\\s+905\\.06\\s+914\\.02\\s+922\\.98\\s+931\\.95\\s+940\\.91\\s+949\\.87",
+             "13\\.00\\s+1106\\.20.*1172\\.57"}},
+        TableCase{"mortgage",
+                  "Mortgage Table",
+                  {"MORTGAGE TABLE",
+                   "Total\\s+\\$160248\\s+\\$196193\\s+\\$235596\\s+\\$277917\\s+\\$322600\\s+\\$369121",
+                   "Years\\s+10\\s+15\\s+20\\s+25\\s+30\\s+35",
+                   "Monthly\\s+\\$1335\\.40\\s+\\$1089\\.96\\s+\\$981\\.65\\s+\\$926\\.39\\s+\\$896\\.11\\s+"
+                   "\\$878\\.86"}}),
+    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.option); });
+
+TEST_F(PrintCli, refused_loan_writes_nothing_and_leaves_the_old_file)
+{
+    const std::string pdf = m_folder.file("old.pdf");
+    {
+        const int fd = open(pdf.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, "old", 3), 3);
+        close(fd);
+    }
+    const ProcessRun result = print({dataFile("zero-rate.qrv"), pdf});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("quorvant-cli: The interest rate is 0"), std::string::npos) << result.err;
+    EXPECT_EQ(readBytes(pdf), "old");
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"old.pdf"});
+}
+
+TEST_F(PrintCli, unreadable_loan_and_unwritable_folder_fail_without_a_file)
+{
+    const ProcessRun missing = print({m_folder.file("missing.qrv"), m_folder.file("a.pdf")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+    const ProcessRun folder = print({dataFile("default.qrv"), m_folder.file("no such folder/a.pdf")});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_NE(folder.err.find("cannot write"), std::string::npos) << folder.err;
+    EXPECT_TRUE(m_folder.entries().empty());
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+void PrintTo(const UsageCase& usage, std::ostream* out)
+{
+    *out << usage.name;
+}
+
+class PrintCliUsage : public PrintCli, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
+{
+    std::vector<std::string> arguments = GetParam().arguments;
+    for (std::string& argument : arguments)
+        if (argument == "LOAN")
+            argument = dataFile("default.qrv");
+        else if (argument == "OUT")
+            argument = m_folder.file("out.pdf");
+    const ProcessRun result = print(arguments);
+    EXPECT_EQ(result.exitCode, 64);
+    EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("usage: quorvant-cli"), std::string::npos);
+    EXPECT_FALSE(fileExists(m_folder.file("out.pdf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PrintCliUsage,
+    testing::Values(
+        UsageCase{"no_output_file", {"LOAN"}, "print needs a parameter file and the name of the PDF"},
+        UsageCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
+        UsageCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
+        UsageCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quorvant
