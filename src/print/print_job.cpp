@@ -2,6 +2,7 @@
 
 #include "platform/app_context.h"
 #include "platform/message_box.h"
+#include "platform/string_table.h"
 #include "print/abort_dialog.h"
 #include "print/printers.h"
 
@@ -126,6 +127,8 @@ void RunPrintJob(QWidget* caller, const QString& documentName, const QString& ab
         QApplication::restoreOverrideCursor();
     }
     printerDC.reset();
+    // The abort dialog's hint goes with it, as every dialog's does.
+    AppContext::instance().showHint(StringId::BlankHint);
     if (callingWindow)
         callingWindow->window()->activateWindow();
     if (!printed)

@@ -190,6 +190,7 @@ void PrintJobTest::print_writes_the_schedule_to_the_pdf_file_named_when_the_job_
     QCOMPARE(filesInWorkFolder(), QStringList{QStringLiteral("printout.pdf")});
     QVERIFY(m_frame->isEnabled());
     QVERIFY(!abortDialog());
+    QCOMPARE(m_frame->statusText()->text(), stringText(22));
 }
 
 void PrintJobTest::abort_dialog_shows_what_is_sent_while_the_windows_wait_data()
