@@ -26,25 +26,24 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* frame) : QDialog(frame), m_frame
     setWindowTitle(tr("Printer setup"));
     setFont(dialogFont());
     const DialogUnits units(font());
-    setFixedSize(units.size(218, 104));
+    setFixedSize(units.size(216, 106));
 
     QLabel* label = labelAt(this, units, tr("&Printer:"), 8, 6, 60, 9);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("list451"));
-    placeAt(m_list, units, 8, 16, 140, 80);
+    placeAt(m_list, units, 8, 16, 140, 82);
     label->setBuddy(m_list);
-    placeAt(new Shade(Shade::VerticalLine, this), units, 156, 6, 2, 92);
+    placeAt(new Shade(Shade::VerticalLine, this), units, 156, 6, 2, 94);
 
-    m_ok = buttonAt(this, units, 1, tr("&Ok"), 166, 8, 44, 20);
-    QPushButton* cancel = buttonAt(this, units, 2, tr("&Cancel"), 166, 32, 44, 20);
+    m_ok = buttonAt(this, units, 1, tr("&Ok"), 164, 8, 44, 20);
+    QPushButton* cancel = buttonAt(this, units, 2, tr("&Cancel"), 164, 32, 44, 20);
+    // The two picture buttons at their pictures' own size, under OK and Cancel.
     m_setup = new BitmapButton(452, this);
-    m_setup->setObjectName(QStringLiteral("button452"));
     m_setup->setAccessibleName(tr("Setup"));
-    placeAt(m_setup, units, 166, 56, 20, 20);
+    m_setup->setGeometry(QRect(QPoint(units.x(164), units.y(58)), m_setup->sizeHint()));
     m_options = new BitmapButton(454, this);
-    m_options->setObjectName(QStringLiteral("button454"));
     m_options->setAccessibleName(tr("Options"));
-    placeAt(m_options, units, 190, 56, 20, 20);
+    m_options->setGeometry(QRect(QPoint(units.x(164), units.y(80)), m_options->sizeHint()));
     restoreDefaultButton();
 
     connect(m_ok, &QPushButton::clicked, this, &PrinterSetupDialog::accept);
@@ -77,12 +76,12 @@ void PrinterSetupDialog::fillList()
 
 void PrinterSetupDialog::selectDefaultPrinter()
 {
-    const PrinterSpec wanted = defaultPrinter();
+    const PrinterPort wanted = defaultPrinter();
     int row = 0;
     for (int i = 0; i < m_list->count(); ++i) {
-        const PrinterSpec& spec = m_items[m_list->item(i)->data(ItemRole).toInt()].spec;
-        if (spec.deviceName.compare(wanted.deviceName, Qt::CaseInsensitive) == 0 &&
-            spec.port.compare(wanted.port, Qt::CaseInsensitive) == 0) {
+        const PrinterPort& port = m_items[m_list->item(i)->data(ItemRole).toInt()].printer;
+        if (port.deviceName.compare(wanted.deviceName, Qt::CaseInsensitive) == 0 &&
+            port.port.compare(wanted.port, Qt::CaseInsensitive) == 0) {
             row = i;
             break;
         }
@@ -90,18 +89,18 @@ void PrinterSetupDialog::selectDefaultPrinter()
     m_list->setCurrentRow(row);
 }
 
-PrinterSpec PrinterSetupDialog::selectedSpec() const
+PrinterPort PrinterSetupDialog::selectedPort() const
 {
     const QListWidgetItem* item = m_list->currentItem();
-    return item ? m_items.value(item->data(ItemRole).toInt()).spec : PrinterSpec{};
+    return item ? m_items.value(item->data(ItemRole).toInt()).printer : PrinterPort{};
 }
 
 void PrinterSetupDialog::accept()
 {
-    const PrinterSpec spec = selectedSpec();
-    if (spec.isEmpty())
+    const PrinterPort port = selectedPort();
+    if (port.isEmpty())
         return;
-    selectPrinter(spec);
+    selectPrinter(port);
     AppContext::instance().showHint(StringId::BlankHint);
     QDialog::accept();
 }
@@ -115,10 +114,10 @@ void PrinterSetupDialog::reject()
 
 void PrinterSetupDialog::setup()
 {
-    const PrinterSpec spec = selectedSpec();
-    if (!spec.isEmpty()) {
+    const PrinterPort port = selectedPort();
+    if (!port.isEmpty()) {
         QString failure;
-        switch (RunDriverSetup(this, spec)) {
+        switch (RunDriverSetup(this, port)) {
         case DriverSetup::Success:
             break;
         case DriverSetup::DriverNotFound:

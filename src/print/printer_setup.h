@@ -32,7 +32,7 @@ public slots:
     void reject() override;
 
 private:
-    PrinterSpec selectedSpec() const;
+    PrinterPort selectedPort() const;
     void setup();
     void options();
     void restoreDefaultButton();

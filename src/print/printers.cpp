@@ -77,7 +77,7 @@ std::unique_ptr<PrinterCatalogue>& catalogueSlot()
 
 struct Selection {
     bool useSelected = false;
-    PrinterSpec selected;
+    PrinterPort selected;
 };
 
 Selection& selection()
@@ -114,12 +114,12 @@ void setPrinterCatalogue(std::unique_ptr<PrinterCatalogue> catalogue)
     catalogueSlot() = catalogue ? std::move(catalogue) : std::make_unique<SystemCatalogue>();
 }
 
-bool PrinterSpec::isPdfFile() const
+bool PrinterPort::isPdfFile() const
 {
     return *this == pdfFilePrinter();
 }
 
-PrinterSpec pdfFilePrinter()
+PrinterPort pdfFilePrinter()
 {
     return {QStringLiteral("PDF file"), QStringLiteral("PDF"), QStringLiteral("FILE:")};
 }
@@ -127,8 +127,8 @@ PrinterSpec pdfFilePrinter()
 QList<PrinterItem> printerItems()
 {
     QList<PrinterItem> items;
-    const auto add = [&items](const PrinterSpec& spec) {
-        items.append({QStringLiteral("%1 on %2").arg(spec.deviceName, spec.port), spec});
+    const auto add = [&items](const PrinterPort& port) {
+        items.append({QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port});
     };
     for (const InstalledPrinter& printer : printerCatalogue().installedPrinters())
         for (const QString& port : printer.ports)
@@ -139,7 +139,7 @@ QList<PrinterItem> printerItems()
     return items;
 }
 
-PrinterSpec defaultPrinter()
+PrinterPort defaultPrinter()
 {
     const PrinterCatalogue& catalogue = printerCatalogue();
     const QString name = catalogue.defaultPrinterName();
@@ -150,9 +150,9 @@ PrinterSpec defaultPrinter()
     return pdfFilePrinter();
 }
 
-void selectPrinter(const PrinterSpec& spec)
+void selectPrinter(const PrinterPort& port)
 {
-    selection() = {true, spec};
+    selection() = {true, port};
 }
 
 void useDefaultPrinter()
@@ -165,12 +165,12 @@ bool UseSelectedPrinter()
     return selection().useSelected;
 }
 
-const PrinterSpec& SelectedPrinter()
+const PrinterPort& SelectedPrinter()
 {
     return selection().selected;
 }
 
-PrinterSpec currentPrinter()
+PrinterPort currentPrinter()
 {
     return UseSelectedPrinter() ? SelectedPrinter() : defaultPrinter();
 }
@@ -192,16 +192,16 @@ QPrinter& printerSettings(const QString& deviceName)
     return *printer;
 }
 
-DriverSetup RunDriverSetup(QWidget* owner, const PrinterSpec& spec)
+DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port)
 {
-    if (!spec.isPdfFile()) {
+    if (!port.isPdfFile()) {
         const QList<InstalledPrinter> installed = printerCatalogue().installedPrinters();
         if (std::none_of(installed.begin(), installed.end(),
-                         [&spec](const InstalledPrinter& p) { return p.deviceName == spec.deviceName; }))
+                         [&port](const InstalledPrinter& p) { return p.deviceName == port.deviceName; }))
             return DriverSetup::DriverNotFound;
     }
-    QPrinter& printer = printerSettings(spec.deviceName);
-    if (!spec.isPdfFile() && !printer.isValid())
+    QPrinter& printer = printerSettings(port.deviceName);
+    if (!port.isPdfFile() && !printer.isValid())
         return DriverSetup::InvalidDriver;
     QPageSetupDialog properties(&printer, owner);
     properties.setObjectName(QStringLiteral("printerProperties"));
@@ -214,7 +214,7 @@ void setPdfFileNamePrompt(PdfFileNamePrompt prompt)
     promptSlot() = std::move(prompt);
 }
 
-PrinterDC::PrinterDC(PrinterSpec printer, QString outputFile, PdfPageSetup setup)
+PrinterDC::PrinterDC(PrinterPort printer, QString outputFile, PdfPageSetup setup)
     : m_printer(std::move(printer)), m_outputFile(std::move(outputFile)), m_setup(std::move(setup))
 {
 }
@@ -263,7 +263,7 @@ Outcome PrinterDC::deliver()
 std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& documentName, bool& cancelled)
 {
     cancelled = false;
-    const PrinterSpec printer = currentPrinter();
+    const PrinterPort printer = currentPrinter();
     if (printer.isEmpty())
         return nullptr;
     PdfPageSetup setup{printerSettings(printer.deviceName).pageLayout(), defaultPdfPageSetup().resolution};

@@ -44,37 +44,37 @@ const PrinterCatalogue& printerCatalogue();
 void setPrinterCatalogue(std::unique_ptr<PrinterCatalogue> catalogue);
 
 // A printer and one of its ports.
-struct PrinterSpec {
+struct PrinterPort {
     QString deviceName;
     QString driverName;
     QString port;
     bool isPdfFile() const;
     bool isEmpty() const { return deviceName.isEmpty(); }
-    friend bool operator==(const PrinterSpec&, const PrinterSpec&) = default;
+    friend bool operator==(const PrinterPort&, const PrinterPort&) = default;
 };
 
-PrinterSpec pdfFilePrinter(); // "PDF file", driver "PDF", port "FILE:"
+PrinterPort pdfFilePrinter(); // "PDF file", driver "PDF", port "FILE:"
 
 // One list item per printer and port: "%s on %s" with device name and port.
 struct PrinterItem {
     QString text;
-    PrinterSpec spec;
+    PrinterPort printer;
 };
 // The installed printers and the PDF file printer, sorted by their texts.
 QList<PrinterItem> printerItems();
 
 // The system's default queue, or the PDF file printer when the system names
 // none that is installed.
-PrinterSpec defaultPrinter();
+PrinterPort defaultPrinter();
 
 // The Printer setup dialog's choice: OK selects a printer for the program's
 // jobs, Cancel returns them to the default printer.
-void selectPrinter(const PrinterSpec& spec);
+void selectPrinter(const PrinterPort& port);
 void useDefaultPrinter();
 bool UseSelectedPrinter();
-const PrinterSpec& SelectedPrinter();
+const PrinterPort& SelectedPrinter();
 // The printer the next job goes to.
-PrinterSpec currentPrinter();
+PrinterPort currentPrinter();
 
 // The page size, orientation and margins made in a printer's properties,
 // by device name.
@@ -83,7 +83,7 @@ QPrinter& printerSettings(const QString& deviceName);
 enum class DriverSetup { Success, DriverNotFound, InvalidDriver, InsufficientMemory };
 // Opens the printer's properties (page size, orientation, margins), modally;
 // the next jobs to that printer use them.
-DriverSetup RunDriverSetup(QWidget* owner, const PrinterSpec& spec);
+DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port);
 
 // Asks where the PDF file printer writes `documentName`; empty when the user
 // declines. Tests answer it without a dialog; an empty prompt restores the
@@ -100,7 +100,7 @@ public:
     PrinterDC(const PrinterDC&) = delete;
     PrinterDC& operator=(const PrinterDC&) = delete;
 
-    const PrinterSpec& printer() const { return m_printer; }
+    const PrinterPort& printer() const { return m_printer; }
     // Starts the document; false when it cannot be started (the file cannot
     // be created, no spooler command).
     bool startDocument(const QString& documentName);
@@ -112,9 +112,9 @@ public:
 
 private:
     friend std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget*, const QString&, bool&);
-    PrinterDC(PrinterSpec printer, QString outputFile, PdfPageSetup setup);
+    PrinterDC(PrinterPort printer, QString outputFile, PdfPageSetup setup);
 
-    PrinterSpec m_printer;
+    PrinterPort m_printer;
     QString m_outputFile; // of the PDF file printer
     PdfPageSetup m_setup;
     QString m_documentName;

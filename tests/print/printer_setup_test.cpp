@@ -182,7 +182,7 @@ void PrinterSetupTest::opens_with_the_default_printer_selected()
 
 void PrinterSetupTest::ok_chooses_the_printer_for_the_next_jobs_and_cancel_returns_to_the_default()
 {
-    const PrinterSpec zeta{Zeta.deviceName, Zeta.driverName, Zeta.ports.front()};
+    const PrinterPort zeta{Zeta.deviceName, Zeta.driverName, Zeta.ports.front()};
     withSetup([&](PrinterSetupDialog* dialog) {
         dialog->printerList()->setCurrentRow(3);
         click(dialog, QStringLiteral("button1"));
