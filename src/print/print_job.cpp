@@ -5,8 +5,11 @@
 #include "platform/string_table.h"
 #include "print/abort_dialog.h"
 #include "print/printers.h"
+#include "shell/frame_window.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
@@ -39,11 +42,22 @@ void stopMessage(const QString& message)
 }
 
 // Disables the windows of the job and gives them back when it ends.
+// The status line stays readable meanwhile: it shows the abort dialog's
+// hint.
 class DisabledWindows {
 public:
     explicit DisabledWindows(QWidget* caller)
     {
-        for (QWidget* window : {caller, static_cast<QWidget*>(AppContext::instance().frame)}) {
+        QWidget* frame = AppContext::instance().frame;
+        if (auto* frameWindow = qobject_cast<FrameWindow*>(frame); frameWindow && frameWindow->statusText()) {
+            m_statusText = frameWindow->statusText();
+            m_statusPalette = m_statusText->palette();
+            QPalette readable = m_statusPalette;
+            readable.setColor(QPalette::Disabled, QPalette::WindowText,
+                              readable.color(QPalette::Active, QPalette::WindowText));
+            m_statusText->setPalette(readable);
+        }
+        for (QWidget* window : {caller, frame}) {
             if (window && window->isEnabled()) {
                 window->setEnabled(false);
                 m_windows.append(window);
@@ -55,12 +69,16 @@ public:
         for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
             if (*it)
                 (*it)->setEnabled(true);
+        if (m_statusText)
+            m_statusText->setPalette(m_statusPalette);
     }
     DisabledWindows(const DisabledWindows&) = delete;
     DisabledWindows& operator=(const DisabledWindows&) = delete;
 
 private:
     QList<QPointer<QWidget>> m_windows;
+    QPointer<QLabel> m_statusText;
+    QPalette m_statusPalette;
 };
 
 } // namespace

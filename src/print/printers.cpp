@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -100,6 +101,16 @@ QString askForPdfFileName(QWidget* owner, const QString& documentName)
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
     return name;
+}
+
+// The CUPS options set in the printer's properties (pages per sheet and
+// their order), as name and value in turn. Qt keeps them under a key of its
+// CUPS engine that it does not publish; a printer without them gives none.
+QStringList cupsOptions(QPrinter& printer)
+{
+    constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    QPrintEngine* engine = printer.printEngine();
+    return engine ? engine->property(CupsOptionsKey).toStringList() : QStringList();
 }
 
 } // namespace
@@ -248,9 +259,12 @@ Outcome PrinterDC::deliver()
     }
     if (!m_document->commit())
         return Outcome::refused("Unable to start print job");
+    QStringList arguments{QStringLiteral("-d"), m_printer.deviceName, QStringLiteral("-t"), m_documentName};
+    for (qsizetype i = 0; i + 1 < m_cupsOptions.size(); i += 2)
+        arguments << QStringLiteral("-o") << m_cupsOptions[i] + QLatin1Char('=') + m_cupsOptions[i + 1];
+    arguments << m_document->fileName();
     QProcess lp;
-    lp.start(m_spooler, {QStringLiteral("-d"), m_printer.deviceName, QStringLiteral("-t"), m_documentName,
-                         m_document->fileName()});
+    lp.start(m_spooler, arguments);
     const bool finished = lp.waitForFinished(60000);
     if (finished && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
         return Outcome::success();
@@ -287,7 +301,9 @@ std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& docume
     if (std::none_of(installed.begin(), installed.end(),
                      [&printer](const InstalledPrinter& p) { return p.deviceName == printer.deviceName; }))
         return nullptr;
-    return std::unique_ptr<PrinterDC>(new PrinterDC(printer, QString(), std::move(setup)));
+    auto printerDC = std::unique_ptr<PrinterDC>(new PrinterDC(printer, QString(), std::move(setup)));
+    printerDC->m_cupsOptions = cupsOptions(printerSettings(printer.deviceName));
+    return printerDC;
 }
 
 } // namespace quorvant

@@ -119,6 +119,7 @@ private:
     PdfPageSetup m_setup;
     QString m_documentName;
     QString m_spooler;
+    QStringList m_cupsOptions;
     std::unique_ptr<QTemporaryDir> m_spoolFolder;
     std::unique_ptr<PdfDocument> m_document;
 };
