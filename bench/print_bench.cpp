@@ -61,6 +61,8 @@ void printPaymentTable(benchmark::State& state)
 // Keeps each benchmark's mean time beside the usual console report.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     std::map<std::string, double> milliseconds;
 
     void ReportRuns(const std::vector<Run>& runs) override
