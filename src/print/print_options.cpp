@@ -56,8 +56,7 @@ PrintOptionsDialog::PrintOptionsDialog(QWidget* frame) : QDialog(frame)
 
     auto* printer = new BitmapButton(317, this, true);
     printer->setObjectName(QStringLiteral("picture317"));
-    printer->move(units.x(128), units.y(10));
-    printer->resize(units.x(40), units.y(44));
+    printer->setGeometry(QRect(QPoint(units.x(132), units.y(16)), printer->sizeHint()));
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 66, 164, 2);
 
     QPushButton* ok = buttonAt(this, units, 1, tr("OK"), 10, 74, 44, 22);
