@@ -356,7 +356,8 @@ bool FrameWindow::focusChild(const QString& slot)
     if (!child)
         return false;
     auto* window = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-    if (!window)
+    // A child that closed waits for its deletion hidden: it counts as gone.
+    if (!window || window->isHidden())
         return false;
     if (window->isMinimized())
         window->showNormal();
