@@ -1,6 +1,6 @@
 #include "dialogs/edit_variables_dialog.h"
 
-#include "dialogs/dialog_parts.h"
+#include "platform/dialog_parts.h"
 #include "model/session.h"
 #include "model/text_values.h"
 #include "platform/app_context.h"

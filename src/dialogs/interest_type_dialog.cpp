@@ -1,6 +1,6 @@
 #include "dialogs/interest_type_dialog.h"
 
-#include "dialogs/dialog_parts.h"
+#include "platform/dialog_parts.h"
 #include "model/session.h"
 #include "platform/app_context.h"
 #include "platform/controls.h"

@@ -1,6 +1,6 @@
 #include "dialogs/parameters_dialog.h"
 
-#include "dialogs/dialog_parts.h"
+#include "platform/dialog_parts.h"
 #include "model/schedule.h"
 #include "model/session.h"
 #include "model/text_values.h"

@@ -1,6 +1,6 @@
 #include "print/abort_dialog.h"
 
-#include "dialogs/dialog_parts.h"
+#include "platform/dialog_parts.h"
 #include "platform/app_context.h"
 #include "platform/controls.h"
 #include "platform/dialog_units.h"

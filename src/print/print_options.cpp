@@ -1,6 +1,6 @@
 #include "print/print_options.h"
 
-#include "dialogs/dialog_parts.h"
+#include "platform/dialog_parts.h"
 #include "model/session.h"
 #include "platform/app_context.h"
 #include "platform/controls.h"

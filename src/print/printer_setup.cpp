@@ -1,6 +1,6 @@
 #include "print/printer_setup.h"
 
-#include "dialogs/dialog_parts.h"
+#include "platform/dialog_parts.h"
 #include "platform/app_context.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"

@@ -3,6 +3,7 @@
 #include "model/session.h"
 #include "platform/app_context.h"
 #include "platform/controls.h"
+#include "platform/dialog_parts.h"
 #include "platform/dialog_units.h"
 #include "platform/pictures.h"
 #include "platform/string_table.h"
@@ -19,9 +20,8 @@ namespace {
 QLabel* textAt(QWidget* parent, const DialogUnits& units, const QString& text, QRect area,
                Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = dialogs::labelAt(parent, units, text, area.x(), area.y(), area.width(), area.height());
     label->setAlignment(alignment);
-    placeAt(label, units, area.x(), area.y(), area.width(), area.height());
     return label;
 }
 
@@ -32,13 +32,6 @@ QLabel* iconAt(QWidget* parent, const DialogUnits& units, int x, int y)
     icon->move(units.x(x), units.y(y));
     icon->resize(32, 32);
     return icon;
-}
-
-QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, const QString& text, QRect area)
-{
-    auto* button = new QPushButton(text, parent);
-    placeAt(button, units, area.x(), area.y(), area.width(), area.height());
-    return button;
 }
 
 } // namespace
@@ -64,10 +57,9 @@ AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
     iconAt(this, units, 13, 21);
     auto* compiled = textAt(this, units, tr("Compiled: %1 ").arg(buildDate()), {13, 47, 123, 8});
     compiled->setObjectName(QStringLiteral("text446"));
-    auto* ok = buttonAt(this, units, tr("OK"), {27, 66, 33, 24});
+    QPushButton* ok = dialogs::buttonAt(this, units, 1, tr("OK"), 27, 66, 33, 24);
     ok->setDefault(true);
-    auto* more = buttonAt(this, units, tr("&More..."), {86, 66, 36, 24});
-    more->setObjectName(QStringLiteral("button453"));
+    QPushButton* more = dialogs::buttonAt(this, units, 453, tr("&More..."), 86, 66, 36, 24);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(more, &QPushButton::clicked, this, &AboutDialog::showContact);
 
@@ -121,7 +113,7 @@ ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
         y += 11;
     }
     iconAt(this, units, 133, 40);
-    auto* ok = buttonAt(this, units, tr("OK"), {75, 90, 36, 24});
+    QPushButton* ok = dialogs::buttonAt(this, units, 1, tr("OK"), 75, 90, 36, 24);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     CenterDialog(this, 0);

@@ -1,4 +1,4 @@
-// What the three parameter dialogs are built from: labels, fields, up-down
+// What the program's dialogs are built from: labels, fields, up-down
 // controls and buttons placed in dialog units, the red-on-white colours, and
 // the copying of texts between fields and the loan's fixed-size fields.
 #pragma once

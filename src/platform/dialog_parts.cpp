@@ -1,4 +1,4 @@
-#include "dialogs/dialog_parts.h"
+#include "platform/dialog_parts.h"
 
 #include "platform/spin_control.h"
 
