@@ -17,12 +17,6 @@ namespace {
 
 using namespace testing_support;
 
-struct ProcessResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 std::string dataFile(std::string_view name)
 {
     return std::string(QUORVANT_TEST_DATA) + "/" + std::string(name);
@@ -33,24 +27,7 @@ protected:
     ProcessResult run(std::vector<std::string> arguments)
     {
         arguments.insert(arguments.begin(), QUORVANT_CLI);
-        const std::string outFile = m_folder.file(".stdout");
-        const std::string errFile = m_folder.file(".stderr");
-        const int status = runInChild([&] {
-            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-                return 126;
-            std::vector<char*> argv;
-            for (std::string& argument : arguments)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            return 127;
-        });
-        ProcessResult result{status, readBytes(outFile), readBytes(errFile)};
-        unlink(outFile.c_str());
-        unlink(errFile.c_str());
-        return result;
+        return runProgram(m_folder, std::move(arguments));
     }
 
     static LoanRecord loanOf(std::string_view fixture)

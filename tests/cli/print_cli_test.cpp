@@ -16,12 +16,6 @@ namespace {
 
 using namespace testing_support;
 
-struct ProcessRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 std::string dataFile(std::string_view name)
 {
     return std::string(QUORVANT_TEST_DATA) + "/" + std::string(name);
@@ -34,31 +28,13 @@ bool fileExists(const std::string& path)
 
 class PrintCli : public testing::Test {
 protected:
-    // Runs `program` (a path, or a name looked up on PATH) with `arguments`.
-    ProcessRun run(std::string program, std::vector<std::string> arguments)
+    ProcessResult run(std::string program, std::vector<std::string> arguments)
     {
         arguments.insert(arguments.begin(), std::move(program));
-        const std::string outFile = m_folder.file(".stdout");
-        const std::string errFile = m_folder.file(".stderr");
-        const int status = runInChild([&] {
-            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-                return 126;
-            std::vector<char*> argv;
-            for (std::string& argument : arguments)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            return 127;
-        });
-        ProcessRun result{status, readBytes(outFile), readBytes(errFile)};
-        unlink(outFile.c_str());
-        unlink(errFile.c_str());
-        return result;
+        return runProgram(m_folder, std::move(arguments));
     }
 
-    ProcessRun print(std::vector<std::string> arguments)
+    ProcessResult print(std::vector<std::string> arguments)
     {
         arguments.insert(arguments.begin(), "print");
         return run(QUORVANT_CLI, std::move(arguments));
@@ -101,7 +77,7 @@ protected:
 TEST_F(PrintCli, schedule_reads_back_as_the_program_prints_it)
 {
     const std::string pdf = m_folder.file("schedule.pdf");
-    const ProcessRun result = print({dataFile("default.qrv"), pdf});
+    const ProcessResult result = print({dataFile("default.qrv"), pdf});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, "");
@@ -149,7 +125,7 @@ TEST_P(PrintCliTable, table_prints_on_one_page)
 {
     const TableCase& table = GetParam();
     const std::string pdf = m_folder.file("table.pdf");
-    const ProcessRun result = print({dataFile("default.qrv"), pdf, "--table", table.option});
+    const ProcessResult result = print({dataFile("default.qrv"), pdf, "--table", table.option});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(info(pdf, "Title"), table.title);
     EXPECT_EQ(info(pdf, "Pages"), "1");
@@ -186,7 +162,7 @@ TEST_F(PrintCli, refused_loan_writes_nothing_and_leaves_the_old_file)
         ASSERT_EQ(write(fd, "old", 3), 3);
         close(fd);
     }
-    const ProcessRun result = print({dataFile("zero-rate.qrv"), pdf});
+    const ProcessResult result = print({dataFile("zero-rate.qrv"), pdf});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("quorvant-cli: The interest rate is 0"), std::string::npos) << result.err;
     EXPECT_EQ(readBytes(pdf), "old");
@@ -195,10 +171,10 @@ TEST_F(PrintCli, refused_loan_writes_nothing_and_leaves_the_old_file)
 
 TEST_F(PrintCli, unreadable_loan_and_unwritable_folder_fail_without_a_file)
 {
-    const ProcessRun missing = print({m_folder.file("missing.qrv"), m_folder.file("a.pdf")});
+    const ProcessResult missing = print({m_folder.file("missing.qrv"), m_folder.file("a.pdf")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
-    const ProcessRun folder = print({dataFile("default.qrv"), m_folder.file("no such folder/a.pdf")});
+    const ProcessResult folder = print({dataFile("default.qrv"), m_folder.file("no such folder/a.pdf")});
     EXPECT_EQ(folder.exitCode, 1);
     EXPECT_NE(folder.err.find("cannot write"), std::string::npos) << folder.err;
     EXPECT_TRUE(m_folder.entries().empty());
@@ -225,7 +201,7 @@ TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
             argument = dataFile("default.qrv");
         else if (argument == "OUT")
             argument = m_folder.file("out.pdf");
-    const ProcessRun result = print(arguments);
+    const ProcessResult result = print(arguments);
     EXPECT_EQ(result.exitCode, 64);
     EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("usage: quorvant-cli"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
 #include <memory>
@@ -191,6 +192,28 @@ unsigned permissionBits(const std::string& path)
 {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 0u;
+}
+
+ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv)
+{
+    const std::string outFile = folder.file(".stdout");
+    const std::string errFile = folder.file(".stderr");
+    const int status = runInChild([&] {
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            return 126;
+        std::vector<char*> arguments;
+        for (std::string& argument : argv)
+            arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+        execvp(arguments[0], arguments.data());
+        return 127;
+    });
+    ProcessResult result{status, readBytes(outFile), readBytes(errFile)};
+    unlink(outFile.c_str());
+    unlink(errFile.c_str());
+    return result;
 }
 
 } // namespace quorvant::testing_support

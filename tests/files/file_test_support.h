@@ -91,6 +91,16 @@ private:
 // did not exit normally.
 int runInChild(const std::function<int()>& body);
 
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `argv[0]` (a path, or a name looked up on PATH) with the rest of
+// `argv` as its arguments; its output passes through files in `folder`.
+ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv);
+
 // Runs `body` in a child whose files may grow to `limit` bytes at most, as a
 // full disk would stop them; writing past it fails instead of killing it.
 int runWithFileSizeLimit(std::size_t limit, const std::function<int()>& body);
