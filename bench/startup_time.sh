@@ -8,10 +8,15 @@ build=${1:?usage: startup_time.sh BUILD_DIR [RUNS]}
 runs=${2:-15}
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-display=:$((150 + RANDOM % 50))
+display=""
+for n in $(seq 150 199); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display number"; exit 1; }
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
+# The socket appears before the server answers: wait until it does.
+for _ in $(seq 100); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display XDG_CONFIG_HOME=$work/config
 unset QT_QPA_PLATFORM
 
@@ -21,7 +26,10 @@ time_to_window() {
     start=$(date +%s%N)
     "$program" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "$program ended before its window appeared" >&2; exit 1; }
+        sleep 0.002
+    done
     end=$(date +%s%N)
     kill "$pid"; wait "$pid" 2>/dev/null || true
     echo $(( (end - start) / 1000000 ))

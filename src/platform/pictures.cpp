@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace quorvant {
@@ -13,17 +14,25 @@ QSize bitmapSize(const QString& name)
 
 QPixmap bitmap(const QString& name, QSize size, qreal ratio)
 {
+    // Buttons and the status band repaint often; each picture is drawn once
+    // per size.
+    const QString key =
+        QStringLiteral("quorvant:%1:%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
     QSvgRenderer renderer(QStringLiteral(":/bitmaps/%1.svg").arg(name));
     if (!renderer.isValid())
         return {};
     if (size.isEmpty())
         size = renderer.defaultSize();
-    QPixmap pixmap(size * ratio);
+    pixmap = QPixmap(size * ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter);
     painter.end();
     pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

@@ -6,7 +6,6 @@
 #include "shell/commands.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPainter>
 
 namespace quorvant {
@@ -42,13 +41,8 @@ RibbonBar::RibbonBar(QWidget* parent) : QFrame(parent)
 
     auto* group = new Shade(Shade::GroupFrame, this);
     placeAt(group, units, 5, 3, 82, 13);
-    auto* logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("logo303"));
-    const QRect logoArea = units.rect(7, 4, 76, 7);
-    logo->setGeometry(logoArea);
-    const QSize logoSize = bitmapSize(QStringLiteral("1303")).scaled(logoArea.size(), Qt::KeepAspectRatio);
-    logo->setPixmap(bitmap(1303, logoSize, devicePixelRatioF()));
-    logo->setAlignment(Qt::AlignCenter);
+    auto* logo = new BitmapButton(303, this, true);
+    placeAt(logo, units, 7, 4, 76, 7);
 
     for (const Button& b : buttons()) {
         auto* button = new BitmapButton(b.controlId, this);

@@ -26,7 +26,6 @@ SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
     const QSize shown =
         natural.isValid() ? natural.scaled(m_pictureRect.size(), Qt::KeepAspectRatio) : m_pictureRect.size();
     m_pictureRect.setSize(shown);
-    m_picture = bitmap(1302, shown, devicePixelRatioF());
     setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(LifetimeMs, this, &QWidget::close);
     QTimer::singleShot(1000, this, [this] { sparkle(0); });
@@ -51,7 +50,7 @@ void SplashDialog::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(192, 192, 192));
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawPixmap(m_pictureRect.topLeft(), m_picture);
+    painter.drawPixmap(m_pictureRect.topLeft(), bitmap(1302, m_pictureRect.size(), devicePixelRatioF()));
     for (int place = 0; place < 2; ++place) {
         if (m_frame[place] == 0)
             continue;

@@ -24,7 +24,6 @@ protected:
 
 private:
     void sparkle(int place);
-    QPixmap m_picture;
     QRect m_pictureRect;
     int m_frame[2] = {0, 0};
 };

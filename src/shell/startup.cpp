@@ -3,26 +3,41 @@
 #include "files/parameter_file.h"
 #include "model/session.h"
 #include "platform/app_context.h"
-#include "platform/display_check.h"
 #include "platform/message_box.h"
 #include "platform/string_table.h"
 #include "shell/frame_window.h"
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 namespace quorvant {
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+bool frameCreated = false;
+
+// Qt ends the process when it cannot reach the display; before the frame
+// exists that means no window can be created, which the program reports
+// on standard error, since no box can be shown, with its exit code 6.
+void failStartUpOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg && !frameCreated) {
+        std::cerr << "Quorvant: Window creation failed! (" << message.toStdString() << ")\n";
+        std::_Exit(6);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
 int runQuorvant(int& argc, char** argv, const SubsystemRegistration& registerSubsystems)
 {
-    std::string reason;
-    if (!displayAvailable(&reason)) {
-        // No box can be shown without a display.
-        std::cerr << "Quorvant: Window creation failed! (" << reason << ")\n";
-        return 6;
-    }
+    previousHandler = qInstallMessageHandler(failStartUpOnFatal);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvant"));
     QApplication::setApplicationVersion(QStringLiteral("2.5"));
@@ -33,6 +48,7 @@ int runQuorvant(int& argc, char** argv, const SubsystemRegistration& registerSub
     AppContext::instance().StatusLineShown = true;
 
     auto frame = std::make_unique<FrameWindow>();
+    frameCreated = true;
     if (!frame->centralWidget()) {
         messageBox(nullptr, stringText(StringId::WindowCreationFailed), QString(),
                    MB_ICONEXCLAMATION | MB_OK);

@@ -15,7 +15,8 @@ done
 [ -n "$display" ] || { echo "no free display number"; exit 1; }
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+# The socket appears before the server answers: wait until it does.
+for _ in $(seq 100); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 export DISPLAY=$display XDG_CONFIG_HOME=$work/config
 unset QT_QPA_PLATFORM
