@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -8,8 +9,14 @@ namespace quorvant {
 
 QSize bitmapSize(const QString& name)
 {
+    static QHash<QString, QSize> sizes;
+    const auto known = sizes.constFind(name);
+    if (known != sizes.constEnd())
+        return *known;
     QSvgRenderer renderer(QStringLiteral(":/bitmaps/%1.svg").arg(name));
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
+    sizes.insert(name, size);
+    return size;
 }
 
 QPixmap bitmap(const QString& name, QSize size, qreal ratio)
