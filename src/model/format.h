@@ -1,6 +1,7 @@
 // printf-style formatting into std::string, for the program's fixed text
-// formats ("%7.2f", "%3.2d", "%9s"...). Strings may be passed as
-// std::string or std::string_view; they are passed on as "%.*s" would be.
+// formats ("%7.2f", "%3.2d", "%9s"...). A std::string or std::string_view
+// argument stands for its characters under "%s" (a view is copied so that it
+// ends in a zero).
 #pragma once
 
 #include <cstdio>
