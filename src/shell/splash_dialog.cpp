@@ -27,7 +27,7 @@ SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
         natural.isValid() ? natural.scaled(m_pictureRect.size(), Qt::KeepAspectRatio) : m_pictureRect.size();
     m_pictureRect.setSize(shown);
     setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(LifetimeMs, this, &QWidget::close);
+    QTimer::singleShot(LifetimeMs, Qt::PreciseTimer, this, &QWidget::close);
     QTimer::singleShot(1000, this, [this] { sparkle(0); });
     QTimer::singleShot(2000, this, [this] { sparkle(1); });
     show();
@@ -41,6 +41,7 @@ void SplashDialog::sparkle(int place)
         QTimer::singleShot(step * SparkleStepMs, this, [this, place, frame = SparkleSteps[step]] {
             m_frame[place] = frame;
             update();
+            emit sparkleChanged(place, frame);
         });
 }
 

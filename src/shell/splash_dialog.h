@@ -18,6 +18,10 @@ public:
     // The sparkle frame drawn now at each of the two places (0 = none).
     int sparkleAt(int place) const { return m_frame[place]; }
 
+signals:
+    // A new sparkle frame at `place` (0 the left one, 1 the right one).
+    void sparkleChanged(int place, int frame);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

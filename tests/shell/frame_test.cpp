@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -464,12 +465,21 @@ private slots:
 
     void splash_closes_itself_after_four_seconds_with_two_sparkles()
     {
+        QElapsedTimer clock;
+        clock.start();
         FrameWindow withSplash(true);
         withSplash.show();
         QPointer<SplashDialog> splash = withSplash.splash();
-        QTRY_VERIFY_WITH_TIMEOUT(splash && splash->sparkleAt(0) == 4, 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(splash && splash->sparkleAt(1) == 4, 2500);
-        QTRY_VERIFY_WITH_TIMEOUT(!splash, 3000);
+        QVERIFY(splash);
+        QList<int> frames[2];
+        connect(splash, &SplashDialog::sparkleChanged, this,
+                [&frames](int place, int frame) { frames[place] << frame; });
+        QTRY_VERIFY_WITH_TIMEOUT(!splash, 8000);
+        QVERIFY2(clock.elapsed() >= SplashDialog::LifetimeMs - 10,
+                 qPrintable(QString::number(clock.elapsed())));
+        const QList<int> grownAndShrunk = {1, 2, 3, 4, 3, 2, 1, 0};
+        QCOMPARE(frames[0], grownAndShrunk);
+        QCOMPARE(frames[1], grownAndShrunk);
     }
 };
 
