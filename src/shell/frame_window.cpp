@@ -10,6 +10,7 @@
 #include "platform/string_table.h"
 #include "shell/about_dialog.h"
 #include "shell/commands.h"
+#include "shell/context_help.h"
 #include "shell/mdi_child.h"
 #include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,7 +26,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
-#include <QTimer>
 
 namespace quorvant {
 
@@ -88,9 +87,6 @@ const std::vector<MenuDefinition>& mainMenu()
     };
     return menu;
 }
-
-constexpr const char* MenuPositionProperty = "quorvantMenuPosition";
-constexpr int IndexHelp = -1; // help context that opens the Help Index
 
 QString utf8(std::string_view text)
 {
@@ -159,7 +155,7 @@ FrameWindow::FrameWindow(bool showSplash)
     m_statusText = new QLabel(m_client);
     m_statusText->setObjectName(QStringLiteral("statusText"));
     m_toolBar = new RibbonBar(m_client);
-    setHelpContext(m_toolBar, IndexHelp);
+    setHelpContext(m_toolBar, IndexHelpContext);
     connect(m_toolBar, &RibbonBar::command, this, &FrameWindow::onCommand);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
 
@@ -169,7 +165,7 @@ FrameWindow::FrameWindow(bool showSplash)
             label->setText(text);
     };
     buildMenu();
-    qApp->installEventFilter(this);
+    m_contextHelp = new ContextHelp(this);
 
     if (showSplash)
         m_splash = new SplashDialog(m_mdi);
@@ -193,7 +189,7 @@ FrameWindow::FrameWindow(bool showSplash)
 
 FrameWindow::~FrameWindow()
 {
-    qApp->removeEventFilter(this);
+    delete m_contextHelp;
     AppContext& context = AppContext::instance();
     context.statusLine = nullptr;
     if (context.frame == this)
@@ -256,7 +252,6 @@ void FrameWindow::buildMenu()
                 AppContext::instance().MenuSelection = 0;
                 AppContext::instance().showHint(StringId::BlankHint);
             });
-            menu->installEventFilter(this);
             if (position == 2)
                 m_viewMenu = menu;
             if (position == 4) {
@@ -268,7 +263,6 @@ void FrameWindow::buildMenu()
         ++position;
     }
     for (QMenuBar* b : {bar, helpBar}) {
-        b->installEventFilter(this);
         connect(b, &QMenuBar::hovered, this, [](QAction* title) {
             AppContext& context = AppContext::instance();
             if (title->menu()) {
@@ -598,76 +592,6 @@ void FrameWindow::startCalculator()
     AppContext::instance().showHint(33);
 }
 
-void FrameWindow::helpForMenuKey(QObject* source)
-{
-    AppContext& context = AppContext::instance();
-    QAction* highlighted = nullptr;
-    int titlePosition = -1;
-    if (auto* menu = qobject_cast<QMenu*>(source)) {
-        highlighted = menu->activeAction();
-        if (!highlighted || highlighted->menu())
-            titlePosition = menu->property(MenuPositionProperty).toInt();
-    } else if (auto* bar = qobject_cast<QMenuBar*>(source)) {
-        QAction* title = bar->activeAction();
-        if (!title)
-            return;
-        if (title->menu())
-            titlePosition = title->property(MenuPositionProperty).toInt();
-        else
-            highlighted = title;
-    }
-    // Close every open menu before the topic or the command comes up.
-    while (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    if (titlePosition >= 0) {
-        const int topic = (titlePosition + 1) * 1000;
-        context.HelpMode = false;
-        if (topic == Command::HelpEngineHelp)
-            onCommand(Command::HelpEngineHelp);
-        else
-            HelpEngine::instance().showContext(topic);
-        return;
-    }
-    const int id = highlighted ? highlighted->data().toInt() : 0;
-    if (id == 0) {
-        context.HelpMode = false;
-        return;
-    }
-    // The highlighted item is chosen as a help request: its command arrives
-    // with HelpMode set and shows the item's topic instead.
-    context.HelpMode = true;
-    highlighted->trigger();
-    context.HelpMode = false;
-}
-
-bool FrameWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
-        static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        return QMainWindow::eventFilter(watched, event);
-    if (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)) {
-        helpForMenuKey(watched);
-        return true;
-    }
-    if (!watched->isWidgetType())
-        return false;
-    // F1 anywhere else: the topic of the dialog or window around the widget
-    // that has the key. Declined here, the key goes on to the parents, which
-    // lie in the same window and find the same (missing) topic.
-    auto* focus = static_cast<QWidget*>(watched);
-    const int context = helpContextAround(focus);
-    if (context == IndexHelp) {
-        HelpEngine::instance().showIndex();
-        return true;
-    }
-    if (context > 0) {
-        AppContext::instance().HelpFile = QStringLiteral("KORVAL.hlp");
-        HelpEngine::instance().showContext(context);
-        return true;
-    }
-    return false;
-}
-
 bool FrameWindow::runCloseSequence()
 {
     if (m_closing)
@@ -676,7 +600,7 @@ bool FrameWindow::runCloseSequence()
         return false;
     m_closing = true;
     closeAllChildren();
-    qApp->removeEventFilter(this);
+    delete m_contextHelp;
     HelpEngine::instance().quit();
     AppContext::instance().statusLine = nullptr;
     return true;

@@ -22,6 +22,7 @@ class QAction;
 
 namespace quorvant {
 
+class ContextHelp;
 class MdiChild;
 class RibbonBar;
 
@@ -70,7 +71,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Client;
@@ -80,7 +80,6 @@ private:
     void toggleStatusBar();
     void save();
     void startCalculator();
-    void helpForMenuKey(QObject* menu);
     void childActivated(QMdiSubWindow* window);
     bool runCloseSequence();
 
@@ -96,6 +95,7 @@ private:
     QHash<QString, QPointer<QWidget>> m_dialogs;
     QHash<QString, QPointer<MdiChild>> m_children;
     QPointer<QMdiSubWindow> m_lastActive;
+    QPointer<ContextHelp> m_contextHelp;
     bool m_closing = false;
 };
 
