@@ -4,7 +4,6 @@
 #include "model/session.h"
 #include "platform/app_context.h"
 #include "platform/message_box.h"
-#include "platform/string_table.h"
 #include "shell/frame_window.h"
 
 #include <QApplication>
@@ -49,11 +48,6 @@ int runQuorvant(int& argc, char** argv, const SubsystemRegistration& registerSub
 
     auto frame = std::make_unique<FrameWindow>();
     frameCreated = true;
-    if (!frame->centralWidget()) {
-        messageBox(nullptr, stringText(StringId::WindowCreationFailed), QString(),
-                   MB_ICONEXCLAMATION | MB_OK);
-        return 6;
-    }
     routeCoreMessagesTo(frame.get());
     if (registerSubsystems)
         registerSubsystems(*frame);
