@@ -4,6 +4,7 @@
 #include "model/schedule.h"
 #include "print/comparison_paint.h"
 #include "print/painter_surface.h"
+#include "print/print_job_test_support.h"
 #include "print/printed_schedule.h"
 #include "print/printed_tables.h"
 #include "print/recording_surface.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,15 +40,6 @@ void setUpPrinter(QPrinter& printer, const QString& fileName)
     printer.setResolution(300);
 }
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 Printout printToPdf(const QString& fileName, const PrintRoutine& routine)
 {
     Printout printout;
@@ -58,11 +49,11 @@ Printout printToPdf(const QString& fileName, const PrintRoutine& routine)
     PainterSurface surface(painter, printer);
     routine(surface);
     printout.pagesDrawn = surface.pageCount();
-    printout.text = run("pdftotext", {"-layout", fileName, "-"});
-    const QRegularExpressionMatch pages =
-        QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption)
-            .match(run("pdfinfo", {fileName}));
-    printout.pdfPages = pages.hasMatch() ? pages.captured(1).toInt() : -1;
+    printout.text = testing::pdfText(fileName);
+    bool counted = false;
+    printout.pdfPages = testing::pdfInfo(fileName, QStringLiteral("Pages")).toInt(&counted);
+    if (!counted)
+        printout.pdfPages = -1;
     return printout;
 }
 
