@@ -6,6 +6,7 @@
 #include "model/what_if.h"
 #include "platform/app_context.h"
 #include "platform/controls.h"
+#include "platform/dialog_parts.h"
 #include "platform/dialog_units.h"
 #include "platform/string_table.h"
 
@@ -27,21 +28,10 @@ constexpr std::size_t AdditionalAmountLimit = 9;
 QLabel* staticAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
                  int height, int id = 0)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = dialogs::labelAt(parent, units, text, x, y, width, height);
     if (id != 0)
         label->setObjectName(QStringLiteral("field%1").arg(id));
-    placeAt(label, units, x, y, width, height);
     return label;
-}
-
-QLineEdit* editAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QStringLiteral("field%1").arg(id));
-    field->setTextMargins(0, 0, 0, 0);
-    placeAt(field, units, x, y, width, height);
-    return field;
 }
 
 QPushButton* okButtonAt(QDialog* dialog, const DialogUnits& units, int x, int y)
@@ -61,7 +51,27 @@ QString text(const std::string& bytes)
 
 } // namespace
 
-AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* owner) : QDialog(owner)
+void WhatIfDialog::accept()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    finish();
+    AppContext::instance().showHint(StringId::BlankHint);
+    QDialog::accept();
+}
+
+void WhatIfDialog::reject() {}
+
+void WhatIfDialog::closeEvent(QCloseEvent* event)
+{
+    accept();
+    event->accept();
+}
+
+void WhatIfDialog::finish() {}
+
+AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* owner) : WhatIfDialog(owner)
 {
     setObjectName(QStringLiteral("ADDPAY"));
     setWindowTitle(tr("Additional Payments"));
@@ -70,7 +80,7 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* owner) : QDialog(own
     setFixedSize(units.size(150, 98));
     placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
     staticAt(this, units, tr("Additional payment amount:"), 11, 13, 92, 8);
-    m_amount = editAt(this, units, 459, 104, 12, 32, 12);
+    m_amount = dialogs::fieldAt(this, units, 459, 104, 12, 32, 12);
     m_amount->setMaxLength(static_cast<int>(AdditionalAmountLimit));
     staticAt(this, units, tr("New duration:"), 17, 33, 52, 8);
     staticAt(this, units, tr("Interest saved:"), 17, 46, 52, 8);
@@ -99,26 +109,13 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
                                  : tr("too large"));
 }
 
-void AdditionalPaymentsDialog::accept()
+void AdditionalPaymentsDialog::finish()
 {
-    if (m_finished)
-        return;
-    m_finished = true;
     Session& state = session();
     ComputeSchedule(state.loan, state.table);
-    AppContext::instance().showHint(StringId::BlankHint);
-    QDialog::accept();
 }
 
-void AdditionalPaymentsDialog::reject() {}
-
-void AdditionalPaymentsDialog::closeEvent(QCloseEvent* event)
-{
-    accept();
-    event->accept();
-}
-
-RemainingBalanceDialog::RemainingBalanceDialog(QWidget* owner) : QDialog(owner)
+RemainingBalanceDialog::RemainingBalanceDialog(QWidget* owner) : WhatIfDialog(owner)
 {
     setObjectName(QStringLiteral("REMBAL"));
     setWindowTitle(tr("Remaining Balance"));
@@ -127,7 +124,7 @@ RemainingBalanceDialog::RemainingBalanceDialog(QWidget* owner) : QDialog(owner)
     setFixedSize(units.size(125, 84));
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 8, 112, 37);
     QLabel* label = staticAt(this, units, tr("&Payment Number:"), 18, 13, 68, 8);
-    m_payment = editAt(this, units, 460, 88, 12, 17, 12);
+    m_payment = dialogs::fieldAt(this, units, 460, 88, 12, 17, 12);
     label->setBuddy(m_payment);
     staticAt(this, units, tr("Balance:"), 19, 33, 36, 8);
     m_balance = staticAt(this, units, QString(), 58, 33, 60, 8, 461);
@@ -149,23 +146,6 @@ void RemainingBalanceDialog::recompute(const QString& typed)
         m_balance->setText(tr("no such payment"));
         m_balance->setToolTip(text(result.outcome.reason()));
     }
-}
-
-void RemainingBalanceDialog::accept()
-{
-    if (m_finished)
-        return;
-    m_finished = true;
-    AppContext::instance().showHint(StringId::BlankHint);
-    QDialog::accept();
-}
-
-void RemainingBalanceDialog::reject() {}
-
-void RemainingBalanceDialog::closeEvent(QCloseEvent* event)
-{
-    accept();
-    event->accept();
 }
 
 } // namespace quorvant

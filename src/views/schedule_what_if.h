@@ -11,10 +11,30 @@ class QLineEdit;
 
 namespace quorvant {
 
+// A what-if dialog ends only with OK or its close box, both as OK; Esc does
+// nothing.
+class WhatIfDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Runs once, as the dialog ends.
+    virtual void finish();
+
+private:
+    bool m_finished = false;
+};
+
 // ADDPAY: runs the schedule again with every payment larger by the typed
 // amount; OK (or closing the window) puts the regular schedule back. Esc
 // does nothing.
-class AdditionalPaymentsDialog : public QDialog {
+class AdditionalPaymentsDialog : public WhatIfDialog {
     Q_OBJECT
 public:
     explicit AdditionalPaymentsDialog(QWidget* owner);
@@ -23,12 +43,9 @@ public:
     QLabel* newDuration() const { return m_newDuration; }
     QLabel* interestSaved() const { return m_interestSaved; }
 
-public slots:
-    void accept() override;
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Puts the regular schedule back into the table.
+    void finish() override;
 
 private:
     void recompute(const QString& typed);
@@ -36,11 +53,10 @@ private:
     QLineEdit* m_amount;
     QLabel* m_newDuration;
     QLabel* m_interestSaved;
-    bool m_finished = false;
 };
 
 // REMBAL: the balance after the typed payment number.
-class RemainingBalanceDialog : public QDialog {
+class RemainingBalanceDialog : public WhatIfDialog {
     Q_OBJECT
 public:
     explicit RemainingBalanceDialog(QWidget* owner);
@@ -48,19 +64,11 @@ public:
     QLineEdit* paymentField() const { return m_payment; }
     QLabel* balance() const { return m_balance; }
 
-public slots:
-    void accept() override;
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void recompute(const QString& typed);
 
     QLineEdit* m_payment;
     QLabel* m_balance;
-    bool m_finished = false;
 };
 
 } // namespace quorvant
