@@ -1,11 +1,11 @@
 #include "dialogs/parameters_dialog.h"
 
-#include "platform/dialog_parts.h"
 #include "model/schedule.h"
 #include "model/session.h"
 #include "model/text_values.h"
 #include "platform/app_context.h"
 #include "platform/controls.h"
+#include "platform/dialog_parts.h"
 #include "platform/help_engine.h"
 #include "platform/pictures.h"
 #include "platform/spin_control.h"
@@ -93,10 +93,7 @@ ParametersDialog::ParametersDialog(QWidget* frame) : QDialog(frame)
     for (const std::string_view choice : NumPayChoices)
         numPay->addItem(choiceText(choice));
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(programIcon(QStringLiteral("param")).pixmap(32, 32));
-    icon->move(units.x(150), units.y(16));
-    icon->resize(32, 32);
+    iconAt(this, units, QStringLiteral("param"), 150, 16);
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 84, 187, 40);
     QLabel* startLabel = labelAt(this, units, tr("&Start Month"), 14, 90, 60, 8);

@@ -1,5 +1,6 @@
 #include "platform/dialog_parts.h"
 
+#include "platform/pictures.h"
 #include "platform/spin_control.h"
 
 #include <QApplication>
@@ -11,12 +12,22 @@
 namespace quorvant::dialogs {
 
 QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
-                int height)
+                int height, int id)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
+    if (id != 0)
+        label->setObjectName(QStringLiteral("field%1").arg(id));
     placeAt(label, units, x, y, width, height);
     return label;
+}
+
+QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, int x, int y, QSize size)
+{
+    auto* icon = new QLabel(parent);
+    icon->setPixmap(programIcon(name).pixmap(size));
+    icon->setGeometry(units.x(x), units.y(y), size.width(), size.height());
+    return icon;
 }
 
 QLineEdit* fieldAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height)

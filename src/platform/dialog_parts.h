@@ -5,6 +5,7 @@
 
 #include "platform/dialog_units.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstddef>
@@ -21,8 +22,12 @@ class SpinControl;
 
 namespace dialogs {
 
+// A plain-text label; with an `id`, named "field<id>" (a value field).
 QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
-                int height);
+                int height, int id = 0);
+// Icon `name` (programIcon) at a dialog-unit position, `size` pixels.
+QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, int x, int y,
+               QSize size = QSize(32, 32));
 // An edit field named "field<id>".
 QLineEdit* fieldAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height);
 // An up-down control named "spin<id>" with its range.

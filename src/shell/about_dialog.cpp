@@ -25,15 +25,6 @@ QLabel* textAt(QWidget* parent, const DialogUnits& units, const QString& text, Q
     return label;
 }
 
-QLabel* iconAt(QWidget* parent, const DialogUnits& units, int x, int y)
-{
-    auto* icon = new QLabel(parent);
-    icon->setPixmap(programIcon(QStringLiteral("icon_1")).pixmap(32, 32));
-    icon->move(units.x(x), units.y(y));
-    icon->resize(32, 32);
-    return icon;
-}
-
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
@@ -54,7 +45,7 @@ AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
     version->setObjectName(QStringLiteral("text445"));
     textAt(this, units, tr("Copyright \u00a9 1992"), {36, 22, 76, 8});
     textAt(this, units, tr("Brenmoor"), {32, 33, 86, 8});
-    iconAt(this, units, 13, 21);
+    dialogs::iconAt(this, units, QStringLiteral("icon_1"), 13, 21);
     auto* compiled = textAt(this, units, tr("Compiled: %1 ").arg(buildDate()), {13, 47, 123, 8});
     compiled->setObjectName(QStringLiteral("text446"));
     QPushButton* ok = dialogs::buttonAt(this, units, 1, tr("OK"), 27, 66, 33, 24);
@@ -112,7 +103,7 @@ ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
         textAt(this, units, line, {12, y, 160, 8}, Qt::AlignLeft | Qt::AlignTop);
         y += 11;
     }
-    iconAt(this, units, 133, 40);
+    dialogs::iconAt(this, units, QStringLiteral("icon_1"), 133, 40);
     QPushButton* ok = dialogs::buttonAt(this, units, 1, tr("OK"), 75, 90, 36, 24);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

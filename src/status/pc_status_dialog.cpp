@@ -2,6 +2,7 @@
 
 #include "platform/app_context.h"
 #include "platform/controls.h"
+#include "platform/dialog_parts.h"
 #include "platform/dialog_units.h"
 #include "platform/help_engine.h"
 #include "platform/pictures.h"
@@ -83,10 +84,7 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     placeAt(new Shade(Shade::VerticalLine, this), units, 236, 0, 2, 223);   // 106
     placeAt(new Shade(Shade::GroupFrame, this), units, 17, 155, 199, 13);   // 107
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("iconCont"));
-    icon->setPixmap(programIcon(QStringLiteral("cont")).pixmap(32, 32));
-    icon->setGeometry(units.x(190), units.y(10), 32, 32);
+    dialogs::iconAt(this, units, QStringLiteral("cont"), 190, 10)->setObjectName(QStringLiteral("iconCont"));
 
     const PcStatusTexts texts = formatPcStatus(facts);
     const std::string* values[] = {&texts.machineType,   &texts.standardMemory, &texts.freeMemory,

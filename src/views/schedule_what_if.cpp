@@ -25,15 +25,6 @@ constexpr int AdditionalPaymentsHint = 37;
 constexpr int RemainingBalanceHint = 38;
 constexpr std::size_t AdditionalAmountLimit = 9;
 
-QLabel* staticAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
-                 int height, int id = 0)
-{
-    QLabel* label = dialogs::labelAt(parent, units, text, x, y, width, height);
-    if (id != 0)
-        label->setObjectName(QStringLiteral("field%1").arg(id));
-    return label;
-}
-
 QPushButton* okButtonAt(QDialog* dialog, const DialogUnits& units, int x, int y)
 {
     auto* ok = new QPushButton(QObject::tr("OK"), dialog);
@@ -79,13 +70,13 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* owner) : WhatIfDialo
     const DialogUnits units(font());
     setFixedSize(units.size(150, 98));
     placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
-    staticAt(this, units, tr("Additional payment amount:"), 11, 13, 92, 8);
+    dialogs::labelAt(this, units, tr("Additional payment amount:"), 11, 13, 92, 8);
     m_amount = dialogs::fieldAt(this, units, 459, 104, 12, 32, 12);
     m_amount->setMaxLength(static_cast<int>(AdditionalAmountLimit));
-    staticAt(this, units, tr("New duration:"), 17, 33, 52, 8);
-    staticAt(this, units, tr("Interest saved:"), 17, 46, 52, 8);
-    m_newDuration = staticAt(this, units, QString(), 71, 33, 65, 8, 457);
-    m_interestSaved = staticAt(this, units, QString(), 71, 46, 65, 8, 458);
+    dialogs::labelAt(this, units, tr("New duration:"), 17, 33, 52, 8);
+    dialogs::labelAt(this, units, tr("Interest saved:"), 17, 46, 52, 8);
+    m_newDuration = dialogs::labelAt(this, units, QString(), 71, 33, 65, 8, 457);
+    m_interestSaved = dialogs::labelAt(this, units, QString(), 71, 46, 65, 8, 458);
     okButtonAt(this, units, 58, 66);
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::recompute);
     CenterDialog(this, 0);
@@ -123,11 +114,11 @@ RemainingBalanceDialog::RemainingBalanceDialog(QWidget* owner) : WhatIfDialog(ow
     const DialogUnits units(font());
     setFixedSize(units.size(125, 84));
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 8, 112, 37);
-    QLabel* label = staticAt(this, units, tr("&Payment Number:"), 18, 13, 68, 8);
+    QLabel* label = dialogs::labelAt(this, units, tr("&Payment Number:"), 18, 13, 68, 8);
     m_payment = dialogs::fieldAt(this, units, 460, 88, 12, 17, 12);
     label->setBuddy(m_payment);
-    staticAt(this, units, tr("Balance:"), 19, 33, 36, 8);
-    m_balance = staticAt(this, units, QString(), 58, 33, 60, 8, 461);
+    dialogs::labelAt(this, units, tr("Balance:"), 19, 33, 36, 8);
+    m_balance = dialogs::labelAt(this, units, QString(), 58, 33, 60, 8, 461);
     okButtonAt(this, units, 45, 52);
     connect(m_payment, &QLineEdit::textChanged, this, &RemainingBalanceDialog::recompute);
     CenterDialog(this, 0);

@@ -5,6 +5,7 @@
 #include "model/session.h"
 #include "platform/app_context.h"
 #include "platform/controls.h"
+#include "platform/dialog_parts.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
 #include "platform/pictures.h"
@@ -49,17 +50,6 @@ QString unsignedText(int value)
     return QString::number(static_cast<std::uint16_t>(value));
 }
 
-QLabel* staticAt(QWidget* parent, const DialogUnits& units, const QString& initial, int x, int y, int width,
-                 int height, int id = 0)
-{
-    auto* label = new QLabel(initial, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (id != 0)
-        label->setObjectName(QStringLiteral("field%1").arg(id));
-    placeAt(label, units, x, y, width, height);
-    return label;
-}
-
 QPushButton* pushButtonAt(QWidget* parent, const DialogUnits& units, int id, const QString& caption, int x,
                           int y, int width, int height)
 {
@@ -93,20 +83,20 @@ ScheduleForm::ScheduleForm(const std::string& listing, QWidget* window) : QWidge
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 15, 12, 292, 45);
     placeAt(new Shade(Shade::GroupFrame, this), units, 15, 80, 292, 136);
-    staticAt(this, units, tr("Mortgage Amount:"), 25, 17, 62, 8);
-    staticAt(this, units, QStringLiteral("$ 999999.99"), 89, 17, 44, 8, 420);
-    staticAt(this, units, tr("Interest Rate:"), 25, 30, 55, 8);
-    staticAt(this, units, QString(), 73, 30, 20, 8, 421);
-    staticAt(this, units, tr("Balloon Payment:"), 25, 44, 60, 9);
-    staticAt(this, units, QStringLiteral("300"), 86, 44, 17, 8, 441);
-    staticAt(this, units, tr("Payments:"), 149, 17, 36, 8);
-    staticAt(this, units, QString(), 186, 17, 22, 8, 431);
-    staticAt(this, units, tr("Year End:"), 221, 17, 35, 8);
-    staticAt(this, units, QString(), 257, 17, 38, 8, 444);
-    staticAt(this, units, tr("Payment Amount:"), 111, 30, 58, 8);
-    staticAt(this, units, QString(), 171, 30, 45, 8, 432);
-    staticAt(this, units, tr("Year:"), 222, 30, 16, 8);
-    staticAt(this, units, QString(), 242, 30, 22, 8, 440);
+    dialogs::labelAt(this, units, tr("Mortgage Amount:"), 25, 17, 62, 8);
+    dialogs::labelAt(this, units, QStringLiteral("$ 999999.99"), 89, 17, 44, 8, 420);
+    dialogs::labelAt(this, units, tr("Interest Rate:"), 25, 30, 55, 8);
+    dialogs::labelAt(this, units, QString(), 73, 30, 20, 8, 421);
+    dialogs::labelAt(this, units, tr("Balloon Payment:"), 25, 44, 60, 9);
+    dialogs::labelAt(this, units, QStringLiteral("300"), 86, 44, 17, 8, 441);
+    dialogs::labelAt(this, units, tr("Payments:"), 149, 17, 36, 8);
+    dialogs::labelAt(this, units, QString(), 186, 17, 22, 8, 431);
+    dialogs::labelAt(this, units, tr("Year End:"), 221, 17, 35, 8);
+    dialogs::labelAt(this, units, QString(), 257, 17, 38, 8, 444);
+    dialogs::labelAt(this, units, tr("Payment Amount:"), 111, 30, 58, 8);
+    dialogs::labelAt(this, units, QString(), 171, 30, 45, 8, 432);
+    dialogs::labelAt(this, units, tr("Year:"), 222, 30, 16, 8);
+    dialogs::labelAt(this, units, QString(), 242, 30, 22, 8, 440);
 
     m_listing = new QPlainTextEdit(this);
     m_listing->setObjectName(QStringLiteral("listing401"));
@@ -118,14 +108,15 @@ ScheduleForm::ScheduleForm(const std::string& listing, QWidget* window) : QWidge
     m_listing->setTabStopDistance(units.x(32));
     placeAt(m_listing, units, 18, 90, 285, 122);
 
-    staticAt(this, units, tr("PRINCIPAL"), 79, 82, 42, 8)->setObjectName(QStringLiteral("headingPrincipal"));
-    staticAt(this, units, tr("INTEREST"), 145, 82, 45, 8)->setObjectName(QStringLiteral("headingInterest"));
-    staticAt(this, units, tr("BALANCE"), 210, 82, 36, 8)->setObjectName(QStringLiteral("headingBalance"));
-    auto* icon = new QLabel(this);
-    icon->setPixmap(programIcon(QStringLiteral("loan")).pixmap(units.size(18, 20)));
-    placeAt(icon, units, 283, 34, 18, 20);
-    staticAt(this, units, tr("Annual Payments:"), 111, 44, 58, 8);
-    staticAt(this, units, QStringLiteral("Text"), 173, 44, 16, 8, 442);
+    dialogs::labelAt(this, units, tr("PRINCIPAL"), 79, 82, 42, 8)
+        ->setObjectName(QStringLiteral("headingPrincipal"));
+    dialogs::labelAt(this, units, tr("INTEREST"), 145, 82, 45, 8)
+        ->setObjectName(QStringLiteral("headingInterest"));
+    dialogs::labelAt(this, units, tr("BALANCE"), 210, 82, 36, 8)
+        ->setObjectName(QStringLiteral("headingBalance"));
+    dialogs::iconAt(this, units, QStringLiteral("loan"), 283, 34, units.size(18, 20));
+    dialogs::labelAt(this, units, tr("Annual Payments:"), 111, 44, 58, 8);
+    dialogs::labelAt(this, units, QStringLiteral("Text"), 173, 44, 16, 8, 442);
     m_remainingBalance = pushButtonAt(this, units, 321, tr("&Remaining Balance"), 57, 61, 71, 14);
     m_largerPayments = pushButtonAt(this, units, 320, tr("&Larger Payments"), 196, 61, 68, 14);
     m_listing->setFocus();
