@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/dialog_parts.h"
 #include "platform/help_engine.h"
-#include "platform/pictures.h"
 #include "platform/spin_control.h"
 #include "platform/string_table.h"
 #include "shell/commands.h"

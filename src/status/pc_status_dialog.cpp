@@ -5,7 +5,6 @@
 #include "platform/dialog_parts.h"
 #include "platform/dialog_units.h"
 #include "platform/help_engine.h"
-#include "platform/pictures.h"
 #include "platform/string_table.h"
 #include "shell/commands.h"
 #include "status/pc_status_texts.h"
