@@ -12,7 +12,7 @@ Outcome PaymentGrid(const LoanRecord& loan, PaymentGridResult& result)
     if (!check)
         return check;
     const Extended step = loan.Increment * Extended{1000.0};
-    const int n = static_cast<Int16>(loan.NumPay * loan.Years + loan.Months);
+    const int n = paymentCountOf(loan);
     const Extended r0 = Extended{loan.Intrate} / (loan.NumPay * 100);
     const Extended dr = Extended{0.0025} / loan.NumPay;
     for (int j = 0; j < 7; ++j)

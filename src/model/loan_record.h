@@ -68,6 +68,13 @@ struct LoanRecord {
     void reset() { *this = LoanRecord{}; }
 };
 
+// NumPay × Years + Months in 16-bit arithmetic: the payments the inputs
+// give, which PrepareLoan stores as PaymentCount.
+inline Int16 paymentCountOf(const LoanRecord& loan)
+{
+    return static_cast<Int16>(loan.NumPay * loan.Years + loan.Months);
+}
+
 // The first `limit` bytes of `text`.
 std::string cutToLimit(std::string_view text, std::size_t limit);
 

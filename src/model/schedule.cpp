@@ -62,7 +62,7 @@ Outcome CheckLoan(const LoanRecord& loan, unsigned checks)
     if (!(std::fabs(loan.Amount) <= AmountLimit))
         return Outcome::refused("The amount " + loan.AmountText + " is too large to compute.");
     if ((checks & CheckPaymentCount) != 0) {
-        const int count = static_cast<Int16>(loan.NumPay * loan.Years + loan.Months);
+        const int count = paymentCountOf(loan);
         if (count <= 0)
             return Outcome::refused("The loan has no payments: a duration of " + std::to_string(loan.Years) +
                                     " years and " + std::to_string(loan.Months) + " further payments gives " +
@@ -77,7 +77,7 @@ Outcome PrepareLoan(LoanRecord& loan, ScheduleTable& table)
     if (!check)
         return check;
     loan.PeriodRate = static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
-    loan.PaymentCount = static_cast<Int16>(loan.NumPay * loan.Years + loan.Months);
+    loan.PaymentCount = paymentCountOf(loan);
     loan.PaymentAmount = roundUpToCent(PaymentFor(loan.Amount, loan.PeriodRate, loan.PaymentCount));
     table[0].Balance = loan.Amount;
     return Outcome::success();

@@ -47,8 +47,7 @@ void PaintPaymentTable(DrawingSurface& surface, const LoanRecord& loan)
 
     surface.setTextColor(Red);
     surface.drawText(x + 10, 10, format("$ %s", loan.AmountText));
-    surface.drawText(x + 190, 10,
-                     format("%i", int{static_cast<Int16>(loan.NumPay * loan.Years + loan.Months)}));
+    surface.drawText(x + 190, 10, format("%i", int{paymentCountOf(loan)}));
     surface.drawText(x2 + 10, 25, format("%s%%", loan.IntrateText));
     surface.drawText(x2 + 240, 25, format("$ %i", loan.Increment * 1000));
 

@@ -63,7 +63,7 @@ Outcome PrintPaymentTable(DrawingSurface& surface, const LoanRecord& loan)
     const TableFonts fonts(page.dpiY());
     drawTitle(page, fonts, "PAYMENT TABLE");
     page.drawInPlace(format("\t%s\t$ %s\t%s\t%i", MortgageAmountLabel, loan.AmountText, PaymentsLabel,
-                            int{static_cast<Int16>(loan.NumPay * loan.Years + loan.Months)}));
+                            int{paymentCountOf(loan)}));
     page.skip(1);
     page.drawInPlace(format("\t%s\t%s%%\t%s\t$ %i", InterestRateLabel, loan.IntrateText, IncrementLabel,
                             loan.Increment * 1000));
