@@ -34,7 +34,7 @@ Outcome MortgageComparison(const LoanRecord& loan, MortgageComparisonResult& res
     Outcome check = CheckLoan(loan, 0);
     if (!check)
         return check;
-    const double r = static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
+    const double r = periodRateOf(loan);
     for (std::size_t i = 0; i < MortgageDurations.size(); ++i) {
         MortgageRow& row = result[i];
         row.years = MortgageDurations[i];

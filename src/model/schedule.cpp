@@ -25,6 +25,11 @@ double roundUpToCent(long double value)
     return static_cast<double>(std::ceil(static_cast<double>(value * 100)) / Extended{100});
 }
 
+double periodRateOf(const LoanRecord& loan)
+{
+    return static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
+}
+
 std::string_view HalfMonthName(int index)
 {
     return MonthNames[static_cast<std::size_t>(index / 2)];
@@ -55,7 +60,7 @@ Outcome CheckLoan(const LoanRecord& loan, unsigned checks)
                                 "; a schedule needs a rate above 0%.");
     if (!(loan.Intrate <= IntrateLimit))
         return Outcome::refused("The interest rate " + loan.IntrateText + " is too large to compute.");
-    const double periodRate = static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
+    const double periodRate = periodRateOf(loan);
     if (!(static_cast<double>(1 + Extended{periodRate}) > 1.0))
         return Outcome::refused("The interest rate " + loan.IntrateText +
                                 " is too small to compute a payment.");
@@ -76,7 +81,7 @@ Outcome PrepareLoan(LoanRecord& loan, ScheduleTable& table)
     Outcome check = CheckLoan(loan);
     if (!check)
         return check;
-    loan.PeriodRate = static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
+    loan.PeriodRate = periodRateOf(loan);
     loan.PaymentCount = paymentCountOf(loan);
     loan.PaymentAmount = roundUpToCent(PaymentFor(loan.Amount, loan.PeriodRate, loan.PaymentCount));
     table[0].Balance = loan.Amount;

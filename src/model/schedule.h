@@ -51,6 +51,10 @@ inline constexpr std::array<std::string_view, 4> NumPayChoices = {" 1", " 4", "1
 
 std::string_view HalfMonthName(int index); // HalfMonthNames[index], 0 to 23
 
+// Intrate / (NumPay × 100), rounded to double: the rate per payment that
+// PrepareLoan stores as PeriodRate.
+double periodRateOf(const LoanRecord& loan);
+
 // value × 100, its ceiling, divided by 100: the one rounding of the program.
 double roundUpToCent(long double value);
 
