@@ -5,9 +5,9 @@
 // not a test.
 #include "model/loan_record.h"
 #include "model/schedule.h"
-#include "print/pdf_document.h"
-#include "print/printed_schedule.h"
-#include "print/printed_tables.h"
+#include "printing/pdf_document.h"
+#include "layouts/printed_schedule.h"
+#include "layouts/printed_tables.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

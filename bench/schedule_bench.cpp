@@ -1,4 +1,4 @@
-#include "files/spreadsheet_export.h"
+#include "formats/spreadsheet_export.h"
 #include "model/comparison.h"
 #include "model/schedule.h"
 #include "model/schedule_listing.h"

@@ -4,7 +4,7 @@
 // median and the fastest of many openings and their ratio. Runs on the
 // offscreen platform unless a display is given; not a test.
 #include "model/session.h"
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 #include "shell/commands.h"
 #include "shell/frame_window.h"
 #include "views/schedule_registration.h"

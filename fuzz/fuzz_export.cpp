@@ -1,8 +1,8 @@
 // Any bytes read as a loan, then exported and listed: a refused loan gives
 // a reason and no text; an accepted one gives complete text with no
 // infinity or NaN among its figures.
-#include "files/parameter_file.h"
-#include "files/spreadsheet_export.h"
+#include "formats/parameter_file.h"
+#include "formats/spreadsheet_export.h"
 #include "model/schedule_listing.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any bytes read as a loan, and what the writer makes of that loan reads
 // back as the same loan: texts whole, integers the same (a negative integer,
 // which the reader takes for text without digits, reads back as 0).
-#include "files/parameter_file.h"
+#include "formats/parameter_file.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // Quorvant, the desktop program: the frame with the dialogs and windows of
 // every subsystem registered.
 #include "dialogs/dialogs_registration.h"
-#include "files/file_dialogs_registration.h"
-#include "print/print_registration.h"
+#include "filedialogs/file_dialogs_registration.h"
+#include "printing/print_registration.h"
 #include "shell/frame_window.h"
 #include "shell/startup.h"
-#include "status/pc_status_registration.h"
+#include "dialogs/pc_status_registration.h"
 #include "views/comparison_registration.h"
 #include "views/schedule_registration.h"
 

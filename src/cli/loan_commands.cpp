@@ -1,8 +1,8 @@
 #include "cli/cli_commands.h"
 
-#include "files/file_bytes.h"
-#include "files/parameter_file.h"
-#include "files/spreadsheet_export.h"
+#include "platform/file_bytes.h"
+#include "formats/parameter_file.h"
+#include "formats/spreadsheet_export.h"
 #include "model/format.h"
 #include "model/schedule.h"
 #include "model/schedule_listing.h"

@@ -5,9 +5,9 @@
 
 #if QUORVANT_CLI_PRINT
 #include "model/session.h"
-#include "print/pdf_document.h"
-#include "print/printed_schedule.h"
-#include "print/printed_tables.h"
+#include "printing/pdf_document.h"
+#include "layouts/printed_schedule.h"
+#include "layouts/printed_tables.h"
 
 #include <QGuiApplication>
 #include <QString>

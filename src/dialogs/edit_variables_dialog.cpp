@@ -1,14 +1,14 @@
 #include "dialogs/edit_variables_dialog.h"
 
-#include "platform/dialog_parts.h"
+#include "desktop/dialog_parts.h"
 #include "model/session.h"
 #include "model/text_values.h"
-#include "platform/app_context.h"
-#include "platform/controls.h"
-#include "platform/help_engine.h"
-#include "platform/message_box.h"
-#include "platform/spin_control.h"
-#include "platform/string_table.h"
+#include "desktop/app_context.h"
+#include "desktop/controls.h"
+#include "desktop/help_engine.h"
+#include "desktop/message_box.h"
+#include "desktop/spin_control.h"
+#include "desktop/string_table.h"
 #include "shell/commands.h"
 
 #include <QFocusEvent>

@@ -1,11 +1,11 @@
 #include "dialogs/interest_type_dialog.h"
 
-#include "platform/dialog_parts.h"
+#include "desktop/dialog_parts.h"
 #include "model/session.h"
-#include "platform/app_context.h"
-#include "platform/controls.h"
-#include "platform/help_engine.h"
-#include "platform/string_table.h"
+#include "desktop/app_context.h"
+#include "desktop/controls.h"
+#include "desktop/help_engine.h"
+#include "desktop/string_table.h"
 #include "shell/commands.h"
 
 #include <QPushButton>

@@ -3,12 +3,12 @@
 #include "model/schedule.h"
 #include "model/session.h"
 #include "model/text_values.h"
-#include "platform/app_context.h"
-#include "platform/controls.h"
-#include "platform/dialog_parts.h"
-#include "platform/help_engine.h"
-#include "platform/spin_control.h"
-#include "platform/string_table.h"
+#include "desktop/app_context.h"
+#include "desktop/controls.h"
+#include "desktop/dialog_parts.h"
+#include "desktop/help_engine.h"
+#include "desktop/spin_control.h"
+#include "desktop/string_table.h"
 #include "shell/commands.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "shell/context_help.h"
 
-#include "platform/app_context.h"
-#include "platform/help_engine.h"
+#include "desktop/app_context.h"
+#include "desktop/help_engine.h"
 #include "shell/commands.h"
 #include "shell/frame_window.h"
 

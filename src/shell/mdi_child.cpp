@@ -1,8 +1,8 @@
 #include "shell/mdi_child.h"
 
-#include "platform/app_context.h"
-#include "platform/message_box.h"
-#include "platform/string_table.h"
+#include "desktop/app_context.h"
+#include "desktop/message_box.h"
+#include "desktop/string_table.h"
 
 #include <QCloseEvent>
 

@@ -1,8 +1,8 @@
 #include "shell/ribbon_bar.h"
 
-#include "platform/controls.h"
-#include "platform/dialog_units.h"
-#include "platform/pictures.h"
+#include "desktop/controls.h"
+#include "desktop/dialog_units.h"
+#include "desktop/pictures.h"
 #include "shell/commands.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "shell/splash_dialog.h"
 
-#include "platform/dialog_units.h"
-#include "platform/pictures.h"
+#include "desktop/dialog_units.h"
+#include "desktop/pictures.h"
 
 #include <QKeyEvent>
 #include <QPainter>

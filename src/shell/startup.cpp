@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
-#include "files/parameter_file.h"
+#include "formats/parameter_file.h"
 #include "model/session.h"
-#include "platform/app_context.h"
-#include "platform/message_box.h"
+#include "desktop/app_context.h"
+#include "desktop/message_box.h"
 #include "shell/frame_window.h"
 
 #include <QApplication>

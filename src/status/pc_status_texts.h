@@ -7,7 +7,7 @@
 // field.
 #pragma once
 
-#include "status/machine_facts.h"
+#include "platform/machine_facts.h"
 
 #include <string>
 #include <string_view>

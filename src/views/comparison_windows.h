@@ -5,7 +5,7 @@
 // table through the print job.
 #pragma once
 
-#include "print/drawing_surface.h"
+#include "layouts/drawing_surface.h"
 #include "shell/mdi_child.h"
 
 class QAbstractButton;

@@ -4,11 +4,11 @@
 #include "model/session.h"
 #include "model/text_values.h"
 #include "model/what_if.h"
-#include "platform/app_context.h"
-#include "platform/controls.h"
-#include "platform/dialog_parts.h"
-#include "platform/dialog_units.h"
-#include "platform/string_table.h"
+#include "desktop/app_context.h"
+#include "desktop/controls.h"
+#include "desktop/dialog_parts.h"
+#include "desktop/dialog_units.h"
+#include "desktop/string_table.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "files/file_test_support.h"
-#include "files/parameter_file.h"
-#include "files/spreadsheet_export.h"
+#include "support/file_test_support.h"
+#include "formats/parameter_file.h"
+#include "formats/spreadsheet_export.h"
 #include "model/schedule_listing.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // quorvant-cli print as a process: the PDF it writes, read back with
 // poppler's pdftotext and pdfinfo, and the files it never writes.
-#include "files/file_test_support.h"
+#include "support/file_test_support.h"
 
 #include <gtest/gtest.h>
 

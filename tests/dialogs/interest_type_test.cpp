@@ -2,7 +2,7 @@
 #include "dialogs/dialogs_registration.h"
 #include "dialogs/interest_type_dialog.h"
 #include "model/session.h"
-#include "platform/help_engine.h"
+#include "desktop/help_engine.h"
 #include "shell/commands.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"

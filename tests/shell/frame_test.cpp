@@ -1,7 +1,7 @@
 #include "model/session.h"
-#include "platform/app_context.h"
-#include "platform/help_engine.h"
-#include "platform/string_table.h"
+#include "desktop/app_context.h"
+#include "desktop/help_engine.h"
+#include "desktop/string_table.h"
 #include "shell/about_dialog.h"
 #include "shell/commands.h"
 #include "shell/frame_window.h"
@@ -10,7 +10,7 @@
 #include "shell/splash_dialog.h"
 #include "support/window_test.h"
 
-#include "platform/controls.h"
+#include "desktop/controls.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "window_test.h"
+#include "support/window_test.h"
 
 #include "model/session.h"
-#include "platform/app_context.h"
-#include "platform/help_engine.h"
+#include "desktop/app_context.h"
+#include "desktop/help_engine.h"
 
 #include <QApplication>
 #include <QDir>

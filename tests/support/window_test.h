@@ -5,7 +5,7 @@
 // was not expected fails the test.
 #pragma once
 
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 
 #include <QList>
 #include <QString>

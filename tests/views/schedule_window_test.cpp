@@ -2,9 +2,9 @@
 // listing and its columns, the counter in their titles, the refusal of a
 // loan that cannot be computed, and Esc in the form.
 #include "model/session.h"
-#include "platform/app_context.h"
-#include "platform/dialog_units.h"
-#include "platform/help_engine.h"
+#include "desktop/app_context.h"
+#include "desktop/dialog_units.h"
+#include "desktop/help_engine.h"
 #include "shell/commands.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"

@@ -1,0 +1,111 @@
+#include "desktop/dialog_parts.h"
+
+#include "desktop/pictures.h"
+#include "desktop/spin_control.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace quorvant::dialogs {
+
+QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
+                int height, int id)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (id != 0)
+        label->setObjectName(QStringLiteral("field%1").arg(id));
+    placeAt(label, units, x, y, width, height);
+    return label;
+}
+
+QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, int x, int y, QSize size)
+{
+    auto* icon = new QLabel(parent);
+    icon->setPixmap(programIcon(name).pixmap(size));
+    icon->setGeometry(units.x(x), units.y(y), size.width(), size.height());
+    return icon;
+}
+
+QLineEdit* fieldAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("field%1").arg(id));
+    field->setTextMargins(0, 0, 0, 0);
+    placeAt(field, units, x, y, width, height);
+    return field;
+}
+
+SpinControl* spinAt(QWidget* parent, const DialogUnits& units, int id, int low, int high, int x, int y,
+                    int width, int height)
+{
+    auto* spin = new SpinControl(parent);
+    spin->setObjectName(QStringLiteral("spin%1").arg(id));
+    spin->setRange(low, high);
+    placeAt(spin, units, x, y, width, height);
+    return spin;
+}
+
+QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, int id, const QString& text, int x, int y,
+                      int width, int height)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QStringLiteral("button%1").arg(id));
+    const QStyle* style = QApplication::style();
+    if (id == 1)
+        button->setIcon(style->standardIcon(QStyle::SP_DialogOkButton));
+    else if (id == 2)
+        button->setIcon(style->standardIcon(QStyle::SP_DialogCancelButton));
+    else if (id == 998)
+        button->setIcon(style->standardIcon(QStyle::SP_DialogHelpButton));
+    placeAt(button, units, x, y, width, height);
+    // The roles are set one by one so that the dialog's colours do not
+    // propagate into the button.
+    const QPalette standard = QApplication::palette();
+    QPalette own = standard;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                           QPalette::Text, QPalette::Button, QPalette::ButtonText})
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            own.setColor(group, role, standard.color(group, role));
+    button->setPalette(own);
+    return button;
+}
+
+void useRedOnWhite(QWidget* dialog)
+{
+    QPalette palette = dialog->palette();
+    const QColor red(255, 0, 0);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, Qt::white);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::WindowText, red);
+        palette.setColor(group, QPalette::Text, red);
+        // The lighter edge of the recessed frames, which white would hide.
+        palette.setColor(group, QPalette::Light, QColor(176, 176, 176));
+    }
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+}
+
+QString fieldText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string recordText(const QString& text, std::size_t limit)
+{
+    std::string bytes = text.toStdString();
+    if (bytes.size() <= limit)
+        return bytes;
+    std::size_t end = limit;
+    // Step back over continuation bytes to the start of the cut character.
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+        --end;
+    bytes.resize(end);
+    return bytes;
+}
+
+} // namespace quorvant::dialogs

@@ -1,0 +1,52 @@
+// What the program's dialogs are built from: labels, fields, up-down
+// controls and buttons placed in dialog units, the red-on-white colours, and
+// the copying of texts between fields and the loan's fixed-size fields.
+#pragma once
+
+#include "desktop/dialog_units.h"
+
+#include <QSize>
+#include <QString>
+
+#include <cstddef>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace quorvant {
+
+class SpinControl;
+
+namespace dialogs {
+
+// A plain-text label; with an `id`, named "field<id>" (a value field).
+QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
+                int height, int id = 0);
+// Icon `name` (programIcon) at a dialog-unit position, `size` pixels.
+QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, int x, int y,
+               QSize size = QSize(32, 32));
+// An edit field named "field<id>".
+QLineEdit* fieldAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height);
+// An up-down control named "spin<id>" with its range.
+SpinControl* spinAt(QWidget* parent, const DialogUnits& units, int id, int low, int high, int x, int y,
+                    int width, int height);
+// A push button named "button<id>"; OK (1), Cancel (2) and Help (998) get
+// their pictures.
+QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, int id, const QString& text, int x, int y,
+                      int width, int height);
+
+// Text in red on white for the dialog and every control that takes its
+// colours from it; buttons keep their own.
+void useRedOnWhite(QWidget* dialog);
+
+// A field of the loan as the dialogs show it.
+QString fieldText(const std::string& text);
+// What a dialog stores: the text cut to `limit` bytes without splitting a
+// character.
+std::string recordText(const QString& text, std::size_t limit);
+
+} // namespace dialogs
+} // namespace quorvant

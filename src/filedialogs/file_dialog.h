@@ -1,0 +1,102 @@
+// The Open File and Save File As dialogs. Both show a name field, the current
+// folder, the files that match the dialog's pattern and a directories list
+// in bracket notation; every decision about names, patterns and folders is
+// made by the rules of files/file_names.h, and the dialogs only carry it out:
+// change the current folder, read or write the parameter file, export.
+#pragma once
+
+#include "formats/file_names.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace quorvant {
+
+// The controls and the listing both dialogs share.
+class FileDialogBase : public QDialog {
+    Q_OBJECT
+public:
+    const FileDialogSettings& settings() const { return m_settings; }
+
+    QLineEdit* nameField() const { return m_nameField; }           // 401
+    QLabel* pathLine() const { return m_pathLine; }                // 400
+    QListWidget* filesList() const { return m_filesList; }         // 402
+    QListWidget* directoriesList() const { return m_directories; } // 403
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    QPushButton* helpButton() const { return m_helpButton; }
+
+    // The dialog results of a modal run.
+    static constexpr int ResultOk = 1;
+    static constexpr int ResultCancel = 2;
+
+protected:
+    FileDialogBase(QWidget* frame, FileDialogSettings settings, const QString& fileLabel, int heightUnits,
+                   int helpContext);
+
+    // Applies the folder prefix, lists the current folder (or keeps the
+    // lists when the prefix's folder cannot be reached) and puts the pattern
+    // into the name field.
+    void FillFileLists();
+    // A pattern typed or taken from an entry: new pattern, prefix and
+    // extension, then a new listing.
+    void applyPattern(const std::string& text);
+    void selectNameField();
+    std::string nameText() const;
+
+    void reject() override; // Cancel, Esc and the close box
+    void done(int result) override;
+
+    virtual void okPressed() = 0;
+    virtual void fileDoubleClicked() = 0;
+    virtual void directoryDoubleClicked() = 0;
+
+    FileDialogSettings m_settings;
+
+private:
+    void listCurrentFolder();
+    void fileSelected();
+    void directorySelected();
+
+    int m_helpContext;
+    QLineEdit* m_nameField = nullptr;
+    QLabel* m_pathLine = nullptr;
+    QListWidget* m_filesList = nullptr;
+    QListWidget* m_directories = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+};
+
+// Open File: reads the named parameter file into the loan and names it in
+// the frame caption; a pattern or an empty name keeps the dialog open.
+class OpenFileDialog : public FileDialogBase {
+    Q_OBJECT
+public:
+    explicit OpenFileDialog(QWidget* frame);
+
+protected:
+    void okPressed() override;
+    void fileDoubleClicked() override { okPressed(); }
+    void directoryDoubleClicked() override { okPressed(); }
+};
+
+// Save File As: writes the loan under the confirmed name, or in export mode
+// (titled "Export") writes the spreadsheet export there.
+class SaveFileAsDialog : public FileDialogBase {
+    Q_OBJECT
+public:
+    SaveFileAsDialog(QWidget* frame, const FileDialogSettings& settings);
+
+protected:
+    void okPressed() override;
+    void fileDoubleClicked() override {}
+    void directoryDoubleClicked() override;
+};
+
+} // namespace quorvant

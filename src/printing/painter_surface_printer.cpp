@@ -1,0 +1,17 @@
+#include "printing/painter_surface.h"
+
+#include <QFile>
+#include <QPrinter>
+
+namespace quorvant {
+
+PainterSurface::PainterSurface(QPainter& painter, QPrinter& printer)
+    : PainterSurface(painter, static_cast<QPagedPaintDevice&>(printer), [&printer] {
+          printer.abort();
+          if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+              QFile::remove(printer.outputFileName());
+      })
+{
+}
+
+} // namespace quorvant

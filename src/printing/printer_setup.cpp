@@ -1,0 +1,152 @@
+#include "printing/printer_setup.h"
+
+#include "desktop/dialog_parts.h"
+#include "desktop/app_context.h"
+#include "desktop/controls.h"
+#include "desktop/message_box.h"
+#include "desktop/string_table.h"
+#include "printing/print_options.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace quorvant {
+namespace {
+
+constexpr int PrinterSetupHint = 32;
+constexpr int ItemRole = Qt::UserRole; // the item's index in m_items
+
+} // namespace
+
+PrinterSetupDialog::PrinterSetupDialog(QWidget* frame) : QDialog(frame), m_frame(frame)
+{
+    using namespace dialogs;
+    setObjectName(QStringLiteral("PrinterSetup"));
+    setWindowTitle(tr("Printer setup"));
+    setFont(dialogFont());
+    const DialogUnits units(font());
+    setFixedSize(units.size(216, 106));
+
+    QLabel* label = labelAt(this, units, tr("&Printer:"), 8, 6, 60, 9);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("list451"));
+    placeAt(m_list, units, 8, 16, 140, 82);
+    label->setBuddy(m_list);
+    placeAt(new Shade(Shade::VerticalLine, this), units, 156, 6, 2, 94);
+
+    m_ok = buttonAt(this, units, 1, tr("&Ok"), 164, 8, 44, 20);
+    QPushButton* cancel = buttonAt(this, units, 2, tr("&Cancel"), 164, 32, 44, 20);
+    // The two picture buttons at their pictures' own size, under OK and Cancel.
+    m_setup = new BitmapButton(452, this);
+    m_setup->setAccessibleName(tr("Setup"));
+    m_setup->setGeometry(QRect(QPoint(units.x(164), units.y(58)), m_setup->sizeHint()));
+    m_options = new BitmapButton(454, this);
+    m_options->setAccessibleName(tr("Options"));
+    m_options->setGeometry(QRect(QPoint(units.x(164), units.y(80)), m_options->sizeHint()));
+    restoreDefaultButton();
+
+    connect(m_ok, &QPushButton::clicked, this, &PrinterSetupDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &PrinterSetupDialog::reject);
+    connect(m_setup, &QAbstractButton::clicked, this, &PrinterSetupDialog::setup);
+    connect(m_options, &QAbstractButton::clicked, this, &PrinterSetupDialog::options);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &PrinterSetupDialog::accept);
+
+    CenterDialog(this, 0);
+    fillList();
+    AppContext::instance().showHint(PrinterSetupHint);
+}
+
+void PrinterSetupDialog::fillList()
+{
+    m_list->setUpdatesEnabled(false);
+    m_list->clear();
+    m_items = printerItems();
+    for (int i = 0; i < m_items.size(); ++i)
+        (new QListWidgetItem(m_items[i].text, m_list))->setData(ItemRole, i);
+    if (m_list->count() == 0) {
+        messageBox(this, tr("No printers installed."), QString(), MB_ICONEXCLAMATION | MB_OK);
+        // Closed as Cancel once the dialog runs.
+        QMetaObject::invokeMethod(this, &PrinterSetupDialog::reject, Qt::QueuedConnection);
+    } else {
+        selectDefaultPrinter();
+    }
+    m_list->setUpdatesEnabled(true);
+}
+
+void PrinterSetupDialog::selectDefaultPrinter()
+{
+    const PrinterPort wanted = defaultPrinter();
+    int row = 0;
+    for (int i = 0; i < m_list->count(); ++i) {
+        const PrinterPort& port = m_items[m_list->item(i)->data(ItemRole).toInt()].printer;
+        if (port.deviceName.compare(wanted.deviceName, Qt::CaseInsensitive) == 0 &&
+            port.port.compare(wanted.port, Qt::CaseInsensitive) == 0) {
+            row = i;
+            break;
+        }
+    }
+    m_list->setCurrentRow(row);
+}
+
+PrinterPort PrinterSetupDialog::selectedPort() const
+{
+    const QListWidgetItem* item = m_list->currentItem();
+    return item ? m_items.value(item->data(ItemRole).toInt()).printer : PrinterPort{};
+}
+
+void PrinterSetupDialog::accept()
+{
+    const PrinterPort port = selectedPort();
+    if (port.isEmpty())
+        return;
+    selectPrinter(port);
+    AppContext::instance().showHint(StringId::BlankHint);
+    QDialog::accept();
+}
+
+void PrinterSetupDialog::reject()
+{
+    useDefaultPrinter();
+    AppContext::instance().showHint(StringId::BlankHint);
+    QDialog::reject();
+}
+
+void PrinterSetupDialog::setup()
+{
+    const PrinterPort port = selectedPort();
+    if (!port.isEmpty()) {
+        QString failure;
+        switch (RunDriverSetup(this, port)) {
+        case DriverSetup::Success:
+            break;
+        case DriverSetup::DriverNotFound:
+            failure = tr("Cannot find printer driver.");
+            break;
+        case DriverSetup::InvalidDriver:
+            failure = tr("Invalid printer driver.");
+            break;
+        case DriverSetup::InsufficientMemory:
+            failure = tr("Insufficient memory.");
+            break;
+        }
+        if (!failure.isEmpty())
+            messageBox(this, failure, QString(), MB_ICONEXCLAMATION | MB_OK);
+    }
+    restoreDefaultButton();
+}
+
+void PrinterSetupDialog::options()
+{
+    PrintOptionsDialog dialog(m_frame);
+    dialog.exec();
+    restoreDefaultButton();
+}
+
+void PrinterSetupDialog::restoreDefaultButton()
+{
+    m_ok->setDefault(true);
+    m_list->setFocus();
+}
+
+} // namespace quorvant

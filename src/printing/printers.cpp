@@ -1,0 +1,309 @@
+#include "printing/printers.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+
+namespace quorvant {
+namespace {
+
+// The device URI of each queue, as the spooler reports it ("device for
+// NAME: URI"); Qt Print Support does not show it.
+QHash<QString, QString> deviceUris()
+{
+    QHash<QString, QString> uris;
+    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
+    if (lpstat.isEmpty())
+        return uris;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
+    process.start(lpstat, {QStringLiteral("-v")});
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return uris;
+    const QString prefix = QStringLiteral("device for ");
+    for (const QString& line :
+         QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(prefix))
+            continue;
+        const qsizetype colon = line.indexOf(QStringLiteral(": "), prefix.size());
+        if (colon > 0)
+            uris.insert(line.mid(prefix.size(), colon - prefix.size()), line.mid(colon + 2).trimmed());
+    }
+    return uris;
+}
+
+class SystemCatalogue : public PrinterCatalogue {
+public:
+    QList<InstalledPrinter> installedPrinters() const override
+    {
+        QList<InstalledPrinter> printers;
+        const QList<QPrinterInfo> queues = QPrinterInfo::availablePrinters();
+        if (queues.isEmpty())
+            return printers;
+        const QHash<QString, QString> uris = deviceUris();
+        for (const QPrinterInfo& queue : queues) {
+            QString port = uris.value(queue.printerName());
+            if (port.isEmpty())
+                port = queue.location();
+            if (port.isEmpty())
+                port = QStringLiteral("CUPS:");
+            const QString driver =
+                queue.makeAndModel().isEmpty() ? QStringLiteral("CUPS") : queue.makeAndModel();
+            printers.append({queue.printerName(), driver, {port}});
+        }
+        return printers;
+    }
+
+    QString defaultPrinterName() const override { return QPrinterInfo::defaultPrinterName(); }
+};
+
+std::unique_ptr<PrinterCatalogue>& catalogueSlot()
+{
+    static std::unique_ptr<PrinterCatalogue> catalogue = std::make_unique<SystemCatalogue>();
+    return catalogue;
+}
+
+struct Selection {
+    bool useSelected = false;
+    PrinterPort selected;
+};
+
+Selection& selection()
+{
+    static Selection state;
+    return state;
+}
+
+PdfFileNamePrompt& promptSlot()
+{
+    static PdfFileNamePrompt prompt;
+    return prompt;
+}
+
+QString askForPdfFileName(QWidget* owner, const QString& documentName)
+{
+    const QString suggested = QDir::current().filePath(documentName + QStringLiteral(".pdf"));
+    QString name = QFileDialog::getSaveFileName(owner, QObject::tr("Print to PDF file"), suggested,
+                                                QObject::tr("PDF files (*.pdf)"));
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".pdf");
+    return name;
+}
+
+// The CUPS options set in the printer's properties (pages per sheet and
+// their order), as name and value in turn. Qt keeps them under a key of its
+// CUPS engine that it does not publish; a printer without them gives none.
+QStringList cupsOptions(QPrinter& printer)
+{
+    constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    QPrintEngine* engine = printer.printEngine();
+    return engine ? engine->property(CupsOptionsKey).toStringList() : QStringList();
+}
+
+} // namespace
+
+const PrinterCatalogue& printerCatalogue()
+{
+    return *catalogueSlot();
+}
+
+void setPrinterCatalogue(std::unique_ptr<PrinterCatalogue> catalogue)
+{
+    catalogueSlot() = catalogue ? std::move(catalogue) : std::make_unique<SystemCatalogue>();
+}
+
+bool PrinterPort::isPdfFile() const
+{
+    return *this == pdfFilePrinter();
+}
+
+PrinterPort pdfFilePrinter()
+{
+    return {QStringLiteral("PDF file"), QStringLiteral("PDF"), QStringLiteral("FILE:")};
+}
+
+QList<PrinterItem> printerItems()
+{
+    QList<PrinterItem> items;
+    const auto add = [&items](const PrinterPort& port) {
+        items.append({QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port});
+    };
+    for (const InstalledPrinter& printer : printerCatalogue().installedPrinters())
+        for (const QString& port : printer.ports)
+            add({printer.deviceName, printer.driverName, port});
+    add(pdfFilePrinter());
+    std::stable_sort(items.begin(), items.end(),
+                     [](const PrinterItem& a, const PrinterItem& b) { return a.text < b.text; });
+    return items;
+}
+
+PrinterPort defaultPrinter()
+{
+    const PrinterCatalogue& catalogue = printerCatalogue();
+    const QString name = catalogue.defaultPrinterName();
+    if (!name.isEmpty())
+        for (const InstalledPrinter& printer : catalogue.installedPrinters())
+            if (printer.deviceName.compare(name, Qt::CaseInsensitive) == 0 && !printer.ports.isEmpty())
+                return {printer.deviceName, printer.driverName, printer.ports.front()};
+    return pdfFilePrinter();
+}
+
+void selectPrinter(const PrinterPort& port)
+{
+    selection() = {true, port};
+}
+
+void useDefaultPrinter()
+{
+    selection().useSelected = false;
+}
+
+bool UseSelectedPrinter()
+{
+    return selection().useSelected;
+}
+
+const PrinterPort& SelectedPrinter()
+{
+    return selection().selected;
+}
+
+PrinterPort currentPrinter()
+{
+    return UseSelectedPrinter() ? SelectedPrinter() : defaultPrinter();
+}
+
+QPrinter& printerSettings(const QString& deviceName)
+{
+    static std::map<QString, std::unique_ptr<QPrinter>> printers;
+    std::unique_ptr<QPrinter>& printer = printers[deviceName];
+    if (!printer) {
+        if (deviceName == pdfFilePrinter().deviceName) {
+            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setPageLayout(defaultPdfPageSetup().layout);
+        } else {
+            printer =
+                std::make_unique<QPrinter>(QPrinterInfo::printerInfo(deviceName), QPrinter::HighResolution);
+        }
+    }
+    return *printer;
+}
+
+DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port)
+{
+    if (!port.isPdfFile()) {
+        const QList<InstalledPrinter> installed = printerCatalogue().installedPrinters();
+        if (std::none_of(installed.begin(), installed.end(),
+                         [&port](const InstalledPrinter& p) { return p.deviceName == port.deviceName; }))
+            return DriverSetup::DriverNotFound;
+    }
+    QPrinter& printer = printerSettings(port.deviceName);
+    if (!port.isPdfFile() && !printer.isValid())
+        return DriverSetup::InvalidDriver;
+    QPageSetupDialog properties(&printer, owner);
+    properties.setObjectName(QStringLiteral("printerProperties"));
+    properties.exec();
+    return DriverSetup::Success;
+}
+
+void setPdfFileNamePrompt(PdfFileNamePrompt prompt)
+{
+    promptSlot() = std::move(prompt);
+}
+
+PrinterDC::PrinterDC(PrinterPort printer, QString outputFile, PdfPageSetup setup)
+    : m_printer(std::move(printer)), m_outputFile(std::move(outputFile)), m_setup(std::move(setup))
+{
+}
+
+PrinterDC::~PrinterDC() = default;
+
+bool PrinterDC::startDocument(const QString& documentName)
+{
+    m_documentName = documentName;
+    QString fileName = m_outputFile;
+    if (!m_printer.isPdfFile()) {
+        m_spooler = QStandardPaths::findExecutable(QStringLiteral("lp"));
+        if (m_spooler.isEmpty())
+            return false;
+        m_spoolFolder =
+            std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("quorvant-XXXXXX")));
+        if (!m_spoolFolder->isValid())
+            return false;
+        fileName = m_spoolFolder->filePath(QStringLiteral("job.pdf"));
+    }
+    m_document = std::make_unique<PdfDocument>(fileName, documentName, m_setup);
+    return m_document->begin();
+}
+
+Outcome PrinterDC::deliver()
+{
+    if (m_printer.isPdfFile()) {
+        if (m_document->commit())
+            return Outcome::success();
+        return Outcome::refused("Unable to Write\n " + m_outputFile.toStdString());
+    }
+    if (!m_document->commit())
+        return Outcome::refused("Unable to start print job");
+    QStringList arguments{QStringLiteral("-d"), m_printer.deviceName, QStringLiteral("-t"), m_documentName};
+    for (qsizetype i = 0; i + 1 < m_cupsOptions.size(); i += 2)
+        arguments << QStringLiteral("-o") << m_cupsOptions[i] + QLatin1Char('=') + m_cupsOptions[i + 1];
+    arguments << m_document->fileName();
+    QProcess lp;
+    lp.start(m_spooler, arguments);
+    const bool finished = lp.waitForFinished(60000);
+    if (finished && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+        return Outcome::success();
+    QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    if (reason.isEmpty())
+        reason = lp.errorString();
+    return Outcome::refused("Unable to start print job\n" + reason.toStdString());
+}
+
+std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& documentName, bool& cancelled)
+{
+    cancelled = false;
+    const PrinterPort printer = currentPrinter();
+    if (printer.isEmpty())
+        return nullptr;
+    PdfPageSetup setup{printerSettings(printer.deviceName).pageLayout(), defaultPdfPageSetup().resolution};
+    if (printer.isPdfFile()) {
+        // The name is asked with the usual cursor, not the job's wait cursor.
+        const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+        if (waiting)
+            QGuiApplication::restoreOverrideCursor();
+        const PdfFileNamePrompt& prompt = promptSlot();
+        const QString fileName =
+            prompt ? prompt(owner, documentName) : askForPdfFileName(owner, documentName);
+        if (waiting)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (fileName.isEmpty()) {
+            cancelled = true;
+            return nullptr;
+        }
+        return std::unique_ptr<PrinterDC>(new PrinterDC(printer, fileName, std::move(setup)));
+    }
+    const QList<InstalledPrinter> installed = printerCatalogue().installedPrinters();
+    if (std::none_of(installed.begin(), installed.end(),
+                     [&printer](const InstalledPrinter& p) { return p.deviceName == printer.deviceName; }))
+        return nullptr;
+    auto printerDC = std::unique_ptr<PrinterDC>(new PrinterDC(printer, QString(), std::move(setup)));
+    printerDC->m_cupsOptions = cupsOptions(printerSettings(printer.deviceName));
+    return printerDC;
+}
+
+} // namespace quorvant

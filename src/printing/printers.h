@@ -1,0 +1,132 @@
+// The printers a job can go to: the system's print queues (CUPS, through Qt
+// Print Support) and the "PDF file" printer on port FILE:, which the program
+// always offers and which asks for the name of the file when a job starts.
+// Also the choice made in the Printer setup dialog, the settings made in a
+// printer's properties (both kept until the program ends), and the printing
+// context a job draws its document on.
+#pragma once
+
+#include "model/outcome.h"
+#include "printing/pdf_document.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QTemporaryDir;
+class QWidget;
+
+namespace quorvant {
+
+struct InstalledPrinter {
+    QString deviceName; // the queue's name
+    QString driverName; // its make and model
+    QStringList ports;  // where it prints
+};
+
+// Where the list of installed printers comes from. The system's catalogue
+// lists the CUPS queues with their device URIs as ports (the location when
+// the URI cannot be read); tests put a list of their own in its place.
+class PrinterCatalogue {
+public:
+    virtual ~PrinterCatalogue() = default;
+    virtual QList<InstalledPrinter> installedPrinters() const = 0;
+    // The system's default queue; empty when it names none.
+    virtual QString defaultPrinterName() const = 0;
+};
+
+const PrinterCatalogue& printerCatalogue();
+// Null restores the system's catalogue.
+void setPrinterCatalogue(std::unique_ptr<PrinterCatalogue> catalogue);
+
+// A printer and one of its ports.
+struct PrinterPort {
+    QString deviceName;
+    QString driverName;
+    QString port;
+    bool isPdfFile() const;
+    bool isEmpty() const { return deviceName.isEmpty(); }
+    friend bool operator==(const PrinterPort&, const PrinterPort&) = default;
+};
+
+PrinterPort pdfFilePrinter(); // "PDF file", driver "PDF", port "FILE:"
+
+// One list item per printer and port: "%s on %s" with device name and port.
+struct PrinterItem {
+    QString text;
+    PrinterPort printer;
+};
+// The installed printers and the PDF file printer, sorted by their texts.
+QList<PrinterItem> printerItems();
+
+// The system's default queue, or the PDF file printer when the system names
+// none that is installed.
+PrinterPort defaultPrinter();
+
+// The Printer setup dialog's choice: OK selects a printer for the program's
+// jobs, Cancel returns them to the default printer.
+void selectPrinter(const PrinterPort& port);
+void useDefaultPrinter();
+bool UseSelectedPrinter();
+const PrinterPort& SelectedPrinter();
+// The printer the next job goes to.
+PrinterPort currentPrinter();
+
+// The page size, orientation and margins made in a printer's properties,
+// by device name.
+QPrinter& printerSettings(const QString& deviceName);
+
+enum class DriverSetup { Success, DriverNotFound, InvalidDriver, InsufficientMemory };
+// Opens the printer's properties (page size, orientation, margins), modally;
+// the next jobs to that printer use them.
+DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port);
+
+// Asks where the PDF file printer writes `documentName`; empty when the user
+// declines. Tests answer it without a dialog; an empty prompt restores the
+// file dialog.
+using PdfFileNamePrompt = std::function<QString(QWidget* owner, const QString& documentName)>;
+void setPdfFileNamePrompt(PdfFileNamePrompt prompt);
+
+// The printing context of one job: its document is drawn into a PDF, which
+// goes to the chosen file, or to the queue once it is complete, so that a
+// stopped job never reaches the spooler.
+class PrinterDC {
+public:
+    ~PrinterDC();
+    PrinterDC(const PrinterDC&) = delete;
+    PrinterDC& operator=(const PrinterDC&) = delete;
+
+    const PrinterPort& printer() const { return m_printer; }
+    // Starts the document; false when it cannot be started (the file cannot
+    // be created, no spooler command).
+    bool startDocument(const QString& documentName);
+    PainterSurface& surface() { return m_document->surface(); }
+    bool completed() const { return m_document && m_document->completed(); }
+    int pageCount() const { return m_document ? m_document->pageCount() : 0; }
+    // Hands a completed document to its file or its queue.
+    Outcome deliver();
+
+private:
+    friend std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget*, const QString&, bool&);
+    PrinterDC(PrinterPort printer, QString outputFile, PdfPageSetup setup);
+
+    PrinterPort m_printer;
+    QString m_outputFile; // of the PDF file printer
+    PdfPageSetup m_setup;
+    QString m_documentName;
+    QString m_spooler;
+    QStringList m_cupsOptions;
+    std::unique_ptr<QTemporaryDir> m_spoolFolder;
+    std::unique_ptr<PdfDocument> m_document;
+};
+
+// The context for the current printer; null when there is none (the chosen
+// queue is no longer installed) or, with `cancelled` set, when the user
+// declined to name the PDF file.
+std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& documentName, bool& cancelled);
+
+} // namespace quorvant

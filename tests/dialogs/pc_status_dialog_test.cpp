@@ -1,0 +1,193 @@
+#include "desktop/app_context.h"
+#include "desktop/dialog_units.h"
+#include "desktop/help_engine.h"
+#include "desktop/string_table.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+#include "dialogs/pc_status_dialog.h"
+#include "dialogs/pc_status_registration.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvant;
+
+namespace {
+
+MachineFacts fixedFacts(int opening)
+{
+    MachineFacts facts;
+    facts.processorModel = "AMD EPYC";
+    facts.coprocessor = true;
+    facts.totalMemoryK = 16318076;
+    facts.availableMemoryK = 640 + static_cast<std::uint64_t>(opening);
+    facts.parallelPorts = 1;
+    facts.serialPorts = 2;
+    facts.gamePort = false;
+    facts.kernelRelease = "6.1.0-18-amd64";
+    facts.distributionVersion = "12";
+    facts.logicalDrives = 3;
+    facts.currentDrive = "/home";
+    facts.searchPath = "/usr/local/bin:/usr/bin:/bin";
+    facts.drives = {{"/", 40000, 10000}, {"/home", 123456789, 987654}};
+    return facts;
+}
+
+} // namespace
+
+class PcStatusDialogTest : public QObject {
+    Q_OBJECT
+    testing::WindowTest env;
+    std::unique_ptr<FrameWindow> frame;
+    int openings = 0;
+
+    PcStatusDialog* openStatus()
+    {
+        frame->onCommand(Command::PcStatus);
+        return qobject_cast<PcStatusDialog*>(frame->dialogInSlot(QStringLiteral("MACHTAB")));
+    }
+
+private slots:
+    void init()
+    {
+        env.init();
+        openings = 0;
+        setMachineFactsSource([this] { return fixedFacts(++openings); });
+        frame = std::make_unique<FrameWindow>(false);
+        registerPcStatus(*frame);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void cleanup()
+    {
+        frame.reset();
+        setMachineFactsSource(nullptr);
+        env.cleanup();
+    }
+
+    void value_fields_show_the_facts_data()
+    {
+        QTest::addColumn<int>("controlId");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("405 machine type") << 405 << "AMD EPYC";
+        QTest::newRow("406 standard memory") << 406 << "16318076K";
+        QTest::newRow("418 free memory") << 418 << "  641K";
+        QTest::newRow("407 parallel ports") << 407 << "1";
+        QTest::newRow("408 serial ports") << 408 << "2";
+        QTest::newRow("416 coprocessor") << 416 << "YES";
+        QTest::newRow("414 game port") << 414 << "NO ";
+        QTest::newRow("409 DOS version") << 409 << "6.1";
+        QTest::newRow("415 Windows version") << 415 << "12";
+        QTest::newRow("410 logical drives") << 410 << "3";
+        QTest::newRow("411 current drive") << 411 << "/home";
+    }
+    void value_fields_show_the_facts()
+    {
+        QFETCH(int, controlId);
+        QFETCH(QString, text);
+        PcStatusDialog* dialog = openStatus();
+        QVERIFY(dialog);
+        QLabel* field = dialog->valueField(controlId);
+        QVERIFY(field);
+        QCOMPARE(field->text(), text);
+    }
+
+    void path_is_red_and_the_drive_table_blue_on_white()
+    {
+        PcStatusDialog* dialog = openStatus();
+        QCOMPARE(dialog->pathField()->text(), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+        QCOMPARE(dialog->driveTable()->toPlainText(),
+                 QStringLiteral("     /\t\t    40000K\t     10000K\n     /home\t\t123456789K\t    987654K"));
+        QCOMPARE(dialog->pathField()->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(dialog->pathField()->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(dialog->driveTable()->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(dialog->driveTable()->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(dialog->valueField(405)->palette().color(QPalette::WindowText),
+                 QApplication::palette(dialog->valueField(405)).color(QPalette::WindowText));
+    }
+
+    void dialog_opens_at_its_template_place_and_size_not_centred()
+    {
+        PcStatusDialog* dialog = openStatus();
+        const DialogUnits units(dialog->font());
+        QCOMPARE(dialog->size(), units.size(287, 223));
+        const QWidget* client = frame->findChild<QWidget*>(QStringLiteral("frameClient"));
+        QVERIFY(client);
+        QCOMPARE(dialog->pos(), client->mapToGlobal(QPoint(units.x(12), units.y(-3))));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("PC Status"));
+    }
+
+    void opening_shows_the_hint_and_closing_clears_it()
+    {
+        QPointer<PcStatusDialog> dialog = openStatus();
+        QCOMPARE(frame->statusText()->text(), stringText(29));
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QCOMPARE(frame->statusText()->text(), stringText(StringId::BlankHint));
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(!frame->dialogInSlot(QStringLiteral("MACHTAB")));
+    }
+
+    void help_button_and_f1_open_topic_18000()
+    {
+        PcStatusDialog* dialog = openStatus();
+        QApplication::setActiveWindow(dialog); // the offscreen platform does not activate it
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("18000"));
+        HelpEngine::instance().clearLastTopic();
+        QTest::mouseClick(dialog->helpButton(), Qt::LeftButton);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("18000"));
+    }
+
+    void second_command_only_brings_the_open_dialog_forward()
+    {
+        PcStatusDialog* first = openStatus();
+        PcStatusDialog* second = openStatus();
+        QCOMPARE(second, first);
+        QCOMPARE(openings, 1);
+        QCOMPARE(frame->findChildren<PcStatusDialog*>().size(), 1);
+    }
+
+    void closing_and_reopening_gathers_the_facts_anew()
+    {
+        QPointer<PcStatusDialog> first = openStatus();
+        QCOMPARE(first->valueField(418)->text(), QStringLiteral("  641K"));
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        PcStatusDialog* again = openStatus();
+        QCOMPARE(openings, 2);
+        QCOMPARE(again->valueField(418)->text(), QStringLiteral("  642K"));
+    }
+
+    void path_and_drive_table_accept_typing_which_changes_nothing_else()
+    {
+        QPointer<PcStatusDialog> dialog = openStatus();
+        dialog->pathField()->setFocus();
+        QTest::keyClicks(dialog->pathField(), QStringLiteral("x"));
+        QVERIFY(dialog->pathField()->text().contains(u'x'));
+        QVERIFY(!dialog->driveTable()->isReadOnly());
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(openStatus()->pathField()->text(), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+    }
+
+    void without_a_fixed_source_the_machine_itself_is_shown()
+    {
+        setMachineFactsSource(nullptr);
+        PcStatusDialog* dialog = openStatus();
+        QVERIFY(!dialog->valueField(410)->text().isEmpty());
+        QVERIFY(!dialog->valueField(411)->text().isEmpty());
+        QVERIFY(!dialog->driveTable()->toPlainText().isEmpty());
+        QCOMPARE(dialog->pathField()->text(), qEnvironmentVariable("PATH"));
+    }
+};
+
+QTEST_MAIN(PcStatusDialogTest)
+#include "pc_status_dialog_test.moc"

@@ -1,0 +1,668 @@
+#include "filedialogs/file_dialog.h"
+#include "filedialogs/file_dialogs_registration.h"
+#include "formats/parameter_file.h"
+#include "model/session.h"
+#include "desktop/app_context.h"
+#include "desktop/help_engine.h"
+#include "desktop/string_table.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace quorvant;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QStringList texts(const QListWidget* list)
+{
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i)
+        result << list->item(i)->text();
+    return result;
+}
+
+QListWidgetItem* itemTitled(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+void clickItem(QListWidget* list, const QString& text)
+{
+    QListWidgetItem* item = itemTitled(list, text);
+    QVERIFY2(item, qPrintable(QStringLiteral("no entry %1 in %2").arg(text, texts(list).join(u' '))));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void doubleClickItem(QListWidget* list, const QString& text)
+{
+    QListWidgetItem* item = itemTitled(list, text);
+    QVERIFY2(item, qPrintable(QStringLiteral("no entry %1 in %2").arg(text, texts(list).join(u' '))));
+    const QPoint centre = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// Types over the selected text of the name field, as a user does, and
+// presses Enter.
+void typeName(FileDialogBase* dialog, const QString& text)
+{
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->nameField(), text);
+    QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+}
+
+QString currentFolderName()
+{
+    return QDir(QDir::currentPath()).dirName();
+}
+
+} // namespace
+
+class FileDialogsTest : public QObject {
+    Q_OBJECT
+    testing::WindowTest env;
+    std::unique_ptr<FrameWindow> frame;
+
+    QString work(const QString& name = {}) const
+    {
+        return name.isEmpty() ? env.workFolder() : env.workFolder() + u'/' + name;
+    }
+    template <typename Dialog> Dialog* open(int command, const QString& slot)
+    {
+        frame->onCommand(command);
+        return qobject_cast<Dialog*>(frame->dialogInSlot(slot));
+    }
+    OpenFileDialog* openFile() { return open<OpenFileDialog>(Command::Open, QStringLiteral("OPEN")); }
+    SaveFileAsDialog* saveAs() { return open<SaveFileAsDialog>(Command::SaveAs, QStringLiteral("SAVEAS")); }
+    SaveFileAsDialog* exportDialog()
+    {
+        return open<SaveFileAsDialog>(Command::Export, QStringLiteral("SAVEAS"));
+    }
+    QString statusLine() const { return frame->statusText()->text(); }
+
+    // Runs `act` on the modal Save File As as soon as it is up.
+    void whenModalSaveAsShows(std::function<void(SaveFileAsDialog*)> act)
+    {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [act, poll] {
+            if (auto* dialog = qobject_cast<SaveFileAsDialog*>(QApplication::activeModalWidget())) {
+                act(dialog);
+                return;
+            }
+            QTimer::singleShot(10, *poll);
+        };
+        QTimer::singleShot(0, *poll);
+    }
+
+private slots:
+    void init()
+    {
+        env.init();
+        frame = std::make_unique<FrameWindow>(false);
+        registerFileDialogs(*frame);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void cleanup()
+    {
+        frame.reset();
+        env.cleanup();
+    }
+
+    void open_file_starts_with_the_pattern_selected_and_lists_the_parameter_files()
+    {
+        writeFile(work("b.qrv"), "");
+        writeFile(work("a.qrv"), "");
+        writeFile(work("notes.txt"), "");
+        writeFile(work(".hidden.qrv"), "");
+        QDir(work()).mkdir(QStringLiteral("loans"));
+        QDir(work()).mkdir(QStringLiteral("my-dir"));
+        QDir(work()).mkdir(QStringLiteral("z.qrv"));
+
+        OpenFileDialog* dialog = openFile();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open File"));
+        QCOMPARE(dialog->nameField()->text(), QStringLiteral("*.qrv"));
+        QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("*.qrv"));
+        QCOMPARE(texts(dialog->filesList()), (QStringList{"a.qrv", "b.qrv"}));
+        QCOMPARE(texts(dialog->directoriesList()),
+                 (QStringList{"[..]", "[loans]", "[my-dir]", "[z.qrv]", "[-/-]", "[-~-]"}));
+        QCOMPARE(dialog->pathLine()->toolTip(), QDir::currentPath());
+        QVERIFY(dialog->okButton()->isDefault());
+    }
+
+    void typed_name_opens_the_file_and_names_it_in_the_caption()
+    {
+        writeFile(work("loan.qrv"), "[Quorvant]\r\nAmount=5000.00\r\nYears=12\r\n");
+        QPointer<OpenFileDialog> dialog = openFile();
+        QVERIFY(dialog);
+        // Changes made while the dialog is open are replaced without a question.
+        session().ParametersChanged = true;
+        session().loan.Years = 3;
+        typeName(dialog, QStringLiteral("loan"));
+
+        QCOMPARE(session().CurrentFileName, std::string("loan.qrv"));
+        QCOMPARE(session().loan.AmountText, std::string("5000.00"));
+        QCOMPARE(session().loan.Years, 12);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        QVERIFY(session().ParametersChanged);
+        QCOMPARE(statusLine(), stringText(StringId::BlankHint));
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(!frame->dialogInSlot(QStringLiteral("OPEN")));
+    }
+
+    void opening_a_missing_file_loads_the_defaults_without_a_message()
+    {
+        session().loan.Years = 7;
+        QPointer<OpenFileDialog> dialog = openFile();
+        typeName(dialog, QStringLiteral("absent"));
+        QCOMPARE(session().CurrentFileName, std::string("absent.qrv"));
+        QCOMPARE(session().loan.Years, 30);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - absent.qrv"));
+        QVERIFY(env.boxes().isEmpty());
+    }
+
+    void settings_file_by_its_exact_name_leaves_the_caption()
+    {
+        QDir().mkpath(env.settingsFolder());
+        writeFile(env.settingsFolder() + QStringLiteral("/KORVAL.INI"), "[Quorvant]\r\nYears=9\r\n");
+        OpenFileDialog* dialog = openFile();
+        typeName(dialog, QStringLiteral("KORVAL.INI"));
+        QCOMPARE(session().loan.Years, 9);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+    }
+
+    void selected_file_goes_into_the_name_field_and_a_double_click_opens_it()
+    {
+        writeFile(work("house.qrv"), "[Quorvant]\r\nYears=20\r\n");
+        QPointer<OpenFileDialog> dialog = openFile();
+        clickItem(dialog->filesList(), QStringLiteral("house.qrv"));
+        QCOMPARE(dialog->nameField()->text(), QStringLiteral("house.qrv"));
+        QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("house.qrv"));
+        doubleClickItem(dialog->filesList(), QStringLiteral("house.qrv"));
+        QCOMPARE(session().CurrentFileName, std::string("house.qrv"));
+        QCOMPARE(session().loan.Years, 20);
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void pattern_refills_the_lists_and_changes_the_default_extension_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("definite extension") << "*.txt" << QStringList{"notes.txt"} << "memo"
+                                            << "memo.txt";
+        QTest::newRow("all files keep the extension")
+            << "*.*" << QStringList{"loan.qrv", "notes.txt", "sched.wkt"} << "memo"
+            << "memo.qrv";
+        QTest::newRow("question mark") << "loan.?rv" << QStringList{"loan.qrv"} << "memo"
+                                       << "memo.qrv";
+    }
+    void pattern_refills_the_lists_and_changes_the_default_extension()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, files);
+        QFETCH(QString, typedName);
+        QFETCH(QString, opened);
+        writeFile(work("loan.qrv"), "");
+        writeFile(work("notes.txt"), "");
+        writeFile(work("sched.wkt"), "");
+        QPointer<OpenFileDialog> dialog = openFile();
+        typeName(dialog, pattern);
+
+        QVERIFY(dialog);
+        QCOMPARE(texts(dialog->filesList()), files);
+        QCOMPARE(dialog->nameField()->text(), pattern);
+        QCOMPARE(dialog->nameField()->selectedText(), pattern);
+        typeName(dialog, typedName);
+        QCOMPARE(QString::fromStdString(session().CurrentFileName), opened);
+    }
+
+    void selected_directory_entry_puts_its_folder_and_the_pattern_into_the_field_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("subfolder") << "[loans]"
+                                   << "loans/*.qrv";
+        QTest::newRow("hyphens stay") << "[my-dir]"
+                                      << "my-dir/*.qrv";
+        QTest::newRow("parent") << "[..]"
+                                << "../*.qrv";
+        QTest::newRow("root folder") << "[-/-]"
+                                     << "/*.qrv";
+        QTest::newRow("home folder") << "[-~-]" << QDir::homePath() + "/*.qrv";
+    }
+    void selected_directory_entry_puts_its_folder_and_the_pattern_into_the_field()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, field);
+        QDir(work()).mkdir(QStringLiteral("loans"));
+        QDir(work()).mkdir(QStringLiteral("my-dir"));
+        OpenFileDialog* dialog = openFile();
+        clickItem(dialog->directoriesList(), entry);
+        QCOMPARE(dialog->nameField()->text(), field);
+        QCOMPARE(dialog->nameField()->selectedText(), field);
+    }
+
+    void directory_entry_confirmed_enters_it_and_the_prefix_applies_again_in_the_other_dialog_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("OK") << false;
+        QTest::newRow("double-click") << true;
+    }
+    void directory_entry_confirmed_enters_it_and_the_prefix_applies_again_in_the_other_dialog()
+    {
+        QFETCH(bool, doubleClick);
+        QDir(work()).mkpath(QStringLiteral("loans/loans"));
+        writeFile(work("loans/house.qrv"), "");
+        writeFile(work("loans/loans/inner.qrv"), "");
+        OpenFileDialog* dialog = openFile();
+        if (doubleClick) {
+            doubleClickItem(dialog->directoriesList(), QStringLiteral("[loans]"));
+        } else {
+            clickItem(dialog->directoriesList(), QStringLiteral("[loans]"));
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        }
+
+        QCOMPARE(QDir::currentPath(), work("loans"));
+        QCOMPARE(texts(dialog->filesList()), QStringList{"house.qrv"});
+        QCOMPARE(dialog->pathLine()->toolTip(), work("loans"));
+        QCOMPARE(dialog->nameField()->text(), QStringLiteral("*.qrv"));
+        QCOMPARE(session().DirectoryPrefix, std::string("loans/"));
+        QVERIFY(dialog->isVisible());
+
+        SaveFileAsDialog* save = saveAs();
+        QCOMPARE(QDir::currentPath(), work("loans/loans"));
+        QCOMPARE(texts(save->filesList()), QStringList{"inner.qrv"});
+    }
+
+    void parent_entry_applies_only_once()
+    {
+        QDir(work()).mkpath(QStringLiteral("inner"));
+        QDir::setCurrent(work("inner"));
+        OpenFileDialog* dialog = openFile();
+        clickItem(dialog->directoriesList(), QStringLiteral("[..]"));
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QCOMPARE(QDir::currentPath(), work());
+        QVERIFY(session().DirectoryPrefix.empty());
+        QVERIFY(itemTitled(dialog->directoriesList(), QStringLiteral("[inner]")));
+
+        SaveFileAsDialog* save = saveAs();
+        QCOMPARE(QDir::currentPath(), work());
+        QVERIFY(itemTitled(save->directoriesList(), QStringLiteral("[inner]")));
+    }
+
+    void home_and_root_entries_reach_those_folders_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("home") << "[-~-]" << QDir::homePath();
+        QTest::newRow("root") << "[-/-]"
+                              << "/";
+    }
+    void home_and_root_entries_reach_those_folders()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, folder);
+        OpenFileDialog* dialog = openFile();
+        doubleClickItem(dialog->directoriesList(), entry);
+        QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
+        QCOMPARE(itemTitled(dialog->directoriesList(), QStringLiteral("[..]")) == nullptr,
+                 QDir::current().isRoot());
+        QVERIFY(itemTitled(dialog->directoriesList(), QStringLiteral("[-~-]")));
+    }
+
+    void folder_that_cannot_be_reached_keeps_or_refills_the_lists_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("relative: the folder reached is listed again")
+            << "gone/*.qrv" << QStringList{"first.qrv", "later.qrv"};
+        QTest::newRow("absolute: the lists keep what they showed")
+            << "/quorvant-no-such-folder/*.qrv" << QStringList{"first.qrv"};
+    }
+    void folder_that_cannot_be_reached_keeps_or_refills_the_lists()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, files);
+        writeFile(work("first.qrv"), "");
+        OpenFileDialog* dialog = openFile();
+        writeFile(work("later.qrv"), "");
+        typeName(dialog, pattern);
+        QCOMPARE(QDir::currentPath(), work());
+        QCOMPARE(texts(dialog->filesList()), files);
+        QCOMPARE(dialog->nameField()->text(), QStringLiteral("*.qrv"));
+        QVERIFY(env.boxes().isEmpty());
+    }
+
+    void folder_removed_under_the_dialog_lists_nothing_and_still_offers_a_way_out()
+    {
+        QDir(work()).mkdir(QStringLiteral("doomed"));
+        OpenFileDialog* dialog = openFile();
+        doubleClickItem(dialog->directoriesList(), QStringLiteral("[doomed]"));
+        QCOMPARE(currentFolderName(), QStringLiteral("doomed"));
+        QVERIFY(QDir(work()).rmdir(QStringLiteral("doomed")));
+        typeName(dialog, QStringLiteral("*.qrv"));
+        QVERIFY(dialog->filesList()->count() == 0);
+        QVERIFY(itemTitled(dialog->directoriesList(), QStringLiteral("[-~-]")));
+        doubleClickItem(dialog->directoriesList(), QStringLiteral("[-~-]"));
+        QCOMPARE(QDir::currentPath(), QDir(QDir::homePath()).canonicalPath());
+    }
+
+    void empty_name_in_open_file_asks_for_one_and_stays_open()
+    {
+        env.expectBox(QStringLiteral("No filename specified."), IDOK);
+        OpenFileDialog* dialog = openFile();
+        dialog->nameField()->clear();
+        QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().caption, QStringLiteral("OPEN"));
+        QCOMPARE(env.boxes().front().flags, MB_OK | MB_ICONSTOP);
+        QCOMPARE(env.boxes().front().owner.data(), static_cast<QWidget*>(dialog));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(session().CurrentFileName, std::string(SettingsFileName));
+    }
+
+    void save_as_with_a_new_name_writes_the_file_and_keeps_the_caption()
+    {
+        writeFile(work("loan.qrv"), "[Quorvant]\r\nYears=20\r\n");
+        typeName(openFile(), QStringLiteral("loan"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        session().ParametersChanged = true;
+        session().loan.Years = 15;
+        QPointer<SaveFileAsDialog> dialog = saveAs();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Save File As"));
+        QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("*.qrv"));
+        typeName(dialog, QStringLiteral("new"));
+
+        QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(session().loan)));
+        QCOMPARE(session().CurrentFileName, std::string("new.qrv"));
+        QVERIFY(!session().ParametersChanged);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(env.boxes().isEmpty());
+    }
+
+    void save_as_into_a_folder_remembers_it_as_the_prefix()
+    {
+        QDir(work()).mkdir(QStringLiteral("loans"));
+        SaveFileAsDialog* dialog = saveAs();
+        typeName(dialog, QStringLiteral("loans/house"));
+        QVERIFY(QFile::exists(work("loans/house.qrv")));
+        QCOMPARE(session().DirectoryPrefix, std::string("loans/"));
+        openFile();
+        QCOMPARE(QDir::currentPath(), work("loans"));
+    }
+
+    void existing_name_asks_to_replace_it_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("OK replaces") << int(IDOK) << true;
+        QTest::newRow("Cancel saves nothing") << int(IDCANCEL) << false;
+    }
+    void existing_name_asks_to_replace_it()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        writeFile(work("old.qrv"), "keep me");
+        session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Replace existing\n old.qrv?"), answer);
+        QPointer<SaveFileAsDialog> dialog = saveAs();
+        typeName(dialog, QStringLiteral("old"));
+
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().caption, QStringLiteral("FILE"));
+        QCOMPARE(env.boxes().front().flags, MB_OKCANCEL | MB_ICONQUESTION);
+        QCOMPARE(readFile(work("old.qrv")) == "keep me", !replaced);
+        QCOMPARE(session().CurrentFileName,
+                 replaced ? std::string("old.qrv") : std::string(SettingsFileName));
+        QCOMPARE(session().ParametersChanged, !replaced);
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void wildcard_in_the_saved_name_is_refused_and_the_next_save_as_saves()
+    {
+        env.expectBox(QStringLiteral("Wildcards not allowed."), IDOK);
+        QPointer<SaveFileAsDialog> dialog = exportDialog();
+        typeName(dialog, QStringLiteral("sched*"));
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().caption, QString());
+        QCOMPARE(env.boxes().front().flags, MB_OK | MB_ICONSTOP);
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(QDir(work()).entryList(QDir::Files), QStringList());
+
+        SaveFileAsDialog* next = saveAs();
+        QCOMPARE(next->windowTitle(), QStringLiteral("Save File As"));
+        QCOMPARE(next->nameField()->text(), QStringLiteral("*.qrv"));
+        typeName(next, QStringLiteral("plain"));
+        QVERIFY(QFile::exists(work("plain.qrv")));
+    }
+
+    void empty_saved_name_closes_without_saving()
+    {
+        QPointer<SaveFileAsDialog> dialog = saveAs();
+        dialog->nameField()->clear();
+        QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(env.boxes().isEmpty());
+        QCOMPARE(session().CurrentFileName, std::string(SettingsFileName));
+    }
+
+    void save_that_cannot_be_written_says_so_and_keeps_the_changes_flag()
+    {
+        session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Unable to Write\n no-such-folder/new.qrv"), IDOK);
+        SaveFileAsDialog* dialog = saveAs();
+        typeName(dialog, QStringLiteral("no-such-folder/new"));
+        QCOMPARE(env.boxes().size(), 1);
+        QVERIFY(session().ParametersChanged);
+        QCOMPARE(session().CurrentFileName, std::string("no-such-folder/new.qrv"));
+    }
+
+    void export_writes_the_spreadsheet_file_and_leaves_the_current_file_alone()
+    {
+        session().ParametersChanged = true;
+        QPointer<SaveFileAsDialog> dialog = exportDialog();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Export"));
+        QCOMPARE(dialog->nameField()->text(), QStringLiteral("*.wkt"));
+        typeName(dialog, QStringLiteral("sched"));
+
+        const QByteArray exported = readFile(work("sched.wkt"));
+        QVERIFY(exported.startsWith("\" \",\"[ AMORTIZATION SCHEDULE ]\"\r\n"));
+        QVERIFY(exported.endsWith("\"End of Amortization\"\r\n"));
+        QCOMPARE(session().CurrentFileName, std::string(SettingsFileName));
+        QVERIFY(session().ParametersChanged);
+        QTRY_VERIFY(dialog.isNull());
+
+        SaveFileAsDialog* next = saveAs();
+        QCOMPARE(next->nameField()->text(), QStringLiteral("*.qrv"));
+    }
+
+    void cancelled_export_then_save_as_opens_as_save_file_as()
+    {
+        QPointer<SaveFileAsDialog> dialog = exportDialog();
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(statusLine(), stringText(StringId::BlankHint));
+
+        SaveFileAsDialog* next = saveAs();
+        QCOMPARE(next->windowTitle(), QStringLiteral("Save File As"));
+        QCOMPARE(next->nameField()->text(), QStringLiteral("*.qrv"));
+        typeName(next, QStringLiteral("kept"));
+        QVERIFY(QFile::exists(work("kept.qrv")));
+        QVERIFY(!QFile::exists(work("kept.wkt")));
+    }
+
+    void save_as_while_export_is_open_only_brings_export_forward()
+    {
+        SaveFileAsDialog* exporting = exportDialog();
+        exporting->nameField()->setText(QStringLiteral("typed"));
+        SaveFileAsDialog* again = saveAs();
+        QCOMPARE(again, exporting);
+        QCOMPARE(again->windowTitle(), QStringLiteral("Export"));
+        QCOMPARE(again->nameField()->text(), QStringLiteral("typed"));
+        QCOMPARE(frame->findChildren<SaveFileAsDialog*>().size(), 1);
+        QTest::keyClick(again->nameField(), Qt::Key_Return);
+        QVERIFY(QFile::exists(work("typed.wkt")));
+        QCOMPARE(session().CurrentFileName, std::string(SettingsFileName));
+    }
+
+    void open_and_save_as_can_be_open_together_and_each_once()
+    {
+        OpenFileDialog* opening = openFile();
+        SaveFileAsDialog* saving = saveAs();
+        QVERIFY(opening && saving);
+        QCOMPARE(openFile(), opening);
+        QCOMPARE(frame->findChildren<OpenFileDialog*>().size(), 1);
+        QVERIFY(opening->isVisible() && saving->isVisible());
+    }
+
+    void double_click_on_a_directory_in_save_as_enters_it_and_keeps_the_dialog_open()
+    {
+        QDir(work()).mkdir(QStringLiteral("loans"));
+        writeFile(work("loans/house.qrv"), "");
+        SaveFileAsDialog* dialog = saveAs();
+        doubleClickItem(dialog->directoriesList(), QStringLiteral("[loans]"));
+        QCOMPARE(QDir::currentPath(), work("loans"));
+        QCOMPARE(texts(dialog->filesList()), QStringList{"house.qrv"});
+        QVERIFY(dialog->isVisible());
+
+        doubleClickItem(dialog->filesList(), QStringLiteral("house.qrv"));
+        QCOMPARE(dialog->nameField()->text(), QStringLiteral("house.qrv"));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(env.boxes().isEmpty());
+    }
+
+    void each_dialog_shows_its_hint_and_help_topic_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("hint");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("Open File") << Command::Open << "OPEN" << 23 << 12000;
+        QTest::newRow("Save File As") << Command::SaveAs << "SAVEAS" << 24 << 13000;
+        QTest::newRow("Export") << Command::Export << "SAVEAS" << 31 << 20000;
+    }
+    void each_dialog_shows_its_hint_and_help_topic()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, slot);
+        QFETCH(int, hint);
+        QFETCH(int, topic);
+        auto* dialog = qobject_cast<FileDialogBase*>(open<FileDialogBase>(command, slot));
+        QVERIFY(dialog);
+        QCOMPARE(statusLine(), stringText(hint));
+        // The offscreen platform does not activate new windows by itself.
+        QApplication::setActiveWindow(dialog);
+        QCOMPARE(QApplication::focusWidget(), dialog->nameField());
+        QTest::keyClick(dialog->nameField(), Qt::Key_F1);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(topic));
+        HelpEngine::instance().clearLastTopic();
+        QTest::mouseClick(dialog->helpButton(), Qt::LeftButton);
+        QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(topic));
+        QPointer<FileDialogBase> kept = dialog;
+        dialog->close();
+        QCOMPARE(statusLine(), stringText(StringId::BlankHint));
+        QTRY_VERIFY(kept.isNull());
+    }
+
+    void modal_save_file_as_ends_with_one_after_ok_and_two_after_cancel_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << true << 1;
+        QTest::newRow("Cancel") << false << 2;
+    }
+    void modal_save_file_as_ends_with_one_after_ok_and_two_after_cancel()
+    {
+        QFETCH(bool, ok);
+        QFETCH(int, result);
+        whenModalSaveAsShows([ok](SaveFileAsDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Save File As"));
+            if (ok)
+                typeName(dialog, QStringLiteral("modal"));
+            else
+                QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        });
+        QCOMPARE(frame->runSaveAsModally(frame.get()), result);
+        QCOMPARE(QFile::exists(work("modal.qrv")), ok);
+        QVERIFY(!frame->dialogInSlot(QStringLiteral("SAVEAS")));
+    }
+
+    void exit_with_changes_no_then_cancel_in_save_file_as_ends_without_saving()
+    {
+        session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), IDNO);
+        int modalResult = 0;
+        const auto modal = frame->runSaveAsModally;
+        frame->runSaveAsModally = [&modalResult, modal](QWidget* owner) {
+            return modalResult = modal(owner);
+        };
+        whenModalSaveAsShows(
+            [](SaveFileAsDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });
+        frame->onCommand(Command::Exit);
+
+        QCOMPARE(modalResult, 2);
+        QVERIFY(!frame->isVisible());
+        QVERIFY(!QFile::exists(env.settingsFolder() + QStringLiteral("/KORVAL.INI")));
+        QCOMPARE(QDir(work()).entryList(QDir::Files), QStringList());
+        QVERIFY(session().ParametersChanged);
+    }
+
+    void exit_with_changes_no_then_a_name_saves_under_that_name()
+    {
+        session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Save current changes"), IDNO);
+        whenModalSaveAsShows([](SaveFileAsDialog* dialog) { typeName(dialog, QStringLiteral("rescued")); });
+        frame->onCommand(Command::Exit);
+        QVERIFY(!frame->isVisible());
+        QVERIFY(QFile::exists(work("rescued.qrv")));
+        QVERIFY(!session().ParametersChanged);
+    }
+
+    void open_after_the_save_question_opens_the_dialog()
+    {
+        session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Save current changes"), IDNO);
+        whenModalSaveAsShows(
+            [](SaveFileAsDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });
+        OpenFileDialog* dialog = openFile();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open File"));
+    }
+};
+
+QTEST_MAIN(FileDialogsTest)
+#include "file_dialogs_test.moc"

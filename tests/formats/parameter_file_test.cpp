@@ -1,0 +1,414 @@
+#include "support/file_test_support.h"
+#include "formats/parameter_file.h"
+#include "platform/settings_location.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <ostream>
+
+#include <chrono>
+
+namespace quorvant {
+namespace {
+
+using namespace testing_support;
+
+const std::string DefaultFileText = "[Quorvant]\r\n"
+                                    "Year=1992\r\n"
+                                    "Balloon=0\r\n"
+                                    "NumPay=12\r\n"
+                                    "Stmnth=0\r\n"
+                                    "Enmnth=11\r\n"
+                                    "Amount=100000.00\r\n"
+                                    "Intrate=10.25\r\n"
+                                    "Years=30\r\n"
+                                    "Months=0\r\n"
+                                    "Description= \r\n"
+                                    "Increment=1\r\n"
+                                    "Intsw=89\r\n"
+                                    "Bfsw=78\r\n"
+                                    "Descsw=89\r\n"
+                                    "Bname= \r\n"
+                                    "Badd= \r\n"
+                                    "Bcity= \r\n"
+                                    "Fname= \r\n"
+                                    "Fadd= \r\n"
+                                    "Fcity= \r\n"
+                                    "Tool=89\r\n"
+                                    "Stat=89\r\n";
+
+std::string dataFile(std::string_view name)
+{
+    return std::string(QUORVANT_TEST_DATA) + "/" + std::string(name);
+}
+
+LoanRecord readFrom(std::string_view bytes)
+{
+    LoanRecord loan;
+    loan.Years = 99; // anything the reader must overwrite
+    loan.Description = "left over";
+    readParameters(bytes, loan);
+    return loan;
+}
+
+TEST(ParameterFile, default_record_writes_exactly_twenty_three_lines)
+{
+    EXPECT_EQ(parameterFileText(LoanRecord{}), DefaultFileText);
+    EXPECT_EQ(readBytes(dataFile("default.qrv")), DefaultFileText);
+}
+
+TEST(ParameterFile, file_without_keys_reads_as_every_default)
+{
+    for (const std::string_view bytes :
+         {std::string_view(), std::string_view("[Quorvant]\r\n"), std::string_view("Year=1\r\nAmount=5\r\n"),
+          std::string_view("\0\0\0", 3)})
+        EXPECT_EQ(parameterFileText(readFrom(bytes)), DefaultFileText);
+    const LoanRecord loan = readFrom("");
+    EXPECT_EQ(loan.Amount, 100000.00);
+    EXPECT_EQ(loan.Intrate, 10.25);
+}
+
+TEST(ParameterFile, reading_leaves_the_derived_values_alone)
+{
+    LoanRecord loan;
+    loan.PaymentAmount = 896.11;
+    loan.TotalInterest = 222591.05;
+    loan.PaymentCount = 360;
+    readParameters("[Quorvant]\r\nYears=5\r\n", loan);
+    EXPECT_EQ(loan.Years, 5);
+    EXPECT_EQ(loan.PaymentAmount, 896.11);
+    EXPECT_EQ(loan.TotalInterest, 222591.05);
+    EXPECT_EQ(loan.PaymentCount, 360);
+}
+
+struct RoundTripCase {
+    const char* name;
+    LoanRecord loan;
+};
+
+void PrintTo(const RoundTripCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+LoanRecord everyFieldChanged()
+{
+    LoanRecord loan;
+    loan.setAmountText("1e5");
+    loan.setIntrateText("7.125");
+    loan.Years = 15;
+    loan.Months = 3;
+    loan.NumPay = 24;
+    loan.Year = 2100;
+    loan.Stmnth = 11;
+    loan.Enmnth = 5;
+    loan.Balloon = 420;
+    loan.Increment = 10;
+    loan.Intsw = RuleOf78;
+    loan.Bfsw = SwitchYes;
+    loan.Descsw = SwitchNo;
+    loan.Tool = SwitchNo;
+    loan.Stat = SwitchNo;
+    loan.Description = std::string(30, 'd');
+    loan.Bname = std::string(30, 'n');
+    loan.Badd = std::string(30, 'a');
+    loan.Bcity = std::string(25, 'c');
+    loan.Fname = "Jane = \"Q\" [Doe]";
+    loan.Fadd = "";
+    loan.Fcity = "  padded  ";
+    return loan;
+}
+
+class RoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTrip, written_file_reads_back_to_the_same_bytes)
+{
+    const std::string written = parameterFileText(GetParam().loan);
+    const LoanRecord back = readFrom(written);
+    EXPECT_EQ(parameterFileText(back), written);
+    EXPECT_EQ(back.Amount, GetParam().loan.Amount);
+    EXPECT_EQ(back.Intrate, GetParam().loan.Intrate);
+}
+
+INSTANTIATE_TEST_SUITE_P(ParameterFile, RoundTrip,
+                         testing::Values(RoundTripCase{"default_record", LoanRecord{}},
+                                         RoundTripCase{"every_field_changed_and_texts_at_their_limits",
+                                                       everyFieldChanged()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParameterFile, hand_edited_file_reads_its_section_and_writes_back_in_table_order)
+{
+    const LoanRecord loan = readFrom(readBytes(dataFile("hand-edited.qrv")));
+    EXPECT_EQ(loan.Year, 1992) << "keys outside [Quorvant] are not read";
+    EXPECT_EQ(loan.Years, 15);
+    EXPECT_EQ(loan.NumPay, 4);
+    EXPECT_EQ(loan.Stmnth, 4) << "the first occurrence of a key counts";
+    EXPECT_EQ(loan.AmountText, "250000");
+    EXPECT_EQ(loan.Amount, 250000.0);
+    EXPECT_EQ(loan.IntrateText, " 6.5");
+    EXPECT_EQ(loan.Intrate, 6.5);
+    EXPECT_EQ(loan.Description, "Cottage \"by the lake\"");
+    EXPECT_EQ(loan.Bname, "");
+    EXPECT_EQ(loan.Intsw, RuleOf78);
+    EXPECT_EQ(loan.Balloon, 0) << "later sections, even a second [Quorvant], are not read";
+    EXPECT_EQ(parameterFileText(loan),
+              "[Quorvant]\r\nYear=1992\r\nBalloon=0\r\nNumPay=4\r\nStmnth=4\r\n"
+              "Enmnth=11\r\nAmount=250000\r\nIntrate= 6.5\r\nYears=15\r\nMonths=0\r\n"
+              "Description=Cottage \"by the lake\"\r\nIncrement=1\r\nIntsw=78\r\n"
+              "Bfsw=78\r\nDescsw=89\r\nBname=\r\nBadd= \r\nBcity= \r\nFname= \r\n"
+              "Fadd= \r\nFcity= \r\nTool=89\r\nStat=89\r\n");
+}
+
+struct IntegerCase {
+    const char* name;
+    std::string bytes;
+    Int16 LoanRecord::*field;
+    Int16 expected;
+};
+
+void PrintTo(const IntegerCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class IntegerKey : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerKey, reads_the_leading_digits_as_a_short)
+{
+    EXPECT_EQ(readFrom(GetParam().bytes).*GetParam().field, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParameterFile, IntegerKey,
+    testing::Values(
+        IntegerCase{"year_written_by_the_dialog", "[Quorvant]\r\nYear=1993\r\n", &LoanRecord::Year, 1993},
+        IntegerCase{"letters_read_as_zero", "[Quorvant]\r\nYear=abc\r\n", &LoanRecord::Year, 0},
+        IntegerCase{"missing_key_reads_its_default", "[Quorvant]\r\nYears=3\r\n", &LoanRecord::Year, 1992},
+        IntegerCase{"empty_value_reads_as_zero", "[Quorvant]\r\nYear=\r\n", &LoanRecord::Year, 0},
+        IntegerCase{"overflow_wraps_as_a_short", "[Quorvant]\r\nYear=40000\r\n", &LoanRecord::Year, -25536},
+        IntegerCase{"digits_stop_at_the_first_other_character", "[Quorvant]\r\nYears=25 years\r\n",
+                    &LoanRecord::Years, 25},
+        IntegerCase{"leading_blanks_are_skipped", "[Quorvant]\r\nMonths= \t7\r\n", &LoanRecord::Months, 7},
+        IntegerCase{"a_minus_sign_reads_as_zero", "[Quorvant]\r\nBalloon=-5\r\n", &LoanRecord::Balloon, 0},
+        IntegerCase{"a_plus_sign_reads_as_zero", "[Quorvant]\r\nBalloon=+5\r\n", &LoanRecord::Balloon, 0},
+        IntegerCase{"key_case_does_not_matter", "[QUORVANT]\r\nnumpay=24\r\n", &LoanRecord::NumPay, 24},
+        IntegerCase{"blanks_around_the_key_are_ignored", "[Quorvant]\r\n\t Intsw \t=78\r\n",
+                    &LoanRecord::Intsw, 78},
+        IntegerCase{"line_feed_line_ends", "[Quorvant]\nYear=1999\nYears=2\n", &LoanRecord::Years, 2},
+        IntegerCase{"last_line_without_a_line_end", "[Quorvant]\r\nStmnth=6", &LoanRecord::Stmnth, 6},
+        IntegerCase{"keys_before_any_section_are_not_read", "Years=3\r\n[Quorvant]\r\n", &LoanRecord::Years,
+                    30},
+        IntegerCase{"a_key_without_its_section_is_not_read", "[Other]\r\nYears=3\r\n", &LoanRecord::Years,
+                    30},
+        IntegerCase{"a_prefix_of_a_key_is_another_key", "[Quorvant]\r\nYear5=3\r\nYearsX=4\r\n",
+                    &LoanRecord::Years, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TextCase {
+    const char* name;
+    std::string bytes;
+    std::string LoanRecord::*field;
+    std::string expected;
+};
+
+void PrintTo(const TextCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class TextKey : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextKey, reads_the_bytes_after_the_equals_sign_cut_to_the_limit)
+{
+    EXPECT_EQ(readFrom(GetParam().bytes).*GetParam().field, GetParam().expected);
+}
+
+const std::string Thirty = "A description of 30 characters";
+const std::string ThirtyOne = Thirty + "!";
+
+INSTANTIATE_TEST_SUITE_P(
+    ParameterFile, TextKey,
+    testing::Values(
+        TextCase{"thirty_characters_are_kept_whole", "[Quorvant]\r\nDescription=" + Thirty + "\r\n",
+                 &LoanRecord::Description, Thirty},
+        TextCase{"thirty_one_characters_are_cut_to_thirty", "[Quorvant]\r\nDescription=" + ThirtyOne + "\r\n",
+                 &LoanRecord::Description, Thirty},
+        TextCase{"one_blank_is_kept", "[Quorvant]\r\nDescription= \r\n", &LoanRecord::Description, " "},
+        TextCase{"empty_value_is_an_empty_text", "[Quorvant]\r\nBname=\r\n", &LoanRecord::Bname, ""},
+        TextCase{"missing_key_is_one_blank", "[Quorvant]\r\n", &LoanRecord::Bname, " "},
+        TextCase{"blanks_and_quotes_are_kept", "[Quorvant]\r\nFname=  \"Jo\"  \r\n", &LoanRecord::Fname,
+                 "  \"Jo\"  "},
+        TextCase{"further_equals_signs_belong_to_the_value", "[Quorvant]\r\nBadd=a=b\r\n", &LoanRecord::Badd,
+                 "a=b"},
+        TextCase{"city_is_cut_to_twenty_five", "[Quorvant]\r\nFcity=" + ThirtyOne + "\r\n",
+                 &LoanRecord::Fcity, Thirty.substr(0, 25)},
+        TextCase{"amount_is_cut_to_nine", "[Quorvant]\r\nAmount=1234567890.5\r\n", &LoanRecord::AmountText,
+                 "123456789"},
+        TextCase{"rate_is_cut_to_five", "[Quorvant]\r\nIntrate=10.255\r\n", &LoanRecord::IntrateText,
+                 "10.25"},
+        TextCase{"a_carriage_return_alone_stays_in_the_value", "[Quorvant]\nBcity=a\rb\n", &LoanRecord::Bcity,
+                 "a\rb"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParameterFile, amount_with_a_thousands_comma_is_written_as_typed_and_reads_back_as_one)
+{
+    LoanRecord loan;
+    loan.setAmountText("1,000");
+    const std::string written = parameterFileText(loan);
+    EXPECT_NE(written.find("\r\nAmount=1,000\r\n"), std::string::npos);
+    const LoanRecord back = readFrom(written);
+    EXPECT_EQ(back.AmountText, "1,000");
+    EXPECT_EQ(back.Amount, 1.0);
+}
+
+TEST(ParameterFile, letters_for_the_rate_read_as_zero)
+{
+    const LoanRecord loan = readFrom("[Quorvant]\r\nIntrate=high\r\n");
+    EXPECT_EQ(loan.IntrateText, "high");
+    EXPECT_EQ(loan.Intrate, 0.0);
+}
+
+TEST(ParameterFile, binary_bytes_read_without_harm)
+{
+    std::string bytes = "[Quorvant]\r\nYear=19";
+    bytes += std::string("\0\xff\x80", 3);
+    bytes += "\r\nDescription=a";
+    bytes += std::string("\0b", 2);
+    bytes += "\r\n";
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    const LoanRecord loan = readFrom(bytes);
+    EXPECT_EQ(loan.Year, 19);
+    EXPECT_EQ(loan.Description, std::string("a\0b", 3));
+}
+
+TEST(ParameterFile, many_megabytes_read_in_one_pass)
+{
+    std::string bytes = "[Quorvant]\n";
+    while (bytes.size() < 24u * 1024 * 1024)
+        bytes += "Unused key=a value no one reads\n=\nno equals sign\n";
+    bytes += "Years=7\nDescription=" + std::string(8u * 1024 * 1024, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    const LoanRecord loan = readFrom(bytes);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(loan.Years, 7);
+    EXPECT_EQ(loan.Description, std::string(30, 'x'));
+    // Linear work takes a fraction of a second; the bound only catches a
+    // reader that goes back over the bytes for every key.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count(), 20);
+}
+
+class SettingsFolder : public testing::Test {
+protected:
+    TemporaryFolder m_folder;
+    ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", m_folder.path().c_str()};
+    ScopedWorkingDirectory m_workingDirectory{m_folder.path()};
+    MessageRecorder m_messages;
+
+    std::string settingsFile() const { return m_folder.path() + "/quorvant/KORVAL.INI"; }
+};
+
+TEST_F(SettingsFolder, settings_name_designates_the_settings_folder_file_exactly)
+{
+    EXPECT_EQ(parameterFilePath("KORVAL.INI"), settingsFile());
+    EXPECT_EQ(parameterFilePath("korval.ini"), "korval.ini");
+    EXPECT_EQ(parameterFilePath("./KORVAL.INI"), "./KORVAL.INI");
+    EXPECT_EQ(parameterFilePath("/loans/house.qrv"), "/loans/house.qrv");
+}
+
+TEST_F(SettingsFolder, caption_names_every_file_but_the_settings_file)
+{
+    EXPECT_EQ(frameCaptionForParameterFile("KORVAL.INI"), std::nullopt);
+    EXPECT_EQ(frameCaptionForParameterFile("korval.ini"), "Quorvant 2.5 - korval.ini");
+    EXPECT_EQ(frameCaptionForParameterFile("./KORVAL.INI"), "Quorvant 2.5 - ./KORVAL.INI");
+    EXPECT_EQ(frameCaptionForParameterFile("house.qrv"), "Quorvant 2.5 - house.qrv");
+}
+
+TEST_F(SettingsFolder, saving_the_settings_file_creates_its_private_folder_and_the_next_start_reads_it)
+{
+    Session saved;
+    saved.loan.Years = 15;
+    saved.loan.setAmountText("250000");
+    ASSERT_TRUE(WriteParameterFile(saved));
+    EXPECT_EQ(permissionBits(m_folder.path() + "/quorvant"), 0700u);
+    EXPECT_EQ(readBytes(settingsFile()), parameterFileText(saved.loan));
+    EXPECT_FALSE(exists("KORVAL.INI")) << "nothing is written to the current folder";
+
+    Session next;
+    ReadParameterFile(next);
+    EXPECT_EQ(next.loan.Years, 15);
+    EXPECT_EQ(next.loan.Amount, 250000.0);
+    EXPECT_TRUE(m_messages.messages().empty());
+}
+
+TEST_F(SettingsFolder, other_names_are_files_in_the_current_folder)
+{
+    writeBytes("korval.ini", "[Quorvant]\r\nYears=4\r\n");
+    writeBytes("KORVAL.INI", "[Quorvant]\r\nYears=5\r\n");
+    Session session;
+    session.CurrentFileName = "korval.ini";
+    ReadParameterFile(session);
+    EXPECT_EQ(session.loan.Years, 4);
+    session.CurrentFileName = "./KORVAL.INI";
+    ReadParameterFile(session);
+    EXPECT_EQ(session.loan.Years, 5);
+    session.CurrentFileName = "KORVAL.INI";
+    ReadParameterFile(session);
+    EXPECT_EQ(session.loan.Years, 30) << "no settings file yet";
+
+    session.CurrentFileName = "house.qrv";
+    ASSERT_TRUE(WriteParameterFile(session));
+    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), DefaultFileText);
+}
+
+TEST_F(SettingsFolder, a_name_keeps_designating_the_file_it_named_when_the_current_folder_changes)
+{
+    std::filesystem::create_directory(m_folder.file("loans"));
+    writeBytes("loans/house.qrv", "[Quorvant]\r\nYears=7\r\n");
+    writeBytes("house.qrv", "unrelated");
+    Session session;
+    {
+        ScopedWorkingDirectory inLoans{m_folder.file("loans")};
+        session.setCurrentFileName("house.qrv");
+        ReadParameterFile(session);
+    }
+    EXPECT_EQ(session.CurrentFileName, "house.qrv") << "the name stays as given, for the caption";
+    EXPECT_EQ(session.loan.Years, 7);
+    session.loan.Years = 8;
+    ASSERT_TRUE(WriteParameterFile(session));  // the current folder is the parent now
+    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), "unrelated");
+    Session reread;
+    reread.setCurrentFileName(m_folder.file("loans/house.qrv"));
+    ReadParameterFile(reread);
+    EXPECT_EQ(reread.loan.Years, 8);
+    session.setCurrentFileName("KORVAL.INI");
+    EXPECT_EQ(parameterFilePath(session), settingsFile());
+}
+
+TEST_F(SettingsFolder, missing_file_reads_as_defaults_silently_and_keeps_the_session_flags)
+{
+    Session session;
+    session.loan.Years = 9;
+    session.loan.PaymentAmount = 12.5;
+    session.ParametersChanged = true;
+    session.CurrentFileName = "no-such-file.qrv";
+    ReadParameterFile(session);
+    EXPECT_EQ(parameterFileText(session.loan), DefaultFileText);
+    EXPECT_EQ(session.loan.PaymentAmount, 12.5);
+    EXPECT_TRUE(session.ParametersChanged);
+    EXPECT_TRUE(m_messages.messages().empty());
+}
+
+TEST_F(SettingsFolder, folder_named_as_a_parameter_file_reads_as_defaults)
+{
+    Session session;
+    session.loan.Years = 9;
+    session.CurrentFileName = m_folder.path();
+    ReadParameterFile(session);
+    EXPECT_EQ(session.loan.Years, 30);
+}
+
+} // namespace
+} // namespace quorvant

@@ -1,0 +1,154 @@
+#include "platform/machine_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace quorvant {
+namespace {
+
+TEST(MachineFacts, processor_model_and_its_floating_point_unit_come_from_cpuinfo)
+{
+    struct Case {
+        const char* name;
+        const char* cpuinfo;
+        const char* model;
+        std::optional<bool> coprocessor;
+    };
+    const Case cases[] = {
+        {"x86 with fpu line",
+         "processor\t: 0\nmodel name\t: AMD   Ryzen 5  3600 6-Core Processor\nfpu\t\t: yes\n"
+         "flags\t\t: de pse tsc\n\nprocessor\t: 1\nmodel name\t: other\n",
+         "AMD Ryzen 5 3600 6-Core Processor", true},
+        {"x86 flags without fpu", "model name\t: Vortex86\nflags\t\t: tsc cx8\n", "Vortex86", false},
+        {"x86 fpu flag", "model name\t: Pentium\nflags\t\t: fpu vme de\n", "Pentium", true},
+        {"ARM features", "processor\t: 0\nBogoMIPS\t: 108.00\nFeatures\t: fp asimd evtstrm\n", "", true},
+        {"ARM vfp", "Features\t: half thumb vfpv3 tls\n", "", true},
+        {"nothing known", "processor\t: 0\n", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const CpuFacts facts = parseCpuInfo(c.cpuinfo);
+        EXPECT_EQ(facts.model, c.model) << c.name;
+        EXPECT_EQ(facts.coprocessor, c.coprocessor) << c.name;
+    }
+}
+
+TEST(MachineFacts, memory_comes_from_meminfo_in_kilobytes)
+{
+    const MemoryFacts facts =
+        parseMemInfo("MemTotal:       24680696 kB\nMemFree:         1234567 kB\nMemAvailable:   24202616 kB\n");
+    EXPECT_EQ(facts.totalK, std::optional<std::uint64_t>(24680696));
+    EXPECT_EQ(facts.availableK, std::optional<std::uint64_t>(24202616));
+    const MemoryFacts old = parseMemInfo("MemTotal:  1024 kB\nMemFree:  512 kB\n");
+    EXPECT_EQ(old.totalK, std::optional<std::uint64_t>(1024));
+    EXPECT_FALSE(old.availableK.has_value());
+}
+
+TEST(MachineFacts, distribution_version_is_the_os_release_version_id)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\nID=debian\n", "12"},
+        {"VERSION_ID=\"22.04\"\n", "22.04"},
+        {"VERSION_ID=39\n", "39"},
+        {"NAME=\"Arch Linux\"\nID=arch\n", ""},
+    };
+    for (const auto& [osRelease, version] : cases)
+        EXPECT_EQ(parseOsReleaseVersion(osRelease), version) << osRelease;
+}
+
+TEST(MachineFacts, mount_table_names_are_decoded)
+{
+    const std::vector<MountEntry> mounts = parseMounts("/dev/vda / ext4 rw,relatime 0 0\n"
+                                                       "/dev/sdb1 /media/usb\\040stick vfat rw 0 0\n"
+                                                       "broken-line\n");
+    ASSERT_EQ(mounts.size(), 2u);
+    EXPECT_EQ(mounts[0].mountPoint, "/");
+    EXPECT_EQ(mounts[0].type, "ext4");
+    EXPECT_EQ(mounts[1].source, "/dev/sdb1");
+    EXPECT_EQ(mounts[1].mountPoint, "/media/usb stick");
+}
+
+TEST(MachineFacts, only_file_systems_that_hold_files_count_as_drives)
+{
+    struct Case {
+        const char* type;
+        const char* mountPoint;
+        bool drive;
+    };
+    const Case cases[] = {
+        {"ext4", "/", true},
+        {"btrfs", "/home", true},
+        {"vfat", "/boot/efi", true},
+        {"nfs4", "/srv/share", true},
+        {"fuse.sshfs", "/mnt/remote", true},
+        {"overlay", "/", true}, // a container's root
+        {"overlay", "/var/lib/docker/overlay2/x/merged", false},
+        {"proc", "/proc", false},
+        {"sysfs", "/sys", false},
+        {"tmpfs", "/tmp", false},
+        {"devtmpfs", "/dev", false},
+        {"cgroup", "/sys/fs/cgroup/cpu", false},
+        {"cgroup2", "/sys/fs/cgroup", false},
+        {"squashfs", "/snap/core/1", false},
+        {"fuse.gvfsd-fuse", "/run/user/1000/gvfs", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(holdsFiles({"source", c.mountPoint, c.type}), c.drive) << c.type << " " << c.mountPoint;
+}
+
+TEST(MachineFacts, current_drive_is_the_file_system_holding_the_folder)
+{
+    const std::vector<MountEntry> mounts = {
+        {"/dev/sda2", "/", "ext4"}, {"/dev/sda3", "/home", "ext4"}, {"/dev/sdb1", "/homework", "xfs"},
+        {"tmpfs", "/tmp", "tmpfs"}, {"/dev/sdc1", "/data", "ext4"}, {"/dev/sdc2", "/data", "ext4"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/ann/loans", "/home"}, // below a mount
+        {"/homework/x", "/homework"}, // a name that only begins alike
+        {"/home", "/home"},           // the mount point itself
+        {"/usr/share", "/"},
+        {"/tmp/work", "/tmp"}, // memory-backed folders count too
+        {"/data/x", "/data"},  // over-mounted: the later one
+    };
+    for (const auto& [folder, mountPoint] : cases)
+        EXPECT_EQ(mountPointHolding(folder, mounts), mountPoint) << folder;
+}
+
+TEST(MachineFacts, serial_ports_are_those_with_a_real_uart)
+{
+    EXPECT_EQ(countSerialPortsInDriverTable("serinfo:1.0 driver revision:\n"
+                                            "0: uart:16550A port:000003F8 irq:4 tx:0 rx:0\n"
+                                            "1: uart:unknown port:000002F8 irq:3\n"
+                                            "2: uart:16550A port:000003E8 irq:4\n"
+                                            "3: uart:unknown port:000002E8 irq:3\n"),
+              2);
+}
+
+TEST(MachineFacts, this_machine_reports_its_drives_and_search_path)
+{
+    const MachineFacts facts = gatherMachineFacts();
+    ASSERT_TRUE(facts.logicalDrives.has_value());
+    EXPECT_GE(*facts.logicalDrives, 1);
+    EXPECT_FALSE(facts.drives.empty());
+    EXPECT_FALSE(facts.currentDrive.empty());
+    EXPECT_TRUE(facts.totalMemoryK.has_value());
+    EXPECT_FALSE(facts.kernelRelease.empty());
+    const char* path = std::getenv("PATH");
+    EXPECT_EQ(facts.searchPath, path ? path : "");
+    for (const DriveSpace& drive : facts.drives)
+        EXPECT_LE(drive.freeK, drive.totalK) << drive.mountPoint;
+}
+
+TEST(MachineFacts, unset_search_path_gives_an_empty_field)
+{
+    const char* kept = std::getenv("PATH");
+    const std::string path = kept ? kept : "";
+    unsetenv("PATH");
+    const MachineFacts facts = gatherMachineFacts();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(facts.searchPath, "");
+}
+
+} // namespace
+} // namespace quorvant

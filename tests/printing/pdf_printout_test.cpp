@@ -1,0 +1,224 @@
+// Prints through the Qt backend into real PDF files and reads them back with
+// poppler's pdftotext and pdfinfo.
+#include "model/loan_record.h"
+#include "model/schedule.h"
+#include "layouts/comparison_paint.h"
+#include "printing/painter_surface.h"
+#include "printing/print_job_test_support.h"
+#include "layouts/printed_schedule.h"
+#include "layouts/printed_tables.h"
+#include "layouts/recording_surface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace quorvant;
+
+namespace {
+
+using PrintRoutine = std::function<void(DrawingSurface&)>;
+
+struct Printout {
+    int pagesDrawn = 0;
+    QString text;
+    int pdfPages = 0;
+};
+
+void setUpPrinter(QPrinter& printer, const QString& fileName)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setResolution(300);
+}
+
+Printout printToPdf(const QString& fileName, const PrintRoutine& routine)
+{
+    Printout printout;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, fileName);
+    QPainter painter(&printer);
+    PainterSurface surface(painter, printer);
+    routine(surface);
+    printout.pagesDrawn = surface.pageCount();
+    printout.text = testing::pdfText(fileName);
+    bool counted = false;
+    printout.pdfPages = testing::pdfInfo(fileName, QStringLiteral("Pages")).toInt(&counted);
+    if (!counted)
+        printout.pdfPages = -1;
+    return printout;
+}
+
+// Whether `pattern` matches a line of `text`.
+bool hasLine(const QString& text, const QString& pattern)
+{
+    return QRegularExpression("^\\s*" + pattern + "\\s*$", QRegularExpression::MultilineOption)
+        .match(text)
+        .hasMatch();
+}
+
+int occurrences(const QString& text, const QString& what)
+{
+    return static_cast<int>(text.count(what));
+}
+
+} // namespace
+
+class PdfPrintout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QFAIL("pdftotext and pdfinfo (poppler-utils) are needed to read the printouts back");
+        QVERIFY(m_folder.isValid());
+    }
+
+    void schedule_of_360_payments_reads_back_line_by_line()
+    {
+        LoanRecord loan;
+        auto table = std::make_unique<ScheduleTable>();
+        const QString fileName = m_folder.filePath("schedule.pdf");
+        const Printout printout = printToPdf(
+            fileName, [&](DrawingSurface& surface) { QVERIFY(PrintSchedule(surface, loan, *table).ok()); });
+        const QString& text = printout.text;
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+
+        QVERIFY(hasLine(text, "\\[ AMORTIZATION SCHEDULE \\]"));
+        QVERIFY(hasLine(text, "Mortgage Amount: \\$100000\\.00\\s+Payments: 360"));
+        QVERIFY(hasLine(text, "Interest Rate: 10\\.25%\\s+Payment Amount: \\$ 896\\.11"));
+        QVERIFY(hasLine(text, "PRINCIPAL\\s+INTEREST\\s+BALANCE\\s+PAYMENT #"));
+        QVERIFY(hasLine(text, "January\\s+41\\.94\\s+854\\.17\\s+99958\\.06\\s+01"));
+        QVERIFY(hasLine(text, "Interest Paid for 1992: \\$ 10225\\.74"));
+        QVERIFY(hasLine(text, "December\\s+880\\.04\\s+7\\.52\\s+0\\.00\\s+360"));
+        QVERIFY(hasLine(text, "Interest Paid for 2021: \\$ 573\\.20"));
+        QVERIFY(hasLine(text, "Total Interest Paid: \\$ 222591\\.05"));
+        QVERIFY(hasLine(text, "End of Amortization"));
+        QCOMPARE(occurrences(text, "Interest Paid for "), 30);
+
+        // One title and one column header a page; the same page count as the
+        // layout gives on a recorder with this font's metrics.
+        QVERIFY(printout.pdfPages > 1);
+        QCOMPARE(printout.pdfPages, printout.pagesDrawn);
+        QCOMPARE(occurrences(text, "[ AMORTIZATION SCHEDULE ]"), printout.pdfPages);
+        QCOMPARE(occurrences(text, "PAYMENT #"), printout.pdfPages);
+        QCOMPARE(printout.pdfPages, recordedPageCount(loan));
+    }
+
+    void payment_table_prints_on_one_page()
+    {
+        const Printout printout = printToPdf(m_folder.filePath("payment.pdf"), [](DrawingSurface& surface) {
+            QVERIFY(PrintPaymentTable(surface, LoanRecord{}).ok());
+        });
+        QCOMPARE(printout.pdfPages, 1);
+        const QString& text = printout.text;
+        QVERIFY(hasLine(text, "PAYMENT TABLE"));
+        QVERIFY(hasLine(text, "Mortgage Amount:\\s+\\$ 100000\\.00\\s+Payments:\\s+360"));
+        QVERIFY(hasLine(text, "RATES\\s+100000\\s+101000\\s+102000\\s+103000\\s+104000\\s+105000\\s+106000"));
+        QVERIFY(hasLine(
+            text,
+            "10\\.25\\s+896\\.10\\s+905\\.06\\s+914\\.02\\s+922\\.98\\s+931\\.95\\s+940\\.91\\s+949\\.87"));
+        QVERIFY(hasLine(text, "13\\.00\\s+1106\\.20.*1172\\.57"));
+    }
+
+    void mortgage_table_prints_on_one_page()
+    {
+        const Printout printout = printToPdf(m_folder.filePath("mortgage.pdf"), [](DrawingSurface& surface) {
+            QVERIFY(PrintMortgageTable(surface, LoanRecord{}).ok());
+        });
+        QCOMPARE(printout.pdfPages, 1);
+        const QString& text = printout.text;
+        QVERIFY(hasLine(text, "MORTGAGE TABLE"));
+        QVERIFY(hasLine(
+            text, "Total\\s+\\$160248\\s+\\$196193\\s+\\$235596\\s+\\$277917\\s+\\$322600\\s+\\$369121"));
+        QVERIFY(hasLine(text, "Years\\s+10\\s+15\\s+20\\s+25\\s+30\\s+35"));
+        QVERIFY(hasLine(text, "Monthly\\s+\\$1335\\.40\\s+\\$1089\\.96\\s+\\$981\\.65\\s+\\$926\\.39\\s+\\$"
+                              "896\\.11\\s+\\$878\\.86"));
+    }
+
+    void job_stopped_after_the_first_page_hands_over_no_more_pages()
+    {
+        LoanRecord loan;
+        auto table = std::make_unique<ScheduleTable>();
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, m_folder.filePath("stopped.pdf"));
+        QPainter painter(&printer);
+        PainterSurface surface(painter, printer);
+        int pagesHandedOver = 0;
+        surface.setAbortProcedure([&] { return ++pagesHandedOver < 1; });
+        QVERIFY(PrintSchedule(surface, loan, *table).ok());
+        QCOMPARE(pagesHandedOver, 1);
+        QCOMPARE(surface.pageCount(), 1);
+        QVERIFY(!painter.isActive());
+        QVERIFY(!QFile::exists(printer.outputFileName()));
+    }
+
+    void window_paints_fill_the_bars_with_their_brushes()
+    {
+        QImage image(480, 260, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PainterSurface surface(painter);
+            PaintMortgageTable(surface, LoanRecord{});
+        }
+        // Solid bars are filled inside their black outline.
+        QCOMPARE(image.pixelColor(85, 180), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(65, 180), QColor(0, 0, 0));
+        QCOMPARE(image.pixelColor(104, 180), QColor(0, 0, 0));
+        QCOMPARE(image.pixelColor(105, 180), QColor(255, 255, 255));
+        QCOMPARE(image.pixelColor(150, 170), QColor(0, 255, 0));
+        // Hatched bars show their colour and the white between the lines.
+        for (const auto& [left, color] :
+             {std::pair{260, QColor(255, 0, 0)}, std::pair{325, QColor(0, 255, 0)},
+              std::pair{390, QColor(0, 0, 255)}}) {
+            int colored = 0, white = 0;
+            for (int y = 150; y < 190; ++y)
+                for (int x = left + 5; x < left + 35; ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    colored += pixel == color;
+                    white += pixel == QColor(Qt::white);
+                }
+            QVERIFY2(colored > 100 && white > 100, qPrintable(QString("bar at %1").arg(left)));
+        }
+    }
+
+private:
+    // The schedule's page count on a recorder that measures like the PDF.
+    int recordedPageCount(const LoanRecord& loanAsPrinted)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, m_folder.filePath("metrics.pdf"));
+        QPainter painter(&printer);
+        PainterSurface measuring(painter, printer);
+        RecordingSurface::Options options;
+        options.dpiX = measuring.dpiX();
+        options.dpiY = measuring.dpiY();
+        options.pageHeight = measuring.pageHeight();
+        options.metrics = [&measuring](const FontRequest& font) {
+            measuring.selectFont(font);
+            return measuring.fontMetrics();
+        };
+        RecordingSurface recorder(options);
+        LoanRecord loan = loanAsPrinted;
+        auto table = std::make_unique<ScheduleTable>();
+        (void)PrintSchedule(recorder, loan, *table);
+        measuring.abortDocument();
+        return recorder.pagesEnded();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(PdfPrintout)
+#include "pdf_printout_test.moc"

@@ -1,0 +1,85 @@
+// What the tests of print jobs share: a printer list of their own in place of
+// the system's, a PDF file name answered without a dialog, and reading a
+// printed PDF back with poppler's pdftotext and pdfinfo.
+#pragma once
+
+#include "printing/printers.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace quorvant::testing {
+
+class FakePrinters : public PrinterCatalogue {
+public:
+    struct List {
+        QList<InstalledPrinter> printers;
+        QString defaultName;
+    };
+
+    explicit FakePrinters(std::shared_ptr<List> list) : m_list(std::move(list)) {}
+    QList<InstalledPrinter> installedPrinters() const override { return m_list->printers; }
+    QString defaultPrinterName() const override { return m_list->defaultName; }
+
+private:
+    std::shared_ptr<List> m_list;
+};
+
+// Puts `printers` in place of the system's; the test may change the list
+// while it runs. Jobs go to the default printer again.
+inline std::shared_ptr<FakePrinters::List> installFakePrinters(QList<InstalledPrinter> printers = {},
+                                                               QString defaultName = {})
+{
+    auto list =
+        std::make_shared<FakePrinters::List>(FakePrinters::List{std::move(printers), std::move(defaultName)});
+    setPrinterCatalogue(std::make_unique<FakePrinters>(list));
+    useDefaultPrinter();
+    return list;
+}
+
+// The PDF file printer writes to `fileName`; each document name asked for
+// is appended to `asked`.
+inline void answerPdfFileName(const QString& fileName, QStringList* asked = nullptr)
+{
+    setPdfFileNamePrompt([fileName, asked](QWidget*, const QString& documentName) {
+        if (asked)
+            asked->append(documentName);
+        return fileName;
+    });
+}
+
+inline void restoreSystemPrinters()
+{
+    setPdfFileNamePrompt({});
+    setPrinterCatalogue(nullptr);
+    useDefaultPrinter();
+}
+
+inline QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline QString pdfText(const QString& fileName)
+{
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
+}
+
+// A field of pdfinfo ("Title", "Pages", "Page size"); empty when missing.
+inline QString pdfInfo(const QString& fileName, const QString& field)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^%1:\\s+(.*)$").arg(field), QRegularExpression::MultilineOption)
+            .match(runTool(QStringLiteral("pdfinfo"), {fileName}));
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+} // namespace quorvant::testing

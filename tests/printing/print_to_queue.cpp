@@ -1,0 +1,105 @@
+// Prints a loan's schedule to a CUPS queue the way a user does: Print Setup,
+// the queue chosen in the list, OK, then File Print. Used by
+// cups_spooler_test.sh against a private spooler (CUPS_SERVER). Writes the
+// list item it chose and the number of pages the program drew for that
+// queue's pages; exits 1 when a message box appeared or the queue was not
+// listed.
+//   print_to_queue QUEUE LOAN.qrv
+#include "platform/file_bytes.h"
+#include "formats/parameter_file.h"
+#include "model/session.h"
+#include "desktop/message_box.h"
+#include "printing/pdf_document.h"
+#include "printing/print_registration.h"
+#include "layouts/printed_schedule.h"
+#include "printing/printer_setup.h"
+#include "printing/printers.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+using namespace quorvant;
+
+namespace {
+
+// The pages the print job draws for `queue`: the same routine on a PDF of
+// the queue's page layout.
+int pagesFor(const QString& queue)
+{
+    QTemporaryDir folder;
+    PdfDocument document(folder.filePath(QStringLiteral("count.pdf")), QStringLiteral("Amortization"),
+                         {printerSettings(queue).pageLayout(), defaultPdfPageSetup().resolution});
+    if (!document.begin())
+        return -1;
+    LoanRecord loan = session().loan;
+    auto table = std::make_unique<ScheduleTable>();
+    if (!PrintSchedule(document.surface(), loan, *table))
+        return -1;
+    return document.pageCount();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: print_to_queue QUEUE LOAN.qrv\n");
+        return 2;
+    }
+    const QString queue = QString::fromLocal8Bit(argv[1]);
+    std::string bytes;
+    if (!readWholeFile(argv[2], bytes)) {
+        std::fprintf(stderr, "print_to_queue: cannot read %s\n", argv[2]);
+        return 2;
+    }
+    readParameters(bytes, session().loan);
+
+    int boxes = 0;
+    setMessageBoxHandler([&boxes](const MessageBoxCall& call) {
+        ++boxes;
+        std::fprintf(stderr, "print_to_queue: message box [%s] %s\n", qPrintable(call.caption),
+                     qPrintable(call.text));
+        return static_cast<int>(IDOK);
+    });
+
+    FrameWindow frame(false);
+    registerPrinting(frame);
+    frame.show();
+
+    QString chosen;
+    QTimer::singleShot(0, &frame, [&] {
+        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QListWidget* list = dialog->printerList();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(queue + QStringLiteral(" on "))) {
+                list->setCurrentRow(i);
+                chosen = list->item(i)->text();
+            }
+        if (chosen.isEmpty())
+            dialog->reject();
+        else
+            dialog->accept();
+    });
+    frame.onCommand(Command::PrintSetup);
+    if (chosen.isEmpty()) {
+        std::fprintf(stderr, "print_to_queue: %s is not in the Printer setup list\n", qPrintable(queue));
+        return 1;
+    }
+    std::printf("chosen: %s\n", qPrintable(chosen));
+    std::printf("pages: %d\n", pagesFor(queue));
+    std::fflush(stdout);
+
+    frame.onCommand(Command::Print);
+    return boxes == 0 ? 0 : 1;
+}

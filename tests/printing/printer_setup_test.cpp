@@ -1,0 +1,391 @@
+// Printer setup and Print Options as a user works them: the list of printers
+// and ports with the default selected, OK and Cancel deciding where the next
+// jobs go, Setup and Options with the default button given back, and the two
+// radio groups of Print Options.
+#include "model/session.h"
+#include "desktop/app_context.h"
+#include "desktop/help_engine.h"
+#include "desktop/string_table.h"
+#include "printing/print_job_test_support.h"
+#include "printing/print_options.h"
+#include "printing/print_registration.h"
+#include "printing/printer_setup.h"
+#include "shell/commands.h"
+#include "shell/frame_window.h"
+#include "support/window_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPageSetupDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace quorvant {
+
+namespace {
+
+const InstalledPrinter Zeta{QStringLiteral("Zeta"),
+                            QStringLiteral("HP LaserJet 4, hpcups 3.22"),
+                            {QStringLiteral("socket://192.0.2.5:9100")}};
+const InstalledPrinter Alpha{QStringLiteral("Alpha"),
+                             QStringLiteral("Generic PostScript"),
+                             {QStringLiteral("usb://Generic/A"), QStringLiteral("ipp://192.0.2.9/ipp")}};
+
+QStringList itemTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+QString currentText(const QListWidget* list)
+{
+    return list->currentItem() ? list->currentItem()->text() : QString();
+}
+
+// Runs `action` on the modal dialog of type T once it is up.
+template <typename T> void whenModal(const std::function<void(T*)>& action)
+{
+    QTimer::singleShot(0, qApp, [action] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        QVERIFY2(dialog, "the expected dialog is not up");
+        action(dialog);
+    });
+}
+
+void click(QWidget* dialog, const QString& name)
+{
+    auto* button = dialog->findChild<QAbstractButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class PrinterSetupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lists_every_printer_and_port_sorted_with_the_pdf_file_printer();
+    void opens_with_the_default_printer_selected_data();
+    void opens_with_the_default_printer_selected();
+    void ok_chooses_the_printer_for_the_next_jobs_and_cancel_returns_to_the_default();
+    void a_double_click_on_a_printer_is_ok();
+    void the_next_job_goes_to_the_printer_chosen();
+    void options_opens_print_options_and_gives_ok_back_its_default_role();
+    void setup_opens_the_printer_properties_and_gives_ok_back_its_default_role();
+    void setup_on_a_printer_no_longer_installed_says_so_and_stays_open();
+    void f1_shows_no_help_here();
+    void print_options_open_on_the_loan_switches_data();
+    void print_options_open_on_the_loan_switches();
+    void print_options_ok_stores_both_choices_data();
+    void print_options_ok_stores_both_choices();
+    void print_options_cancel_stores_nothing();
+    void print_options_help_and_hints();
+
+private:
+    // Opens Print Setup from the frame and runs `whileOpen` on the dialog;
+    // the dialog is cancelled afterwards if `whileOpen` left it open.
+    void withSetup(const std::function<void(PrinterSetupDialog*)>& whileOpen);
+    PrintOptionsDialog* openOptions();
+
+    testing::WindowTest m_env;
+    std::unique_ptr<FrameWindow> m_frame;
+    std::shared_ptr<testing::FakePrinters::List> m_printers;
+};
+
+void PrinterSetupTest::init()
+{
+    m_env.init();
+    m_printers = testing::installFakePrinters({Zeta, Alpha}, QStringLiteral("Alpha"));
+    m_frame = std::make_unique<FrameWindow>(false);
+    registerPrinting(*m_frame);
+    m_frame->show();
+}
+
+void PrinterSetupTest::cleanup()
+{
+    m_frame.reset();
+    testing::restoreSystemPrinters();
+    m_env.cleanup();
+}
+
+void PrinterSetupTest::withSetup(const std::function<void(PrinterSetupDialog*)>& whileOpen)
+{
+    bool opened = false;
+    whenModal<PrinterSetupDialog>([&](PrinterSetupDialog* dialog) {
+        opened = true;
+        whileOpen(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    m_frame->onCommand(Command::PrintSetup);
+    QVERIFY(opened);
+}
+
+PrintOptionsDialog* PrinterSetupTest::openOptions()
+{
+    auto* dialog = new PrintOptionsDialog(m_frame.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
+void PrinterSetupTest::lists_every_printer_and_port_sorted_with_the_pdf_file_printer()
+{
+    withSetup([&](PrinterSetupDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Printer setup"));
+        QCOMPARE(itemTexts(dialog->printerList()),
+                 (QStringList{QStringLiteral("Alpha on ipp://192.0.2.9/ipp"),
+                              QStringLiteral("Alpha on usb://Generic/A"), QStringLiteral("PDF file on FILE:"),
+                              QStringLiteral("Zeta on socket://192.0.2.5:9100")}));
+        QCOMPARE(m_frame->statusText()->text(), stringText(32));
+        QVERIFY(!dialog->findChild<QAbstractButton*>(QStringLiteral("button998")));
+        QVERIFY(dialog->okButton()->isDefault());
+    });
+    QCOMPARE(m_frame->statusText()->text(), stringText(22));
+    QVERIFY(m_env.boxes().isEmpty());
+}
+
+void PrinterSetupTest::opens_with_the_default_printer_selected_data()
+{
+    QTest::addColumn<QString>("systemDefault");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the system's default queue, at its first port")
+        << QStringLiteral("Alpha") << QStringLiteral("Alpha on usb://Generic/A");
+    QTest::newRow("its name in other letters")
+        << QStringLiteral("zeta") << QStringLiteral("Zeta on socket://192.0.2.5:9100");
+    QTest::newRow("no system default: the PDF file printer")
+        << QString() << QStringLiteral("PDF file on FILE:");
+    QTest::newRow("a default that is not installed: the PDF file printer")
+        << QStringLiteral("Gone") << QStringLiteral("PDF file on FILE:");
+}
+
+void PrinterSetupTest::opens_with_the_default_printer_selected()
+{
+    QFETCH(QString, systemDefault);
+    QFETCH(QString, selected);
+    m_printers->defaultName = systemDefault;
+    withSetup([&](PrinterSetupDialog* dialog) { QCOMPARE(currentText(dialog->printerList()), selected); });
+}
+
+void PrinterSetupTest::ok_chooses_the_printer_for_the_next_jobs_and_cancel_returns_to_the_default()
+{
+    const PrinterPort zeta{Zeta.deviceName, Zeta.driverName, Zeta.ports.front()};
+    withSetup([&](PrinterSetupDialog* dialog) {
+        dialog->printerList()->setCurrentRow(3);
+        click(dialog, QStringLiteral("button1"));
+        QVERIFY(!dialog->isVisible());
+    });
+    QVERIFY(UseSelectedPrinter());
+    QCOMPARE(currentPrinter(), zeta);
+
+    // Opened again it shows the default, not the choice; Cancel returns the
+    // jobs to the default.
+    withSetup([&](PrinterSetupDialog* dialog) {
+        QCOMPARE(currentText(dialog->printerList()), QStringLiteral("Alpha on usb://Generic/A"));
+        QCOMPARE(currentPrinter(), zeta);
+        click(dialog, QStringLiteral("button2"));
+    });
+    QVERIFY(!UseSelectedPrinter());
+    QCOMPARE(currentPrinter(), defaultPrinter());
+    QCOMPARE(currentPrinter().deviceName, QStringLiteral("Alpha"));
+}
+
+void PrinterSetupTest::a_double_click_on_a_printer_is_ok()
+{
+    withSetup([&](PrinterSetupDialog* dialog) {
+        QListWidget* list = dialog->printerList();
+        const QRect item = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    });
+    QVERIFY(UseSelectedPrinter());
+    QCOMPARE(currentPrinter().port, QStringLiteral("ipp://192.0.2.9/ipp"));
+}
+
+void PrinterSetupTest::the_next_job_goes_to_the_printer_chosen()
+{
+    QStringList asked;
+    testing::answerPdfFileName(m_env.workFolder() + QStringLiteral("/chosen.pdf"), &asked);
+    withSetup([&](PrinterSetupDialog* dialog) {
+        dialog->printerList()->setCurrentRow(2);
+        QTest::keyClick(dialog->printerList(), Qt::Key_Return);
+    });
+    QCOMPARE(currentPrinter(), pdfFilePrinter());
+    m_frame->onCommand(Command::Print);
+    QCOMPARE(asked, QStringList{QStringLiteral("Amortization")});
+    QCOMPARE(testing::pdfInfo(m_env.workFolder() + QStringLiteral("/chosen.pdf"), QStringLiteral("Title")),
+             QStringLiteral("Amortization"));
+}
+
+void PrinterSetupTest::options_opens_print_options_and_gives_ok_back_its_default_role()
+{
+    withSetup([&](PrinterSetupDialog* dialog) {
+        bool optionsShown = false;
+        whenModal<PrintOptionsDialog>([&](PrintOptionsDialog* options) {
+            optionsShown = true;
+            QCOMPARE(options->parentWidget(), m_frame.get());
+            QTest::mouseClick(options->partiesYes(), Qt::LeftButton);
+            click(options, QStringLiteral("button1"));
+        });
+        click(dialog, QStringLiteral("button454"));
+        QVERIFY(optionsShown);
+        QCOMPARE(int{session().loan.Bfsw}, int{SwitchYes});
+        QVERIFY(dialog->okButton()->isDefault());
+        QCOMPARE(dialog->focusWidget(), dialog->printerList());
+        QVERIFY(dialog->isVisible());
+    });
+}
+
+void PrinterSetupTest::setup_opens_the_printer_properties_and_gives_ok_back_its_default_role()
+{
+    withSetup([&](PrinterSetupDialog* dialog) {
+        dialog->printerList()->setCurrentRow(2);
+        bool propertiesShown = false;
+        whenModal<QPageSetupDialog>([&](QPageSetupDialog* properties) {
+            propertiesShown = true;
+            QCOMPARE(properties->printer(), &printerSettings(pdfFilePrinter().deviceName));
+            properties->reject();
+        });
+        click(dialog, QStringLiteral("button452"));
+        QVERIFY(propertiesShown);
+        QVERIFY(dialog->okButton()->isDefault());
+        QCOMPARE(dialog->focusWidget(), dialog->printerList());
+    });
+    QVERIFY(m_env.boxes().isEmpty());
+}
+
+void PrinterSetupTest::setup_on_a_printer_no_longer_installed_says_so_and_stays_open()
+{
+    withSetup([&](PrinterSetupDialog* dialog) {
+        dialog->printerList()->setCurrentRow(3);
+        m_printers->printers = {Alpha};
+        m_env.expectBox(QStringLiteral("Cannot find printer driver."));
+        click(dialog, QStringLiteral("button452"));
+        QCOMPARE(m_env.boxes().size(), 1);
+        QCOMPARE(m_env.boxes().front().caption, QString());
+        QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONEXCLAMATION | MB_OK));
+        QCOMPARE(m_env.boxes().front().owner.data(), dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->okButton()->isDefault());
+    });
+}
+
+void PrinterSetupTest::f1_shows_no_help_here()
+{
+    withSetup([&](PrinterSetupDialog* dialog) {
+        QTest::keyClick(dialog->printerList(), Qt::Key_F1);
+        QVERIFY(HelpEngine::instance().lastTopic().isEmpty());
+        QVERIFY(dialog->isVisible());
+    });
+}
+
+void PrinterSetupTest::print_options_open_on_the_loan_switches_data()
+{
+    QTest::addColumn<int>("bfsw");
+    QTest::addColumn<int>("descsw");
+    QTest::addColumn<bool>("partiesYes");
+    QTest::addColumn<bool>("descriptionYes");
+    QTest::newRow("the defaults: parties no, description yes") << 78 << 89 << false << true;
+    QTest::newRow("parties yes, description no") << 89 << 78 << true << false;
+    QTest::newRow("values other than Y open as No") << 0 << 1 << false << false;
+}
+
+void PrinterSetupTest::print_options_open_on_the_loan_switches()
+{
+    QFETCH(int, bfsw);
+    QFETCH(int, descsw);
+    QFETCH(bool, partiesYes);
+    QFETCH(bool, descriptionYes);
+    session().loan.Bfsw = static_cast<Int16>(bfsw);
+    session().loan.Descsw = static_cast<Int16>(descsw);
+    PrintOptionsDialog* dialog = openOptions();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Options"));
+    QCOMPARE(dialog->partiesYes()->isChecked(), partiesYes);
+    QCOMPARE(dialog->partiesNo()->isChecked(), !partiesYes);
+    QCOMPARE(dialog->descriptionYes()->isChecked(), descriptionYes);
+    QCOMPARE(dialog->descriptionNo()->isChecked(), !descriptionYes);
+    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("shade101")));
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("shade101"))->text(),
+             QStringLiteral("Print:   by / for?     Description?"));
+    click(dialog, QStringLiteral("button2"));
+}
+
+void PrinterSetupTest::print_options_ok_stores_both_choices_data()
+{
+    QTest::addColumn<QString>("parties");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("bfsw");
+    QTest::addColumn<int>("descsw");
+    QTest::newRow("nothing changed") << QString() << QString() << 78 << 89;
+    QTest::newRow("parties yes") << QStringLiteral("radio102") << QString() << 89 << 89;
+    QTest::newRow("description no") << QString() << QStringLiteral("radio108") << 78 << 78;
+    QTest::newRow("both the other way")
+        << QStringLiteral("radio102") << QStringLiteral("radio108") << 89 << 78;
+}
+
+void PrinterSetupTest::print_options_ok_stores_both_choices()
+{
+    QFETCH(QString, parties);
+    QFETCH(QString, description);
+    QFETCH(int, bfsw);
+    QFETCH(int, descsw);
+    PrintOptionsDialog* dialog = openOptions();
+    QVERIFY(dialog);
+    for (const QString& radio : {parties, description})
+        if (!radio.isEmpty())
+            QTest::mouseClick(dialog->findChild<QRadioButton*>(radio), Qt::LeftButton);
+    // The printer picture is a decoration: a click on it does nothing.
+    QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("picture317")), Qt::LeftButton);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!session().ParametersChanged);
+    click(dialog, QStringLiteral("button1"));
+    QCOMPARE(int{session().loan.Bfsw}, bfsw);
+    QCOMPARE(int{session().loan.Descsw}, descsw);
+    QVERIFY(session().ParametersChanged);
+}
+
+void PrinterSetupTest::print_options_cancel_stores_nothing()
+{
+    PrintOptionsDialog* dialog = openOptions();
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->partiesYes(), Qt::LeftButton);
+    QTest::mouseClick(dialog->descriptionNo(), Qt::LeftButton);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCOMPARE(int{session().loan.Bfsw}, int{SwitchNo});
+    QCOMPARE(int{session().loan.Descsw}, int{SwitchYes});
+    QVERIFY(!session().ParametersChanged);
+}
+
+void PrinterSetupTest::print_options_help_and_hints()
+{
+    PrintOptionsDialog* dialog = openOptions();
+    QVERIFY(dialog);
+    QCOMPARE(m_frame->statusText()->text(), stringText(34));
+    click(dialog, QStringLiteral("button998"));
+    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("11000"));
+    HelpEngine::instance().clearLastTopic();
+    dialog->activateWindow();
+    QTest::keyClick(dialog->partiesNo(), Qt::Key_F1);
+    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("11000"));
+    click(dialog, QStringLiteral("button2"));
+    QCOMPARE(m_frame->statusText()->text(), stringText(22));
+}
+
+} // namespace quorvant
+
+QTEST_MAIN(quorvant::PrinterSetupTest)
+#include "printer_setup_test.moc"

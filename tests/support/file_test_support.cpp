@@ -1,0 +1,219 @@
+#include "support/file_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <ftw.h>
+#include <memory>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quorvant::testing_support {
+namespace {
+
+constexpr uid_t NobodyId = 65534;
+
+int removeEntry(const char* path, const struct stat* info, int type, struct FTW*)
+{
+    (void)info;
+    (void)type;
+    remove(path);
+    return 0;
+}
+
+int openUpEntry(const char* path, const struct stat* info, int type, struct FTW*)
+{
+    if (type == FTW_D || type == FTW_DNR)
+        chmod(path, 0700);
+    (void)info;
+    return 0;
+}
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/quorvant-test-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "cannot create a temporary folder: " << std::strerror(errno);
+        return;
+    }
+    m_path = pattern;
+    // Readable and searchable by everyone, so a test that gives up root
+    // can still reach the files it made.
+    chmod(m_path.c_str(), 0755);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    if (m_path.empty())
+        return;
+    nftw(m_path.c_str(), openUpEntry, 16, FTW_PHYS);
+    nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+std::vector<std::string> TemporaryFolder::entries() const
+{
+    std::vector<std::string> names;
+    DIR* folder = opendir(m_path.c_str());
+    if (folder == nullptr)
+        return names;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(folder);
+    return names;
+}
+
+MessageRecorder::MessageRecorder() : m_messages(std::make_shared<std::vector<RecordedMessage>>())
+{
+    setMessageFunction([messages = m_messages](std::string_view text, std::string_view caption, int flags) {
+        messages->push_back({std::string(text), std::string(caption), flags});
+        return static_cast<int>(IDOK);
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    setMessageFunction({});
+}
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : m_name(name)
+{
+    if (const char* old = std::getenv(name))
+        m_saved = old;
+    if (value != nullptr)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_saved)
+        setenv(m_name.c_str(), m_saved->c_str(), 1);
+    else
+        unsetenv(m_name.c_str());
+}
+
+ScopedWorkingDirectory::ScopedWorkingDirectory(const std::string& path)
+{
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer) != nullptr)
+        m_saved = buffer;
+    if (chdir(path.c_str()) != 0)
+        ADD_FAILURE() << "cannot change to " << path;
+}
+
+ScopedWorkingDirectory::~ScopedWorkingDirectory()
+{
+    if (!m_saved.empty() && chdir(m_saved.c_str()) != 0)
+        ADD_FAILURE() << "cannot change back to " << m_saved;
+}
+
+UnprivilegedScope::UnprivilegedScope()
+{
+    if (geteuid() != 0)
+        return;
+    if (setegid(NobodyId) != 0 || seteuid(NobodyId) != 0) {
+        ADD_FAILURE() << "cannot give up root: " << std::strerror(errno);
+        return;
+    }
+    m_dropped = true;
+}
+
+UnprivilegedScope::~UnprivilegedScope()
+{
+    if (m_dropped && (seteuid(0) != 0 || setegid(0) != 0))
+        ADD_FAILURE() << "cannot take root back: " << std::strerror(errno);
+}
+
+int runInChild(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int runWithFileSizeLimit(std::size_t limit, const std::function<int()>& body)
+{
+    return runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fileSize{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+            return 100;
+        return body();
+    });
+}
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const std::string& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        ADD_FAILURE() << "cannot write " << path;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+unsigned permissionBits(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 0u;
+}
+
+ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv)
+{
+    const std::string outFile = folder.file(".stdout");
+    const std::string errFile = folder.file(".stderr");
+    const int status = runInChild([&] {
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            return 126;
+        std::vector<char*> arguments;
+        for (std::string& argument : argv)
+            arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+        execvp(arguments[0], arguments.data());
+        return 127;
+    });
+    ProcessResult result{status, readBytes(outFile), readBytes(errFile)};
+    unlink(outFile.c_str());
+    unlink(errFile.c_str());
+    return result;
+}
+
+} // namespace quorvant::testing_support

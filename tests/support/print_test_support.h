@@ -1,0 +1,50 @@
+// Reading a recorded printout back as numbered lines.
+#pragma once
+
+#include "layouts/recording_surface.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvant::testing_support {
+
+struct PrintedLine {
+    int page = 0;
+    int line = 0;
+    std::string text;
+    std::vector<int> tabStops;
+    FontRequest font;
+};
+
+inline int lineHeightOf(const FontRequest& font)
+{
+    const FontMetrics metrics = RecordingSurface::defaultMetrics(font);
+    return metrics.height + metrics.externalLeading;
+}
+
+// Every tabbed line with its page and line number (y over the line height
+// of the font it was drawn with).
+inline std::vector<PrintedLine> printedLines(const RecordingSurface& surface)
+{
+    std::vector<PrintedLine> lines;
+    for (const RecordedCall& call : surface.callsOf(RecordedCall::Kind::TabbedText))
+        lines.push_back({call.page, call.y / lineHeightOf(call.font), call.text, call.tabStops, call.font});
+    return lines;
+}
+
+inline bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The first line of the printout that starts with `prefix`; page 0 when none.
+inline PrintedLine findLine(const std::vector<PrintedLine>& lines, std::string_view prefix)
+{
+    for (const PrintedLine& line : lines)
+        if (startsWith(line.text, prefix))
+            return line;
+    return {};
+}
+
+} // namespace quorvant::testing_support
