@@ -56,7 +56,16 @@ int runExport(Arguments arguments)
         return ExitFailure;
     if (!checkLoan(current.loan))
         return ExitRefused;
-    return ExportSchedule(current, arguments[1]) ? ExitSuccess : ExitFailure;
+    const ExportResult exported = ExportSchedule(current, arguments[1]);
+    if (!exported.computed) {
+        printError(exported.computed.reason());
+        return ExitRefused;
+    }
+    if (!exported.written) {
+        printError("Unable to Write " + std::string(arguments[1]) + ": " + exported.written.reason());
+        return ExitFailure;
+    }
+    return ExitSuccess;
 }
 
 int runListing(Arguments arguments)

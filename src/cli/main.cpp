@@ -1,7 +1,5 @@
 #include "cli/cli_commands.h"
 
-#include "model/messages.h"
-
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -31,23 +29,6 @@ std::string usageText()
     return text;
 }
 
-// The program's messages ("Unable to Write\n name") on one line each.
-int printMessage(std::string_view text, std::string_view, int)
-{
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            line += text[i];
-        } else if (i + 1 < text.size()) {
-            line += ' ';
-            if (text[i + 1] == ' ')
-                ++i;
-        }
-    }
-    printError(line);
-    return IDOK;
-}
-
 } // namespace
 
 void printError(std::string_view message)
@@ -64,7 +45,6 @@ int usageError(std::string_view message)
 
 int run(Arguments arguments)
 {
-    setMessageFunction(printMessage);
     if (arguments.empty())
         return usageError("no command given");
     const std::string_view name = arguments.front();

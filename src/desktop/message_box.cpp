@@ -20,7 +20,7 @@ int showOnScreen(const MessageBoxCall& call)
     QMessageBox box(call.owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.setText(call.text);
-    box.setWindowTitle(call.caption.isEmpty() ? QString::fromUtf8(AppName.data(), AppName.size())
+    box.setWindowTitle(call.caption.isEmpty() ? QString::fromUtf8(AppName)
                                               : call.caption);
     const int icon = call.flags & 0xF0;
     box.setIcon(icon == MB_ICONSTOP          ? QMessageBox::Critical
@@ -82,13 +82,10 @@ void setMessageBoxHandler(MessageBoxHandler next)
     handler() = std::move(next);
 }
 
-void routeCoreMessagesTo(QWidget* owner)
+void showUnableToWrite(QWidget* owner, const QString& name)
 {
-    QPointer<QWidget> kept(owner);
-    setMessageFunction([kept](std::string_view text, std::string_view caption, int flags) {
-        return messageBox(kept, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                          QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), flags);
-    });
+    messageBox(owner, QStringLiteral("Unable to Write\n %1").arg(name), QString::fromUtf8(AppTitle),
+               MB_ICONSTOP | MB_OK);
 }
 
 void beep()

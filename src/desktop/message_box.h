@@ -4,8 +4,6 @@
 // handler that records each call and answers it.
 #pragma once
 
-#include "model/messages.h"
-
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,6 +11,24 @@
 #include <functional>
 
 namespace quorvant {
+
+enum MessageFlags : int {
+    MB_OK = 0x00,
+    MB_OKCANCEL = 0x01,
+    MB_YESNOCANCEL = 0x03,
+    MB_YESNO = 0x04,
+    MB_ICONSTOP = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30,
+};
+
+enum MessageResult : int {
+    IDNONE = 0, // the box could not be shown
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDYES = 6,
+    IDNO = 7,
+};
 
 struct MessageBoxCall {
     QPointer<QWidget> owner;
@@ -34,9 +50,10 @@ QWidget* focusWindow();
 // handler restores the real box.
 void setMessageBoxHandler(MessageBoxHandler handler);
 
-// Sends the messages of the core (a file that cannot be written, a loan that
-// cannot be computed) to the message box, owned by `owner`.
-void routeCoreMessagesTo(QWidget* owner);
+// "Unable to Write\n name", owned by `owner`, with the program's title as
+// caption and the stop icon: how every save and export that wrote nothing
+// is reported.
+void showUnableToWrite(QWidget* owner, const QString& name);
 
 // The short warning sound of a refused entry.
 void beep();

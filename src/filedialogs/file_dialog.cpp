@@ -281,11 +281,17 @@ void SaveFileAsDialog::okPressed()
     Session& state = session();
     RememberDirectoryOf(check.finalName, state.DirectoryPrefix);
     if (m_settings.ExportMode) {
-        (void)ExportSchedule(state, check.finalName);
+        const ExportResult exported = ExportSchedule(state, check.finalName);
+        if (!exported.computed)
+            messageBox(this, fromStd(exported.computed.reason()), fromStd(AppTitle), MB_ICONSTOP | MB_OK);
+        else if (!exported.written)
+            showUnableToWrite(this, fromStd(check.finalName));
     } else {
         state.setCurrentFileName(std::move(check.finalName));
         if (WriteParameterFile(state))
             state.ParametersChanged = false;
+        else
+            showUnableToWrite(this, fromStd(state.CurrentFileName));
     }
     done(ResultOk);
 }

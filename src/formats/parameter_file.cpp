@@ -4,7 +4,6 @@
 #include "platform/safe_write.h"
 #include "platform/settings_location.h"
 #include "model/format.h"
-#include "model/messages.h"
 #include "model/text_values.h"
 
 #include <array>
@@ -217,19 +216,20 @@ std::optional<std::string> frameCaptionForParameterFile(std::string_view current
     return caption;
 }
 
-bool WriteParameterFile(const Session& session)
+Outcome WriteParameterFile(const Session& session)
 {
     if (session.CurrentFileName == SettingsFileName) {
         // A failure here shows up as a failed write below.
         (void)makeDirectories(settingsDirectory(), 0700);
     }
-    const Outcome written =
-        writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan));
-    if (!written) {
-        showMessage("Unable to Write\n " + session.CurrentFileName, AppTitle, MB_ICONSTOP | MB_OK);
-        return false;
-    }
-    return true;
+    return writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan));
+}
+
+std::string unableToWriteMessage(std::string_view name)
+{
+    std::string message = "Unable to Write\n ";
+    message += name;
+    return message;
 }
 
 } // namespace quorvant

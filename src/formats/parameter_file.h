@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/loan_record.h"
+#include "model/outcome.h"
 #include "model/session.h"
 
 #include <optional>
@@ -39,8 +40,11 @@ void ReadParameterFile(Session& session);
 std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName);
 
 // Writes session.loan's input fields to the file CurrentFileName designates,
-// replacing it only when every byte is written. On failure shows
-// "Unable to Write" with the name and returns false; the old file stays.
-bool WriteParameterFile(const Session& session);
+// replacing it only when every byte is written. Refused with the system's
+// reason when the file cannot be written; the old file stays.
+Outcome WriteParameterFile(const Session& session);
+
+// What the desktop program tells the user when `name` cannot be written.
+std::string unableToWriteMessage(std::string_view name);
 
 } // namespace quorvant

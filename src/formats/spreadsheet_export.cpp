@@ -2,7 +2,6 @@
 
 #include "platform/safe_write.h"
 #include "model/format.h"
-#include "model/messages.h"
 
 namespace quorvant {
 namespace {
@@ -117,21 +116,14 @@ Outcome exportScheduleText(LoanRecord& loan, ScheduleTable& table, std::string& 
     return prepared;
 }
 
-bool ExportSchedule(Session& session, std::string_view fileName)
+ExportResult ExportSchedule(Session& session, std::string_view fileName)
 {
+    ExportResult result;
     std::string text;
-    const Outcome exported = exportScheduleText(session.loan, session.table, text);
-    if (!exported) {
-        showMessage(exported.reason(), AppTitle, MB_ICONSTOP | MB_OK);
-        return false;
-    }
-    if (!writeFileReplacing(std::string(fileName), text)) {
-        std::string message = "Unable to Write\n ";
-        message += fileName;
-        showMessage(message, AppTitle, MB_ICONSTOP | MB_OK);
-        return false;
-    }
-    return true;
+    result.computed = exportScheduleText(session.loan, session.table, text);
+    if (result.computed)
+        result.written = writeFileReplacing(std::string(fileName), text);
+    return result;
 }
 
 } // namespace quorvant

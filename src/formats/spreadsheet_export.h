@@ -17,10 +17,16 @@ namespace quorvant {
 // A loan the model refuses gives its reason and appends nothing.
 Outcome exportScheduleText(LoanRecord& loan, ScheduleTable& table, std::string& out);
 
+// What an export did: the loan the model refused, or the file that could not
+// be written (with the system's reason); either way no file was changed.
+struct ExportResult {
+    Outcome computed = Outcome::success();
+    Outcome written = Outcome::success();
+    bool ok() const { return computed && written; }
+};
+
 // Exports the session's loan to `fileName`, replacing the file only once
-// every byte is written. A refused loan shows its reason; a failed write
-// shows "Unable to Write" with the name; either way no file is changed.
-// True when the file was written.
-bool ExportSchedule(Session& session, std::string_view fileName);
+// every byte is written.
+ExportResult ExportSchedule(Session& session, std::string_view fileName);
 
 } // namespace quorvant

@@ -468,9 +468,17 @@ void FrameWindow::save()
     if (!state.ParametersChanged)
         return;
     const QString question = tr("Save changes to\n %1?").arg(QString::fromStdString(state.CurrentFileName));
-    if (messageBox(focusWindow(), question, utf8(AppTitle), MB_YESNO | MB_ICONQUESTION) == IDYES &&
-        WriteParameterFile(state))
+    if (messageBox(focusWindow(), question, utf8(AppTitle), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        writeParameters();
+}
+
+void FrameWindow::writeParameters()
+{
+    Session& state = session();
+    if (WriteParameterFile(state))
         state.ParametersChanged = false;
+    else
+        showUnableToWrite(this, QString::fromStdString(state.CurrentFileName));
 }
 
 int FrameWindow::QuerySaveChanges(QWidget* owner)
@@ -483,8 +491,7 @@ int FrameWindow::QuerySaveChanges(QWidget* owner)
     const int answer = messageBox(owner, question, QStringLiteral("SAVE"), MB_YESNOCANCEL | MB_ICONQUESTION);
     switch (answer) {
     case IDYES:
-        if (WriteParameterFile(state))
-            state.ParametersChanged = false;
+        writeParameters();
         return 1;
     case IDNO:
         if (runSaveAsModally)

@@ -79,6 +79,7 @@ private:
     void toggleToolBar();
     void toggleStatusBar();
     void save();
+    void writeParameters(); // clears ParametersChanged once written
     void startCalculator();
     void childActivated(QMdiSubWindow* window);
     bool runCloseSequence();

@@ -48,14 +48,12 @@ int runQuorvant(int& argc, char** argv, const SubsystemRegistration& registerSub
 
     auto frame = std::make_unique<FrameWindow>();
     frameCreated = true;
-    routeCoreMessagesTo(frame.get());
     if (registerSubsystems)
         registerSubsystems(*frame);
     frame->show();
     ReadParameterFile(state);
     frame->applyBars();
     const int code = QApplication::exec();
-    setMessageFunction(nullptr);
     return code;
 }
 

@@ -135,7 +135,7 @@ TEST_F(Cli, unwritable_export_file_says_unable_to_write_and_leaves_no_file)
     for (const std::string& out : {m_folder.file("no-folder/out.wkt"), m_folder.path()}) {
         const ProcessResult result = run({"export", dataFile("default.qrv"), out});
         EXPECT_EQ(result.exitCode, 1) << out;
-        EXPECT_EQ(result.err, "quorvant-cli: Unable to Write " + out + "\n");
+        EXPECT_EQ(result.err.rfind("quorvant-cli: Unable to Write " + out + ": ", 0), 0u) << result.err;
     }
     EXPECT_EQ(m_folder.entries(), std::vector<std::string>{});
 }

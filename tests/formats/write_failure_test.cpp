@@ -16,7 +16,7 @@ using namespace testing_support;
 // Both writers of the program: saving the parameters and the export.
 struct Writer {
     const char* name;
-    std::function<bool(Session&, const std::string&)> write;
+    std::function<Outcome(Session&, const std::string&)> write;
 };
 
 void PrintTo(const Writer& value, std::ostream* out)
@@ -28,8 +28,11 @@ const Writer SaveParameters{"save", [](Session& session, const std::string& name
                                 session.CurrentFileName = name;
                                 return WriteParameterFile(session);
                             }};
-const Writer Export{"export",
-                    [](Session& session, const std::string& name) { return ExportSchedule(session, name); }};
+const Writer Export{"export", [](Session& session, const std::string& name) {
+                        const ExportResult exported = ExportSchedule(session, name);
+                        EXPECT_TRUE(exported.computed);
+                        return exported.written;
+                    }};
 
 class FailedWrite : public testing::TestWithParam<Writer> {
 protected:
@@ -39,83 +42,70 @@ protected:
         writeBytes(m_folder.file("old.file"), "old bytes");
     }
 
-    void expectOneUnableToWrite(const std::vector<RecordedMessage>& messages, const std::string& name)
-    {
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, "Unable to Write\n " + name);
-        EXPECT_EQ(messages[0].caption, "Quorvant 2.5");
-        EXPECT_EQ(messages[0].flags, MB_ICONSTOP | MB_OK);
-    }
-
     TemporaryFolder m_folder;
     std::unique_ptr<Session> m_session;
 };
 
-TEST_P(FailedWrite, read_only_file_is_reported_once_and_keeps_its_bytes)
+TEST_P(FailedWrite, read_only_file_is_refused_with_the_reason_and_keeps_its_bytes)
 {
     chmod(m_folder.file("old.file").c_str(), 0444);
-    MessageRecorder messages;
+    Outcome written = Outcome::success();
     {
         UnprivilegedScope unprivileged;
-        EXPECT_FALSE(GetParam().write(*m_session, m_folder.file("old.file")));
+        written = GetParam().write(*m_session, m_folder.file("old.file"));
     }
-    expectOneUnableToWrite(messages.messages(), m_folder.file("old.file"));
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.reason().find("Permission denied"), std::string::npos) << written.reason();
     EXPECT_EQ(readBytes(m_folder.file("old.file")), "old bytes");
 }
 
-TEST_P(FailedWrite, read_only_folder_is_reported_once_and_nothing_is_created)
+TEST_P(FailedWrite, read_only_folder_is_refused_with_the_reason_and_nothing_is_created)
 {
     mkdir(m_folder.file("locked").c_str(), 0555);
-    MessageRecorder messages;
+    Outcome written = Outcome::success();
     {
         UnprivilegedScope unprivileged;
-        EXPECT_FALSE(GetParam().write(*m_session, m_folder.file("locked/new.file")));
+        written = GetParam().write(*m_session, m_folder.file("locked/new.file"));
     }
-    expectOneUnableToWrite(messages.messages(), m_folder.file("locked/new.file"));
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.reason().find("Permission denied"), std::string::npos) << written.reason();
     EXPECT_FALSE(exists(m_folder.file("locked/new.file")));
 }
 
-TEST_P(FailedWrite, full_disk_is_reported_once_and_the_old_file_survives)
+TEST_P(FailedWrite, full_disk_is_refused_and_the_old_file_survives)
 {
     m_session->loan.Description = "a loan";
     const std::string target = m_folder.file("old.file");
     const int status = runWithFileSizeLimit(64, [&] {
-        MessageRecorder messages;
-        const bool written = GetParam().write(*m_session, target);
-        const auto& shown = messages.messages();
+        const Outcome written = GetParam().write(*m_session, target);
         if (written)
             return 1;
-        if (shown.size() != 1 || shown[0].text != "Unable to Write\n " + target)
+        if (written.reason().empty())
             return 2;
         return 0;
     });
-    EXPECT_EQ(status, 0) << "1: reported as written, 2: not exactly one message";
+    EXPECT_EQ(status, 0) << "1: reported as written, 2: refused without a reason";
     EXPECT_EQ(readBytes(target), "old bytes");
     EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"old.file"});
 }
 
-TEST_P(FailedWrite, successful_write_shows_no_message)
+TEST_P(FailedWrite, successful_write_replaces_the_file)
 {
-    MessageRecorder messages;
     EXPECT_TRUE(GetParam().write(*m_session, m_folder.file("old.file")));
-    EXPECT_TRUE(messages.messages().empty());
     EXPECT_NE(readBytes(m_folder.file("old.file")), "old bytes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedWrite, testing::Values(SaveParameters, Export),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ExportFailure, refused_loan_shows_its_reason_and_writes_no_file)
+TEST(ExportFailure, refused_loan_gives_its_reason_and_writes_no_file)
 {
     TemporaryFolder folder;
-    MessageRecorder messages;
     auto session = std::make_unique<Session>();
     session->loan.setIntrateText("0");
-    EXPECT_FALSE(ExportSchedule(*session, folder.file("out.wkt")));
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_NE(messages.messages()[0].text.find("interest rate"), std::string::npos);
-    EXPECT_EQ(messages.messages()[0].caption, "Quorvant 2.5");
-    EXPECT_EQ(messages.messages()[0].flags, MB_ICONSTOP | MB_OK);
+    const ExportResult exported = ExportSchedule(*session, folder.file("out.wkt"));
+    EXPECT_FALSE(exported.ok());
+    EXPECT_NE(exported.computed.reason().find("interest rate"), std::string::npos);
     EXPECT_FALSE(exists(folder.file("out.wkt")));
 }
 
@@ -125,7 +115,7 @@ TEST(ExportFailure, export_leaves_the_current_file_and_the_change_flag_alone)
     auto session = std::make_unique<Session>();
     session->ParametersChanged = true;
     session->CurrentFileName = "house.qrv";
-    ASSERT_TRUE(ExportSchedule(*session, folder.file("out.wkt")));
+    ASSERT_TRUE(ExportSchedule(*session, folder.file("out.wkt")).ok());
     EXPECT_EQ(session->CurrentFileName, "house.qrv");
     EXPECT_TRUE(session->ParametersChanged);
 }

@@ -78,19 +78,6 @@ std::vector<std::string> TemporaryFolder::entries() const
     return names;
 }
 
-MessageRecorder::MessageRecorder() : m_messages(std::make_shared<std::vector<RecordedMessage>>())
-{
-    setMessageFunction([messages = m_messages](std::string_view text, std::string_view caption, int flags) {
-        messages->push_back({std::string(text), std::string(caption), flags});
-        return static_cast<int>(IDOK);
-    });
-}
-
-MessageRecorder::~MessageRecorder()
-{
-    setMessageFunction({});
-}
-
 ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : m_name(name)
 {
     if (const char* old = std::getenv(name))

@@ -1,10 +1,7 @@
-// Helpers of the file tests: a temporary folder removed afterwards, a
-// recorder of messages, an environment variable set for one test, a child
-// process for limits that must not reach the test runner, and a guard that
+// Helpers of the file tests: a temporary folder removed afterwards, an
+// environment variable set for one test, a child process for limits that must not reach the test runner, and a guard that
 // gives up root's right to write anything so refusals can be seen.
 #pragma once
-
-#include "model/messages.h"
 
 #include <functional>
 #include <memory>
@@ -29,26 +26,6 @@ public:
 
 private:
     std::string m_path;
-};
-
-struct RecordedMessage {
-    std::string text;
-    std::string caption;
-    int flags = 0;
-};
-
-// Records every message while it lives; each is answered OK.
-class MessageRecorder {
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    const std::vector<RecordedMessage>& messages() const { return *m_messages; }
-
-private:
-    std::shared_ptr<std::vector<RecordedMessage>> m_messages;
 };
 
 class ScopedEnvironment {

@@ -37,7 +37,6 @@ void WindowTest::init()
         m_failures.append(QStringLiteral("unexpected message box: %1 [%2]").arg(call.text, call.caption));
         return static_cast<int>(IDCANCEL);
     });
-    routeCoreMessagesTo(nullptr);
 }
 
 void WindowTest::cleanup()
@@ -47,7 +46,6 @@ void WindowTest::cleanup()
     HelpEngine::instance().quit();
     QApplication::processEvents();
     setMessageBoxHandler(nullptr);
-    setMessageFunction(nullptr);
     AppContext::instance().frame = nullptr;
     AppContext::instance().statusLine = nullptr;
     QDir::setCurrent(m_previousDirectory);
