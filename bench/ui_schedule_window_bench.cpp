@@ -3,11 +3,11 @@
 // years and 11 more, 851 payments) beside a loan of 12 payments. Prints the
 // median and the fastest of many openings and their ratio. Runs on the
 // offscreen platform unless a display is given; not a test.
-#include "model/session.h"
 #include "desktop/message_box.h"
-#include "shell/commands.h"
+#include "model/session.h"
+#include "printing/print_job.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
-#include "views/schedule_registration.h"
 #include "views/schedule_window.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ struct Timing {
 // `runs` windows in turn; each window is closed before the next opens.
 Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months, int runs)
 {
-    LoanRecord& loan = session().loan;
+    LoanRecord& loan = frame.session().loan;
     loan.reset();
     loan.NumPay = numPay;
     loan.Years = years;
@@ -59,7 +59,7 @@ Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months,
         QElapsedTimer clock;
         clock.start();
         frame.onCommand(Command::Schedule);
-        ScheduleWindow* window = newestScheduleWindow();
+        auto* window = qobject_cast<ScheduleWindow*>(frame.activeChild());
         if (!window)
             return timing;
         window->form()->listingField()->viewport()->installEventFilter(&watcher);
@@ -87,8 +87,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setMessageBoxHandler([](const MessageBoxCall&) { return static_cast<int>(IDOK); });
-    FrameWindow frame(false);
-    registerScheduleWindows(frame);
+    auto session = std::make_unique<Session>();
+    Printing printing;
+    FrameWindow frame(*session, printing, false);
     frame.show();
     if (!QTest::qWaitForWindowExposed(&frame)) {
         std::fprintf(stderr, "the frame did not appear\n");

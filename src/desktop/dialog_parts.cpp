@@ -1,9 +1,12 @@
 #include "desktop/dialog_parts.h"
 
+#include "desktop/control_ids.h"
+#include "desktop/help_context.h"
 #include "desktop/pictures.h"
 #include "desktop/spin_control.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,11 +58,11 @@ QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, int id, const Q
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QStringLiteral("button%1").arg(id));
     const QStyle* style = QApplication::style();
-    if (id == 1)
+    if (id == DialogControl::Ok)
         button->setIcon(style->standardIcon(QStyle::SP_DialogOkButton));
-    else if (id == 2)
+    else if (id == DialogControl::Cancel)
         button->setIcon(style->standardIcon(QStyle::SP_DialogCancelButton));
-    else if (id == 998)
+    else if (id == DialogControl::Help)
         button->setIcon(style->standardIcon(QStyle::SP_DialogHelpButton));
     placeAt(button, units, x, y, width, height);
     // The roles are set one by one so that the dialog's colours do not
@@ -72,6 +75,30 @@ QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, int id, const Q
             own.setColor(group, role, standard.color(group, role));
     button->setPalette(own);
     return button;
+}
+
+DialogButtons addDialogButtons(QDialog* dialog, const DialogUnits& units, QRect ok, QRect cancel, QRect help,
+                               int helpContext)
+{
+    const auto add = [&](QRect place, int id, const QString& text) -> QPushButton* {
+        if (place.isEmpty())
+            return nullptr;
+        return buttonAt(dialog, units, id, text, place.x(), place.y(), place.width(), place.height());
+    };
+    DialogButtons buttons;
+    buttons.ok = add(ok, DialogControl::Ok, QObject::tr("OK"));
+    buttons.cancel = add(cancel, DialogControl::Cancel, QObject::tr("Cancel"));
+    buttons.help = add(help, DialogControl::Help, QObject::tr("Help"));
+    if (buttons.ok) {
+        buttons.ok->setDefault(true);
+        QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    }
+    if (buttons.cancel)
+        QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    if (buttons.help)
+        QObject::connect(buttons.help, &QPushButton::clicked, dialog,
+                         [dialog, helpContext] { requestHelp(dialog, helpContext); });
+    return buttons;
 }
 
 void useRedOnWhite(QWidget* dialog)

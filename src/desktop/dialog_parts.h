@@ -5,12 +5,14 @@
 
 #include "desktop/dialog_units.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <cstddef>
 #include <string>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +39,17 @@ SpinControl* spinAt(QWidget* parent, const DialogUnits& units, int id, int low, 
 // their pictures.
 QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, int id, const QString& text, int x, int y,
                       int width, int height);
+
+// The OK, Cancel and Help buttons of a dialog at dialog-unit rectangles (an
+// empty rectangle leaves that button out): OK is the default button and
+// accepts, Cancel rejects, Help asks the frame for `helpContext`.
+struct DialogButtons {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+};
+DialogButtons addDialogButtons(QDialog* dialog, const DialogUnits& units, QRect ok, QRect cancel, QRect help,
+                               int helpContext);
 
 // Text in red on white for the dialog and every control that takes its
 // colours from it; buttons keep their own.

@@ -1,5 +1,6 @@
 #include "desktop/help_engine.h"
 
+#include "desktop/help_context.h"
 #include "desktop/help_window.h"
 
 #include <QFile>
@@ -20,7 +21,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     auto* close = new QPushButton(tr("&Close"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
-    connect(index, &QPushButton::clicked, this, [] { HelpEngine::instance().showIndex(); });
+    connect(index, &QPushButton::clicked, this,
+            [this] { showTopic(HelpEngine::topicUrl(HelpContext::Index)); });
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -47,14 +49,19 @@ void HelpWindow::showTopic(const QUrl& url)
     m_browser->setSource(url);
 }
 
-HelpEngine& HelpEngine::instance()
+HelpEngine::HelpEngine(QWidget* owner) : m_owner(owner) {}
+
+HelpEngine::~HelpEngine()
 {
-    static HelpEngine engine;
-    return engine;
+    quit();
 }
 
 QUrl HelpEngine::topicUrl(int context)
 {
+    if (context == HelpContext::Index)
+        return QUrl(QStringLiteral("qrc:/help/index.html"));
+    if (context == HelpContext::HelpOnHelp)
+        return QUrl(QStringLiteral("qrc:/help/helponhelp.html"));
     return QUrl(QStringLiteral("qrc:/help/%1.html").arg(context));
 }
 
@@ -65,25 +72,27 @@ bool HelpEngine::hasTopic(int context)
 
 void HelpEngine::showContext(int context)
 {
-    if (!hasTopic(context)) {
-        show(QUrl(QStringLiteral("qrc:/help/index.html")), QStringLiteral("index"));
-        return;
-    }
-    show(topicUrl(context), QString::number(context));
+    if (context == HelpContext::HelpOnHelp)
+        showHelpOnHelp();
+    else if (context == HelpContext::Index || !hasTopic(context))
+        showIndex();
+    else
+        show(topicUrl(context), QString::number(context));
 }
 
 void HelpEngine::showIndex()
 {
-    show(QUrl(QStringLiteral("qrc:/help/index.html")), QStringLiteral("index"));
+    show(topicUrl(HelpContext::Index), QStringLiteral("index"));
 }
 
 void HelpEngine::showHelpOnHelp()
 {
-    show(QUrl(QStringLiteral("qrc:/help/helponhelp.html")), QStringLiteral("helponhelp"));
+    show(topicUrl(HelpContext::HelpOnHelp), QStringLiteral("helponhelp"));
 }
 
 void HelpEngine::quit()
 {
+    m_lastTopic.clear();
     if (m_window)
         m_window->close();
     delete m_window;
@@ -95,6 +104,12 @@ void HelpEngine::show(const QUrl& url, const QString& name)
     if (!m_window) {
         m_window = new HelpWindow;
         m_window->setAttribute(Qt::WA_DeleteOnClose);
+        // Centred over the frame, not at the corner of the screen over its menu.
+        if (m_owner) {
+            QRect placed(QPoint(), m_window->size());
+            placed.moveCenter(m_owner->frameGeometry().center());
+            m_window->move(placed.topLeft());
+        }
     }
     m_window->showTopic(url);
     m_window->show();

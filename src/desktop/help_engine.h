@@ -1,6 +1,7 @@
-// The help window: topics compiled into the program, addressed by context
-// number. One window, brought forward and moved to the topic on each request;
-// closed when the program ends.
+// The help engine: topics compiled into the program, addressed by context
+// number, shown in one help window, brought forward and moved to the topic
+// on each request, closed when the program ends. The frame owns one and
+// answers every HelpRequest with it.
 #pragma once
 
 #include <QPointer>
@@ -9,31 +10,36 @@
 
 #include "desktop/help_window.h"
 
-class QTextBrowser;
 class QWidget;
 
 namespace quorvant {
 
 class HelpEngine {
 public:
-    static HelpEngine& instance();
+    // The help window is placed relative to `owner` (the frame).
+    explicit HelpEngine(QWidget* owner = nullptr);
+    ~HelpEngine();
+    HelpEngine(const HelpEngine&) = delete;
+    HelpEngine& operator=(const HelpEngine&) = delete;
 
-    void showContext(int context); // a topic of HelpFile
-    void showIndex();              // the Help Index
-    void showHelpOnHelp();         // how to use help
-    void quit();                   // closes the help window
+    // A topic by context number; HelpContext::Index and HelpOnHelp open the
+    // index and how to use help. A number without a topic opens the index.
+    void showContext(int context);
+    void showIndex();
+    void showHelpOnHelp();
+    void quit(); // closes the help window; nothing is shown then
 
     static bool hasTopic(int context);
     static QUrl topicUrl(int context);
 
-    // The last topic shown, for tests ("index", "helponhelp" or the number).
+    // The topic shown ("index", "helponhelp" or the number); empty when none.
     QString lastTopic() const { return m_lastTopic; }
     HelpWindow* window() const { return m_window; }
-    void clearLastTopic() { m_lastTopic.clear(); }
 
 private:
     void show(const QUrl& url, const QString& name);
 
+    QPointer<QWidget> m_owner;
     QPointer<HelpWindow> m_window;
     QString m_lastTopic;
 };

@@ -1,15 +1,15 @@
 #include "dialogs/edit_variables_dialog.h"
 
-#include "desktop/dialog_parts.h"
-#include "model/session.h"
-#include "model/text_values.h"
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
-#include "desktop/help_engine.h"
+#include "desktop/dialog_parts.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
 #include "desktop/message_box.h"
 #include "desktop/spin_control.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
+#include "model/session.h"
+#include "model/string_table.h"
+#include "model/text_values.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -20,8 +20,6 @@ namespace quorvant {
 
 namespace {
 
-constexpr int EditHint = 21;
-
 struct TextField {
     int id;
     std::size_t limit;
@@ -30,18 +28,19 @@ struct TextField {
 
 // Fields 424 to 430 and the loan fields they edit.
 const TextField TextFields[] = {
-    {424, DescriptionLimit, &LoanRecord::Description},
-    {425, NameLimit, &LoanRecord::Bname},
-    {426, AddressLimit, &LoanRecord::Badd},
-    {427, CityLimit, &LoanRecord::Bcity},
-    {428, NameLimit, &LoanRecord::Fname},
-    {429, AddressLimit, &LoanRecord::Fadd},
-    {430, CityLimit, &LoanRecord::Fcity},
+    {EditControl::Description, DescriptionLimit, &LoanRecord::Description},
+    {EditControl::ByName, NameLimit, &LoanRecord::Bname},
+    {EditControl::ByName + 1, AddressLimit, &LoanRecord::Badd},
+    {EditControl::ByName + 2, CityLimit, &LoanRecord::Bcity},
+    {EditControl::ForName, NameLimit, &LoanRecord::Fname},
+    {EditControl::ForName + 1, AddressLimit, &LoanRecord::Fadd},
+    {EditControl::ForName + 2, CityLimit, &LoanRecord::Fcity},
 };
 
 } // namespace
 
-EditVariablesDialog::EditVariablesDialog(QWidget* frame) : QDialog(frame)
+EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
+    : QDialog(frame), m_session(session)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("EDIT"));
@@ -51,37 +50,37 @@ EditVariablesDialog::EditVariablesDialog(QWidget* frame) : QDialog(frame)
     useRedOnWhite(this);
     const DialogUnits units(font());
     setFixedSize(units.size(257, 195));
-    const LoanRecord& loan = session().loan;
+    const LoanRecord& loan = m_session.loan;
 
     // Created in tab order: the fields, then the buttons.
     QLabel* amountLabel = labelAt(this, units, tr("&Amount:"), 10, 14, 34, 8);
-    m_amount = fieldAt(this, units, 420, 46, 12, 48, 12);
+    m_amount = fieldAt(this, units, EditControl::Amount, 46, 12, 48, 12);
     m_amount->setMaxLength(static_cast<int>(AmountTextLimit));
     amountLabel->setBuddy(m_amount);
     QLabel* rateLabel = labelAt(this, units, tr("&Interest Rate:"), 112, 14, 52, 8);
-    m_rate = fieldAt(this, units, 421, 166, 12, 28, 12);
+    m_rate = fieldAt(this, units, EditControl::InterestRate, 166, 12, 28, 12);
     m_rate->setMaxLength(static_cast<int>(IntrateTextLimit));
     m_rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rateLabel->setBuddy(m_rate);
 
     QLabel* yearsLabel = labelAt(this, units, tr("&Number of Years:"), 10, 32, 62, 8);
-    QLineEdit* years = fieldAt(this, units, 422, 74, 30, 20, 12);
+    QLineEdit* years = fieldAt(this, units, EditControl::Years, 74, 30, 20, 12);
     yearsLabel->setBuddy(years);
-    m_yearsSpin = spinAt(this, units, 447, 0, 35, 94, 30, 8, 12);
+    m_yearsSpin = spinAt(this, units, EditControl::YearsSpin, 0, 35, 94, 30, 8, 12);
     m_yearsSpin->bindTo(years);
     QLabel* monthsLabel = labelAt(this, units, tr("&Months:"), 112, 32, 30, 8);
-    QLineEdit* months = fieldAt(this, units, 423, 166, 30, 20, 12);
+    QLineEdit* months = fieldAt(this, units, EditControl::Months, 166, 30, 20, 12);
     monthsLabel->setBuddy(months);
-    m_monthsSpin = spinAt(this, units, 448, 0, 11, 186, 30, 8, 12);
+    m_monthsSpin = spinAt(this, units, EditControl::MonthsSpin, 0, 11, 186, 30, 8, 12);
     m_monthsSpin->bindTo(months);
 
     QLabel* descriptionLabel = labelAt(this, units, tr("&Description:"), 10, 50, 46, 8);
-    QLineEdit* description = fieldAt(this, units, 424, 58, 48, 188, 12);
+    QLineEdit* description = fieldAt(this, units, EditControl::Description, 58, 48, 188, 12);
     descriptionLabel->setBuddy(description);
 
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 66, 245, 2);
     auto* byFrame = new Shade(Shade::GroupFrame, this);
-    byFrame->setObjectName(QStringLiteral("shade105"));
+    byFrame->setObjectName(QStringLiteral("shade%1").arg(EditControl::ByFrame));
     placeAt(byFrame, units, 8, 76, 116, 70);
     placeAt(new Shade(Shade::GroupFrame, this), units, 133, 76, 116, 70);
     QLabel* byLabel = labelAt(this, units, tr("&By:"), 12, 72, 14, 8);
@@ -89,26 +88,20 @@ EditVariablesDialog::EditVariablesDialog(QWidget* frame) : QDialog(frame)
     for (QLabel* label : {byLabel, forLabel})
         label->setAutoFillBackground(true);
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* by = fieldAt(this, units, 425 + i, 14, 86 + 18 * i, 104, 12);
+        QLineEdit* by = fieldAt(this, units, EditControl::ByName + i, 14, 86 + 18 * i, 104, 12);
         if (i == 0)
             byLabel->setBuddy(by);
     }
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* forField = fieldAt(this, units, 428 + i, 139, 86 + 18 * i, 104, 12);
+        QLineEdit* forField = fieldAt(this, units, EditControl::ForName + i, 139, 86 + 18 * i, 104, 12);
         if (i == 0)
             forLabel->setBuddy(forField);
     }
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 154, 245, 2);
 
-    QPushButton* ok = buttonAt(this, units, 1, tr("OK"), 40, 164, 44, 22);
-    ok->setDefault(true);
-    QPushButton* cancel = buttonAt(this, units, 2, tr("Cancel"), 106, 164, 44, 22);
-    QPushButton* help = buttonAt(this, units, 998, tr("Help"), 172, 164, 44, 22);
-    connect(ok, &QPushButton::clicked, this, &EditVariablesDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &EditVariablesDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [] { HelpEngine::instance().showContext(HelpContext::EditVariables); });
-    auto* pencil = new BitmapButton(318, this, true);
+    addDialogButtons(this, units, {40, 164, 44, 22}, {106, 164, 44, 22}, {172, 164, 44, 22},
+                     HelpContext::EditVariables);
+    auto* pencil = new BitmapButton(EditControl::Pencil, this, true);
     pencil->move(units.x(222), units.y(30));
     pencil->resize(pencil->sizeHint());
 
@@ -124,7 +117,7 @@ EditVariablesDialog::EditVariablesDialog(QWidget* frame) : QDialog(frame)
         field(text.id)->setText(dialogs::fieldText(loan.*text.member));
     for (QLineEdit* checked : {m_amount, m_rate})
         checked->installEventFilter(this);
-    AppContext::instance().showHint(EditHint);
+    showHint(this, StringId::EditVariablesHint);
 }
 
 QLineEdit* EditVariablesDialog::field(int id) const
@@ -171,24 +164,24 @@ void EditVariablesDialog::returnFocus(QLineEdit* refused)
 
 void EditVariablesDialog::accept()
 {
-    LoanRecord& loan = session().loan;
-    loan.Years = static_cast<Int16>(unsignedFieldValue(field(422)->text().toStdString()));
-    loan.Months = static_cast<Int16>(unsignedFieldValue(field(423)->text().toStdString()));
+    LoanRecord& loan = m_session.loan;
+    loan.Years = static_cast<Int16>(unsignedFieldValue(field(EditControl::Years)->text().toStdString()));
+    loan.Months = static_cast<Int16>(unsignedFieldValue(field(EditControl::Months)->text().toStdString()));
     loan.setAmountText(dialogs::recordText(m_amount->text(), AmountTextLimit));
     loan.setIntrateText(dialogs::recordText(m_rate->text(), IntrateTextLimit));
     for (const TextField& text : TextFields)
         loan.*text.member = dialogs::recordText(field(text.id)->text(), text.limit);
     m_closing = true;
     QDialog::accept();
-    session().ParametersChanged = true;
-    AppContext::instance().showHint(StringId::BlankHint);
+    m_session.ParametersChanged = true;
+    showHint(this, StringId::BlankHint);
 }
 
 void EditVariablesDialog::reject()
 {
     m_closing = true;
     QDialog::reject();
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

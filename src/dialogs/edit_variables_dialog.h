@@ -12,11 +12,12 @@ class QLineEdit;
 namespace quorvant {
 
 class SpinControl;
+struct Session;
 
 class EditVariablesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit EditVariablesDialog(QWidget* frame);
+    EditVariablesDialog(Session& session, QWidget* frame);
 
     QLineEdit* field(int id) const;
     SpinControl* yearsSpin() const { return m_yearsSpin; }
@@ -33,6 +34,7 @@ private:
     void checkRange(QLineEdit* field, Qt::FocusReason reason);
     void returnFocus(QLineEdit* field);
 
+    Session& m_session;
     QLineEdit* m_amount = nullptr;
     QLineEdit* m_rate = nullptr;
     SpinControl* m_yearsSpin = nullptr;

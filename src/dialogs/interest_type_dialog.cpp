@@ -1,24 +1,20 @@
 #include "dialogs/interest_type_dialog.h"
 
-#include "desktop/dialog_parts.h"
-#include "model/session.h"
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
-#include "desktop/help_engine.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
+#include "desktop/dialog_parts.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
+#include "model/session.h"
+#include "model/string_table.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace quorvant {
 
-namespace {
-constexpr int InterestTypeHint = 26;
-}
-
-InterestTypeDialog::InterestTypeDialog(QWidget* frame)
-    : QDialog(frame), m_simple(nullptr), m_ruleOf78(nullptr)
+InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
+    : QDialog(frame), m_session(session), m_simple(nullptr), m_ruleOf78(nullptr)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("INTTYPE"));
@@ -30,43 +26,37 @@ InterestTypeDialog::InterestTypeDialog(QWidget* frame)
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 8, 10, 92, 42);
     m_simple = new QRadioButton(tr("Simple Interest"), this);
-    m_simple->setObjectName(QStringLiteral("radio102"));
+    m_simple->setObjectName(QStringLiteral("radio%1").arg(InterestTypeControl::SimpleInterest));
     placeAt(m_simple, units, 16, 18, 78, 10);
     m_ruleOf78 = new QRadioButton(tr("Rule of 78"), this);
-    m_ruleOf78->setObjectName(QStringLiteral("radio103"));
+    m_ruleOf78->setObjectName(QStringLiteral("radio%1").arg(InterestTypeControl::RuleOf78));
     placeAt(m_ruleOf78, units, 16, 34, 78, 10);
-    auto* percent = new BitmapButton(316, this, true);
+    auto* percent = new BitmapButton(InterestTypeControl::Percent, this, true);
     percent->move(units.x(108), units.y(6));
     percent->resize(50, 50);
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 62, 155, 2);
 
-    QPushButton* ok = buttonAt(this, units, 1, tr("OK"), 8, 72, 44, 22);
-    ok->setDefault(true);
-    QPushButton* cancel = buttonAt(this, units, 2, tr("Cancel"), 61, 72, 44, 22);
-    QPushButton* help = buttonAt(this, units, 998, tr("Help"), 114, 72, 44, 22);
-    connect(ok, &QPushButton::clicked, this, &InterestTypeDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &InterestTypeDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [] { HelpEngine::instance().showContext(HelpContext::InterestType); });
+    addDialogButtons(this, units, {8, 72, 44, 22}, {61, 72, 44, 22}, {114, 72, 44, 22},
+                     HelpContext::InterestType);
 
     CenterDialog(this, 0);
     // Any value but simple interest opens as the Rule of 78.
-    (session().loan.Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
-    AppContext::instance().showHint(InterestTypeHint);
+    (m_session.loan.Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
+    showHint(this, StringId::InterestTypeHint);
 }
 
 void InterestTypeDialog::accept()
 {
-    session().loan.Intsw = m_simple->isChecked() ? SwitchYes : RuleOf78;
-    session().ParametersChanged = true;
+    m_session.loan.Intsw = m_simple->isChecked() ? SwitchYes : RuleOf78;
+    m_session.ParametersChanged = true;
     QDialog::accept();
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
 }
 
 void InterestTypeDialog::reject()
 {
     QDialog::reject();
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

@@ -8,10 +8,12 @@ class QRadioButton;
 
 namespace quorvant {
 
+struct Session;
+
 class InterestTypeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit InterestTypeDialog(QWidget* frame);
+    InterestTypeDialog(Session& session, QWidget* frame);
 
     QRadioButton* simpleInterest() const { return m_simple; }
     QRadioButton* ruleOf78() const { return m_ruleOf78; }
@@ -21,6 +23,7 @@ public slots:
     void reject() override;
 
 private:
+    Session& m_session;
     QRadioButton* m_simple;
     QRadioButton* m_ruleOf78;
 };

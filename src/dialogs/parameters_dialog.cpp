@@ -1,15 +1,15 @@
 #include "dialogs/parameters_dialog.h"
 
-#include "model/schedule.h"
-#include "model/session.h"
-#include "model/text_values.h"
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
-#include "desktop/help_engine.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
 #include "desktop/spin_control.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
+#include "model/schedule.h"
+#include "model/session.h"
+#include "model/string_table.h"
+#include "model/text_values.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,8 +19,6 @@
 namespace quorvant {
 
 namespace {
-
-constexpr int ParametersHint = 25;
 
 QString choiceText(std::string_view text)
 {
@@ -54,7 +52,7 @@ Int16 shownMonth(const QComboBox* list, Int16 previous)
 
 } // namespace
 
-ParametersDialog::ParametersDialog(QWidget* frame) : QDialog(frame)
+ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : QDialog(frame), m_session(session)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PARAM"));
@@ -63,31 +61,31 @@ ParametersDialog::ParametersDialog(QWidget* frame) : QDialog(frame)
     setHelpContext(this, HelpContext::Parameters);
     const DialogUnits units(font());
     setFixedSize(units.size(199, 164));
-    const LoanRecord& loan = session().loan;
+    const LoanRecord& loan = m_session.loan;
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 6, 187, 74);
     QLabel* yearLabel = labelAt(this, units, tr("Start &Year:"), 12, 14, 72, 8);
-    QLineEdit* year = fieldAt(this, units, 440, 88, 12, 30, 12);
+    QLineEdit* year = fieldAt(this, units, ParametersControl::Year, 88, 12, 30, 12);
     yearLabel->setBuddy(year);
-    SpinControl* yearSpin = spinAt(this, units, 449, 1900, 2100, 118, 12, 8, 12);
+    SpinControl* yearSpin = spinAt(this, units, ParametersControl::YearSpin, 1900, 2100, 118, 12, 8, 12);
     yearSpin->bindTo(year);
 
     QLabel* balloonLabel = labelAt(this, units, tr("&Balloon Payment:"), 12, 30, 72, 8);
-    QLineEdit* balloon = fieldAt(this, units, 441, 88, 28, 30, 12);
+    QLineEdit* balloon = fieldAt(this, units, ParametersControl::Balloon, 88, 28, 30, 12);
     balloon->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     balloonLabel->setBuddy(balloon);
-    SpinControl* balloonSpin = spinAt(this, units, 450, 0, 420, 118, 28, 8, 12);
+    SpinControl* balloonSpin = spinAt(this, units, ParametersControl::BalloonSpin, 0, 420, 118, 28, 8, 12);
     balloonSpin->bindTo(balloon);
 
     QLabel* incrementLabel = labelAt(this, units, tr("&Comparison Increment:"), 12, 46, 74, 8);
-    QLineEdit* increment = fieldAt(this, units, 456, 88, 44, 30, 12);
+    QLineEdit* increment = fieldAt(this, units, ParametersControl::Increment, 88, 44, 30, 12);
     increment->setText(QStringLiteral("10000"));
     incrementLabel->setBuddy(increment);
-    SpinControl* incrementSpin = spinAt(this, units, 455, 1, 10, 118, 44, 8, 12);
+    SpinControl* incrementSpin = spinAt(this, units, ParametersControl::IncrementSpin, 1, 10, 118, 44, 8, 12);
     incrementSpin->bindTo(increment, 1000);
 
     QLabel* numPayLabel = labelAt(this, units, tr("&Annual Payments:"), 12, 62, 72, 8);
-    QComboBox* numPay = listAt(this, units, 442, 88, 60, 30, 13);
+    QComboBox* numPay = listAt(this, units, ParametersControl::AnnualPayments, 88, 60, 30, 13);
     numPayLabel->setBuddy(numPay);
     for (const std::string_view choice : NumPayChoices)
         numPay->addItem(choiceText(choice));
@@ -96,10 +94,10 @@ ParametersDialog::ParametersDialog(QWidget* frame) : QDialog(frame)
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 84, 187, 40);
     QLabel* startLabel = labelAt(this, units, tr("&Start Month"), 14, 90, 60, 8);
-    QComboBox* start = listAt(this, units, 443, 14, 100, 70, 13);
+    QComboBox* start = listAt(this, units, ParametersControl::StartMonth, 14, 100, 70, 13);
     startLabel->setBuddy(start);
     QLabel* endLabel = labelAt(this, units, tr("&End Month"), 112, 90, 60, 8);
-    QComboBox* end = listAt(this, units, 444, 112, 100, 70, 13);
+    QComboBox* end = listAt(this, units, ParametersControl::EndMonth, 112, 100, 70, 13);
     endLabel->setBuddy(end);
     for (const std::string_view month : MonthNames) {
         start->addItem(choiceText(month));
@@ -107,14 +105,8 @@ ParametersDialog::ParametersDialog(QWidget* frame) : QDialog(frame)
     }
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 130, 187, 2);
 
-    QPushButton* ok = buttonAt(this, units, 1, tr("OK"), 14, 138, 48, 20);
-    ok->setDefault(true);
-    QPushButton* cancel = buttonAt(this, units, 2, tr("Cancel"), 76, 138, 48, 20);
-    QPushButton* help = buttonAt(this, units, 998, tr("Help"), 138, 138, 48, 20);
-    connect(ok, &QPushButton::clicked, this, &ParametersDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &ParametersDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [] { HelpEngine::instance().showContext(HelpContext::Parameters); });
+    addDialogButtons(this, units, {14, 138, 48, 20}, {76, 138, 48, 20}, {138, 138, 48, 20},
+                     HelpContext::Parameters);
 
     CenterDialog(this, 0);
     yearSpin->setValue(loan.Year);
@@ -128,7 +120,7 @@ ParametersDialog::ParametersDialog(QWidget* frame) : QDialog(frame)
     numPay->setCurrentIndex(numPayIndex);
     start->setCurrentIndex(monthEntry(loan.Stmnth));
     end->setCurrentIndex(monthEntry(loan.Enmnth));
-    AppContext::instance().showHint(ParametersHint);
+    showHint(this, StringId::ParametersHint);
 }
 
 QLineEdit* ParametersDialog::field(int id) const
@@ -148,24 +140,25 @@ QComboBox* ParametersDialog::list(int id) const
 
 void ParametersDialog::accept()
 {
-    LoanRecord& loan = session().loan;
-    loan.Year = static_cast<Int16>(unsignedFieldValue(field(440)->text().toStdString()));
-    loan.Balloon = static_cast<Int16>(unsignedFieldValue(field(441)->text().toStdString()));
-    loan.Increment = static_cast<Int16>(unsignedFieldValue(field(456)->text().toStdString()) / 1000);
+    LoanRecord& loan = m_session.loan;
+    const auto number = [this](int id) { return unsignedFieldValue(field(id)->text().toStdString()); };
+    loan.Year = static_cast<Int16>(number(ParametersControl::Year));
+    loan.Balloon = static_cast<Int16>(number(ParametersControl::Balloon));
+    loan.Increment = static_cast<Int16>(number(ParametersControl::Increment) / 1000);
     // With no entry shown the loan keeps its count and months.
-    if (const QComboBox* numPay = list(442); numPay->currentIndex() >= 0)
+    if (const QComboBox* numPay = list(ParametersControl::AnnualPayments); numPay->currentIndex() >= 0)
         loan.NumPay = static_cast<Int16>(decimalValue(numPay->currentText().left(2).toStdString()));
-    loan.Stmnth = shownMonth(list(443), loan.Stmnth);
-    loan.Enmnth = shownMonth(list(444), loan.Enmnth);
-    session().ParametersChanged = true;
+    loan.Stmnth = shownMonth(list(ParametersControl::StartMonth), loan.Stmnth);
+    loan.Enmnth = shownMonth(list(ParametersControl::EndMonth), loan.Enmnth);
+    m_session.ParametersChanged = true;
     QDialog::accept();
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
 }
 
 void ParametersDialog::reject()
 {
     QDialog::reject();
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

@@ -12,11 +12,12 @@ class QLineEdit;
 namespace quorvant {
 
 class SpinControl;
+struct Session;
 
 class ParametersDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ParametersDialog(QWidget* frame);
+    ParametersDialog(Session& session, QWidget* frame);
 
     QLineEdit* field(int id) const;
     SpinControl* spin(int id) const;
@@ -25,6 +26,9 @@ public:
 public slots:
     void accept() override;
     void reject() override;
+
+private:
+    Session& m_session;
 };
 
 } // namespace quorvant

@@ -1,12 +1,12 @@
 #include "dialogs/pc_status_dialog.h"
 
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
-#include "desktop/help_engine.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
+#include "model/string_table.h"
 #include "status/pc_status_texts.h"
 
 #include <QLabel>
@@ -18,11 +18,6 @@
 namespace quorvant {
 
 namespace {
-
-QString fromStd(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A value field and its label, both left-aligned static texts. The value
 // fields are wider than the template's where Linux values need the room,
@@ -36,13 +31,19 @@ struct ValueField {
     int width;
 };
 
+using namespace PcStatusControl;
 constexpr ValueField valueFields[] = {
-    {405, "Machine Type:", 17, 80, 17, 106},      {406, "Standard Memory:", 16, 80, 54, 45},
-    {418, "Free Memory:", 127, 189, 54, 46},      {407, "Parallel Ports:", 16, 80, 67, 25},
-    {408, "Serial Ports:", 127, 190, 67, 23},     {416, "Coprocessor:", 16, 80, 81, 25},
-    {414, "Game Port:", 127, 190, 81, 23},        {409, "DOS Version:", 16, 80, 121, 44},
-    {415, "Windows Version:", 127, 190, 121, 34}, {410, "Logical Drives:", 16, 80, 134, 30},
-    {411, "Current Drive:", 127, 190, 134, 34},
+    {MachineType, "Machine Type:", 17, 80, 17, 106},
+    {StandardMemory, "Standard Memory:", 16, 80, 54, 45},
+    {FreeMemory, "Free Memory:", 127, 189, 54, 46},
+    {ParallelPorts, "Parallel Ports:", 16, 80, 67, 25},
+    {SerialPorts, "Serial Ports:", 127, 190, 67, 23},
+    {Coprocessor, "Coprocessor:", 16, 80, 81, 25},
+    {GamePort, "Game Port:", 127, 190, 81, 23},
+    {DosVersion, "DOS Version:", 16, 80, 121, 44},
+    {WindowsVersion, "Windows Version:", 127, 190, 121, 34},
+    {LogicalDrives, "Logical Drives:", 16, 80, 134, 30},
+    {CurrentDrive, "Current Drive:", 127, 190, 134, 34},
 };
 
 // White behind the text, as the two edit fields are painted.
@@ -57,7 +58,7 @@ void colourField(QWidget* field, const QColor& text)
 
 QString plainLines(const std::string& table)
 {
-    QString text = fromStd(table);
+    QString text = QString::fromStdString(table);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(u'\n'))
         text.chop(1);
@@ -94,7 +95,7 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
         const ValueField& field = valueFields[i];
         auto* label = new QLabel(tr(field.label), this);
         placeAt(label, units, field.labelX, field.y, field.x - field.labelX - 1, 8);
-        auto* value = new QLabel(fromStd(*values[i]), this);
+        auto* value = new QLabel(QString::fromStdString(*values[i]), this);
         value->setObjectName(QStringLiteral("value%1").arg(field.controlId));
         value->setTextFormat(Qt::PlainText);
         value->setToolTip(value->text());
@@ -102,8 +103,8 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     }
 
     placeAt(new QLabel(tr("Current Path:"), this), units, 18, 145, 100, 8);
-    m_pathField = new QLineEdit(fromStd(texts.currentPath), this);
-    m_pathField->setObjectName(QStringLiteral("value412"));
+    m_pathField = new QLineEdit(QString::fromStdString(texts.currentPath), this);
+    m_pathField->setObjectName(QStringLiteral("value%1").arg(PcStatusControl::CurrentPath));
     m_pathField->setFrame(false);
     m_pathField->setCursorPosition(0);
     colourField(m_pathField, QColor(255, 0, 0));
@@ -113,7 +114,7 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     heading->setTextFormat(Qt::PlainText);
     placeAt(heading, units, 32, 171, 190, 8);
     m_driveTable = new QPlainTextEdit(this);
-    m_driveTable->setObjectName(QStringLiteral("value413"));
+    m_driveTable->setObjectName(QStringLiteral("value%1").arg(PcStatusControl::DriveTable));
     m_driveTable->setTabStopDistance(units.x(32));
     m_driveTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_driveTable->setPlainText(plainLines(texts.driveTable));
@@ -121,28 +122,22 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     colourField(m_driveTable->viewport(), QColor(0, 0, 255));
     placeAt(m_driveTable, units, 21, 179, 192, 31);
 
-    m_okButton = new QPushButton(tr("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("button1"));
-    m_okButton->setDefault(true);
-    placeAt(m_okButton, units, 243, 54, 36, 24);
-    m_helpButton = new QPushButton(tr("Help"), this);
-    m_helpButton->setObjectName(QStringLiteral("button998"));
+    const dialogs::DialogButtons buttons = dialogs::addDialogButtons(
+        this, units, {243, 54, 36, 24}, {}, {243, 135, 36, 24}, HelpContext::PcStatus);
+    m_okButton = buttons.ok;
+    m_helpButton = buttons.help;
     m_helpButton->setAutoDefault(false);
-    placeAt(m_helpButton, units, 243, 135, 36, 24);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_helpButton, &QPushButton::clicked, this,
-            [] { HelpEngine::instance().showContext(HelpContext::PcStatus); });
 
     // The template's place, 12 and -3 dialog units from the top left of the
     // frame's client area.
     if (frame) {
-        const QWidget* client = frame->findChild<QWidget*>(QStringLiteral("frameClient"));
+        const QWidget* client = frame->findChild<QWidget*>(QLatin1String(FrameClientName));
         if (!client)
             client = frame;
         move(client->mapToGlobal(QPoint(units.x(12), units.y(-3))));
     }
     m_okButton->setFocus();
-    AppContext::instance().showHint(29);
+    showHint(this, StringId::PcStatusHint);
 }
 
 QLabel* PcStatusDialog::valueField(int controlId) const
@@ -152,7 +147,7 @@ QLabel* PcStatusDialog::valueField(int controlId) const
 
 void PcStatusDialog::done(int result)
 {
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
     QDialog::done(result);
 }
 

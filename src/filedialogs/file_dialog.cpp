@@ -1,15 +1,16 @@
 #include "filedialogs/file_dialog.h"
 
+#include "desktop/control_ids.h"
+#include "desktop/controls.h"
+#include "desktop/dialog_parts.h"
+#include "desktop/dialog_units.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
+#include "desktop/message_box.h"
 #include "formats/parameter_file.h"
 #include "formats/spreadsheet_export.h"
 #include "model/session.h"
-#include "desktop/app_context.h"
-#include "desktop/controls.h"
-#include "desktop/dialog_units.h"
-#include "desktop/help_engine.h"
-#include "desktop/message_box.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
+#include "model/string_table.h"
 
 #include <QDir>
 #include <QLabel>
@@ -27,7 +28,7 @@ constexpr int EntryNameRole = Qt::UserRole + 1;
 
 QString fromStd(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text);
 }
 
 QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, QRect area, QWidget* buddy)
@@ -37,14 +38,6 @@ QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, 
     if (buddy)
         label->setBuddy(buddy);
     return label;
-}
-
-QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, const QString& text, int controlId, int y)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QStringLiteral("button%1").arg(controlId));
-    placeAt(button, units, 162, y, 36, 24);
-    return button;
 }
 
 void addEntry(QListWidget* list, const DirectoryEntry& entry)
@@ -62,9 +55,9 @@ DirectoryEntry entryOf(const QListWidgetItem* item)
 
 } // namespace
 
-FileDialogBase::FileDialogBase(QWidget* frame, FileDialogSettings settings, const QString& fileLabel,
-                               int heightUnits, int helpContext)
-    : QDialog(frame), m_settings(std::move(settings)), m_helpContext(helpContext)
+FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSettings settings,
+                               const QString& fileLabel, int heightUnits, int helpContext)
+    : QDialog(frame), m_session(session), m_settings(std::move(settings))
 {
     setFont(dialogFont());
     setHelpContext(this, helpContext);
@@ -74,19 +67,19 @@ FileDialogBase::FileDialogBase(QWidget* frame, FileDialogSettings settings, cons
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 3, 3, 148, 40); // 101
     m_nameField = new QLineEdit(this);
-    m_nameField->setObjectName(QStringLiteral("field401"));
+    m_nameField->setObjectName(QStringLiteral("field%1").arg(FileDialogControl::Name));
     labelAt(this, units, fileLabel, {7, 6, 60, 9}, m_nameField);
     placeAt(m_nameField, units, 7, 16, 140, 12);
     m_pathLine = new QLabel(this);
-    m_pathLine->setObjectName(QStringLiteral("path400"));
+    m_pathLine->setObjectName(QStringLiteral("path%1").arg(FileDialogControl::Path));
     m_pathLine->setTextFormat(Qt::PlainText);
     placeAt(m_pathLine, units, 36, 31, 111, 9);
 
     placeAt(new Shade(Shade::HorizontalLine, this), units, 3, 46, 148, 2); // 104
     m_filesList = new QListWidget(this);
-    m_filesList->setObjectName(QStringLiteral("files402"));
+    m_filesList->setObjectName(QStringLiteral("files%1").arg(FileDialogControl::Files));
     m_directories = new QListWidget(this);
-    m_directories->setObjectName(QStringLiteral("directories403"));
+    m_directories->setObjectName(QStringLiteral("directories%1").arg(FileDialogControl::Directories));
     labelAt(this, units, tr("  &Path:"), {3, 31, 33, 9}, m_filesList);
     labelAt(this, units, tr("F&iles"), {6, 51, 66, 9}, m_filesList);
     labelAt(this, units, tr("&Directories"), {81, 51, 66, 9}, m_directories);
@@ -94,10 +87,11 @@ FileDialogBase::FileDialogBase(QWidget* frame, FileDialogSettings settings, cons
     placeAt(m_directories, units, 81, 61, 66, listHeight);
 
     placeAt(new Shade(Shade::VerticalLine, this), units, 155, 0, 2, heightUnits); // 108
-    m_okButton = buttonAt(this, units, tr("OK"), 1, 16);
-    m_okButton->setDefault(true);
-    m_cancelButton = buttonAt(this, units, tr("Cancel"), 2, 48);
-    m_helpButton = buttonAt(this, units, tr("Help"), 998, 80);
+    const dialogs::DialogButtons buttons = dialogs::addDialogButtons(
+        this, units, {162, 16, 36, 24}, {162, 48, 36, 24}, {162, 80, 36, 24}, helpContext);
+    m_okButton = buttons.ok;
+    m_cancelButton = buttons.cancel;
+    m_helpButton = buttons.help;
     m_okButton->setAutoDefault(false);
     m_cancelButton->setAutoDefault(false);
     m_helpButton->setAutoDefault(false);
@@ -108,10 +102,6 @@ FileDialogBase::FileDialogBase(QWidget* frame, FileDialogSettings settings, cons
     setTabOrder(m_okButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_helpButton);
 
-    connect(m_okButton, &QPushButton::clicked, this, [this] { okPressed(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, &FileDialogBase::reject);
-    connect(m_helpButton, &QPushButton::clicked, this,
-            [this] { HelpEngine::instance().showContext(m_helpContext); });
     connect(m_filesList, &QListWidget::itemSelectionChanged, this, &FileDialogBase::fileSelected);
     connect(m_directories, &QListWidget::itemSelectionChanged, this, &FileDialogBase::directorySelected);
     connect(m_filesList, &QListWidget::itemDoubleClicked, this, [this] { fileDoubleClicked(); });
@@ -132,7 +122,7 @@ void FileDialogBase::selectNameField()
 void FileDialogBase::FillFileLists()
 {
     const ListingSource source =
-        ApplyDirectoryPrefix(session().DirectoryPrefix,
+        ApplyDirectoryPrefix(m_session.DirectoryPrefix,
                              [](const std::string& prefix) { return QDir::setCurrent(fromStd(prefix)); });
     if (source == ListingSource::CurrentFolder)
         listCurrentFolder();
@@ -186,9 +176,14 @@ void FileDialogBase::directorySelected()
 
 void FileDialogBase::applyPattern(const std::string& text)
 {
-    ApplyPattern(text, m_settings, session().DirectoryPrefix);
+    ApplyPattern(text, m_settings, m_session.DirectoryPrefix);
     FillFileLists();
     selectNameField();
+}
+
+void FileDialogBase::accept()
+{
+    okPressed();
 }
 
 void FileDialogBase::reject()
@@ -198,19 +193,19 @@ void FileDialogBase::reject()
 
 void FileDialogBase::done(int result)
 {
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
     QDialog::done(result);
 }
 
-OpenFileDialog::OpenFileDialog(QWidget* frame)
-    : FileDialogBase(frame, OpenSettings(), tr("&File:"), 162, HelpContext::Open)
+OpenFileDialog::OpenFileDialog(Session& session, QWidget* frame)
+    : FileDialogBase(session, frame, OpenSettings(), tr("&File:"), 162, HelpContext::Open)
 {
     setObjectName(QStringLiteral("open"));
     setWindowTitle(tr("Open File"));
     CenterDialog(this, 0);
     FillFileLists();
     selectNameField();
-    AppContext::instance().showHint(23);
+    showHint(this, StringId::OpenHint);
 }
 
 void OpenFileDialog::okPressed()
@@ -227,24 +222,22 @@ void OpenFileDialog::okPressed()
     case OpenAction::Open:
         break;
     }
-    Session& state = session();
-    state.setCurrentFileName(std::move(choice.name));
-    ReadParameterFile(state);
-    if (const std::optional<std::string> caption = frameCaptionForParameterFile(state.CurrentFileName)) {
-        if (QWidget* frame = parentWidget() ? parentWidget()->window() : AppContext::instance().frame.data())
+    m_session.setCurrentFileName(std::move(choice.name));
+    ReadParameterFile(m_session);
+    if (const std::optional<std::string> caption = frameCaptionForParameterFile(m_session.CurrentFileName))
+        if (QWidget* frame = frameOf(parentWidget()))
             frame->setWindowTitle(fromStd(*caption));
-    }
     done(ResultOk);
 }
 
-SaveFileAsDialog::SaveFileAsDialog(QWidget* frame, const FileDialogSettings& settings)
-    : FileDialogBase(frame, settings, tr("&File"), 160,
+SaveFileAsDialog::SaveFileAsDialog(Session& session, QWidget* frame, const FileDialogSettings& settings)
+    : FileDialogBase(session, frame, settings, tr("&File"), 160,
                      settings.ExportMode ? HelpContext::Export : HelpContext::SaveAs)
 {
     setObjectName(QStringLiteral("saveas"));
     CenterDialog(this, 0);
     setWindowTitle(m_settings.ExportMode ? tr("Export") : tr("Save File As"));
-    AppContext::instance().showHint(m_settings.ExportMode ? 31 : 24);
+    showHint(this, m_settings.ExportMode ? StringId::ExportHint : StringId::SaveAsHint);
     FillFileLists();
     selectNameField();
     okButton()->setEnabled(true);
@@ -278,7 +271,7 @@ void SaveFileAsDialog::okPressed()
     case SaveNameVerdict::Accepted:
         break;
     }
-    Session& state = session();
+    Session& state = m_session;
     RememberDirectoryOf(check.finalName, state.DirectoryPrefix);
     if (m_settings.ExportMode) {
         const ExportResult exported = ExportSchedule(state, check.finalName);

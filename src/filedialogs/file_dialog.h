@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace quorvant {
 
+struct Session;
+
 // The controls and the listing both dialogs share.
 class FileDialogBase : public QDialog {
     Q_OBJECT
@@ -36,8 +38,8 @@ public:
     static constexpr int ResultCancel = 2;
 
 protected:
-    FileDialogBase(QWidget* frame, FileDialogSettings settings, const QString& fileLabel, int heightUnits,
-                   int helpContext);
+    FileDialogBase(Session& session, QWidget* frame, FileDialogSettings settings, const QString& fileLabel,
+                   int heightUnits, int helpContext);
 
     // Applies the folder prefix, lists the current folder (or keeps the
     // lists when the prefix's folder cannot be reached) and puts the pattern
@@ -49,6 +51,7 @@ protected:
     void selectNameField();
     std::string nameText() const;
 
+    void accept() override; // OK and Enter: the dialog's choice of what to do
     void reject() override; // Cancel, Esc and the close box
     void done(int result) override;
 
@@ -56,6 +59,7 @@ protected:
     virtual void fileDoubleClicked() = 0;
     virtual void directoryDoubleClicked() = 0;
 
+    Session& m_session;
     FileDialogSettings m_settings;
 
 private:
@@ -63,7 +67,6 @@ private:
     void fileSelected();
     void directorySelected();
 
-    int m_helpContext;
     QLineEdit* m_nameField = nullptr;
     QLabel* m_pathLine = nullptr;
     QListWidget* m_filesList = nullptr;
@@ -78,7 +81,7 @@ private:
 class OpenFileDialog : public FileDialogBase {
     Q_OBJECT
 public:
-    explicit OpenFileDialog(QWidget* frame);
+    OpenFileDialog(Session& session, QWidget* frame);
 
 protected:
     void okPressed() override;
@@ -91,7 +94,7 @@ protected:
 class SaveFileAsDialog : public FileDialogBase {
     Q_OBJECT
 public:
-    SaveFileAsDialog(QWidget* frame, const FileDialogSettings& settings);
+    SaveFileAsDialog(Session& session, QWidget* frame, const FileDialogSettings& settings);
 
 protected:
     void okPressed() override;

@@ -2,20 +2,21 @@
 #pragma once
 
 #include "layouts/drawing_surface.h"
+#include "model/string_table.h"
 
 #include <array>
 #include <string_view>
 
 namespace quorvant {
 
-inline constexpr std::string_view MortgageAmountLabel = "Mortgage Amount:";
-inline constexpr std::string_view InterestRateLabel = "Interest Rate:";
-inline constexpr std::string_view PaymentsLabel = "Payments:";
-inline constexpr std::string_view RatesLabel = "RATES";
-inline constexpr std::string_view IncrementLabel = "Increment Amount:";
-inline constexpr std::string_view YearsLabel = "Years";
-inline constexpr std::string_view MonthlyLabel = "Monthly";
-inline constexpr std::string_view TotalLabel = "Total";
+inline const std::string_view MortgageAmountLabel = stringText(StringId::MortgageAmountLabel);
+inline const std::string_view InterestRateLabel = stringText(StringId::InterestRateLabel);
+inline const std::string_view PaymentsLabel = stringText(StringId::PaymentsLabel);
+inline const std::string_view RatesLabel = stringText(StringId::RatesLabel);
+inline const std::string_view IncrementLabel = stringText(StringId::IncrementAmountLabel);
+inline const std::string_view YearsLabel = stringText(StringId::YearsLabel);
+inline const std::string_view MonthlyLabel = stringText(StringId::MonthlyLabel);
+inline const std::string_view TotalLabel = stringText(StringId::TotalLabel);
 
 // The bars of the printed mortgage table, 10 to 35 years.
 inline constexpr std::array<Brush, 6> PrintedBarBrushes = {

@@ -1,19 +1,21 @@
 #include "layouts/printed_schedule.h"
 
-#include "model/format.h"
 #include "layouts/finish_document.h"
 #include "layouts/page_writer.h"
+#include "model/format.h"
+#include "model/string_table.h"
 
 #include <string>
 
 namespace quorvant {
 namespace {
 
-constexpr std::string_view TitleText = "\t[ AMORTIZATION SCHEDULE ]";
-constexpr std::string_view ColumnHeaderText = "\t\tPRINCIPAL\tINTEREST\t BALANCE\tPAYMENT #";
-constexpr const char* YearLineFormat = "\tInterest Paid for %d: $ %6.2f";
-constexpr const char* TotalLineFormat = "\tTotal Interest Paid: $ %7.2f";
-constexpr std::string_view EndText = "\tEnd of Amortization";
+const std::string_view TitleText = stringText(StringId::ScheduleTitle);
+const std::string_view ColumnHeaderText = stringText(StringId::ScheduleColumnHeader);
+// Formats: each string table text is a literal and ends in a zero.
+const char* const YearLineFormat = stringText(StringId::YearInterestLine).data();
+const char* const TotalLineFormat = stringText(StringId::TotalInterestLine).data();
+const std::string_view EndText = stringText(StringId::EndOfSchedule);
 
 // Lines the listing's closing takes after its last payment line: a blank, the
 // year line, a blank, the total, a blank and the end line.

@@ -1,10 +1,10 @@
 #include "printing/abort_dialog.h"
 
-#include "desktop/dialog_parts.h"
-#include "desktop/app_context.h"
 #include "desktop/controls.h"
+#include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
-#include "desktop/string_table.h"
+#include "desktop/frame_link.h"
+#include "model/string_table.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,8 +13,6 @@
 
 namespace quorvant {
 namespace {
-
-constexpr int AbortHint = 35;
 
 QLabel* centredLine(QWidget* parent, const DialogUnits& units, const QString& text, int y)
 {
@@ -27,7 +25,7 @@ QLabel* centredLine(QWidget* parent, const DialogUnits& units, const QString& te
 } // namespace
 
 AbortDialog::AbortDialog(const QString& text, QWidget* owner, std::function<void()> stop)
-    : QDialog(nullptr), m_text(nullptr), m_abort(nullptr), m_stop(std::move(stop))
+    : QDialog(nullptr), m_owner(owner), m_text(nullptr), m_abort(nullptr), m_stop(std::move(stop))
 {
     setObjectName(QStringLiteral("AbortDlg"));
     setWindowTitle(QStringLiteral("PRINT"));
@@ -51,14 +49,14 @@ AbortDialog::AbortDialog(const QString& text, QWidget* owner, std::function<void
         if (QWindow* ownerWindow = owner->window()->windowHandle())
             windowHandle()->setTransientParent(ownerWindow);
     }
-    CenterDialog(this, 0);
-    AppContext::instance().showHint(AbortHint);
+    CenterDialog(this, 0, owner);
+    showHint(m_owner, StringId::AbortHint);
     m_abort->setFocus();
 }
 
 void AbortDialog::command()
 {
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(m_owner, StringId::BlankHint);
     if (m_stop)
         m_stop();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -33,6 +34,7 @@ protected:
 private:
     void command();
 
+    QPointer<QWidget> m_owner;
     QLabel* m_text;
     QPushButton* m_abort;
     std::function<void()> m_stop;

@@ -1,15 +1,11 @@
 #include "printing/print_job.h"
 
-#include "desktop/app_context.h"
+#include "desktop/frame_link.h"
 #include "desktop/message_box.h"
-#include "desktop/string_table.h"
+#include "model/string_table.h"
 #include "printing/abort_dialog.h"
-#include "printing/printers.h"
-#include "shell/frame_window.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,125 +16,107 @@ namespace {
 
 const QString PrintCaption = QStringLiteral("PRINT");
 
-struct JobState {
-    bool running = false;
-    bool aborted = false;
-};
-
-JobState& job()
-{
-    static JobState state;
-    return state;
-}
-
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 void stopMessage(const QString& message)
 {
     messageBox(focusWindow(), message, PrintCaption, MB_ICONSTOP | MB_OK);
 }
 
-// Disables the windows of the job and gives them back when it ends.
-// The status line stays readable meanwhile: it shows the abort dialog's
-// hint.
-class DisabledWindows {
+// Disables the calling window while the job runs, and gives it back.
+class DisabledWhileRunning {
 public:
-    explicit DisabledWindows(QWidget* caller)
+    explicit DisabledWhileRunning(QWidget* caller)
     {
-        QWidget* frame = AppContext::instance().frame;
-        if (auto* frameWindow = qobject_cast<FrameWindow*>(frame); frameWindow && frameWindow->statusText()) {
-            m_statusText = frameWindow->statusText();
-            m_statusPalette = m_statusText->palette();
-            QPalette readable = m_statusPalette;
-            readable.setColor(QPalette::Disabled, QPalette::WindowText,
-                              readable.color(QPalette::Active, QPalette::WindowText));
-            m_statusText->setPalette(readable);
-        }
-        for (QWidget* window : {caller, frame}) {
-            if (window && window->isEnabled()) {
-                window->setEnabled(false);
-                m_windows.append(window);
-            }
+        if (caller && caller->isEnabled()) {
+            caller->setEnabled(false);
+            m_caller = caller;
         }
     }
-    ~DisabledWindows()
+    ~DisabledWhileRunning()
     {
-        for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
-            if (*it)
-                (*it)->setEnabled(true);
-        if (m_statusText)
-            m_statusText->setPalette(m_statusPalette);
+        if (m_caller)
+            m_caller->setEnabled(true);
     }
-    DisabledWindows(const DisabledWindows&) = delete;
-    DisabledWindows& operator=(const DisabledWindows&) = delete;
+    DisabledWhileRunning(const DisabledWhileRunning&) = delete;
+    DisabledWhileRunning& operator=(const DisabledWhileRunning&) = delete;
 
 private:
-    QList<QPointer<QWidget>> m_windows;
-    QPointer<QLabel> m_statusText;
-    QPalette m_statusPalette;
+    QPointer<QWidget> m_caller;
 };
 
 } // namespace
 
-bool PrintAborted()
+PrintJobTexts schedulePrintJob()
 {
-    return job().aborted;
+    return {QStringLiteral("Amortization"), QStringLiteral("Amortization Schedule"),
+            QStringLiteral("Can not print amortization")};
 }
 
-bool printJobRunning()
+PrintJobTexts paymentTablePrintJob()
 {
-    return job().running;
+    return {QStringLiteral("Payment Table"), QStringLiteral("Payment Table"),
+            QStringLiteral("Can not print payment table")};
 }
 
-bool ABORTPROC()
+PrintJobTexts mortgageTablePrintJob()
 {
-    if (!job().aborted)
+    return {QStringLiteral("Mortgage Table"), QStringLiteral("Mortgage Table"),
+            QStringLiteral("Can not print mortgage table")};
+}
+
+Printing::Printing(QObject* parent) : QObject(parent) {}
+
+Printing::~Printing() = default;
+
+bool Printing::ABORTPROC()
+{
+    if (!m_aborted)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return !job().aborted;
+    return !m_aborted;
 }
 
-void RunPrintJob(QWidget* caller, const QString& documentName, const QString& abortDialogText,
-                 const QString& noPrinterMessage, const PrintRoutine& routine)
+void Printing::RunPrintJob(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine)
 {
-    JobState& state = job();
-    if (state.running)
+    if (m_running)
         return;
-    state.running = true;
+    m_running = true;
     struct EndOfJob {
-        ~EndOfJob() { job().running = false; }
-    } endOfJob;
+        Printing& printing;
+        ~EndOfJob()
+        {
+            printing.m_running = false;
+            emit printing.jobFinished();
+        }
+    } endOfJob{*this};
+    emit jobStarted();
     const QPointer<QWidget> callingWindow(caller);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool declined = false;
-    std::unique_ptr<PrinterDC> printerDC = CreatePrinterDC(caller, documentName, declined);
+    std::unique_ptr<PrinterDC> printerDC = m_printers.CreatePrinterDC(caller, texts.documentName, declined);
     if (!printerDC) {
         QApplication::restoreOverrideCursor();
         if (!declined)
-            stopMessage(noPrinterMessage);
+            stopMessage(texts.noPrinterMessage);
         return;
     }
-    if (!printerDC->startDocument(documentName)) {
+    if (!printerDC->startDocument(texts.documentName)) {
         QApplication::restoreOverrideCursor();
         printerDC.reset();
         stopMessage(QStringLiteral("Unable to start print job"));
         return;
     }
     PainterSurface& surface = printerDC->surface();
-    surface.setAbortProcedure(ABORTPROC);
-    surface.setAbortedQuery(PrintAborted);
+    surface.setAbortProcedure([this] { return ABORTPROC(); });
+    surface.setAbortedQuery([this] { return m_aborted; });
 
-    state.aborted = false;
+    m_aborted = false;
     Outcome printed = Outcome::success();
     Outcome delivered = Outcome::success();
     {
         auto abortDialog =
-            std::make_unique<AbortDialog>(abortDialogText, caller, [] { job().aborted = true; });
+            std::make_unique<AbortDialog>(texts.abortDialogText, caller, [this] { m_aborted = true; });
         abortDialog->show();
-        const DisabledWindows disabled(caller);
+        const DisabledWhileRunning disabled(caller);
         printed = routine(surface);
         if (printed && printerDC->completed())
             delivered = printerDC->deliver();
@@ -146,13 +124,14 @@ void RunPrintJob(QWidget* caller, const QString& documentName, const QString& ab
     }
     printerDC.reset();
     // The abort dialog's hint goes with it, as every dialog's does.
-    AppContext::instance().showHint(StringId::BlankHint);
-    if (callingWindow)
+    if (callingWindow) {
+        showHint(callingWindow, StringId::BlankHint);
         callingWindow->window()->activateWindow();
+    }
     if (!printed)
-        stopMessage(text(printed.reason()));
+        stopMessage(QString::fromStdString(printed.reason()));
     else if (!delivered)
-        stopMessage(text(delivered.reason()));
+        stopMessage(QString::fromStdString(delivered.reason()));
 }
 
 } // namespace quorvant

@@ -2,13 +2,15 @@
 // the current printer, the document started under its name, the abort dialog,
 // the print routine drawing the pages with the program's events handled
 // between them, and the document handed to its file or queue once complete.
-// One job at a time: the calling window and the frame are disabled while it
-// runs.
+// One job at a time: the calling window is disabled while it runs, and the
+// frame, told by jobStarted and jobFinished, disables itself as well.
 #pragma once
 
-#include "model/outcome.h"
 #include "layouts/drawing_surface.h"
+#include "model/outcome.h"
+#include "printing/printers.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -17,23 +19,53 @@ class QWidget;
 
 namespace quorvant {
 
+// What a job shows and tells: `documentName` for the spooler and the PDF's
+// title, `abortDialogText` for the middle line of the abort dialog,
+// `noPrinterMessage` when there is no printer to print on.
+struct PrintJobTexts {
+    QString documentName;
+    QString abortDialogText;
+    QString noPrinterMessage;
+};
+
+// The three printouts of the program.
+PrintJobTexts schedulePrintJob();
+PrintJobTexts paymentTablePrintJob();
+PrintJobTexts mortgageTablePrintJob();
+
 // Draws the pages and ends the document (FinishDocument); a loan the core
 // refuses is returned and not drawn.
 using PrintRoutine = std::function<Outcome(DrawingSurface&)>;
 
-// `documentName` is what the spooler and the PDF's title show,
-// `abortDialogText` the middle line of the abort dialog, `noPrinterMessage`
-// the message when there is no printer to print on.
-void RunPrintJob(QWidget* caller, const QString& documentName, const QString& abortDialogText,
-                 const QString& noPrinterMessage, const PrintRoutine& routine);
+// The printers and the print job of one program.
+class Printing : public QObject {
+    Q_OBJECT
+public:
+    explicit Printing(QObject* parent = nullptr);
+    ~Printing() override;
 
-// Whether the user stopped the running job.
-bool PrintAborted();
-bool printJobRunning();
+    Printers& printers() { return m_printers; }
 
-// Runs while a finished page is handed over: handles the program's waiting
-// events, so the abort dialog reacts and windows repaint; false once the user
-// stopped the job.
-bool ABORTPROC();
+    // Does nothing while another job runs.
+    void RunPrintJob(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine);
+
+    bool running() const { return m_running; }
+    // Whether the user stopped the running job.
+    bool PrintAborted() const { return m_aborted; }
+
+signals:
+    void jobStarted();
+    void jobFinished();
+
+private:
+    // Runs while a finished page is handed over: handles the program's
+    // waiting events, so the abort dialog reacts and windows repaint; false
+    // once the user stopped the job.
+    bool ABORTPROC();
+
+    Printers m_printers;
+    bool m_running = false;
+    bool m_aborted = false;
+};
 
 } // namespace quorvant

@@ -1,12 +1,12 @@
 #include "printing/print_options.h"
 
-#include "desktop/dialog_parts.h"
-#include "model/session.h"
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
-#include "desktop/help_engine.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
+#include "desktop/dialog_parts.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
+#include "model/session.h"
+#include "model/string_table.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -15,8 +15,6 @@
 
 namespace quorvant {
 namespace {
-
-constexpr int PrintOptionsHint = 34;
 
 QRadioButton* radioAt(QWidget* parent, const DialogUnits& units, int id, const QString& text, int x, int y)
 {
@@ -28,7 +26,7 @@ QRadioButton* radioAt(QWidget* parent, const DialogUnits& units, int id, const Q
 
 } // namespace
 
-PrintOptionsDialog::PrintOptionsDialog(QWidget* frame) : QDialog(frame)
+PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame) : QDialog(frame), m_session(session)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PRINT"));
@@ -43,10 +41,10 @@ PrintOptionsDialog::PrintOptionsDialog(QWidget* frame) : QDialog(frame)
     titles->setObjectName(QStringLiteral("shade101"));
     placeAt(titles, units, 12, 11, 106, 9);
 
-    m_partiesYes = radioAt(this, units, 102, tr("Yes"), 36, 24);
-    m_partiesNo = radioAt(this, units, 103, tr("No"), 36, 40);
-    m_descriptionYes = radioAt(this, units, 107, tr("Yes"), 80, 24);
-    m_descriptionNo = radioAt(this, units, 108, tr("No"), 80, 40);
+    m_partiesYes = radioAt(this, units, PrintControl::PartiesYes, tr("Yes"), 36, 24);
+    m_partiesNo = radioAt(this, units, PrintControl::PartiesNo, tr("No"), 36, 40);
+    m_descriptionYes = radioAt(this, units, PrintControl::DescriptionYes, tr("Yes"), 80, 24);
+    m_descriptionNo = radioAt(this, units, PrintControl::DescriptionNo, tr("No"), 80, 40);
     auto* parties = new QButtonGroup(this);
     parties->addButton(m_partiesYes);
     parties->addButton(m_partiesNo);
@@ -54,40 +52,34 @@ PrintOptionsDialog::PrintOptionsDialog(QWidget* frame) : QDialog(frame)
     description->addButton(m_descriptionYes);
     description->addButton(m_descriptionNo);
 
-    auto* printer = new BitmapButton(317, this, true);
-    printer->setObjectName(QStringLiteral("picture317"));
+    auto* printer = new BitmapButton(PrintControl::Printer, this, true);
+    printer->setObjectName(QStringLiteral("picture%1").arg(PrintControl::Printer));
     printer->setGeometry(QRect(QPoint(units.x(132), units.y(16)), printer->sizeHint()));
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 66, 164, 2);
 
-    QPushButton* ok = buttonAt(this, units, 1, tr("OK"), 10, 74, 44, 22);
-    ok->setDefault(true);
-    QPushButton* cancel = buttonAt(this, units, 2, tr("Cancel"), 66, 74, 44, 22);
-    QPushButton* help = buttonAt(this, units, 998, tr("Help"), 122, 74, 44, 22);
-    connect(ok, &QPushButton::clicked, this, &PrintOptionsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &PrintOptionsDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [] { HelpEngine::instance().showContext(HelpContext::PrintOptions); });
+    addDialogButtons(this, units, {10, 74, 44, 22}, {66, 74, 44, 22}, {122, 74, 44, 22},
+                     HelpContext::PrintOptions);
 
     CenterDialog(this, 0);
-    const LoanRecord& loan = session().loan;
+    const LoanRecord& loan = m_session.loan;
     (loan.Bfsw == SwitchYes ? m_partiesYes : m_partiesNo)->setChecked(true);
     (loan.Descsw == SwitchYes ? m_descriptionYes : m_descriptionNo)->setChecked(true);
-    AppContext::instance().showHint(PrintOptionsHint);
+    showHint(this, StringId::PrintOptionsHint);
 }
 
 void PrintOptionsDialog::accept()
 {
-    LoanRecord& loan = session().loan;
+    LoanRecord& loan = m_session.loan;
     loan.Bfsw = m_partiesYes->isChecked() ? SwitchYes : SwitchNo;
     loan.Descsw = m_descriptionYes->isChecked() ? SwitchYes : SwitchNo;
-    session().ParametersChanged = true;
-    AppContext::instance().showHint(StringId::BlankHint);
+    m_session.ParametersChanged = true;
+    showHint(this, StringId::BlankHint);
     QDialog::accept();
 }
 
 void PrintOptionsDialog::reject()
 {
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
     QDialog::reject();
 }
 

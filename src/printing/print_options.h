@@ -9,10 +9,12 @@ class QRadioButton;
 
 namespace quorvant {
 
+struct Session;
+
 class PrintOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PrintOptionsDialog(QWidget* frame);
+    PrintOptionsDialog(Session& session, QWidget* frame);
 
     QRadioButton* partiesYes() const { return m_partiesYes; }
     QRadioButton* partiesNo() const { return m_partiesNo; }
@@ -24,6 +26,7 @@ public slots:
     void reject() override;
 
 private:
+    Session& m_session;
     QRadioButton* m_partiesYes;
     QRadioButton* m_partiesNo;
     QRadioButton* m_descriptionYes;

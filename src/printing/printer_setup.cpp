@@ -1,10 +1,11 @@
 #include "printing/printer_setup.h"
 
-#include "desktop/dialog_parts.h"
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
+#include "desktop/dialog_parts.h"
+#include "desktop/frame_link.h"
 #include "desktop/message_box.h"
-#include "desktop/string_table.h"
+#include "model/string_table.h"
 #include "printing/print_options.h"
 
 #include <QLabel>
@@ -14,12 +15,12 @@
 namespace quorvant {
 namespace {
 
-constexpr int PrinterSetupHint = 32;
 constexpr int ItemRole = Qt::UserRole; // the item's index in m_items
 
 } // namespace
 
-PrinterSetupDialog::PrinterSetupDialog(QWidget* frame) : QDialog(frame), m_frame(frame)
+PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame)
+    : QDialog(frame), m_printers(printers), m_session(session), m_frame(frame)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PrinterSetup"));
@@ -30,18 +31,18 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* frame) : QDialog(frame), m_frame
 
     QLabel* label = labelAt(this, units, tr("&Printer:"), 8, 6, 60, 9);
     m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("list451"));
+    m_list->setObjectName(QStringLiteral("list%1").arg(PrintControl::PrinterList));
     placeAt(m_list, units, 8, 16, 140, 82);
     label->setBuddy(m_list);
     placeAt(new Shade(Shade::VerticalLine, this), units, 156, 6, 2, 94);
 
-    m_ok = buttonAt(this, units, 1, tr("&Ok"), 164, 8, 44, 20);
-    QPushButton* cancel = buttonAt(this, units, 2, tr("&Cancel"), 164, 32, 44, 20);
+    m_ok = buttonAt(this, units, DialogControl::Ok, tr("&Ok"), 164, 8, 44, 20);
+    QPushButton* cancel = buttonAt(this, units, DialogControl::Cancel, tr("&Cancel"), 164, 32, 44, 20);
     // The two picture buttons at their pictures' own size, under OK and Cancel.
-    m_setup = new BitmapButton(452, this);
+    m_setup = new BitmapButton(PrintControl::Setup, this);
     m_setup->setAccessibleName(tr("Setup"));
     m_setup->setGeometry(QRect(QPoint(units.x(164), units.y(58)), m_setup->sizeHint()));
-    m_options = new BitmapButton(454, this);
+    m_options = new BitmapButton(PrintControl::Options, this);
     m_options->setAccessibleName(tr("Options"));
     m_options->setGeometry(QRect(QPoint(units.x(164), units.y(80)), m_options->sizeHint()));
     restoreDefaultButton();
@@ -54,14 +55,14 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* frame) : QDialog(frame), m_frame
 
     CenterDialog(this, 0);
     fillList();
-    AppContext::instance().showHint(PrinterSetupHint);
+    showHint(this, StringId::PrinterSetupHint);
 }
 
 void PrinterSetupDialog::fillList()
 {
     m_list->setUpdatesEnabled(false);
     m_list->clear();
-    m_items = printerItems();
+    m_items = m_printers.printerItems();
     for (int i = 0; i < m_items.size(); ++i)
         (new QListWidgetItem(m_items[i].text, m_list))->setData(ItemRole, i);
     if (m_list->count() == 0) {
@@ -76,7 +77,7 @@ void PrinterSetupDialog::fillList()
 
 void PrinterSetupDialog::selectDefaultPrinter()
 {
-    const PrinterPort wanted = defaultPrinter();
+    const PrinterPort wanted = m_printers.defaultPrinter();
     int row = 0;
     for (int i = 0; i < m_list->count(); ++i) {
         const PrinterPort& port = m_items[m_list->item(i)->data(ItemRole).toInt()].printer;
@@ -100,15 +101,15 @@ void PrinterSetupDialog::accept()
     const PrinterPort port = selectedPort();
     if (port.isEmpty())
         return;
-    selectPrinter(port);
-    AppContext::instance().showHint(StringId::BlankHint);
+    m_printers.selectPrinter(port);
+    showHint(this, StringId::BlankHint);
     QDialog::accept();
 }
 
 void PrinterSetupDialog::reject()
 {
-    useDefaultPrinter();
-    AppContext::instance().showHint(StringId::BlankHint);
+    m_printers.useDefaultPrinter();
+    showHint(this, StringId::BlankHint);
     QDialog::reject();
 }
 
@@ -117,7 +118,7 @@ void PrinterSetupDialog::setup()
     const PrinterPort port = selectedPort();
     if (!port.isEmpty()) {
         QString failure;
-        switch (RunDriverSetup(this, port)) {
+        switch (m_printers.RunDriverSetup(this, port)) {
         case DriverSetup::Success:
             break;
         case DriverSetup::DriverNotFound:
@@ -138,7 +139,7 @@ void PrinterSetupDialog::setup()
 
 void PrinterSetupDialog::options()
 {
-    PrintOptionsDialog dialog(m_frame);
+    PrintOptionsDialog dialog(m_session, m_frame);
     dialog.exec();
     restoreDefaultButton();
 }

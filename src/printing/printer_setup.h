@@ -15,11 +15,12 @@ class QPushButton;
 namespace quorvant {
 
 class BitmapButton;
+struct Session;
 
 class PrinterSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PrinterSetupDialog(QWidget* frame);
+    PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame);
 
     QListWidget* printerList() const { return m_list; }
     QPushButton* okButton() const { return m_ok; }
@@ -37,6 +38,8 @@ private:
     void options();
     void restoreDefaultButton();
 
+    Printers& m_printers;
+    Session& m_session;
     QWidget* m_frame;
     QList<PrinterItem> m_items;
     QListWidget* m_list;

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <map>
 
 namespace quorvant {
 namespace {
@@ -70,29 +69,6 @@ public:
     QString defaultPrinterName() const override { return QPrinterInfo::defaultPrinterName(); }
 };
 
-std::unique_ptr<PrinterCatalogue>& catalogueSlot()
-{
-    static std::unique_ptr<PrinterCatalogue> catalogue = std::make_unique<SystemCatalogue>();
-    return catalogue;
-}
-
-struct Selection {
-    bool useSelected = false;
-    PrinterPort selected;
-};
-
-Selection& selection()
-{
-    static Selection state;
-    return state;
-}
-
-PdfFileNamePrompt& promptSlot()
-{
-    static PdfFileNamePrompt prompt;
-    return prompt;
-}
-
 QString askForPdfFileName(QWidget* owner, const QString& documentName)
 {
     const QString suggested = QDir::current().filePath(documentName + QStringLiteral(".pdf"));
@@ -115,14 +91,25 @@ QStringList cupsOptions(QPrinter& printer)
 
 } // namespace
 
-const PrinterCatalogue& printerCatalogue()
+std::unique_ptr<PrinterCatalogue> systemPrinterCatalogue()
 {
-    return *catalogueSlot();
+    return std::make_unique<SystemCatalogue>();
 }
 
-void setPrinterCatalogue(std::unique_ptr<PrinterCatalogue> catalogue)
+Printers::Printers() : m_catalogue(systemPrinterCatalogue()) {}
+
+Printers::~Printers() = default;
+
+void Printers::setCatalogue(std::unique_ptr<PrinterCatalogue> catalogue)
 {
-    catalogueSlot() = catalogue ? std::move(catalogue) : std::make_unique<SystemCatalogue>();
+    m_catalogue = catalogue ? std::move(catalogue) : systemPrinterCatalogue();
+}
+
+bool Printers::isInstalled(const QString& deviceName) const
+{
+    const QList<InstalledPrinter> installed = m_catalogue->installedPrinters();
+    return std::any_of(installed.begin(), installed.end(),
+                       [&deviceName](const InstalledPrinter& p) { return p.deviceName == deviceName; });
 }
 
 bool PrinterPort::isPdfFile() const
@@ -135,13 +122,13 @@ PrinterPort pdfFilePrinter()
     return {QStringLiteral("PDF file"), QStringLiteral("PDF"), QStringLiteral("FILE:")};
 }
 
-QList<PrinterItem> printerItems()
+QList<PrinterItem> Printers::printerItems() const
 {
     QList<PrinterItem> items;
     const auto add = [&items](const PrinterPort& port) {
         items.append({QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port});
     };
-    for (const InstalledPrinter& printer : printerCatalogue().installedPrinters())
+    for (const InstalledPrinter& printer : m_catalogue->installedPrinters())
         for (const QString& port : printer.ports)
             add({printer.deviceName, printer.driverName, port});
     add(pdfFilePrinter());
@@ -150,46 +137,35 @@ QList<PrinterItem> printerItems()
     return items;
 }
 
-PrinterPort defaultPrinter()
+PrinterPort Printers::defaultPrinter() const
 {
-    const PrinterCatalogue& catalogue = printerCatalogue();
-    const QString name = catalogue.defaultPrinterName();
+    const QString name = m_catalogue->defaultPrinterName();
     if (!name.isEmpty())
-        for (const InstalledPrinter& printer : catalogue.installedPrinters())
+        for (const InstalledPrinter& printer : m_catalogue->installedPrinters())
             if (printer.deviceName.compare(name, Qt::CaseInsensitive) == 0 && !printer.ports.isEmpty())
                 return {printer.deviceName, printer.driverName, printer.ports.front()};
     return pdfFilePrinter();
 }
 
-void selectPrinter(const PrinterPort& port)
+void Printers::selectPrinter(const PrinterPort& port)
 {
-    selection() = {true, port};
+    m_useSelected = true;
+    m_selected = port;
 }
 
-void useDefaultPrinter()
+void Printers::useDefaultPrinter()
 {
-    selection().useSelected = false;
+    m_useSelected = false;
 }
 
-bool UseSelectedPrinter()
+PrinterPort Printers::currentPrinter() const
 {
-    return selection().useSelected;
+    return m_useSelected ? m_selected : defaultPrinter();
 }
 
-const PrinterPort& SelectedPrinter()
+QPrinter& Printers::printerSettings(const QString& deviceName)
 {
-    return selection().selected;
-}
-
-PrinterPort currentPrinter()
-{
-    return UseSelectedPrinter() ? SelectedPrinter() : defaultPrinter();
-}
-
-QPrinter& printerSettings(const QString& deviceName)
-{
-    static std::map<QString, std::unique_ptr<QPrinter>> printers;
-    std::unique_ptr<QPrinter>& printer = printers[deviceName];
+    std::unique_ptr<QPrinter>& printer = m_settings[deviceName];
     if (!printer) {
         if (deviceName == pdfFilePrinter().deviceName) {
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -203,14 +179,10 @@ QPrinter& printerSettings(const QString& deviceName)
     return *printer;
 }
 
-DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port)
+DriverSetup Printers::RunDriverSetup(QWidget* owner, const PrinterPort& port)
 {
-    if (!port.isPdfFile()) {
-        const QList<InstalledPrinter> installed = printerCatalogue().installedPrinters();
-        if (std::none_of(installed.begin(), installed.end(),
-                         [&port](const InstalledPrinter& p) { return p.deviceName == port.deviceName; }))
-            return DriverSetup::DriverNotFound;
-    }
+    if (!port.isPdfFile() && !isInstalled(port.deviceName))
+        return DriverSetup::DriverNotFound;
     QPrinter& printer = printerSettings(port.deviceName);
     if (!port.isPdfFile() && !printer.isValid())
         return DriverSetup::InvalidDriver;
@@ -218,11 +190,6 @@ DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port)
     properties.setObjectName(QStringLiteral("printerProperties"));
     properties.exec();
     return DriverSetup::Success;
-}
-
-void setPdfFileNamePrompt(PdfFileNamePrompt prompt)
-{
-    promptSlot() = std::move(prompt);
 }
 
 PrinterDC::PrinterDC(PrinterPort printer, QString outputFile, PdfPageSetup setup)
@@ -274,7 +241,8 @@ Outcome PrinterDC::deliver()
     return Outcome::refused("Unable to start print job\n" + reason.toStdString());
 }
 
-std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& documentName, bool& cancelled)
+std::unique_ptr<PrinterDC> Printers::CreatePrinterDC(QWidget* owner, const QString& documentName,
+                                                     bool& cancelled)
 {
     cancelled = false;
     const PrinterPort printer = currentPrinter();
@@ -286,9 +254,8 @@ std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& docume
         const bool waiting = QGuiApplication::overrideCursor() != nullptr;
         if (waiting)
             QGuiApplication::restoreOverrideCursor();
-        const PdfFileNamePrompt& prompt = promptSlot();
         const QString fileName =
-            prompt ? prompt(owner, documentName) : askForPdfFileName(owner, documentName);
+            m_prompt ? m_prompt(owner, documentName) : askForPdfFileName(owner, documentName);
         if (waiting)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         if (fileName.isEmpty()) {
@@ -297,9 +264,7 @@ std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& docume
         }
         return std::unique_ptr<PrinterDC>(new PrinterDC(printer, fileName, std::move(setup)));
     }
-    const QList<InstalledPrinter> installed = printerCatalogue().installedPrinters();
-    if (std::none_of(installed.begin(), installed.end(),
-                     [&printer](const InstalledPrinter& p) { return p.deviceName == printer.deviceName; }))
+    if (!isInstalled(printer.deviceName))
         return nullptr;
     auto printerDC = std::unique_ptr<PrinterDC>(new PrinterDC(printer, QString(), std::move(setup)));
     printerDC->m_cupsOptions = cupsOptions(printerSettings(printer.deviceName));

@@ -1,9 +1,6 @@
 // The printers a job can go to: the system's print queues (CUPS, through Qt
 // Print Support) and the "PDF file" printer on port FILE:, which the program
 // always offers and which asks for the name of the file when a job starts.
-// Also the choice made in the Printer setup dialog, the settings made in a
-// printer's properties (both kept until the program ends), and the printing
-// context a job draws its document on.
 #pragma once
 
 #include "model/outcome.h"
@@ -14,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QPrinter;
@@ -39,9 +37,8 @@ public:
     virtual QString defaultPrinterName() const = 0;
 };
 
-const PrinterCatalogue& printerCatalogue();
-// Null restores the system's catalogue.
-void setPrinterCatalogue(std::unique_ptr<PrinterCatalogue> catalogue);
+// The system's catalogue: the CUPS queues through Qt Print Support.
+std::unique_ptr<PrinterCatalogue> systemPrinterCatalogue();
 
 // A printer and one of its ports.
 struct PrinterPort {
@@ -60,36 +57,69 @@ struct PrinterItem {
     QString text;
     PrinterPort printer;
 };
-// The installed printers and the PDF file printer, sorted by their texts.
-QList<PrinterItem> printerItems();
-
-// The system's default queue, or the PDF file printer when the system names
-// none that is installed.
-PrinterPort defaultPrinter();
-
-// The Printer setup dialog's choice: OK selects a printer for the program's
-// jobs, Cancel returns them to the default printer.
-void selectPrinter(const PrinterPort& port);
-void useDefaultPrinter();
-bool UseSelectedPrinter();
-const PrinterPort& SelectedPrinter();
-// The printer the next job goes to.
-PrinterPort currentPrinter();
-
-// The page size, orientation and margins made in a printer's properties,
-// by device name.
-QPrinter& printerSettings(const QString& deviceName);
 
 enum class DriverSetup { Success, DriverNotFound, InvalidDriver, InsufficientMemory };
-// Opens the printer's properties (page size, orientation, margins), modally;
-// the next jobs to that printer use them.
-DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port);
 
 // Asks where the PDF file printer writes `documentName`; empty when the user
-// declines. Tests answer it without a dialog; an empty prompt restores the
-// file dialog.
+// declines.
 using PdfFileNamePrompt = std::function<QString(QWidget* owner, const QString& documentName)>;
-void setPdfFileNamePrompt(PdfFileNamePrompt prompt);
+
+class PrinterDC;
+
+// The printers of one program: where the list of installed printers comes
+// from, the choice Printer setup makes among them, the settings made in each
+// printer's properties (all kept until the program ends), and the printing
+// context a job draws on.
+class Printers {
+public:
+    Printers();
+    ~Printers();
+    Printers(const Printers&) = delete;
+    Printers& operator=(const Printers&) = delete;
+
+    // Null restores the system's catalogue.
+    void setCatalogue(std::unique_ptr<PrinterCatalogue> catalogue);
+    const PrinterCatalogue& catalogue() const { return *m_catalogue; }
+
+    // The installed printers and the PDF file printer, sorted by their texts.
+    QList<PrinterItem> printerItems() const;
+    // The system's default queue, or the PDF file printer when the system
+    // names none that is installed.
+    PrinterPort defaultPrinter() const;
+
+    // OK in Printer setup selects a printer for the program's jobs; Cancel
+    // returns them to the default printer.
+    void selectPrinter(const PrinterPort& port);
+    void useDefaultPrinter();
+    bool UseSelectedPrinter() const { return m_useSelected; }
+    const PrinterPort& SelectedPrinter() const { return m_selected; }
+    // The printer the next job goes to.
+    PrinterPort currentPrinter() const;
+
+    // The page size, orientation and margins made in a printer's properties.
+    QPrinter& printerSettings(const QString& deviceName);
+    // Opens the printer's properties (page size, orientation, margins),
+    // modally; the next jobs to that printer use them.
+    DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port);
+
+    // Tests answer the PDF file name without a dialog; an empty prompt
+    // restores the file dialog.
+    void setPdfFileNamePrompt(PdfFileNamePrompt prompt) { m_prompt = std::move(prompt); }
+
+    // The context for the current printer; null when there is none (the
+    // chosen queue is no longer installed) or, with `cancelled` set, when
+    // the user declined to name the PDF file.
+    std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& documentName, bool& cancelled);
+
+private:
+    bool isInstalled(const QString& deviceName) const;
+
+    std::unique_ptr<PrinterCatalogue> m_catalogue;
+    bool m_useSelected = false;
+    PrinterPort m_selected;
+    std::map<QString, std::unique_ptr<QPrinter>> m_settings;
+    PdfFileNamePrompt m_prompt;
+};
 
 // The printing context of one job: its document is drawn into a PDF, which
 // goes to the chosen file, or to the queue once it is complete, so that a
@@ -111,7 +141,7 @@ public:
     Outcome deliver();
 
 private:
-    friend std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget*, const QString&, bool&);
+    friend class Printers;
     PrinterDC(PrinterPort printer, QString outputFile, PdfPageSetup setup);
 
     PrinterPort m_printer;
@@ -123,10 +153,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_spoolFolder;
     std::unique_ptr<PdfDocument> m_document;
 };
-
-// The context for the current printer; null when there is none (the chosen
-// queue is no longer installed) or, with `cancelled` set, when the user
-// declined to name the PDF file.
-std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& documentName, bool& cancelled);
 
 } // namespace quorvant

@@ -1,12 +1,13 @@
 #include "shell/about_dialog.h"
 
-#include "model/session.h"
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
+#include "model/session.h"
+#include "model/string_table.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,24 +38,20 @@ AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
     auto* version = textAt(this, units,
-                           tr("%1 Version %2")
-                               .arg(QString::fromUtf8(AppName.data(), AppName.size()),
-                                    QString::fromUtf8(AppVersion.data(), AppVersion.size())),
+                           tr("%1 Version %2").arg(QString::fromUtf8(AppName), QString::fromUtf8(AppVersion)),
                            {16, 12, 118, 7});
-    version->setObjectName(QStringLiteral("text445"));
+    version->setObjectName(QStringLiteral("text%1").arg(AboutControl::Version));
     textAt(this, units, tr("Copyright \u00a9 1992"), {36, 22, 76, 8});
     textAt(this, units, tr("Brenmoor"), {32, 33, 86, 8});
     dialogs::iconAt(this, units, QStringLiteral("icon_1"), 13, 21);
     auto* compiled = textAt(this, units, tr("Compiled: %1 ").arg(buildDate()), {13, 47, 123, 8});
-    compiled->setObjectName(QStringLiteral("text446"));
-    QPushButton* ok = dialogs::buttonAt(this, units, 1, tr("OK"), 27, 66, 33, 24);
-    ok->setDefault(true);
-    QPushButton* more = dialogs::buttonAt(this, units, 453, tr("&More..."), 86, 66, 36, 24);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    compiled->setObjectName(QStringLiteral("text%1").arg(AboutControl::Compiled));
+    dialogs::addDialogButtons(this, units, {27, 66, 33, 24}, {}, {}, HelpContext::About);
+    QPushButton* more = dialogs::buttonAt(this, units, AboutControl::More, tr("&More..."), 86, 66, 36, 24);
     connect(more, &QPushButton::clicked, this, &AboutDialog::showContact);
 
     CenterDialog(this, 0);
-    AppContext::instance().showHint(27);
+    showHint(this, StringId::AboutHint);
 }
 
 QString AboutDialog::buildDate()
@@ -65,7 +62,7 @@ QString AboutDialog::buildDate()
 
 void AboutDialog::done(int result)
 {
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
     QDialog::done(result);
 }
 
@@ -103,15 +100,13 @@ ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
         y += 11;
     }
     dialogs::iconAt(this, units, QStringLiteral("icon_1"), 133, 40);
-    QPushButton* ok = dialogs::buttonAt(this, units, 1, tr("OK"), 75, 90, 36, 24);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    dialogs::addDialogButtons(this, units, {75, 90, 36, 24}, {}, {}, 0);
     CenterDialog(this, 0);
 }
 
 void ContactDialog::done(int result)
 {
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
     QDialog::done(result);
 }
 

@@ -1,8 +1,6 @@
 #include "shell/context_help.h"
 
-#include "desktop/app_context.h"
-#include "desktop/help_engine.h"
-#include "shell/commands.h"
+#include "desktop/help_context.h"
 #include "shell/frame_window.h"
 
 #include <QAction>
@@ -25,44 +23,30 @@ ContextHelp::~ContextHelp()
 
 void ContextHelp::helpForMenu(QObject* source)
 {
-    AppContext& context = AppContext::instance();
     QAction* highlighted = nullptr;
-    int titlePosition = -1;
+    QObject* title = nullptr;
     if (auto* menu = qobject_cast<QMenu*>(source)) {
         highlighted = menu->activeAction();
         if (!highlighted || highlighted->menu())
-            titlePosition = menu->property(MenuPositionProperty).toInt();
+            title = menu;
     } else if (auto* bar = qobject_cast<QMenuBar*>(source)) {
-        QAction* title = bar->activeAction();
-        if (!title)
+        highlighted = bar->activeAction();
+        if (!highlighted)
             return;
-        if (title->menu())
-            titlePosition = title->property(MenuPositionProperty).toInt();
-        else
-            highlighted = title;
+        if (highlighted->menu())
+            title = highlighted;
     }
-    // Close every open menu before the topic or the command comes up.
+    // Close every open menu before the topic comes up; the item is not chosen.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    if (titlePosition >= 0) {
-        const int topic = (titlePosition + 1) * 1000;
-        context.HelpMode = false;
-        if (topic == Command::HelpEngineHelp)
-            m_frame->onCommand(Command::HelpEngineHelp);
-        else
-            HelpEngine::instance().showContext(topic);
+    if (title) {
+        const QVariant position = title->property(MenuTitleProperty);
+        if (position.isValid())
+            m_frame->helpForTitle(static_cast<MenuTitle>(position.toInt()));
         return;
     }
-    const int id = highlighted ? highlighted->data().toInt() : 0;
-    if (id == 0) {
-        context.HelpMode = false;
-        return;
-    }
-    // The highlighted item is chosen as a help request: its command arrives
-    // with HelpMode set and shows the item's topic instead.
-    context.HelpMode = true;
-    highlighted->trigger();
-    context.HelpMode = false;
+    if (highlighted && highlighted->data().toInt() != 0)
+        m_frame->helpForCommand(highlighted->data().toInt());
 }
 
 bool ContextHelp::eventFilter(QObject* watched, QEvent* event)
@@ -80,14 +64,8 @@ bool ContextHelp::eventFilter(QObject* watched, QEvent* event)
     // that has the key. Declined here, the key goes on to the parents, which
     // lie in the same window and find the same (missing) topic.
     auto* focus = static_cast<QWidget*>(watched);
-    const int context = helpContextAround(focus);
-    if (context == IndexHelpContext) {
-        HelpEngine::instance().showIndex();
-        return true;
-    }
-    if (context > 0) {
-        AppContext::instance().HelpFile = QStringLiteral("KORVAL.hlp");
-        HelpEngine::instance().showContext(context);
+    if (const int context = helpContextAround(focus)) {
+        requestHelp(focus, context);
         return true;
     }
     return false;

@@ -1,7 +1,7 @@
-// F1 everywhere in the program (the message-filter hook): on a highlighted
-// menu item the item's command arrives as a help request and opens its topic
-// instead of running; on a highlighted title the menu's topic opens; in a
-// dialog or a child window the topic of the nearest window around the focus.
+// F1 everywhere in the program: on a highlighted menu item the frame shows
+// the item's topic and the item is not chosen; on a highlighted title, the
+// menu's topic; in a dialog or a child window, the topic of the nearest
+// window around the focus.
 #pragma once
 
 #include <QObject>
@@ -10,10 +10,8 @@ namespace quorvant {
 
 class FrameWindow;
 
-// The property that tells a menu's or title's position on the menu bar.
-inline constexpr const char* MenuPositionProperty = "quorvantMenuPosition";
-// A help context that opens the Help Index (the tool bar's).
-inline constexpr int IndexHelpContext = -1;
+// The property that tells a menu's or title's MenuTitle.
+inline constexpr const char* MenuTitleProperty = "quorvantMenuTitle";
 
 class ContextHelp : public QObject {
     Q_OBJECT

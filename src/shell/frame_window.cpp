@@ -1,17 +1,17 @@
 #include "shell/frame_window.h"
 
-#include "formats/parameter_file.h"
-#include "model/session.h"
-#include "desktop/app_context.h"
 #include "desktop/calculator.h"
-#include "desktop/help_engine.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
+#include "desktop/mdi_child.h"
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
-#include "desktop/string_table.h"
-#include "shell/about_dialog.h"
-#include "shell/commands.h"
+#include "filedialogs/file_dialog.h"
+#include "formats/parameter_file.h"
+#include "model/session.h"
+#include "model/string_table.h"
+#include "printing/print_job.h"
 #include "shell/context_help.h"
-#include "shell/mdi_child.h"
 #include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
 
@@ -19,8 +19,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -31,66 +29,18 @@ namespace quorvant {
 
 namespace {
 
-struct MenuEntry {
-    int id; // 0: a separator
-    const char* text;
-};
+// The status line band and where its text window sits in it (pixels).
+constexpr int StatusBandHeight = 25;
+constexpr int StatusTextLeft = 11;
+constexpr int StatusTextFromBottom = 21;
+constexpr int StatusTextRightGap = 94;
+constexpr int StatusTextHeight = 17;
+constexpr int HelpMarkFromRight = 72; // "F1=Help"
+constexpr int HelpMarkFromTop = 5;
 
-struct MenuDefinition {
-    const char* title;
-    std::vector<MenuEntry> items; // empty: the title is a command of its own
-    int commandId;                // for a title that is a command
-};
-
-const std::vector<MenuDefinition>& mainMenu()
+QString text(std::string_view utf8)
 {
-    static const std::vector<MenuDefinition> menu = {
-        {"&File",
-         {{Command::Open, "&Open..."},
-          {Command::Save, "&Save..."},
-          {Command::SaveAs, "Save &As..."},
-          {0, nullptr},
-          {Command::Print, "&Print..."},
-          {Command::PrintSetup, "Print Set&up..."},
-          {0, nullptr},
-          {Command::Export, "&Export..."},
-          {0, nullptr},
-          {Command::Exit, "E&xit"}},
-         0},
-        {"&Edit", {}, Command::Edit},
-        {"&View",
-         {{Command::PaymentTable, "Payment &Table"},
-          {Command::MortgageTable, "&Mortgage Table"},
-          {Command::Schedule, "&Schedule"},
-          {Command::PcStatus, "&PC Status..."},
-          {0, nullptr},
-          {Command::ToolBar, "Tool &Bar"},
-          {Command::StatusBar, "Status Ba&r"}},
-         0},
-        {"&Options",
-         {{Command::Parameters, "&Parameters..."},
-          {Command::InterestType, "&Interest Type..."},
-          {Command::Calculator, "&Windows Calculator\u00a9"}},
-         0},
-        {"&Window",
-         {{Command::Tile, "&Tile"},
-          {Command::Cascade, "&Cascade"},
-          {Command::ArrangeIcons, "Arrange &Icons"},
-          {Command::CloseAll, "Close &All"}},
-         0},
-        {"&Help",
-         {{Command::HelpForHelp, "&Help for help"},
-          {Command::HelpIndex, "Help &Index"},
-          {0, nullptr},
-          {Command::About, "&About..."}},
-         0},
-    };
-    return menu;
-}
-
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(utf8);
 }
 
 } // namespace
@@ -101,7 +51,7 @@ class FrameWindow::Client : public QWidget {
 public:
     explicit Client(FrameWindow* frame) : QWidget(frame), m_frame(frame)
     {
-        setObjectName(QStringLiteral("frameClient"));
+        setObjectName(QLatin1String(FrameClientName));
     }
 
 protected:
@@ -114,7 +64,7 @@ private:
 
 void FrameWindow::Client::paintEvent(QPaintEvent*)
 {
-    if (!AppContext::instance().StatusLineShown)
+    if (!m_frame->statusLineShown())
         return;
     QPainter painter(this);
     const QRect r = rect();
@@ -136,14 +86,15 @@ void FrameWindow::Client::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(QColor(255, 0, 0));
     const QFontMetrics metrics(font);
-    painter.drawText(r.right() + 1 - 72, bottom - stat.height() + 5 + metrics.ascent(),
-                     QStringLiteral("F1=Help"));
+    painter.drawText(r.right() + 1 - HelpMarkFromRight,
+                     bottom - stat.height() + HelpMarkFromTop + metrics.ascent(), QStringLiteral("F1=Help"));
 }
 
-FrameWindow::FrameWindow(bool showSplash)
+FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
+                         std::span<const CommandRow> commands)
+    : m_session(session), m_printing(printing), m_commands(commands), m_help(this)
 {
-    AppContext& context = AppContext::instance();
-    setWindowTitle(utf8(AppTitle));
+    setWindowTitle(text(AppTitle));
     setWindowIcon(programIcon(QStringLiteral("loan")));
     setObjectName(QStringLiteral("frame"));
 
@@ -154,22 +105,19 @@ FrameWindow::FrameWindow(bool showSplash)
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_statusText = new QLabel(m_client);
     m_statusText->setObjectName(QStringLiteral("statusText"));
-    m_toolBar = new RibbonBar(m_client);
-    setHelpContext(m_toolBar, IndexHelpContext);
+    m_toolBar = new RibbonBar(m_client, m_commands);
+    setHelpContext(m_toolBar, HelpContext::Index);
     connect(m_toolBar, &RibbonBar::command, this, &FrameWindow::onCommand);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
+    // One job at a time: the frame takes no commands while one runs.
+    connect(&m_printing, &Printing::jobStarted, this, [this] { setEnabled(false); });
+    connect(&m_printing, &Printing::jobFinished, this, [this] { setEnabled(true); });
 
-    context.frame = this;
-    context.statusLine = [label = QPointer<QLabel>(m_statusText)](const QString& text) {
-        if (label)
-            label->setText(text);
-    };
     buildMenu();
     m_contextHelp = new ContextHelp(this);
 
     if (showSplash)
         m_splash = new SplashDialog(m_mdi);
-    context.ScheduleCounter = 1;
 
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -190,10 +138,6 @@ FrameWindow::FrameWindow(bool showSplash)
 FrameWindow::~FrameWindow()
 {
     delete m_contextHelp;
-    AppContext& context = AppContext::instance();
-    context.statusLine = nullptr;
-    if (context.frame == this)
-        context.frame = nullptr;
     // The children go while the frame's members still exist: closing them
     // reports activations to this frame.
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -204,79 +148,77 @@ FrameWindow::~FrameWindow()
     m_statusText = nullptr;
 }
 
+SplashDialog* FrameWindow::splash() const
+{
+    return m_splash;
+}
+
+const CommandRow* FrameWindow::row(int id) const
+{
+    for (const CommandRow& command : m_commands)
+        if (command.id == id)
+            return &command;
+    return nullptr;
+}
+
 void FrameWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
     auto* helpBar = new QMenuBar(bar);
     helpBar->setObjectName(QStringLiteral("helpMenuBar"));
-    int position = 0;
-    for (const MenuDefinition& definition : mainMenu()) {
-        const bool isHelp = position == 5;
-        QMenuBar* target = isHelp ? helpBar : bar;
-        QAction* title = nullptr;
-        if (definition.items.empty()) {
-            title = target->addAction(tr(definition.title));
-            title->setData(definition.commandId);
-            m_actions.insert(definition.commandId, title);
-            connect(title, &QAction::triggered, this, [this, id = definition.commandId] { onCommand(id); });
-        } else {
-            QMenu* menu = target->addMenu(tr(definition.title));
-            menu->setProperty(MenuPositionProperty, position);
-            menu->setObjectName(QString::fromLatin1(definition.title).remove(QLatin1Char('&')).toLower() +
-                                QStringLiteral("Menu"));
-            title = menu->menuAction();
-            for (const MenuEntry& entry : definition.items) {
-                if (entry.id == 0) {
-                    menu->addSeparator();
-                    continue;
-                }
-                QAction* item = menu->addAction(tr(entry.text));
-                item->setData(entry.id);
-                m_actions.insert(entry.id, item);
-                connect(item, &QAction::triggered, this, [this, id = entry.id] { onCommand(id); });
-            }
-            connect(menu, &QMenu::hovered, this, [](QAction* item) {
-                AppContext& context = AppContext::instance();
-                const int id = item->data().toInt();
-                context.MenuSelection = id;
-                context.showHint(hasString(id) ? id : StringId::BlankHint);
-            });
-            connect(menu, &QMenu::aboutToShow, this, [position] {
-                AppContext& context = AppContext::instance();
-                context.MenuSelection = (position + 1) * 1000;
-                context.showHint(StringId::BlankHint);
-            });
-            // A menu closes before its chosen command runs, so the window
-            // the command opens writes its hint after this blank one.
-            connect(menu, &QMenu::aboutToHide, this, [] {
-                AppContext::instance().MenuSelection = 0;
-                AppContext::instance().showHint(StringId::BlankHint);
-            });
-            if (position == 2)
-                m_viewMenu = menu;
-            if (position == 4) {
-                m_windowMenu = menu;
-                connect(menu, &QMenu::aboutToShow, this, &FrameWindow::rebuildWindowMenu);
-            }
+    for (const MenuTitleRow& title : menuTitles()) {
+        QMenuBar* target = title.title == MenuTitle::Help ? helpBar : bar;
+        const auto addCommand = [this](QWidget* menu, const CommandRow& command) {
+            QAction* item = new QAction(text(command.text), this);
+            menu->addAction(item);
+            item->setData(command.id);
+            item->setCheckable(command.checkable);
+            m_actions.insert(command.id, item);
+            connect(item, &QAction::triggered, this, [this, id = command.id] { onCommand(id); });
+            return item;
+        };
+        if (title.title == MenuTitle::Edit) {
+            // The Edit title is a command of its own.
+            for (const CommandRow& command : m_commands)
+                if (command.menu == MenuTitle::Edit)
+                    addCommand(target, command);
+            continue;
         }
-        title->setProperty(MenuPositionProperty, position);
-        ++position;
+        QMenu* menu = target->addMenu(text(title.text));
+        menu->setProperty(MenuTitleProperty, static_cast<int>(title.title));
+        menu->setObjectName(text(title.text).remove(QLatin1Char('&')).toLower() + QStringLiteral("Menu"));
+        menu->menuAction()->setProperty(MenuTitleProperty, static_cast<int>(title.title));
+        for (const CommandRow& command : m_commands) {
+            if (command.menu != title.title)
+                continue;
+            if (command.separatorBefore)
+                menu->addSeparator();
+            addCommand(menu, command);
+        }
+        connect(menu, &QMenu::hovered, this, [this](QAction* item) {
+            const int id = item->data().toInt();
+            if (const CommandRow* command = row(id))
+                showHintText(this, text(command->hint));
+            else
+                showHint(this, id == Command::FirstChild ? StringId::FocusChildHint : StringId::BlankHint);
+        });
+        connect(menu, &QMenu::aboutToShow, this, [this] { showHint(this, StringId::BlankHint); });
+        // A menu closes before its chosen command runs, so the window the
+        // command opens writes its hint after this blank one.
+        connect(menu, &QMenu::aboutToHide, this, [this] { showHint(this, StringId::BlankHint); });
+        if (title.title == MenuTitle::Window) {
+            m_windowMenu = menu;
+            connect(menu, &QMenu::aboutToShow, this, &FrameWindow::rebuildWindowMenu);
+        }
     }
     for (QMenuBar* b : {bar, helpBar}) {
-        connect(b, &QMenuBar::hovered, this, [](QAction* title) {
-            AppContext& context = AppContext::instance();
-            if (title->menu()) {
-                context.MenuSelection = (title->property(MenuPositionProperty).toInt() + 1) * 1000;
-                context.showHint(StringId::BlankHint);
-            } else {
-                context.MenuSelection = title->data().toInt();
-                context.showHint(context.MenuSelection);
-            }
+        // A highlighted title blanks the line; the Edit command shows its hint.
+        connect(b, &QMenuBar::hovered, this, [this](QAction* title) {
+            const CommandRow* command = title->menu() ? nullptr : row(title->data().toInt());
+            showHintText(this, command ? text(command->hint) : QString());
         });
     }
     bar->setCornerWidget(helpBar, Qt::TopRightCorner);
-    m_actions.value(Command::ToolBar)->setCheckable(true);
-    m_actions.value(Command::StatusBar)->setCheckable(true);
 }
 
 void FrameWindow::rebuildWindowMenu()
@@ -293,8 +235,8 @@ void FrameWindow::rebuildWindowMenu()
         return;
     m_windowMenu->addSeparator()->setProperty("children", true);
     for (int i = 0; i < windows.size(); ++i) {
-        QAction* entry =
-            m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle()));
+        auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle()), this);
+        m_windowMenu->addAction(entry);
         entry->setData(Command::FirstChild + i);
         entry->setCheckable(true);
         entry->setChecked(windows[i] == m_mdi->activeSubWindow());
@@ -302,12 +244,66 @@ void FrameWindow::rebuildWindowMenu()
     }
 }
 
-void FrameWindow::registerCommand(int id, std::function<void()> handler)
+void FrameWindow::onCommand(int id)
 {
-    m_handlers[id] = std::move(handler);
+    if (const CommandRow* command = row(id)) {
+        if (command->handler)
+            command->handler(*this);
+        return;
+    }
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    const int index = id - Command::FirstChild;
+    if (index >= 0 && index < windows.size())
+        m_mdi->setActiveSubWindow(windows[index]);
 }
 
-QWidget* FrameWindow::openOrFocusDialog(const QString& slot, const std::function<QWidget*()>& create)
+void FrameWindow::helpForCommand(int id)
+{
+    if (const CommandRow* command = row(id))
+        m_help.showContext(command->helpTopic);
+    else if (id >= Command::FirstChild)
+        m_help.showContext(Command::FirstChild);
+}
+
+void FrameWindow::helpForTitle(MenuTitle title)
+{
+    for (const MenuTitleRow& row : menuTitles())
+        if (row.title == title)
+            m_help.showContext(row.helpTopic);
+}
+
+bool FrameWindow::event(QEvent* event)
+{
+    if (event->type() == HintEvent::eventType()) {
+        // The hints of every window and dialog, written only while the
+        // status line is shown; an empty hint is the blank one.
+        if (m_statusLineShown && m_statusText) {
+            const QString& hint = static_cast<HintEvent*>(event)->text();
+            m_statusText->setText(hint.isEmpty() ? text(stringText(StringId::BlankHint)) : hint);
+        }
+        return true;
+    }
+    if (event->type() == HelpRequestEvent::eventType()) {
+        m_help.showContext(static_cast<HelpRequestEvent*>(event)->context());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void FrameWindow::changeEvent(QEvent* event)
+{
+    // While a print job keeps the frame disabled, the status line stays
+    // readable: it shows the abort dialog's hint.
+    if (event->type() == QEvent::EnabledChange && m_statusText) {
+        QPalette palette = m_statusText->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                         palette.color(QPalette::Active, QPalette::WindowText));
+        m_statusText->setPalette(palette);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+QWidget* FrameWindow::openOrFocusDialog(DialogSlot slot, const std::function<QWidget*()>& create)
 {
     QPointer<QWidget>& kept = m_dialogs[slot];
     if (kept) {
@@ -320,6 +316,8 @@ QWidget* FrameWindow::openOrFocusDialog(const QString& slot, const std::function
     kept = create();
     if (kept) {
         kept->setAttribute(Qt::WA_DeleteOnClose);
+        if (auto* dialog = qobject_cast<QDialog*>(kept.data()))
+            connect(dialog, &QDialog::accepted, this, &FrameWindow::repaintChildren);
         kept->show();
         kept->raise();
         kept->activateWindow();
@@ -327,9 +325,18 @@ QWidget* FrameWindow::openOrFocusDialog(const QString& slot, const std::function
     return kept;
 }
 
-QWidget* FrameWindow::dialogInSlot(const QString& slot) const
+QWidget* FrameWindow::dialogInSlot(DialogSlot slot) const
 {
-    return m_dialogs.value(slot);
+    const auto kept = m_dialogs.find(slot);
+    return kept != m_dialogs.end() ? kept->second.data() : nullptr;
+}
+
+void FrameWindow::repaintChildren()
+{
+    // The comparison windows draw the loan as it is now on every paint.
+    for (QMdiSubWindow* window : m_mdi->subWindowList())
+        if (window->widget())
+            window->widget()->update();
 }
 
 QMdiSubWindow* FrameWindow::addChild(MdiChild* child, QSize size)
@@ -344,25 +351,15 @@ QMdiSubWindow* FrameWindow::addChild(MdiChild* child, QSize size)
     return window;
 }
 
-bool FrameWindow::focusChild(const QString& slot)
+void FrameWindow::focusChild(MdiChild* child)
 {
-    MdiChild* child = m_children.value(slot);
-    if (!child)
-        return false;
     auto* window = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-    // A child that closed waits for its deletion hidden: it counts as gone.
-    if (!window || window->isHidden())
-        return false;
+    if (!window)
+        return;
     if (window->isMinimized())
         window->showNormal();
     m_mdi->setActiveSubWindow(window);
     child->setFocus();
-    return true;
-}
-
-void FrameWindow::keepChild(const QString& slot, MdiChild* child)
-{
-    m_children[slot] = child;
 }
 
 MdiChild* FrameWindow::activeChild() const
@@ -373,130 +370,48 @@ MdiChild* FrameWindow::activeChild() const
 
 void FrameWindow::childActivated(QMdiSubWindow* window)
 {
-    AppContext& context = AppContext::instance();
-    if (auto* child = window ? qobject_cast<MdiChild*>(window->widget()) : nullptr) {
-        context.showHint(child->hintId());
-        context.HelpFile = QStringLiteral("KORVAL.hlp");
-    } else if (m_lastActive) {
-        context.showHint(StringId::BlankHint);
-    }
+    if (auto* child = window ? qobject_cast<MdiChild*>(window->widget()) : nullptr)
+        showHint(this, child->hintId());
+    else if (m_lastActive)
+        showHint(this, StringId::BlankHint);
     m_lastActive = window;
-}
-
-void FrameWindow::onCommand(int id)
-{
-    AppContext& context = AppContext::instance();
-    if (context.HelpMode) {
-        // A command chosen with F1 held: show its topic instead.
-        context.HelpFile = QStringLiteral("KORVAL.hlp");
-        context.HelpMode = false;
-        if (id == Command::HelpEngineHelp)
-            onCommand(Command::HelpEngineHelp);
-        else
-            HelpEngine::instance().showContext(id);
-        return;
-    }
-    switch (id) {
-    case Command::HelpEngineHelp:
-    case Command::HelpForHelp:
-        HelpEngine::instance().showHelpOnHelp();
-        return;
-    case Command::HelpIndex:
-        HelpEngine::instance().showIndex();
-        return;
-    case Command::About:
-        openOrFocusDialog(QStringLiteral("ABOUT"), [this] { return new AboutDialog(this); });
-        return;
-    case Command::Tile:
-        m_mdi->tileSubWindows();
-        return;
-    case Command::Cascade:
-        m_mdi->cascadeSubWindows();
-        return;
-    case Command::ArrangeIcons: {
-        int x = 0;
-        for (QMdiSubWindow* window : m_mdi->subWindowList()) {
-            if (!window->isMinimized())
-                continue;
-            window->move(x, m_mdi->viewport()->height() - window->height());
-            x += window->width();
-        }
-        return;
-    }
-    case Command::CloseAll:
-        closeAllChildren();
-        return;
-    case Command::Open:
-        if (QuerySaveChanges(this) == 0)
-            return;
-        break;
-    case Command::Save:
-        save();
-        return;
-    case Command::Exit:
-        close();
-        return;
-    case Command::ToolBar:
-        toggleToolBar();
-        return;
-    case Command::StatusBar:
-        toggleStatusBar();
-        return;
-    case Command::Calculator:
-        startCalculator();
-        return;
-    default:
-        break;
-    }
-    if (const auto handler = m_handlers.find(id); handler != m_handlers.end()) {
-        handler->second();
-        return;
-    }
-    if (MdiChild* child = activeChild())
-        child->onCommand(id);
-    if (id >= Command::FirstChild) {
-        const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
-        const int index = id - Command::FirstChild;
-        if (index < windows.size())
-            m_mdi->setActiveSubWindow(windows[index]);
-    }
 }
 
 void FrameWindow::save()
 {
-    Session& state = session();
-    if (!state.ParametersChanged)
+    if (!m_session.ParametersChanged)
         return;
-    const QString question = tr("Save changes to\n %1?").arg(QString::fromStdString(state.CurrentFileName));
-    if (messageBox(focusWindow(), question, utf8(AppTitle), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    const QString question =
+        tr("Save changes to\n %1?").arg(QString::fromStdString(m_session.CurrentFileName));
+    if (messageBox(focusWindow(), question, text(AppTitle), MB_YESNO | MB_ICONQUESTION) == IDYES)
         writeParameters();
 }
 
 void FrameWindow::writeParameters()
 {
-    Session& state = session();
-    if (WriteParameterFile(state))
-        state.ParametersChanged = false;
+    if (WriteParameterFile(m_session))
+        m_session.ParametersChanged = false;
     else
-        showUnableToWrite(this, QString::fromStdString(state.CurrentFileName));
+        showUnableToWrite(this, QString::fromStdString(m_session.CurrentFileName));
 }
 
 int FrameWindow::QuerySaveChanges(QWidget* owner)
 {
-    Session& state = session();
-    if (!state.ParametersChanged)
+    if (!m_session.ParametersChanged)
         return 1;
     const QString question =
-        tr("Save current changes to\n %1?").arg(QString::fromStdString(state.CurrentFileName));
+        tr("Save current changes to\n %1?").arg(QString::fromStdString(m_session.CurrentFileName));
     const int answer = messageBox(owner, question, QStringLiteral("SAVE"), MB_YESNOCANCEL | MB_ICONQUESTION);
     switch (answer) {
     case IDYES:
         writeParameters();
         return 1;
-    case IDNO:
-        if (runSaveAsModally)
-            runSaveAsModally(owner);
+    case IDNO: {
+        // The changes can still be saved under another name.
+        SaveFileAsDialog saveAs(m_session, owner, SaveAsSettings());
+        saveAs.exec();
         return 1;
+    }
     case IDCANCEL:
         return 0;
     default:
@@ -512,12 +427,23 @@ void FrameWindow::closeAllChildren()
         else
             window->close();
     }
-    AppContext::instance().ScheduleCounter = 1;
+    m_scheduleCounter = 1;
+}
+
+void FrameWindow::arrangeIcons()
+{
+    int x = 0;
+    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        window->move(x, m_mdi->viewport()->height() - window->height());
+        x += window->width();
+    }
 }
 
 void FrameWindow::toggleToolBar()
 {
-    Int16& tool = session().loan.Tool;
+    Int16& tool = m_session.loan.Tool;
     QAction* item = m_actions.value(Command::ToolBar);
     if (tool == SwitchNo) {
         item->setChecked(true);
@@ -529,33 +455,32 @@ void FrameWindow::toggleToolBar()
         tool = SwitchNo;
     }
     layoutClient();
-    session().ParametersChanged = true;
+    m_session.ParametersChanged = true;
 }
 
 void FrameWindow::toggleStatusBar()
 {
-    AppContext& context = AppContext::instance();
-    Int16& stat = session().loan.Stat;
+    Int16& stat = m_session.loan.Stat;
     QAction* item = m_actions.value(Command::StatusBar);
     if (stat == SwitchNo) {
         item->setChecked(true);
-        context.StatusLineShown = true;
+        m_statusLineShown = true;
         stat = SwitchYes;
         m_statusText->show();
     } else {
         item->setChecked(false);
-        context.StatusLineShown = false;
+        m_statusLineShown = false;
         stat = SwitchNo;
         m_statusText->hide();
     }
     layoutClient();
     m_client->update();
-    session().ParametersChanged = true;
+    m_session.ParametersChanged = true;
 }
 
 void FrameWindow::applyBars()
 {
-    const LoanRecord& loan = session().loan;
+    const LoanRecord& loan = m_session.loan;
     if (loan.Tool == SwitchYes)
         m_actions.value(Command::ToolBar)->setChecked(true);
     if (loan.Stat == SwitchYes)
@@ -564,7 +489,7 @@ void FrameWindow::applyBars()
         m_toolBar->hide();
     if (loan.Stat == SwitchNo) {
         m_statusText->hide();
-        AppContext::instance().StatusLineShown = false;
+        m_statusLineShown = false;
     }
     layoutClient();
     m_client->update();
@@ -577,9 +502,10 @@ void FrameWindow::layoutClient()
     const int right = m_client->width();
     int bottom = m_client->height();
     int top = 0;
-    if (AppContext::instance().StatusLineShown) {
-        m_statusText->setGeometry(11, bottom - 21, right - 94, 17);
-        bottom -= 25;
+    if (m_statusLineShown) {
+        m_statusText->setGeometry(StatusTextLeft, bottom - StatusTextFromBottom, right - StatusTextRightGap,
+                                  StatusTextHeight);
+        bottom -= StatusBandHeight;
     }
     if (m_toolBar && !m_toolBar->isHidden()) {
         const int h = m_toolBar->clientHeight() + 2;
@@ -593,10 +519,10 @@ void FrameWindow::startCalculator()
 {
     QString failure;
     if (!startDesktopCalculator(&failure)) {
-        messageBox(focusWindow(), failure, utf8(AppTitle), MB_ICONSTOP | MB_OK);
+        messageBox(focusWindow(), failure, text(AppTitle), MB_ICONSTOP | MB_OK);
         return;
     }
-    AppContext::instance().showHint(33);
+    showHint(this, StringId::CalculatorStartedHint);
 }
 
 bool FrameWindow::runCloseSequence()
@@ -608,8 +534,9 @@ bool FrameWindow::runCloseSequence()
     m_closing = true;
     closeAllChildren();
     delete m_contextHelp;
-    HelpEngine::instance().quit();
-    AppContext::instance().statusLine = nullptr;
+    m_help.quit();
+    // Hints sent after this go nowhere.
+    m_statusLineShown = false;
     return true;
 }
 

@@ -1,22 +1,26 @@
-// The frame receives every command id, from its menu and its tool bar, and
-// either carries it out (files, bars, windows, help), opens the dialog or
-// result window registered for it, or hands it to the active child window.
-// It also lays out the tool bar, the result windows and the status line, and
-// asks about unsaved changes before it closes.
+// The frame receives every command id, from its menu, its tool bar or a test,
+// and carries it out through the command table's handler. It keeps the
+// modeless dialogs one of each, finds its result windows among the MDI
+// area's children, lays out the tool bar, the result windows and the status
+// line, writes the hints every window sends it, answers their help requests,
+// and asks about unsaved changes before an Open and before it closes.
 #pragma once
+
+#include "desktop/help_engine.h"
+#include "platform/machine_facts.h"
+#include "shell/command_table.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
-
-#include "shell/splash_dialog.h"
 
 #include <functional>
 #include <map>
+#include <span>
 
 class QLabel;
-class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QAction;
 
@@ -24,79 +28,120 @@ namespace quorvant {
 
 class ContextHelp;
 class MdiChild;
+class Printing;
 class RibbonBar;
+class SplashDialog;
+struct Session;
+
+// The modeless dialogs the frame keeps, one of each. Save As and Export share
+// one dialog.
+enum class DialogSlot { About, Open, SaveAs, Edit, PcStatus, Parameters, InterestType };
 
 class FrameWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit FrameWindow(bool showSplash = true);
+    // The frame of the program's one `session`, printing through `printing`,
+    // with the commands of `commands` (the program's table unless a test
+    // gives its own).
+    FrameWindow(Session& session, Printing& printing, bool showSplash = true,
+                std::span<const CommandRow> commands = commandTable());
     ~FrameWindow() override;
 
-    // The one place every command goes through (WM_COMMAND).
-    void onCommand(int id);
+    Session& session() { return m_session; }
+    Printing& printing() { return m_printing; }
+    HelpEngine& helpEngine() { return m_help; }
 
-    // Registration points for the dialogs and windows of the program's
-    // subsystems: a handler carries out command `id`.
-    void registerCommand(int id, std::function<void()> handler);
+    // The one place every command goes through. An entry of the Window
+    // menu's list (Command::FirstChild and up) activates its child.
+    void onCommand(int id);
+    // The help topic of a command or a menu title, for F1 in the menus.
+    void helpForCommand(int id);
+    void helpForTitle(MenuTitle title);
+
     // Opens the modeless dialog kept in `slot`, or gives the open one the
-    // focus; several commands may share a slot.
-    QWidget* openOrFocusDialog(const QString& slot, const std::function<QWidget*()>& create);
-    QWidget* dialogInSlot(const QString& slot) const;
-    // Runs Save File As modally for the save question; returns 1 or 2.
-    std::function<int(QWidget* owner)> runSaveAsModally;
+    // focus. Accepting a dialog may change the loan, so the result windows
+    // repaint.
+    QWidget* openOrFocusDialog(DialogSlot slot, const std::function<QWidget*()>& create);
+    QWidget* dialogInSlot(DialogSlot slot) const;
 
     // Result windows inside the frame, at the top left of the client area.
     QMdiSubWindow* addChild(MdiChild* child, QSize size);
-    // Restores (if minimised) or focuses the child kept in `slot`; false
-    // when there is none.
-    bool focusChild(const QString& slot);
-    void keepChild(const QString& slot, MdiChild* child);
+    // The open child window of class `Window`, if any.
+    template <class Window> Window* childOfType() const
+    {
+        for (QMdiSubWindow* window : m_mdi->subWindowList())
+            if (auto* child = qobject_cast<Window*>(window->widget()); child && !window->isHidden())
+                return child;
+        return nullptr;
+    }
+    // Restores (if minimised) and activates the child window.
+    void focusChild(MdiChild* child);
     MdiChild* activeChild() const;
     QMdiArea* mdiArea() const { return m_mdi; }
+
+    // ScheduleCounter: the number of the next schedule window.
+    int ScheduleCounter() const { return m_scheduleCounter; }
+    int takeScheduleNumber() { return m_scheduleCounter++; }
+    void scheduleWindowClosed() { --m_scheduleCounter; }
 
     // The save question before an Open and before the program ends: 0 when
     // the operation must stop.
     int QuerySaveChanges(QWidget* owner);
+    void save();             // Save: asks only when the loan has changes
     void closeAllChildren(); // Close All
+    void arrangeIcons();     // Arrange Icons: minimised children along the bottom
+    void toggleToolBar();    // Tool Bar
+    void toggleStatusBar();  // Status Bar
+    void startCalculator();  // Windows Calculator
 
     // Applies the Tool and Stat settings read at start-up (UM_APPLYBARS).
     void applyBars();
     void layoutClient(); // UM_LAYOUT
+    bool statusLineShown() const { return m_statusLineShown; }
+
+    // Where PC Status takes its facts from each time it opens; the
+    // machine's own unless a test gives fixed ones.
+    void setMachineFactsSource(std::function<MachineFacts()> source) { m_machineFacts = std::move(source); }
+    MachineFacts machineFacts() const { return m_machineFacts(); }
 
     QAction* action(int id) const { return m_actions.value(id); }
     RibbonBar* toolBar() const { return m_toolBar; }
     QLabel* statusText() const { return m_statusText; }
-    SplashDialog* splash() const { return m_splash; }
+    SplashDialog* splash() const;
     QMenu* windowMenu() const { return m_windowMenu; }
 
 protected:
+    bool event(QEvent* event) override; // hints and help requests
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     class Client;
     void buildMenu();
     void rebuildWindowMenu();
-    void toggleToolBar();
-    void toggleStatusBar();
-    void save();
     void writeParameters(); // clears ParametersChanged once written
-    void startCalculator();
     void childActivated(QMdiSubWindow* window);
+    void repaintChildren();
     bool runCloseSequence();
+    const CommandRow* row(int id) const;
 
+    Session& m_session;
+    Printing& m_printing;
+    std::span<const CommandRow> m_commands;
+    HelpEngine m_help;
+    std::function<MachineFacts()> m_machineFacts = gatherMachineFacts;
     Client* m_client = nullptr;
     QMdiArea* m_mdi = nullptr;
     RibbonBar* m_toolBar = nullptr;
     QLabel* m_statusText = nullptr;
     QPointer<SplashDialog> m_splash;
-    QMenu* m_viewMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QHash<int, QAction*> m_actions;
-    std::map<int, std::function<void()>> m_handlers;
-    QHash<QString, QPointer<QWidget>> m_dialogs;
-    QHash<QString, QPointer<MdiChild>> m_children;
+    std::map<DialogSlot, QPointer<QWidget>> m_dialogs;
     QPointer<QMdiSubWindow> m_lastActive;
     QPointer<ContextHelp> m_contextHelp;
+    int m_scheduleCounter = 1;
+    bool m_statusLineShown = true;
     bool m_closing = false;
 };
 

@@ -1,30 +1,16 @@
 #include "shell/ribbon_bar.h"
 
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_units.h"
 #include "desktop/pictures.h"
-#include "shell/commands.h"
 
 #include <QEvent>
 #include <QPainter>
 
 namespace quorvant {
 
-const std::vector<RibbonBar::Button>& RibbonBar::buttons()
-{
-    static const std::vector<Button> table = {
-        {311, 97, Command::Open},           {312, 112, Command::SaveAs},
-        {307, 127, Command::PrintSetup},    {315, 142, Command::Export},
-        {313, 168, Command::Edit},          {306, 193, Command::PaymentTable},
-        {319, 208, Command::MortgageTable}, {305, 223, Command::Schedule},
-        {309, 238, Command::PcStatus},      {314, 264, Command::Parameters},
-        {310, 279, Command::InterestType},  {308, 294, Command::Calculator},
-        {304, 320, Command::HelpIndex},
-    };
-    return table;
-}
-
-RibbonBar::RibbonBar(QWidget* parent) : QFrame(parent)
+RibbonBar::RibbonBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame(parent)
 {
     setObjectName(QStringLiteral("toolBar"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -41,14 +27,16 @@ RibbonBar::RibbonBar(QWidget* parent) : QFrame(parent)
 
     auto* group = new Shade(Shade::GroupFrame, this);
     placeAt(group, units, 5, 3, 82, 13);
-    auto* logo = new BitmapButton(303, this, true);
+    auto* logo = new BitmapButton(ShellControl::Logo, this, true);
     placeAt(logo, units, 7, 4, 76, 7);
 
-    for (const Button& b : buttons()) {
-        auto* button = new BitmapButton(b.controlId, this);
-        placeAt(button, units, b.x, 2, 12, 12);
+    for (const CommandRow& row : commands) {
+        if (row.button.controlId == 0)
+            continue;
+        auto* button = new BitmapButton(row.button.controlId, this);
+        placeAt(button, units, row.button.x, 2, 12, 12);
         button->setToolTip(QString());
-        connect(button, &BitmapButton::clicked, this, [this, id = b.command] { emit command(id); });
+        connect(button, &BitmapButton::clicked, this, [this, id = row.id] { emit command(id); });
     }
 }
 

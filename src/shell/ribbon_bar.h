@@ -1,9 +1,14 @@
-// The tool bar: the product logo and 13 picture buttons that send the same
-// command ids as the menu, grouped as the menu is (file, edit, view,
-// options, help). Laid out in dialog units.
+// The tool bar: the product logo and a picture button for each command of
+// the command table that has one, sending the same command id as the menu;
+// the gaps between the buttons group them as the menu is grouped (file,
+// edit, view, options, help). Laid out in dialog units.
 #pragma once
 
+#include "shell/command_table.h"
+
 #include <QFrame>
+
+#include <span>
 
 namespace quorvant {
 
@@ -12,18 +17,11 @@ class BitmapButton;
 class RibbonBar : public QFrame {
     Q_OBJECT
 public:
-    explicit RibbonBar(QWidget* parent);
+    RibbonBar(QWidget* parent, std::span<const CommandRow> commands);
 
     // Height of the area inside the border, which the frame's layout uses.
     int clientHeight() const { return contentsRect().height(); }
     BitmapButton* button(int controlId) const;
-
-    struct Button {
-        int controlId;
-        int x; // dialog units; every button is at y 2, 12 x 12
-        int command;
-    };
-    static const std::vector<Button>& buttons();
 
 signals:
     void command(int id);

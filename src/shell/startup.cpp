@@ -2,8 +2,7 @@
 
 #include "formats/parameter_file.h"
 #include "model/session.h"
-#include "desktop/app_context.h"
-#include "desktop/message_box.h"
+#include "printing/print_job.h"
 #include "shell/frame_window.h"
 
 #include <QApplication>
@@ -34,27 +33,23 @@ void failStartUpOnFatal(QtMsgType type, const QMessageLogContext& context, const
 
 } // namespace
 
-int runQuorvant(int& argc, char** argv, const SubsystemRegistration& registerSubsystems)
+int runQuorvant(int& argc, char** argv)
 {
     previousHandler = qInstallMessageHandler(failStartUpOnFatal);
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvant"));
-    QApplication::setApplicationVersion(QStringLiteral("2.5"));
+    QApplication::setApplicationName(QString::fromUtf8(AppName));
+    QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvant"));
 
-    Session& state = session();
-    state.CurrentFileName = std::string(SettingsFileName);
-    AppContext::instance().StatusLineShown = true;
-
-    auto frame = std::make_unique<FrameWindow>();
+    // The program's one loan, as every window, dialog and printout sees it.
+    auto session = std::make_unique<Session>();
+    Printing printing;
+    auto frame = std::make_unique<FrameWindow>(*session, printing);
     frameCreated = true;
-    if (registerSubsystems)
-        registerSubsystems(*frame);
     frame->show();
-    ReadParameterFile(state);
+    ReadParameterFile(*session);
     frame->applyBars();
-    const int code = QApplication::exec();
-    return code;
+    return QApplication::exec();
 }
 
 } // namespace quorvant

@@ -1,18 +1,20 @@
 // The payment comparison window (PTAB) and the mortgage comparison window
 // (MGTAB). Neither holds a figure: every paint computes the table from the
-// current loan and draws the whole client area, so the window always shows
-// the loan as it is now. Each has a small PRINT button that prints the same
-// table through the print job.
+// session's loan as it is now and draws the whole client area. Each has a
+// small PRINT button that prints the same table through the print job.
 #pragma once
 
+#include "desktop/mdi_child.h"
 #include "layouts/drawing_surface.h"
-#include "shell/mdi_child.h"
+
+#include <QSize>
 
 class QAbstractButton;
 
 namespace quorvant {
 
-class FrameWindow;
+class Printing;
+struct Session;
 
 class ComparisonWindow : public MdiChild {
     Q_OBJECT
@@ -20,22 +22,25 @@ public:
     QAbstractButton* printButton() const { return m_print; }
 
 protected:
-    ComparisonWindow(const QString& slot, const QString& title, int hintId, int helpContext, int printX);
+    ComparisonWindow(Session& session, Printing& printing, const QString& name, const QString& title,
+                     int hintId, int helpContext, int printX);
 
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     virtual void paintTable(DrawingSurface& surface) = 0;
     virtual void print() = 0;
 
+    Session& m_session;
+    Printing& m_printing;
+
 private:
-    QString m_slot;
     QAbstractButton* m_print;
 };
 
 class PaymentTableWindow : public ComparisonWindow {
     Q_OBJECT
 public:
-    PaymentTableWindow();
+    PaymentTableWindow(Session& session, Printing& printing);
+    static constexpr QSize InitialSize{500, 280};
 
 protected:
     void paintTable(DrawingSurface& surface) override;
@@ -45,22 +50,14 @@ protected:
 class MortgageTableWindow : public ComparisonWindow {
     Q_OBJECT
 public:
-    MortgageTableWindow();
+    MortgageTableWindow(Session& session, Printing& printing);
+    static constexpr QSize InitialSize{470, 280};
+    // The frame opens no mortgage window for a shorter loan.
+    static constexpr int MinimumYears = 10;
 
 protected:
     void paintTable(DrawingSurface& surface) override;
     void print() override;
 };
-
-// Payment Table (3050): restores or focuses the open window, else opens one.
-void openPaymentTableWindow(FrameWindow& frame);
-// Mortgage Table (3100): restores or focuses the open window; else refuses a
-// loan of fewer than 10 years, or opens one.
-void openMortgageTableWindow(FrameWindow& frame);
-
-inline constexpr int PaymentTableWidth = 500;
-inline constexpr int PaymentTableHeight = 280;
-inline constexpr int MortgageTableWidth = 470;
-inline constexpr int MortgageTableHeight = 280;
 
 } // namespace quorvant

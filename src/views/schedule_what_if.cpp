@@ -1,14 +1,15 @@
 #include "views/schedule_what_if.h"
 
-#include "model/format.h"
-#include "model/session.h"
-#include "model/text_values.h"
-#include "model/what_if.h"
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
-#include "desktop/string_table.h"
+#include "desktop/frame_link.h"
+#include "model/format.h"
+#include "model/session.h"
+#include "model/string_table.h"
+#include "model/text_values.h"
+#include "model/what_if.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,23 +22,21 @@ namespace quorvant {
 
 namespace {
 
-constexpr int AdditionalPaymentsHint = 37;
-constexpr int RemainingBalanceHint = 38;
 constexpr std::size_t AdditionalAmountLimit = 9;
 
 QPushButton* okButtonAt(QDialog* dialog, const DialogUnits& units, int x, int y)
 {
     auto* ok = new QPushButton(QObject::tr("OK"), dialog);
-    ok->setObjectName(QStringLiteral("button1"));
+    ok->setObjectName(QStringLiteral("button%1").arg(DialogControl::Ok));
     ok->setDefault(true);
     placeAt(ok, units, x, y, 33, 24);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     return ok;
 }
 
-QString text(const std::string& bytes)
+QString text(std::string_view bytes)
 {
-    return QString::fromStdString(bytes);
+    return QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -48,7 +47,7 @@ void WhatIfDialog::accept()
         return;
     m_finished = true;
     finish();
-    AppContext::instance().showHint(StringId::BlankHint);
+    showHint(this, StringId::BlankHint);
     QDialog::accept();
 }
 
@@ -62,7 +61,8 @@ void WhatIfDialog::closeEvent(QCloseEvent* event)
 
 void WhatIfDialog::finish() {}
 
-AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* owner) : WhatIfDialog(owner)
+AdditionalPaymentsDialog::AdditionalPaymentsDialog(Session& session, QWidget* owner)
+    : WhatIfDialog(owner), m_session(session)
 {
     setObjectName(QStringLiteral("ADDPAY"));
     setWindowTitle(tr("Additional Payments"));
@@ -71,16 +71,16 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* owner) : WhatIfDialo
     setFixedSize(units.size(150, 98));
     placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
     dialogs::labelAt(this, units, tr("Additional payment amount:"), 11, 13, 92, 8);
-    m_amount = dialogs::fieldAt(this, units, 459, 104, 12, 32, 12);
+    m_amount = dialogs::fieldAt(this, units, WhatIfControl::AdditionalAmount, 104, 12, 32, 12);
     m_amount->setMaxLength(static_cast<int>(AdditionalAmountLimit));
     dialogs::labelAt(this, units, tr("New duration:"), 17, 33, 52, 8);
     dialogs::labelAt(this, units, tr("Interest saved:"), 17, 46, 52, 8);
-    m_newDuration = dialogs::labelAt(this, units, QString(), 71, 33, 65, 8, 457);
-    m_interestSaved = dialogs::labelAt(this, units, QString(), 71, 46, 65, 8, 458);
+    m_newDuration = dialogs::labelAt(this, units, QString(), 71, 33, 65, 8, WhatIfControl::NewDuration);
+    m_interestSaved = dialogs::labelAt(this, units, QString(), 71, 46, 65, 8, WhatIfControl::InterestSaved);
     okButtonAt(this, units, 58, 66);
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::recompute);
     CenterDialog(this, 0);
-    AppContext::instance().showHint(AdditionalPaymentsHint);
+    showHint(this, StringId::AdditionalPaymentsHint);
 }
 
 void AdditionalPaymentsDialog::recompute(const QString& typed)
@@ -92,8 +92,7 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
         m_interestSaved->setText(tr("too large"));
         return;
     }
-    Session& state = session();
-    const LargerPaymentResult result = LargerPaymentWhatIf(state.loan, state.table, additional);
+    const LargerPaymentResult result = LargerPaymentWhatIf(m_session.loan, m_session.table, additional);
     m_newDuration->setText(text(format("%3.2d", result.newDuration)));
     m_interestSaved->setText(std::isfinite(result.interestSaved)
                                  ? text(format("$ %7.2f", result.interestSaved))
@@ -102,11 +101,11 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
 
 void AdditionalPaymentsDialog::finish()
 {
-    Session& state = session();
-    ComputeSchedule(state.loan, state.table);
+    ComputeSchedule(m_session.loan, m_session.table);
 }
 
-RemainingBalanceDialog::RemainingBalanceDialog(QWidget* owner) : WhatIfDialog(owner)
+RemainingBalanceDialog::RemainingBalanceDialog(Session& session, QWidget* owner)
+    : WhatIfDialog(owner), m_session(session)
 {
     setObjectName(QStringLiteral("REMBAL"));
     setWindowTitle(tr("Remaining Balance"));
@@ -115,21 +114,20 @@ RemainingBalanceDialog::RemainingBalanceDialog(QWidget* owner) : WhatIfDialog(ow
     setFixedSize(units.size(125, 84));
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 8, 112, 37);
     QLabel* label = dialogs::labelAt(this, units, tr("&Payment Number:"), 18, 13, 68, 8);
-    m_payment = dialogs::fieldAt(this, units, 460, 88, 12, 17, 12);
+    m_payment = dialogs::fieldAt(this, units, WhatIfControl::PaymentNumber, 88, 12, 17, 12);
     label->setBuddy(m_payment);
     dialogs::labelAt(this, units, tr("Balance:"), 19, 33, 36, 8);
-    m_balance = dialogs::labelAt(this, units, QString(), 58, 33, 60, 8, 461);
+    m_balance = dialogs::labelAt(this, units, QString(), 58, 33, 60, 8, WhatIfControl::Balance);
     okButtonAt(this, units, 45, 52);
     connect(m_payment, &QLineEdit::textChanged, this, &RemainingBalanceDialog::recompute);
     CenterDialog(this, 0);
-    AppContext::instance().showHint(RemainingBalanceHint);
+    showHint(this, StringId::RemainingBalanceHint);
 }
 
 void RemainingBalanceDialog::recompute(const QString& typed)
 {
-    const Session& state = session();
     const BalanceResult result = RemainingBalanceAt(
-        state.loan, state.table, static_cast<long>(unsignedFieldValue(typed.toStdString())));
+        m_session.loan, m_session.table, static_cast<long>(unsignedFieldValue(typed.toStdString())));
     if (result.outcome) {
         m_balance->setText(text(format("$ %7.2f", result.balance)));
         m_balance->setToolTip(QString());

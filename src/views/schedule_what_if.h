@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace quorvant {
 
+struct Session;
+
 // A what-if dialog ends only with OK or its close box, both as OK; Esc does
 // nothing.
 class WhatIfDialog : public QDialog {
@@ -37,7 +39,7 @@ private:
 class AdditionalPaymentsDialog : public WhatIfDialog {
     Q_OBJECT
 public:
-    explicit AdditionalPaymentsDialog(QWidget* owner);
+    AdditionalPaymentsDialog(Session& session, QWidget* owner);
 
     QLineEdit* amountField() const { return m_amount; }
     QLabel* newDuration() const { return m_newDuration; }
@@ -50,6 +52,7 @@ protected:
 private:
     void recompute(const QString& typed);
 
+    Session& m_session;
     QLineEdit* m_amount;
     QLabel* m_newDuration;
     QLabel* m_interestSaved;
@@ -59,7 +62,7 @@ private:
 class RemainingBalanceDialog : public WhatIfDialog {
     Q_OBJECT
 public:
-    explicit RemainingBalanceDialog(QWidget* owner);
+    RemainingBalanceDialog(Session& session, QWidget* owner);
 
     QLineEdit* paymentField() const { return m_payment; }
     QLabel* balance() const { return m_balance; }
@@ -67,6 +70,7 @@ public:
 private:
     void recompute(const QString& typed);
 
+    Session& m_session;
     QLineEdit* m_payment;
     QLabel* m_balance;
 };

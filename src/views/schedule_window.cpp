@@ -1,16 +1,17 @@
 #include "views/schedule_window.h"
 
-#include "model/format.h"
-#include "model/schedule_listing.h"
-#include "model/session.h"
-#include "desktop/app_context.h"
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
-#include "shell/commands.h"
-#include "shell/frame_window.h"
+#include "model/format.h"
+#include "model/schedule_listing.h"
+#include "model/session.h"
+#include "model/string_table.h"
 #include "views/schedule_what_if.h"
 
 #include <QCloseEvent>
@@ -25,24 +26,9 @@ namespace quorvant {
 
 namespace {
 
-constexpr int ScheduleHint = 28;
-constexpr const char* KeptSlot = "AMTAB";
-
-QPointer<ScheduleWindow>& keptWindow()
+QString text(std::string_view bytes)
 {
-    static QPointer<ScheduleWindow> window;
-    return window;
-}
-
-QPointer<ScheduleForm>& keptForm()
-{
-    static QPointer<ScheduleForm> form;
-    return form;
-}
-
-QString text(const std::string& bytes)
-{
-    return QString::fromStdString(bytes);
+    return QString::fromUtf8(bytes);
 }
 
 QString unsignedText(int value)
@@ -61,7 +47,8 @@ QPushButton* pushButtonAt(QWidget* parent, const DialogUnits& units, int id, con
 
 } // namespace
 
-ScheduleForm::ScheduleForm(const std::string& listing, QWidget* window) : QWidget(window)
+ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget* window)
+    : QWidget(window), m_session(session)
 {
     setObjectName(QStringLiteral("STARTTAB"));
     setFont(dialogFont());
@@ -84,22 +71,22 @@ ScheduleForm::ScheduleForm(const std::string& listing, QWidget* window) : QWidge
     placeAt(new Shade(Shade::GroupFrame, this), units, 15, 12, 292, 45);
     placeAt(new Shade(Shade::GroupFrame, this), units, 15, 80, 292, 136);
     dialogs::labelAt(this, units, tr("Mortgage Amount:"), 25, 17, 62, 8);
-    dialogs::labelAt(this, units, QStringLiteral("$ 999999.99"), 89, 17, 44, 8, 420);
+    dialogs::labelAt(this, units, QStringLiteral("$ 999999.99"), 89, 17, 44, 8, ScheduleControl::Amount);
     dialogs::labelAt(this, units, tr("Interest Rate:"), 25, 30, 55, 8);
-    dialogs::labelAt(this, units, QString(), 73, 30, 20, 8, 421);
+    dialogs::labelAt(this, units, QString(), 73, 30, 20, 8, ScheduleControl::InterestRate);
     dialogs::labelAt(this, units, tr("Balloon Payment:"), 25, 44, 60, 9);
-    dialogs::labelAt(this, units, QStringLiteral("300"), 86, 44, 17, 8, 441);
+    dialogs::labelAt(this, units, QStringLiteral("300"), 86, 44, 17, 8, ScheduleControl::Balloon);
     dialogs::labelAt(this, units, tr("Payments:"), 149, 17, 36, 8);
-    dialogs::labelAt(this, units, QString(), 186, 17, 22, 8, 431);
+    dialogs::labelAt(this, units, QString(), 186, 17, 22, 8, ScheduleControl::Payments);
     dialogs::labelAt(this, units, tr("Year End:"), 221, 17, 35, 8);
-    dialogs::labelAt(this, units, QString(), 257, 17, 38, 8, 444);
+    dialogs::labelAt(this, units, QString(), 257, 17, 38, 8, ScheduleControl::YearEnd);
     dialogs::labelAt(this, units, tr("Payment Amount:"), 111, 30, 58, 8);
-    dialogs::labelAt(this, units, QString(), 171, 30, 45, 8, 432);
+    dialogs::labelAt(this, units, QString(), 171, 30, 45, 8, ScheduleControl::PaymentAmount);
     dialogs::labelAt(this, units, tr("Year:"), 222, 30, 16, 8);
-    dialogs::labelAt(this, units, QString(), 242, 30, 22, 8, 440);
+    dialogs::labelAt(this, units, QString(), 242, 30, 22, 8, ScheduleControl::Year);
 
     m_listing = new QPlainTextEdit(this);
-    m_listing->setObjectName(QStringLiteral("listing401"));
+    m_listing->setObjectName(QStringLiteral("listing%1").arg(ScheduleControl::Listing));
     m_listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listing->setTabChangesFocus(true);
@@ -116,9 +103,11 @@ ScheduleForm::ScheduleForm(const std::string& listing, QWidget* window) : QWidge
         ->setObjectName(QStringLiteral("headingBalance"));
     dialogs::iconAt(this, units, QStringLiteral("loan"), 283, 34, units.size(18, 20));
     dialogs::labelAt(this, units, tr("Annual Payments:"), 111, 44, 58, 8);
-    dialogs::labelAt(this, units, QStringLiteral("Text"), 173, 44, 16, 8, 442);
-    m_remainingBalance = pushButtonAt(this, units, 321, tr("&Remaining Balance"), 57, 61, 71, 14);
-    m_largerPayments = pushButtonAt(this, units, 320, tr("&Larger Payments"), 196, 61, 68, 14);
+    dialogs::labelAt(this, units, QStringLiteral("Text"), 173, 44, 16, 8, ScheduleControl::AnnualPayments);
+    m_remainingBalance = pushButtonAt(this, units, ScheduleControl::RemainingBalance,
+                                      tr("&Remaining Balance"), 57, 61, 71, 14);
+    m_largerPayments =
+        pushButtonAt(this, units, ScheduleControl::LargerPayments, tr("&Larger Payments"), 196, 61, 68, 14);
     m_listing->setFocus();
     QWidget::setTabOrder(m_listing, m_remainingBalance);
     QWidget::setTabOrder(m_remainingBalance, m_largerPayments);
@@ -130,7 +119,6 @@ ScheduleForm::ScheduleForm(const std::string& listing, QWidget* window) : QWidge
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_listing->setPlainText(shown);
     resize(units.size(322, 224));
-    keptForm() = this;
 }
 
 QLabel* ScheduleForm::valueField(int id) const
@@ -140,18 +128,18 @@ QLabel* ScheduleForm::valueField(int id) const
 
 void ScheduleForm::fillHeader()
 {
-    const LoanRecord& loan = session().loan;
-    valueField(420)->setText(QStringLiteral("$ ") + text(loan.AmountText));
-    valueField(431)->setText(unsignedText(loan.NumPay * loan.Years + loan.Months));
-    valueField(421)->setText(text(loan.IntrateText));
+    const LoanRecord& loan = m_session.loan;
+    valueField(ScheduleControl::Amount)->setText(QStringLiteral("$ ") + text(loan.AmountText));
+    valueField(ScheduleControl::Payments)->setText(unsignedText(loan.NumPay * loan.Years + loan.Months));
+    valueField(ScheduleControl::InterestRate)->setText(text(loan.IntrateText));
     if (loan.Enmnth >= 0 && loan.Enmnth < 12) {
         const std::string_view month = MonthNames[static_cast<std::size_t>(loan.Enmnth)];
-        valueField(444)->setText(QString::fromLatin1(month.data(), static_cast<qsizetype>(month.size())));
+        valueField(ScheduleControl::YearEnd)->setText(QString::fromLatin1(month));
     }
-    valueField(440)->setText(unsignedText(loan.Year));
-    valueField(441)->setText(unsignedText(loan.Balloon));
-    valueField(432)->setText(text(format("$ %7.2f", loan.PaymentAmount)));
-    valueField(442)->setText(unsignedText(loan.NumPay));
+    valueField(ScheduleControl::Year)->setText(unsignedText(loan.Year));
+    valueField(ScheduleControl::Balloon)->setText(unsignedText(loan.Balloon));
+    valueField(ScheduleControl::PaymentAmount)->setText(text(format("$ %7.2f", loan.PaymentAmount)));
+    valueField(ScheduleControl::AnnualPayments)->setText(unsignedText(loan.NumPay));
 }
 
 void ScheduleForm::keyPressEvent(QKeyEvent* event)
@@ -167,30 +155,29 @@ void ScheduleForm::keyPressEvent(QKeyEvent* event)
 
 void ScheduleForm::openLargerPayments()
 {
-    if (session().loan.Intsw == RuleOf78) {
+    if (m_session.loan.Intsw == RuleOf78) {
         messageBox(focusWindow(), tr("Use for simple interest loans only."),
                    QStringLiteral("Additional Payment"), MB_ICONSTOP | MB_OK);
         return;
     }
-    AdditionalPaymentsDialog dialog(this);
+    AdditionalPaymentsDialog dialog(m_session, this);
     dialog.exec();
 }
 
 void ScheduleForm::openRemainingBalance()
 {
-    RemainingBalanceDialog dialog(this);
+    RemainingBalanceDialog dialog(m_session, this);
     dialog.exec();
 }
 
-ScheduleWindow::ScheduleWindow(int number, std::string listing)
-    : MdiChild(ScheduleHint, HelpContext::Schedule), m_listing(std::move(listing))
+ScheduleWindow::ScheduleWindow(Session& session, int number, std::string listing)
+    : MdiChild(StringId::ScheduleHint, HelpContext::Schedule), m_listing(std::move(listing))
 {
     setObjectName(QStringLiteral("AMTAB"));
     setWindowTitle(QStringLiteral("Schedule(%1)").arg(number));
     setWindowIcon(programIcon(QStringLiteral("amtab")));
-    m_form = new ScheduleForm(m_listing, this);
+    m_form = new ScheduleForm(session, m_listing, this);
     m_form->move(0, DialogUnits(m_form->font()).y(-3));
-    keptWindow() = this;
 }
 
 void ScheduleWindow::focusInEvent(QFocusEvent* event)
@@ -200,56 +187,15 @@ void ScheduleWindow::focusInEvent(QFocusEvent* event)
         m_form->listingField()->setFocus();
 }
 
-void ScheduleWindow::closeEvent(QCloseEvent* event)
+ScheduleWindow* ScheduleWindow::create(Session& session, int number)
 {
-    MdiChild::closeEvent(event);
-    // Close All closes without the question; the kept handles must not
-    // outlive the window until it is deleted.
-    if (event->isAccepted()) {
-        if (keptWindow() == this)
-            keptWindow() = nullptr;
-        if (m_form && keptForm() == m_form)
-            keptForm() = nullptr;
-    }
-}
-
-void ScheduleWindow::closeConfirmed()
-{
-    AppContext& context = AppContext::instance();
-    --context.ScheduleCounter;
-    keptWindow() = nullptr;
-    keptForm() = nullptr;
-    if (auto* frame = qobject_cast<FrameWindow*>(context.frame.data()))
-        frame->keepChild(QString::fromLatin1(KeptSlot), nullptr);
-}
-
-ScheduleWindow* openScheduleWindow(FrameWindow& frame)
-{
-    Session& state = session();
     std::string listing;
-    const Outcome prepared = ComputeScheduleListing(state.loan, state.table, listing);
+    const Outcome prepared = ComputeScheduleListing(session.loan, session.table, listing);
     if (!prepared) {
         messageBox(focusWindow(), text(prepared.reason()), QStringLiteral("Schedule"), MB_ICONSTOP | MB_OK);
         return nullptr;
     }
-    AppContext& context = AppContext::instance();
-    const int number = context.ScheduleCounter;
-    context.ScheduleCounter = number + 1;
-    auto* window = new ScheduleWindow(number, std::move(listing));
-    frame.addChild(window, QSize(ScheduleWindowWidth, ScheduleWindowHeight));
-    frame.keepChild(QString::fromLatin1(KeptSlot), window);
-    AppContext::instance().showHint(ScheduleHint);
-    return window;
-}
-
-ScheduleWindow* newestScheduleWindow()
-{
-    return keptWindow();
-}
-
-ScheduleForm* currentScheduleForm()
-{
-    return keptForm();
+    return new ScheduleWindow(session, number, std::move(listing));
 }
 
 } // namespace quorvant

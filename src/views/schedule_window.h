@@ -4,9 +4,10 @@
 // what-if dialogs, which work on the loan as it was last prepared.
 #pragma once
 
-#include "shell/mdi_child.h"
+#include "desktop/mdi_child.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <string>
 
@@ -16,14 +17,14 @@ class QPushButton;
 
 namespace quorvant {
 
-class FrameWindow;
+struct Session;
 
 // The form STARTTAB that fills the window: header fields, listing and the
 // Remaining Balance and Larger Payments buttons, in blue on white.
 class ScheduleForm : public QWidget {
     Q_OBJECT
 public:
-    ScheduleForm(const std::string& listing, QWidget* window);
+    ScheduleForm(Session& session, const std::string& listing, QWidget* window);
 
     QLabel* valueField(int id) const;
     QPlainTextEdit* listingField() const { return m_listing; }
@@ -38,6 +39,7 @@ private:
     void openLargerPayments();
     void openRemainingBalance();
 
+    Session& m_session;
     QPlainTextEdit* m_listing;
     QPushButton* m_remainingBalance;
     QPushButton* m_largerPayments;
@@ -46,8 +48,15 @@ private:
 class ScheduleWindow : public MdiChild {
     Q_OBJECT
 public:
-    // `listing` is the text of the loan just prepared and computed.
-    ScheduleWindow(int number, std::string listing);
+    // `listing` is the text of the session's loan just prepared and computed.
+    ScheduleWindow(Session& session, int number, std::string listing);
+
+    // A schedule window of the session's loan as it is now, titled with
+    // `number`; null when the model refuses the loan, whose reason the user
+    // has then been shown.
+    static ScheduleWindow* create(Session& session, int number);
+
+    static constexpr QSize InitialSize{573, 384};
 
     // The listing this window built.
     const std::string& listing() const { return m_listing; }
@@ -56,26 +65,10 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void closeConfirmed() override;
 
 private:
     std::string m_listing;
     QPointer<ScheduleForm> m_form;
 };
-
-// Opens a schedule window of the current loan, numbered from
-// ScheduleCounter; a loan the core refuses gets its reason in a message and
-// no window.
-ScheduleWindow* openScheduleWindow(FrameWindow& frame);
-
-// The newest schedule window and form; cleared when a schedule window
-// closes with the question answered OK or the form closes.
-ScheduleWindow* newestScheduleWindow();
-ScheduleForm* currentScheduleForm();
-
-// Width and height of a new schedule window, in pixels.
-inline constexpr int ScheduleWindowWidth = 573;
-inline constexpr int ScheduleWindowHeight = 384;
 
 } // namespace quorvant

@@ -1,5 +1,7 @@
+#include "desktop/help_context.h"
 #include "desktop/help_engine.h"
 #include "desktop/help_window.h"
+#include "shell/command_table.h"
 #include "support/window_test.h"
 
 #include <QTest>
@@ -19,47 +21,62 @@ private slots:
     void every_context_number_opens_a_written_topic_data()
     {
         QTest::addColumn<int>("context");
-        const int contexts[] = {// dialogs and windows
-                                10000, 11000, 12000, 13000, 20000, 14000, 15000, 16000, 17000, 18000, 19000,
-                                21000,
-                                // menu items
-                                1050, 1100, 1150, 1200, 1250, 1300, 1350, 2000, 3050, 3100, 3150, 3200, 3250,
-                                3300, 4050, 4100, 4150, 5050, 5100, 5150, 6050, 6100, 6150, 6200, 6250,
-                                // menu titles (the Window title opens how to use help)
-                                1000, 3000, 4000, 6000};
-        for (int context : contexts)
+        // Every window's and dialog's topic, every command's and every menu
+        // title's; the Window title opens how to use help.
+        for (const int context : HelpContext::WindowTopics)
             QTest::newRow(qPrintable(QString::number(context))) << context;
+        for (const CommandRow& command : commandTable())
+            QTest::newRow(qPrintable(QString::number(command.helpTopic))) << command.helpTopic;
+        QTest::newRow("first Window-menu entry") << Command::FirstChild;
+        for (const MenuTitleRow& title : menuTitles())
+            if (title.helpTopic > 0 && title.title != MenuTitle::Edit)
+                QTest::newRow(qPrintable(QString::number(title.helpTopic))) << title.helpTopic;
     }
     void every_context_number_opens_a_written_topic()
     {
         QFETCH(int, context);
+        HelpEngine help;
         QVERIFY(HelpEngine::hasTopic(context));
-        HelpEngine::instance().showContext(context);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(context));
-        QTextBrowser* browser = HelpEngine::instance().window()->browser();
+        help.showContext(context);
+        QCOMPARE(help.lastTopic(), QString::number(context));
+        QTextBrowser* browser = help.window()->browser();
         QVERIFY(!browser->documentTitle().isEmpty());
         QVERIFY2(browser->toPlainText().simplified().size() > 150, qPrintable(browser->toPlainText()));
     }
 
     void index_and_how_to_use_help_are_written()
     {
-        HelpEngine::instance().showIndex();
-        QVERIFY(
-            HelpEngine::instance().window()->browser()->toPlainText().contains(QStringLiteral("Quorvant")));
-        HelpEngine::instance().showHelpOnHelp();
-        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("helponhelp"));
-        QVERIFY(HelpEngine::instance().window()->browser()->toPlainText().size() > 300);
+        HelpEngine help;
+        help.showIndex();
+        QVERIFY(help.window()->browser()->toPlainText().contains(QStringLiteral("Quorvant")));
+        help.showContext(HelpContext::HelpOnHelp);
+        QCOMPARE(help.lastTopic(), QStringLiteral("helponhelp"));
+        QVERIFY(help.window()->browser()->toPlainText().size() > 300);
     }
 
     void one_help_window_moves_to_each_topic_and_quit_closes_it()
     {
-        HelpEngine::instance().showContext(17000);
-        QPointer<HelpWindow> first = HelpEngine::instance().window();
-        HelpEngine::instance().showContext(10000);
-        QCOMPARE(HelpEngine::instance().window(), first.data());
+        HelpEngine help;
+        help.showContext(17000);
+        QPointer<HelpWindow> first = help.window();
+        help.showContext(10000);
+        QCOMPARE(help.window(), first.data());
         QVERIFY(first->browser()->source().toString().endsWith(QStringLiteral("10000.html")));
-        HelpEngine::instance().quit();
+        help.quit();
         QTRY_VERIFY(!first);
+    }
+
+    void help_window_opens_centred_over_its_owner()
+    {
+        QWidget owner;
+        owner.setGeometry(300, 200, 800, 600);
+        owner.show();
+        HelpEngine help(&owner);
+        help.showIndex();
+        QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+        const QPoint offset = help.window()->frameGeometry().center() - owner.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     }
 };
 

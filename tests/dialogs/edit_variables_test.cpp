@@ -1,12 +1,10 @@
 // Edit Variables as a user fills it in: typing, Tab, Enter, the spin arrows,
 // the range messages on leaving a field, OK and Cancel.
-#include "dialogs/dialogs_registration.h"
-#include "dialogs/edit_variables_dialog.h"
-#include "model/session.h"
-#include "desktop/app_context.h"
 #include "desktop/help_engine.h"
 #include "desktop/spin_control.h"
-#include "shell/commands.h"
+#include "dialogs/edit_variables_dialog.h"
+#include "model/session.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
@@ -70,8 +68,7 @@ private:
 void EditVariablesTest::init()
 {
     m_env.init();
-    m_frame = std::make_unique<FrameWindow>(false);
-    registerParameterDialogs(*m_frame);
+    m_frame = m_env.makeFrame();
     m_frame->show();
 }
 
@@ -84,7 +81,7 @@ void EditVariablesTest::cleanup()
 EditVariablesDialog* EditVariablesTest::openDialog()
 {
     m_frame->onCommand(Command::Edit);
-    auto* dialog = qobject_cast<EditVariablesDialog*>(m_frame->dialogInSlot(QStringLiteral("EDIT")));
+    auto* dialog = qobject_cast<EditVariablesDialog*>(m_frame->dialogInSlot(DialogSlot::Edit));
     if (dialog && QTest::qWaitForWindowActive(dialog))
         dialog->field(420)->setFocus();
     return dialog;
@@ -140,7 +137,7 @@ void EditVariablesTest::leaving_the_amount_checks_its_range()
     QCOMPARE(box.flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QCOMPARE(box.owner.data(), static_cast<QWidget*>(dialog));
     QTRY_COMPARE(QApplication::focusWidget(), amount);
-    QCOMPARE(session().loan.AmountText, std::string("100000.00"));
+    QCOMPARE(m_env.session().loan.AmountText, std::string("100000.00"));
 }
 
 void EditVariablesTest::leaving_the_rate_checks_its_range_data()
@@ -203,9 +200,9 @@ void EditVariablesTest::amount_confirmed_with_enter_is_stored_unchecked()
     QTest::keyClick(amount, Qt::Key_Return);
     QVERIFY(m_env.boxes().isEmpty());
     QTRY_VERIFY(!kept);
-    QCOMPARE(session().loan.AmountText, std::string("999"));
-    QCOMPARE(session().loan.Amount, 999.0);
-    QVERIFY(session().ParametersChanged);
+    QCOMPARE(m_env.session().loan.AmountText, std::string("999"));
+    QCOMPARE(m_env.session().loan.Amount, 999.0);
+    QVERIFY(m_env.session().ParametersChanged);
     QCOMPARE(statusLine(), QStringLiteral(" "));
 }
 
@@ -227,7 +224,7 @@ void EditVariablesTest::ok_stores_every_field_as_typed()
     }
     QVERIFY(m_env.boxes().isEmpty());
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
-    const LoanRecord& loan = session().loan;
+    const LoanRecord& loan = m_env.session().loan;
     QCOMPARE(loan.AmountText, std::string("250000"));
     QCOMPARE(loan.Amount, 250000.0);
     QCOMPARE(loan.IntrateText, std::string("7.5"));
@@ -241,7 +238,7 @@ void EditVariablesTest::ok_stores_every_field_as_typed()
     QCOMPARE(loan.Fname, std::string("A. Borrower"));
     QCOMPARE(loan.Fadd, std::string("2 Elm Rd"));
     QCOMPARE(loan.Fcity, std::string("Shelbyville"));
-    QVERIFY(session().ParametersChanged);
+    QVERIFY(m_env.session().ParametersChanged);
     // Nothing is computed by the dialog.
     QCOMPARE(loan.PaymentCount, Int16{0});
 }
@@ -269,7 +266,7 @@ void EditVariablesTest::text_longer_than_its_field_is_cut_on_ok()
     edit->selectAll();
     typeText(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
-    const LoanRecord& loan = session().loan;
+    const LoanRecord& loan = m_env.session().loan;
     const std::string& value = field == 424 ? loan.Description : loan.Bcity;
     QCOMPARE(QString::fromStdString(value), stored);
 }
@@ -288,7 +285,7 @@ void EditVariablesTest::typed_years_outside_the_spin_range_are_stored_and_the_sp
     years->selectAll();
     QTest::keyClicks(years, QStringLiteral("40"));
     QTest::keyClick(years, Qt::Key_Return);
-    QCOMPARE(session().loan.Years, Int16{40});
+    QCOMPARE(m_env.session().loan.Years, Int16{40});
 }
 
 void EditVariablesTest::spin_arrows_step_within_their_range_data()
@@ -315,16 +312,16 @@ void EditVariablesTest::spin_arrows_step_within_their_range()
     QFETCH(bool, up);
     QFETCH(QString, yearsShown);
     QFETCH(QString, monthsShown);
-    session().loan.Years = static_cast<Int16>(years);
-    session().loan.Months = static_cast<Int16>(months);
+    m_env.session().loan.Years = static_cast<Int16>(years);
+    m_env.session().loan.Months = static_cast<Int16>(months);
     EditVariablesDialog* dialog = openDialog();
     for (SpinControl* spin : {dialog->yearsSpin(), dialog->monthsSpin()})
         QTest::mouseClick(up ? spin->upArrow() : spin->downArrow(), Qt::LeftButton);
     QCOMPARE(dialog->field(422)->text(), yearsShown);
     QCOMPARE(dialog->field(423)->text(), monthsShown);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
-    QCOMPARE(QString::number(session().loan.Years), yearsShown);
-    QCOMPARE(QString::number(session().loan.Months), monthsShown);
+    QCOMPARE(QString::number(m_env.session().loan.Years), yearsShown);
+    QCOMPARE(QString::number(m_env.session().loan.Months), monthsShown);
 }
 
 void EditVariablesTest::cancel_writes_nothing()
@@ -337,9 +334,9 @@ void EditVariablesTest::cancel_writes_nothing()
     QTest::mouseClick(dialog->yearsSpin()->downArrow(), Qt::LeftButton);
     QTest::keyClick(amount, Qt::Key_Escape);
     QTRY_VERIFY(!kept);
-    QCOMPARE(session().loan.AmountText, std::string("100000.00"));
-    QCOMPARE(session().loan.Years, Int16{30});
-    QVERIFY(!session().ParametersChanged);
+    QCOMPARE(m_env.session().loan.AmountText, std::string("100000.00"));
+    QCOMPARE(m_env.session().loan.Years, Int16{30});
+    QVERIFY(!m_env.session().ParametersChanged);
     QCOMPARE(statusLine(), QStringLiteral(" "));
 }
 
@@ -347,20 +344,20 @@ void EditVariablesTest::help_button_and_f1_open_topic_10000()
 {
     EditVariablesDialog* dialog = openDialog();
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button998")), Qt::LeftButton);
-    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("10000"));
-    HelpEngine::instance().quit();
-    HelpEngine::instance().clearLastTopic();
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("10000"));
+    m_frame->helpEngine().quit();
+    m_frame->helpEngine().quit();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     dialog->field(423)->setFocus();
     QTest::keyClick(dialog->field(423), Qt::Key_F1);
-    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("10000"));
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("10000"));
 }
 
 void EditVariablesTest::a_second_edit_command_brings_the_open_dialog_forward()
 {
     EditVariablesDialog* dialog = openDialog();
     m_frame->onCommand(Command::Edit);
-    QCOMPARE(m_frame->dialogInSlot(QStringLiteral("EDIT")), static_cast<QWidget*>(dialog));
+    QCOMPARE(m_frame->dialogInSlot(DialogSlot::Edit), static_cast<QWidget*>(dialog));
     QCOMPARE(m_frame->findChildren<EditVariablesDialog*>().size(), 1);
 }
 

@@ -1,9 +1,8 @@
 // Interest Type: the radio choice it opens with and what OK stores.
-#include "dialogs/dialogs_registration.h"
+#include "desktop/help_engine.h"
 #include "dialogs/interest_type_dialog.h"
 #include "model/session.h"
-#include "desktop/help_engine.h"
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
@@ -42,8 +41,7 @@ private:
 void InterestTypeTest::init()
 {
     m_env.init();
-    m_frame = std::make_unique<FrameWindow>(false);
-    registerParameterDialogs(*m_frame);
+    m_frame = m_env.makeFrame();
     m_frame->show();
 }
 
@@ -56,7 +54,7 @@ void InterestTypeTest::cleanup()
 InterestTypeDialog* InterestTypeTest::openDialog()
 {
     m_frame->onCommand(Command::InterestType);
-    auto* dialog = qobject_cast<InterestTypeDialog*>(m_frame->dialogInSlot(QStringLiteral("INTTYPE")));
+    auto* dialog = qobject_cast<InterestTypeDialog*>(m_frame->dialogInSlot(DialogSlot::InterestType));
     if (dialog && !QTest::qWaitForWindowActive(dialog))
         return nullptr;
     return dialog;
@@ -82,15 +80,15 @@ void InterestTypeTest::opens_on_the_loan_choice_and_ok_always_stores_it()
     QFETCH(int, intsw);
     QFETCH(bool, simpleShown);
     QFETCH(int, stored);
-    session().loan.Intsw = static_cast<Int16>(intsw);
+    m_env.session().loan.Intsw = static_cast<Int16>(intsw);
     InterestTypeDialog* dialog = openDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Interest Type"));
     QCOMPARE(dialog->simpleInterest()->isChecked(), simpleShown);
     QCOMPARE(dialog->ruleOf78()->isChecked(), !simpleShown);
     press(dialog, 1);
-    QCOMPARE(int{session().loan.Intsw}, stored);
-    QVERIFY(session().ParametersChanged);
+    QCOMPARE(int{m_env.session().loan.Intsw}, stored);
+    QVERIFY(m_env.session().ParametersChanged);
 }
 
 void InterestTypeTest::choosing_the_other_button_with_the_keyboard_stores_it_data()
@@ -107,14 +105,14 @@ void InterestTypeTest::choosing_the_other_button_with_the_keyboard_stores_it()
     QFETCH(int, intsw);
     QFETCH(int, key);
     QFETCH(int, stored);
-    session().loan.Intsw = static_cast<Int16>(intsw);
+    m_env.session().loan.Intsw = static_cast<Int16>(intsw);
     InterestTypeDialog* dialog = openDialog();
     QRadioButton* checked =
         dialog->simpleInterest()->isChecked() ? dialog->simpleInterest() : dialog->ruleOf78();
     checked->setFocus();
     QTest::keyClick(checked, static_cast<Qt::Key>(key));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(int{session().loan.Intsw}, stored);
+    QCOMPARE(int{m_env.session().loan.Intsw}, stored);
 }
 
 void InterestTypeTest::cancel_writes_nothing()
@@ -124,8 +122,8 @@ void InterestTypeTest::cancel_writes_nothing()
     QVERIFY(dialog->ruleOf78()->isChecked());
     QVERIFY(!dialog->simpleInterest()->isChecked());
     press(dialog, 2);
-    QCOMPARE(session().loan.Intsw, Int16{89});
-    QVERIFY(!session().ParametersChanged);
+    QCOMPARE(m_env.session().loan.Intsw, Int16{89});
+    QVERIFY(!m_env.session().ParametersChanged);
 }
 
 void InterestTypeTest::help_and_hints()
@@ -133,11 +131,11 @@ void InterestTypeTest::help_and_hints()
     InterestTypeDialog* dialog = openDialog();
     QCOMPARE(m_frame->statusText()->text(), QStringLiteral("Select the interest type"));
     press(dialog, 998);
-    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("15000"));
-    QVERIFY(m_frame->dialogInSlot(QStringLiteral("INTTYPE")));
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("15000"));
+    QVERIFY(m_frame->dialogInSlot(DialogSlot::InterestType));
     dialog->close();
     QCOMPARE(m_frame->statusText()->text(), QStringLiteral(" "));
-    QVERIFY(!session().ParametersChanged);
+    QVERIFY(!m_env.session().ParametersChanged);
 }
 
 } // namespace quorvant

@@ -1,11 +1,10 @@
 // Parameters as a user sets them: typed numbers, the spin arrows, the three
 // lists chosen with the keyboard, and what OK makes of them.
-#include "dialogs/dialogs_registration.h"
-#include "dialogs/parameters_dialog.h"
-#include "model/session.h"
 #include "desktop/help_engine.h"
 #include "desktop/spin_control.h"
-#include "shell/commands.h"
+#include "dialogs/parameters_dialog.h"
+#include "model/session.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
@@ -50,8 +49,7 @@ private:
 void ParametersTest::init()
 {
     m_env.init();
-    m_frame = std::make_unique<FrameWindow>(false);
-    registerParameterDialogs(*m_frame);
+    m_frame = m_env.makeFrame();
     m_frame->show();
 }
 
@@ -64,7 +62,7 @@ void ParametersTest::cleanup()
 ParametersDialog* ParametersTest::openDialog()
 {
     m_frame->onCommand(Command::Parameters);
-    auto* dialog = qobject_cast<ParametersDialog*>(m_frame->dialogInSlot(QStringLiteral("PARAM")));
+    auto* dialog = qobject_cast<ParametersDialog*>(m_frame->dialogInSlot(DialogSlot::Parameters));
     if (dialog && !QTest::qWaitForWindowActive(dialog))
         return nullptr;
     return dialog;
@@ -86,16 +84,16 @@ void ParametersTest::default_loan_opens_with_its_values_and_ok_stores_them_uncha
     QCOMPARE(dialog->list(442)->currentText(), QStringLiteral("12"));
     QCOMPARE(dialog->list(443)->currentText(), QStringLiteral("January  "));
     QCOMPARE(dialog->list(444)->currentText(), QStringLiteral("December "));
-    const LoanRecord before = session().loan;
+    const LoanRecord before = m_env.session().loan;
     pressOk(dialog);
-    const LoanRecord& loan = session().loan;
+    const LoanRecord& loan = m_env.session().loan;
     QCOMPARE(loan.Year, before.Year);
     QCOMPARE(loan.Balloon, before.Balloon);
     QCOMPARE(loan.Increment, before.Increment);
     QCOMPARE(loan.NumPay, before.NumPay);
     QCOMPARE(loan.Stmnth, before.Stmnth);
     QCOMPARE(loan.Enmnth, before.Enmnth);
-    QVERIFY(session().ParametersChanged);
+    QVERIFY(m_env.session().ParametersChanged);
 }
 
 void ParametersTest::ok_converts_the_typed_numbers_data()
@@ -122,15 +120,15 @@ void ParametersTest::ok_converts_the_typed_numbers()
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
-    const LoanRecord& loan = session().loan;
+    const LoanRecord& loan = m_env.session().loan;
     const int value = field == 440 ? loan.Year : field == 441 ? loan.Balloon : loan.Increment;
     QCOMPARE(value, stored);
-    QVERIFY(session().ParametersChanged);
+    QVERIFY(m_env.session().ParametersChanged);
 }
 
 void ParametersTest::increment_spin_shows_dollars_and_stops_at_ten_thousand()
 {
-    session().loan.Increment = 10;
+    m_env.session().loan.Increment = 10;
     ParametersDialog* dialog = openDialog();
     SpinControl* spin = dialog->spin(455);
     QCOMPARE(dialog->field(456)->text(), QStringLiteral("10000"));
@@ -139,7 +137,7 @@ void ParametersTest::increment_spin_shows_dollars_and_stops_at_ten_thousand()
     QTest::mouseClick(spin->downArrow(), Qt::LeftButton);
     QCOMPARE(dialog->field(456)->text(), QStringLiteral("9000"));
     pressOk(dialog);
-    QCOMPARE(session().loan.Increment, Int16{9});
+    QCOMPARE(m_env.session().loan.Increment, Int16{9});
 }
 
 void ParametersTest::payments_a_year_open_on_their_entry_and_store_the_chosen_one_data()
@@ -161,7 +159,7 @@ void ParametersTest::payments_a_year_open_on_their_entry_and_store_the_chosen_on
     QFETCH(QString, shown);
     QFETCH(int, downPresses);
     QFETCH(int, stored);
-    session().loan.NumPay = static_cast<Int16>(numPay);
+    m_env.session().loan.NumPay = static_cast<Int16>(numPay);
     ParametersDialog* dialog = openDialog();
     QComboBox* list = dialog->list(442);
     QCOMPARE(list->currentText(), shown);
@@ -169,7 +167,7 @@ void ParametersTest::payments_a_year_open_on_their_entry_and_store_the_chosen_on
     for (int i = 0; i < downPresses; ++i)
         QTest::keyClick(list, Qt::Key_Down);
     pressOk(dialog);
-    QCOMPARE(session().loan.NumPay, static_cast<Int16>(stored));
+    QCOMPARE(m_env.session().loan.NumPay, static_cast<Int16>(stored));
 }
 
 void ParametersTest::start_month_chosen_by_its_letter_is_stored_as_its_index()
@@ -180,8 +178,8 @@ void ParametersTest::start_month_chosen_by_its_letter_is_stored_as_its_index()
     QTest::keyClicks(start, QStringLiteral("Se"));
     QCOMPARE(start->currentText(), QStringLiteral("September"));
     pressOk(dialog);
-    QCOMPARE(session().loan.Stmnth, Int16{8});
-    QCOMPARE(session().loan.Enmnth, Int16{11});
+    QCOMPARE(m_env.session().loan.Stmnth, Int16{8});
+    QCOMPARE(m_env.session().loan.Enmnth, Int16{11});
 }
 
 void ParametersTest::values_outside_the_lists_open_with_no_entry_and_are_kept_data()
@@ -199,7 +197,7 @@ void ParametersTest::values_outside_the_lists_open_with_no_entry_and_are_kept()
     QFETCH(int, numPay);
     QFETCH(int, stmnth);
     QFETCH(int, enmnth);
-    LoanRecord& loan = session().loan;
+    LoanRecord& loan = m_env.session().loan;
     loan.NumPay = static_cast<Int16>(numPay);
     loan.Stmnth = static_cast<Int16>(stmnth);
     loan.Enmnth = static_cast<Int16>(enmnth);
@@ -224,9 +222,9 @@ void ParametersTest::cancel_writes_nothing()
     QTest::keyClick(numPay, Qt::Key_Down);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button2")), Qt::LeftButton);
     QTRY_VERIFY(!kept);
-    QCOMPARE(session().loan.Year, Int16{1992});
-    QCOMPARE(session().loan.NumPay, Int16{12});
-    QVERIFY(!session().ParametersChanged);
+    QCOMPARE(m_env.session().loan.Year, Int16{1992});
+    QCOMPARE(m_env.session().loan.NumPay, Int16{12});
+    QVERIFY(!m_env.session().ParametersChanged);
 }
 
 void ParametersTest::help_and_hints()
@@ -235,7 +233,7 @@ void ParametersTest::help_and_hints()
     QCOMPARE(m_frame->statusText()->text(),
              QStringLiteral("Select year, frequency, balloon payment and months"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button998")), Qt::LeftButton);
-    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("14000"));
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("14000"));
     QTest::keyClick(dialog->field(440), Qt::Key_Escape);
     QCOMPARE(m_frame->statusText()->text(), QStringLiteral(" "));
 }

@@ -1,11 +1,9 @@
-#include "desktop/app_context.h"
 #include "desktop/dialog_units.h"
 #include "desktop/help_engine.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
-#include "shell/frame_window.h"
 #include "dialogs/pc_status_dialog.h"
-#include "dialogs/pc_status_registration.h"
+#include "model/string_table.h"
+#include "shell/command_table.h"
+#include "shell/frame_window.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -52,7 +50,7 @@ class PcStatusDialogTest : public QObject {
     PcStatusDialog* openStatus()
     {
         frame->onCommand(Command::PcStatus);
-        return qobject_cast<PcStatusDialog*>(frame->dialogInSlot(QStringLiteral("MACHTAB")));
+        return qobject_cast<PcStatusDialog*>(frame->dialogInSlot(DialogSlot::PcStatus));
     }
 
 private slots:
@@ -60,16 +58,12 @@ private slots:
     {
         env.init();
         openings = 0;
-        setMachineFactsSource([this] { return fixedFacts(++openings); });
-        frame = std::make_unique<FrameWindow>(false);
-        registerPcStatus(*frame);
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame = env.makeFrame();
+        frame->setMachineFactsSource([this] { return fixedFacts(++openings); });
     }
     void cleanup()
     {
         frame.reset();
-        setMachineFactsSource(nullptr);
         env.cleanup();
     }
 
@@ -128,11 +122,11 @@ private slots:
     void opening_shows_the_hint_and_closing_clears_it()
     {
         QPointer<PcStatusDialog> dialog = openStatus();
-        QCOMPARE(frame->statusText()->text(), stringText(29));
+        QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::PcStatusHint));
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        QCOMPARE(frame->statusText()->text(), stringText(StringId::BlankHint));
+        QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
         QTRY_VERIFY(dialog.isNull());
-        QVERIFY(!frame->dialogInSlot(QStringLiteral("MACHTAB")));
+        QVERIFY(!frame->dialogInSlot(DialogSlot::PcStatus));
     }
 
     void help_button_and_f1_open_topic_18000()
@@ -140,10 +134,10 @@ private slots:
         PcStatusDialog* dialog = openStatus();
         QApplication::setActiveWindow(dialog); // the offscreen platform does not activate it
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("18000"));
-        HelpEngine::instance().clearLastTopic();
+        QCOMPARE(frame->helpEngine().lastTopic(), QStringLiteral("18000"));
+        frame->helpEngine().quit();
         QTest::mouseClick(dialog->helpButton(), Qt::LeftButton);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("18000"));
+        QCOMPARE(frame->helpEngine().lastTopic(), QStringLiteral("18000"));
     }
 
     void second_command_only_brings_the_open_dialog_forward()
@@ -180,7 +174,7 @@ private slots:
 
     void without_a_fixed_source_the_machine_itself_is_shown()
     {
-        setMachineFactsSource(nullptr);
+        frame->setMachineFactsSource(gatherMachineFacts);
         PcStatusDialog* dialog = openStatus();
         QVERIFY(!dialog->valueField(410)->text().isEmpty());
         QVERIFY(!dialog->valueField(411)->text().isEmpty());

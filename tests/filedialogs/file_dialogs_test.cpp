@@ -1,11 +1,9 @@
+#include "desktop/help_engine.h"
 #include "filedialogs/file_dialog.h"
-#include "filedialogs/file_dialogs_registration.h"
 #include "formats/parameter_file.h"
 #include "model/session.h"
-#include "desktop/app_context.h"
-#include "desktop/help_engine.h"
-#include "desktop/string_table.h"
-#include "shell/commands.h"
+#include "model/string_table.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
@@ -24,6 +22,8 @@
 #include <memory>
 
 using namespace quorvant;
+
+Q_DECLARE_METATYPE(quorvant::DialogSlot)
 
 namespace {
 
@@ -97,17 +97,14 @@ class FileDialogsTest : public QObject {
     {
         return name.isEmpty() ? env.workFolder() : env.workFolder() + u'/' + name;
     }
-    template <typename Dialog> Dialog* open(int command, const QString& slot)
+    template <typename Dialog> Dialog* open(int command, DialogSlot slot)
     {
         frame->onCommand(command);
         return qobject_cast<Dialog*>(frame->dialogInSlot(slot));
     }
-    OpenFileDialog* openFile() { return open<OpenFileDialog>(Command::Open, QStringLiteral("OPEN")); }
-    SaveFileAsDialog* saveAs() { return open<SaveFileAsDialog>(Command::SaveAs, QStringLiteral("SAVEAS")); }
-    SaveFileAsDialog* exportDialog()
-    {
-        return open<SaveFileAsDialog>(Command::Export, QStringLiteral("SAVEAS"));
-    }
+    OpenFileDialog* openFile() { return open<OpenFileDialog>(Command::Open, DialogSlot::Open); }
+    SaveFileAsDialog* saveAs() { return open<SaveFileAsDialog>(Command::SaveAs, DialogSlot::SaveAs); }
+    SaveFileAsDialog* exportDialog() { return open<SaveFileAsDialog>(Command::Export, DialogSlot::SaveAs); }
     QString statusLine() const { return frame->statusText()->text(); }
 
     // Runs `act` on the modal Save File As as soon as it is up.
@@ -128,8 +125,7 @@ private slots:
     void init()
     {
         env.init();
-        frame = std::make_unique<FrameWindow>(false);
-        registerFileDialogs(*frame);
+        frame = env.makeFrame();
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
     }
@@ -167,27 +163,27 @@ private slots:
         QPointer<OpenFileDialog> dialog = openFile();
         QVERIFY(dialog);
         // Changes made while the dialog is open are replaced without a question.
-        session().ParametersChanged = true;
-        session().loan.Years = 3;
+        env.session().ParametersChanged = true;
+        env.session().loan.Years = 3;
         typeName(dialog, QStringLiteral("loan"));
 
-        QCOMPARE(session().CurrentFileName, std::string("loan.qrv"));
-        QCOMPARE(session().loan.AmountText, std::string("5000.00"));
-        QCOMPARE(session().loan.Years, 12);
+        QCOMPARE(env.session().CurrentFileName, std::string("loan.qrv"));
+        QCOMPARE(env.session().loan.AmountText, std::string("5000.00"));
+        QCOMPARE(env.session().loan.Years, 12);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
-        QVERIFY(session().ParametersChanged);
-        QCOMPARE(statusLine(), stringText(StringId::BlankHint));
+        QVERIFY(env.session().ParametersChanged);
+        QCOMPARE(statusLine(), testing::stringOf(StringId::BlankHint));
         QTRY_VERIFY(dialog.isNull());
-        QVERIFY(!frame->dialogInSlot(QStringLiteral("OPEN")));
+        QVERIFY(!frame->dialogInSlot(DialogSlot::Open));
     }
 
     void opening_a_missing_file_loads_the_defaults_without_a_message()
     {
-        session().loan.Years = 7;
+        env.session().loan.Years = 7;
         QPointer<OpenFileDialog> dialog = openFile();
         typeName(dialog, QStringLiteral("absent"));
-        QCOMPARE(session().CurrentFileName, std::string("absent.qrv"));
-        QCOMPARE(session().loan.Years, 30);
+        QCOMPARE(env.session().CurrentFileName, std::string("absent.qrv"));
+        QCOMPARE(env.session().loan.Years, 30);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - absent.qrv"));
         QVERIFY(env.boxes().isEmpty());
     }
@@ -198,7 +194,7 @@ private slots:
         writeFile(env.settingsFolder() + QStringLiteral("/KORVAL.INI"), "[Quorvant]\r\nYears=9\r\n");
         OpenFileDialog* dialog = openFile();
         typeName(dialog, QStringLiteral("KORVAL.INI"));
-        QCOMPARE(session().loan.Years, 9);
+        QCOMPARE(env.session().loan.Years, 9);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
     }
 
@@ -210,8 +206,8 @@ private slots:
         QCOMPARE(dialog->nameField()->text(), QStringLiteral("house.qrv"));
         QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("house.qrv"));
         doubleClickItem(dialog->filesList(), QStringLiteral("house.qrv"));
-        QCOMPARE(session().CurrentFileName, std::string("house.qrv"));
-        QCOMPARE(session().loan.Years, 20);
+        QCOMPARE(env.session().CurrentFileName, std::string("house.qrv"));
+        QCOMPARE(env.session().loan.Years, 20);
         QTRY_VERIFY(dialog.isNull());
     }
 
@@ -246,7 +242,7 @@ private slots:
         QCOMPARE(dialog->nameField()->text(), pattern);
         QCOMPARE(dialog->nameField()->selectedText(), pattern);
         typeName(dialog, typedName);
-        QCOMPARE(QString::fromStdString(session().CurrentFileName), opened);
+        QCOMPARE(QString::fromStdString(env.session().CurrentFileName), opened);
     }
 
     void selected_directory_entry_puts_its_folder_and_the_pattern_into_the_field_data()
@@ -299,7 +295,7 @@ private slots:
         QCOMPARE(texts(dialog->filesList()), QStringList{"house.qrv"});
         QCOMPARE(dialog->pathLine()->toolTip(), work("loans"));
         QCOMPARE(dialog->nameField()->text(), QStringLiteral("*.qrv"));
-        QCOMPARE(session().DirectoryPrefix, std::string("loans/"));
+        QCOMPARE(env.session().DirectoryPrefix, std::string("loans/"));
         QVERIFY(dialog->isVisible());
 
         SaveFileAsDialog* save = saveAs();
@@ -315,7 +311,7 @@ private slots:
         clickItem(dialog->directoriesList(), QStringLiteral("[..]"));
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         QCOMPARE(QDir::currentPath(), work());
-        QVERIFY(session().DirectoryPrefix.empty());
+        QVERIFY(env.session().DirectoryPrefix.empty());
         QVERIFY(itemTitled(dialog->directoriesList(), QStringLiteral("[inner]")));
 
         SaveFileAsDialog* save = saveAs();
@@ -391,7 +387,7 @@ private slots:
         QCOMPARE(env.boxes().front().flags, MB_OK | MB_ICONSTOP);
         QCOMPARE(env.boxes().front().owner.data(), static_cast<QWidget*>(dialog));
         QVERIFY(dialog->isVisible());
-        QCOMPARE(session().CurrentFileName, std::string(SettingsFileName));
+        QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
     }
 
     void save_as_with_a_new_name_writes_the_file_and_keeps_the_caption()
@@ -399,16 +395,16 @@ private slots:
         writeFile(work("loan.qrv"), "[Quorvant]\r\nYears=20\r\n");
         typeName(openFile(), QStringLiteral("loan"));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
-        session().ParametersChanged = true;
-        session().loan.Years = 15;
+        env.session().ParametersChanged = true;
+        env.session().loan.Years = 15;
         QPointer<SaveFileAsDialog> dialog = saveAs();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save File As"));
         QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("*.qrv"));
         typeName(dialog, QStringLiteral("new"));
 
-        QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(session().loan)));
-        QCOMPARE(session().CurrentFileName, std::string("new.qrv"));
-        QVERIFY(!session().ParametersChanged);
+        QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(env.session().loan)));
+        QCOMPARE(env.session().CurrentFileName, std::string("new.qrv"));
+        QVERIFY(!env.session().ParametersChanged);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(env.boxes().isEmpty());
@@ -420,7 +416,7 @@ private slots:
         SaveFileAsDialog* dialog = saveAs();
         typeName(dialog, QStringLiteral("loans/house"));
         QVERIFY(QFile::exists(work("loans/house.qrv")));
-        QCOMPARE(session().DirectoryPrefix, std::string("loans/"));
+        QCOMPARE(env.session().DirectoryPrefix, std::string("loans/"));
         openFile();
         QCOMPARE(QDir::currentPath(), work("loans"));
     }
@@ -437,7 +433,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, replaced);
         writeFile(work("old.qrv"), "keep me");
-        session().ParametersChanged = true;
+        env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Replace existing\n old.qrv?"), answer);
         QPointer<SaveFileAsDialog> dialog = saveAs();
         typeName(dialog, QStringLiteral("old"));
@@ -446,9 +442,9 @@ private slots:
         QCOMPARE(env.boxes().front().caption, QStringLiteral("FILE"));
         QCOMPARE(env.boxes().front().flags, MB_OKCANCEL | MB_ICONQUESTION);
         QCOMPARE(readFile(work("old.qrv")) == "keep me", !replaced);
-        QCOMPARE(session().CurrentFileName,
+        QCOMPARE(env.session().CurrentFileName,
                  replaced ? std::string("old.qrv") : std::string(SettingsFileName));
-        QCOMPARE(session().ParametersChanged, !replaced);
+        QCOMPARE(env.session().ParametersChanged, !replaced);
         QTRY_VERIFY(dialog.isNull());
     }
 
@@ -477,23 +473,23 @@ private slots:
         QTest::keyClick(dialog->nameField(), Qt::Key_Return);
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(env.boxes().isEmpty());
-        QCOMPARE(session().CurrentFileName, std::string(SettingsFileName));
+        QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
     }
 
     void save_that_cannot_be_written_says_so_and_keeps_the_changes_flag()
     {
-        session().ParametersChanged = true;
+        env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Unable to Write\n no-such-folder/new.qrv"), IDOK);
         SaveFileAsDialog* dialog = saveAs();
         typeName(dialog, QStringLiteral("no-such-folder/new"));
         QCOMPARE(env.boxes().size(), 1);
-        QVERIFY(session().ParametersChanged);
-        QCOMPARE(session().CurrentFileName, std::string("no-such-folder/new.qrv"));
+        QVERIFY(env.session().ParametersChanged);
+        QCOMPARE(env.session().CurrentFileName, std::string("no-such-folder/new.qrv"));
     }
 
     void export_writes_the_spreadsheet_file_and_leaves_the_current_file_alone()
     {
-        session().ParametersChanged = true;
+        env.session().ParametersChanged = true;
         QPointer<SaveFileAsDialog> dialog = exportDialog();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Export"));
         QCOMPARE(dialog->nameField()->text(), QStringLiteral("*.wkt"));
@@ -502,8 +498,8 @@ private slots:
         const QByteArray exported = readFile(work("sched.wkt"));
         QVERIFY(exported.startsWith("\" \",\"[ AMORTIZATION SCHEDULE ]\"\r\n"));
         QVERIFY(exported.endsWith("\"End of Amortization\"\r\n"));
-        QCOMPARE(session().CurrentFileName, std::string(SettingsFileName));
-        QVERIFY(session().ParametersChanged);
+        QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
+        QVERIFY(env.session().ParametersChanged);
         QTRY_VERIFY(dialog.isNull());
 
         SaveFileAsDialog* next = saveAs();
@@ -515,7 +511,7 @@ private slots:
         QPointer<SaveFileAsDialog> dialog = exportDialog();
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         QTRY_VERIFY(dialog.isNull());
-        QCOMPARE(statusLine(), stringText(StringId::BlankHint));
+        QCOMPARE(statusLine(), testing::stringOf(StringId::BlankHint));
 
         SaveFileAsDialog* next = saveAs();
         QCOMPARE(next->windowTitle(), QStringLiteral("Save File As"));
@@ -536,7 +532,7 @@ private slots:
         QCOMPARE(frame->findChildren<SaveFileAsDialog*>().size(), 1);
         QTest::keyClick(again->nameField(), Qt::Key_Return);
         QVERIFY(QFile::exists(work("typed.wkt")));
-        QCOMPARE(session().CurrentFileName, std::string(SettingsFileName));
+        QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
     }
 
     void open_and_save_as_can_be_open_together_and_each_once()
@@ -568,33 +564,33 @@ private slots:
     void each_dialog_shows_its_hint_and_help_topic_data()
     {
         QTest::addColumn<int>("command");
-        QTest::addColumn<QString>("slot");
+        QTest::addColumn<DialogSlot>("slot");
         QTest::addColumn<int>("hint");
         QTest::addColumn<int>("topic");
-        QTest::newRow("Open File") << Command::Open << "OPEN" << 23 << 12000;
-        QTest::newRow("Save File As") << Command::SaveAs << "SAVEAS" << 24 << 13000;
-        QTest::newRow("Export") << Command::Export << "SAVEAS" << 31 << 20000;
+        QTest::newRow("Open File") << Command::Open << DialogSlot::Open << 23 << 12000;
+        QTest::newRow("Save File As") << Command::SaveAs << DialogSlot::SaveAs << 24 << 13000;
+        QTest::newRow("Export") << Command::Export << DialogSlot::SaveAs << 31 << 20000;
     }
     void each_dialog_shows_its_hint_and_help_topic()
     {
         QFETCH(int, command);
-        QFETCH(QString, slot);
+        QFETCH(DialogSlot, slot);
         QFETCH(int, hint);
         QFETCH(int, topic);
         auto* dialog = qobject_cast<FileDialogBase*>(open<FileDialogBase>(command, slot));
         QVERIFY(dialog);
-        QCOMPARE(statusLine(), stringText(hint));
+        QCOMPARE(statusLine(), testing::stringOf(hint));
         // The offscreen platform does not activate new windows by itself.
         QApplication::setActiveWindow(dialog);
         QCOMPARE(QApplication::focusWidget(), dialog->nameField());
         QTest::keyClick(dialog->nameField(), Qt::Key_F1);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(topic));
-        HelpEngine::instance().clearLastTopic();
+        QCOMPARE(frame->helpEngine().lastTopic(), QString::number(topic));
+        frame->helpEngine().quit();
         QTest::mouseClick(dialog->helpButton(), Qt::LeftButton);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(topic));
+        QCOMPARE(frame->helpEngine().lastTopic(), QString::number(topic));
         QPointer<FileDialogBase> kept = dialog;
         dialog->close();
-        QCOMPARE(statusLine(), stringText(StringId::BlankHint));
+        QCOMPARE(statusLine(), testing::stringOf(StringId::BlankHint));
         QTRY_VERIFY(kept.isNull());
     }
 
@@ -616,45 +612,44 @@ private slots:
             else
                 QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         });
-        QCOMPARE(frame->runSaveAsModally(frame.get()), result);
+        SaveFileAsDialog modal(env.session(), frame.get(), SaveAsSettings());
+        QCOMPARE(modal.exec(), result);
         QCOMPARE(QFile::exists(work("modal.qrv")), ok);
-        QVERIFY(!frame->dialogInSlot(QStringLiteral("SAVEAS")));
+        QVERIFY(!frame->dialogInSlot(DialogSlot::SaveAs));
     }
 
     void exit_with_changes_no_then_cancel_in_save_file_as_ends_without_saving()
     {
-        session().ParametersChanged = true;
+        env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), IDNO);
         int modalResult = 0;
-        const auto modal = frame->runSaveAsModally;
-        frame->runSaveAsModally = [&modalResult, modal](QWidget* owner) {
-            return modalResult = modal(owner);
-        };
-        whenModalSaveAsShows(
-            [](SaveFileAsDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });
+        whenModalSaveAsShows([&modalResult](SaveFileAsDialog* dialog) {
+            connect(dialog, &QDialog::finished, [&modalResult](int result) { modalResult = result; });
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        });
         frame->onCommand(Command::Exit);
 
         QCOMPARE(modalResult, 2);
         QVERIFY(!frame->isVisible());
         QVERIFY(!QFile::exists(env.settingsFolder() + QStringLiteral("/KORVAL.INI")));
         QCOMPARE(QDir(work()).entryList(QDir::Files), QStringList());
-        QVERIFY(session().ParametersChanged);
+        QVERIFY(env.session().ParametersChanged);
     }
 
     void exit_with_changes_no_then_a_name_saves_under_that_name()
     {
-        session().ParametersChanged = true;
+        env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Save current changes"), IDNO);
         whenModalSaveAsShows([](SaveFileAsDialog* dialog) { typeName(dialog, QStringLiteral("rescued")); });
         frame->onCommand(Command::Exit);
         QVERIFY(!frame->isVisible());
         QVERIFY(QFile::exists(work("rescued.qrv")));
-        QVERIFY(!session().ParametersChanged);
+        QVERIFY(!env.session().ParametersChanged);
     }
 
     void open_after_the_save_question_opens_the_dialog()
     {
-        session().ParametersChanged = true;
+        env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Save current changes"), IDNO);
         whenModalSaveAsShows(
             [](SaveFileAsDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });

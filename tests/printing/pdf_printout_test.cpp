@@ -1,13 +1,13 @@
 // Prints through the Qt backend into real PDF files and reads them back with
 // poppler's pdftotext and pdfinfo.
-#include "model/loan_record.h"
-#include "model/schedule.h"
 #include "layouts/comparison_paint.h"
-#include "printing/painter_surface.h"
-#include "printing/print_job_test_support.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
 #include "layouts/recording_surface.h"
+#include "model/loan_record.h"
+#include "model/schedule.h"
+#include "printing/painter_surface.h"
+#include "printing/print_job_test_support.h"
 
 #include <QImage>
 #include <QPainter>

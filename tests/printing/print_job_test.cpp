@@ -2,17 +2,15 @@
 // abort dialog while a job runs, a job stopped after its first page, the
 // failures it reports, one job at a time, and jobs to a printer queue handed
 // to the spooler only once they are complete (a stand-in `lp` records them).
+#include "layouts/printed_schedule.h"
+#include "layouts/printed_tables.h"
 #include "model/session.h"
-#include "desktop/app_context.h"
-#include "desktop/string_table.h"
+#include "model/string_table.h"
 #include "printing/painter_surface.h"
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
-#include "printing/print_registration.h"
-#include "layouts/printed_schedule.h"
-#include "layouts/printed_tables.h"
 #include "printing/printers.h"
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
@@ -121,21 +119,20 @@ void PrintJobTest::initTestCase()
 void PrintJobTest::init()
 {
     m_env.init();
-    testing::installFakePrinters();
-    testing::answerPdfFileName(pdfPath());
-    m_frame = std::make_unique<FrameWindow>(false);
-    registerPrinting(*m_frame);
+    testing::installFakePrinters(m_env.printing().printers());
+    testing::answerPdfFileName(m_env.printing().printers(), pdfPath());
+    m_frame = m_env.makeFrame();
     m_frame->show();
 }
 
 void PrintJobTest::cleanup()
 {
+    QVERIFY(!m_env.printing().running());
     m_frame.reset();
-    testing::restoreSystemPrinters();
     qputenv("PATH", m_path);
     m_spooler.reset();
     m_env.cleanup();
-    QVERIFY(!printJobRunning());
+
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -156,7 +153,8 @@ void PrintJobTest::installFakeSpooler()
     QVERIFY(writeFile(lp, script.toUtf8()));
     QVERIFY(QFile::setPermissions(lp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("PATH", m_spooler->path().toLocal8Bit() + ':' + m_path);
-    testing::installFakePrinters({{QStringLiteral("Office"),
+    testing::installFakePrinters(m_env.printing().printers(),
+                                 {{QStringLiteral("Office"),
                                    QStringLiteral("Generic PDF"),
                                    {QStringLiteral("socket://192.0.2.7:9100")}}},
                                  QStringLiteral("Office"));
@@ -174,7 +172,7 @@ void PrintJobTest::stopAtFirstPage(const std::function<void(QDialog*)>& action)
 void PrintJobTest::print_writes_the_schedule_to_the_pdf_file_named_when_the_job_starts()
 {
     QStringList asked;
-    testing::answerPdfFileName(pdfPath(), &asked);
+    testing::answerPdfFileName(m_env.printing().printers(), pdfPath(), &asked);
     printSchedule();
     QCOMPARE(asked, QStringList{QStringLiteral("Amortization")});
     QVERIFY(m_env.boxes().isEmpty());
@@ -190,7 +188,7 @@ void PrintJobTest::print_writes_the_schedule_to_the_pdf_file_named_when_the_job_
     QCOMPARE(filesInWorkFolder(), QStringList{QStringLiteral("printout.pdf")});
     QVERIFY(m_frame->isEnabled());
     QVERIFY(!abortDialog());
-    QCOMPARE(m_frame->statusText()->text(), stringText(22));
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
 }
 
 void PrintJobTest::abort_dialog_shows_what_is_sent_while_the_windows_wait_data()
@@ -221,29 +219,29 @@ void PrintJobTest::abort_dialog_shows_what_is_sent_while_the_windows_wait()
         bool running = false;
     };
     std::optional<Seen> seen;
-    RunPrintJob(&caller, documentName, abortText, QStringLiteral("Can not print"),
-                [&](DrawingSurface& surface) {
-                    if (QDialog* dialog = abortDialog()) {
-                        auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("button3"));
-                        seen = Seen{dialog->windowTitle(),
-                                    labelTexts(dialog),
-                                    abort && abort->isDefault(),
-                                    m_frame->statusText()->text(),
-                                    caller.isEnabled(),
-                                    m_frame->isEnabled(),
-                                    dialog->isEnabled(),
-                                    QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
-                                                                   : Qt::ArrowCursor,
-                                    printJobRunning()};
-                    }
-                    return PrintPaymentTable(surface, session().loan);
-                });
+    m_env.printing().RunPrintJob(
+        &caller, {documentName, abortText, QStringLiteral("Can not print")}, [&](DrawingSurface& surface) {
+            if (QDialog* dialog = abortDialog()) {
+                auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("button3"));
+                seen = Seen{dialog->windowTitle(),
+                            labelTexts(dialog),
+                            abort && abort->isDefault(),
+                            m_frame->statusText()->text(),
+                            caller.isEnabled(),
+                            m_frame->isEnabled(),
+                            dialog->isEnabled(),
+                            QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                           : Qt::ArrowCursor,
+                            m_env.printing().running()};
+            }
+            return PrintPaymentTable(surface, m_env.session().loan);
+        });
     QVERIFY(seen);
     QCOMPARE(seen->caption, QStringLiteral("PRINT"));
     QCOMPARE(seen->lines,
              (QStringList{QStringLiteral("Sending"), abortText, QStringLiteral("to print spooler.")}));
     QVERIFY(seen->abortIsDefault);
-    QCOMPARE(seen->hint, stringText(35));
+    QCOMPARE(seen->hint, testing::stringOf(StringId::AbortHint));
     QVERIFY(!seen->callerEnabled);
     QVERIFY(!seen->frameEnabled);
     QVERIFY(seen->dialogEnabled);
@@ -276,18 +274,17 @@ void PrintJobTest::stopping_a_long_job_after_its_first_page_abandons_it()
     QFETCH(std::function<void(QDialog*)>, stop);
     int pagesBegun = 0;
     stopAtFirstPage(stop);
-    RunPrintJob(m_frame.get(), QStringLiteral("Amortization"), QStringLiteral("Amortization Schedule"),
-                QStringLiteral("Can not print amortization"), [&](DrawingSurface& surface) {
-                    Outcome printed = PrintSchedule(surface, session().loan, session().table);
-                    pagesBegun = dynamic_cast<PainterSurface&>(surface).pageCount();
-                    return printed;
-                });
-    QVERIFY(PrintAborted());
+    m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
+        Outcome printed = PrintSchedule(surface, m_env.session().loan, m_env.session().table);
+        pagesBegun = dynamic_cast<PainterSurface&>(surface).pageCount();
+        return printed;
+    });
+    QVERIFY(m_env.printing().PrintAborted());
     QCOMPARE(pagesBegun, 1);
     QVERIFY(!QFile::exists(pdfPath()));
     QVERIFY(filesInWorkFolder().isEmpty());
     QVERIFY(m_env.boxes().isEmpty());
-    QCOMPARE(m_frame->statusText()->text(), stringText(22));
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
     QVERIFY(!abortDialog());
     QVERIFY(m_frame->isEnabled());
 }
@@ -295,10 +292,10 @@ void PrintJobTest::stopping_a_long_job_after_its_first_page_abandons_it()
 void PrintJobTest::stopping_a_one_page_table_as_its_page_is_handed_over_abandons_it()
 {
     stopAtFirstPage([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    RunPrintJob(m_frame.get(), QStringLiteral("Payment Table"), QStringLiteral("Payment Table"),
-                QStringLiteral("Can not print payment table"),
-                [](DrawingSurface& surface) { return PrintPaymentTable(surface, session().loan); });
-    QVERIFY(PrintAborted());
+    m_env.printing().RunPrintJob(m_frame.get(), paymentTablePrintJob(), [this](DrawingSurface& surface) {
+        return PrintPaymentTable(surface, m_env.session().loan);
+    });
+    QVERIFY(m_env.printing().PrintAborted());
     QVERIFY(filesInWorkFolder().isEmpty());
     QVERIFY(m_env.boxes().isEmpty());
 }
@@ -315,8 +312,9 @@ void PrintJobTest::an_abandoned_job_leaves_the_file_that_was_there_untouched()
 void PrintJobTest::a_chosen_printer_no_longer_installed_shows_the_callers_message()
 {
     auto printers = testing::installFakePrinters(
+        m_env.printing().printers(),
         {{QStringLiteral("Office"), QStringLiteral("Generic"), {QStringLiteral("socket://192.0.2.7")}}});
-    selectPrinter(
+    m_env.printing().printers().selectPrinter(
         {QStringLiteral("Office"), QStringLiteral("Generic"), QStringLiteral("socket://192.0.2.7")});
     printers->printers.clear();
     m_env.expectBox(QStringLiteral("Can not print amortization"));
@@ -331,7 +329,8 @@ void PrintJobTest::a_chosen_printer_no_longer_installed_shows_the_callers_messag
 
 void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
 {
-    testing::answerPdfFileName(m_env.workFolder() + QStringLiteral("/no such folder/printout.pdf"));
+    testing::answerPdfFileName(m_env.printing().printers(),
+                               m_env.workFolder() + QStringLiteral("/no such folder/printout.pdf"));
     m_env.expectBox(QStringLiteral("Unable to start print job"));
     printSchedule();
     QCOMPARE(m_env.boxes().size(), 1);
@@ -343,13 +342,12 @@ void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
 
 void PrintJobTest::declining_the_file_name_prints_nothing_and_says_nothing()
 {
-    testing::answerPdfFileName(QString());
+    testing::answerPdfFileName(m_env.printing().printers(), QString());
     bool routineRan = false;
-    RunPrintJob(m_frame.get(), QStringLiteral("Amortization"), QStringLiteral("Amortization Schedule"),
-                QStringLiteral("Can not print amortization"), [&](DrawingSurface& surface) {
-                    routineRan = true;
-                    return PrintPaymentTable(surface, session().loan);
-                });
+    m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
+        routineRan = true;
+        return PrintPaymentTable(surface, m_env.session().loan);
+    });
     QVERIFY(!routineRan);
     QVERIFY(m_env.boxes().isEmpty());
     QVERIFY(filesInWorkFolder().isEmpty());
@@ -357,8 +355,8 @@ void PrintJobTest::declining_the_file_name_prints_nothing_and_says_nothing()
 
 void PrintJobTest::a_loan_the_core_refuses_shows_its_reason_and_prints_nothing()
 {
-    session().loan.Intrate = 0.0;
-    session().loan.IntrateText = std::string(1, '0');
+    m_env.session().loan.Intrate = 0.0;
+    m_env.session().loan.IntrateText = std::string(1, '0');
     m_env.expectBox(QStringLiteral("The interest rate is 0"));
     printSchedule();
     QCOMPARE(m_env.boxes().size(), 1);
@@ -371,19 +369,16 @@ void PrintJobTest::a_loan_the_core_refuses_shows_its_reason_and_prints_nothing()
 void PrintJobTest::no_second_job_starts_while_one_runs()
 {
     QStringList asked;
-    testing::answerPdfFileName(pdfPath(), &asked);
+    testing::answerPdfFileName(m_env.printing().printers(), pdfPath(), &asked);
     bool innerRan = false;
-    RunPrintJob(m_frame.get(), QStringLiteral("Payment Table"), QStringLiteral("Payment Table"),
-                QStringLiteral("Can not print payment table"), [&](DrawingSurface& surface) {
-                    printSchedule();
-                    RunPrintJob(m_frame.get(), QStringLiteral("Mortgage Table"),
-                                QStringLiteral("Mortgage Table"),
-                                QStringLiteral("Can not print mortgage table"), [&](DrawingSurface& inner) {
-                                    innerRan = true;
-                                    return PrintMortgageTable(inner, session().loan);
-                                });
-                    return PrintPaymentTable(surface, session().loan);
-                });
+    m_env.printing().RunPrintJob(m_frame.get(), paymentTablePrintJob(), [&](DrawingSurface& surface) {
+        printSchedule();
+        m_env.printing().RunPrintJob(m_frame.get(), mortgageTablePrintJob(), [&](DrawingSurface& inner) {
+            innerRan = true;
+            return PrintMortgageTable(inner, m_env.session().loan);
+        });
+        return PrintPaymentTable(surface, m_env.session().loan);
+    });
     QVERIFY(!innerRan);
     QCOMPARE(asked, QStringList{QStringLiteral("Payment Table")});
     QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Title")), QStringLiteral("Payment Table"));
@@ -392,7 +387,7 @@ void PrintJobTest::no_second_job_starts_while_one_runs()
 
 void PrintJobTest::the_printer_properties_shape_the_next_job()
 {
-    QPrinter& settings = printerSettings(pdfFilePrinter().deviceName);
+    QPrinter& settings = m_env.printing().printers().printerSettings(pdfFilePrinter().deviceName);
     const QPageLayout before = settings.pageLayout();
     settings.setPageOrientation(QPageLayout::Landscape);
     printSchedule();
@@ -405,7 +400,7 @@ void PrintJobTest::a_job_to_a_queue_reaches_the_spooler_complete_under_its_name(
 {
     installFakeSpooler();
     QStringList asked;
-    testing::answerPdfFileName(pdfPath(), &asked);
+    testing::answerPdfFileName(m_env.printing().printers(), pdfPath(), &asked);
     printSchedule();
     QVERIFY(m_env.boxes().isEmpty());
     QVERIFY(asked.isEmpty());
@@ -430,7 +425,7 @@ void PrintJobTest::a_stopped_queue_job_never_reaches_the_spooler()
     installFakeSpooler();
     stopAtFirstPage([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     printSchedule();
-    QVERIFY(PrintAborted());
+    QVERIFY(m_env.printing().PrintAborted());
     QVERIFY(!QFile::exists(spoolerFile(QStringLiteral("arguments"))));
     QVERIFY(m_env.boxes().isEmpty());
 }
@@ -455,11 +450,10 @@ void PrintJobTest::without_a_spooler_command_a_queue_job_cannot_start()
     qputenv("PATH", empty.path().toLocal8Bit());
     bool routineRan = false;
     m_env.expectBox(QStringLiteral("Unable to start print job"));
-    RunPrintJob(m_frame.get(), QStringLiteral("Amortization"), QStringLiteral("Amortization Schedule"),
-                QStringLiteral("Can not print amortization"), [&](DrawingSurface& surface) {
-                    routineRan = true;
-                    return PrintPaymentTable(surface, session().loan);
-                });
+    m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
+        routineRan = true;
+        return PrintPaymentTable(surface, m_env.session().loan);
+    });
     QVERIFY(!routineRan);
     QCOMPARE(m_env.boxes().size(), 1);
 }

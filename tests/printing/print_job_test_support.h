@@ -29,34 +29,27 @@ private:
     std::shared_ptr<List> m_list;
 };
 
-// Puts `printers` in place of the system's; the test may change the list
-// while it runs. Jobs go to the default printer again.
-inline std::shared_ptr<FakePrinters::List> installFakePrinters(QList<InstalledPrinter> printers = {},
-                                                               QString defaultName = {})
+// Puts `list` in place of the system's printers; the test may change the
+// list while it runs. Jobs go to the default printer again.
+inline std::shared_ptr<FakePrinters::List>
+installFakePrinters(Printers& printers, QList<InstalledPrinter> list = {}, QString defaultName = {})
 {
-    auto list =
-        std::make_shared<FakePrinters::List>(FakePrinters::List{std::move(printers), std::move(defaultName)});
-    setPrinterCatalogue(std::make_unique<FakePrinters>(list));
-    useDefaultPrinter();
-    return list;
+    auto shared =
+        std::make_shared<FakePrinters::List>(FakePrinters::List{std::move(list), std::move(defaultName)});
+    printers.setCatalogue(std::make_unique<FakePrinters>(shared));
+    printers.useDefaultPrinter();
+    return shared;
 }
 
 // The PDF file printer writes to `fileName`; each document name asked for
 // is appended to `asked`.
-inline void answerPdfFileName(const QString& fileName, QStringList* asked = nullptr)
+inline void answerPdfFileName(Printers& printers, const QString& fileName, QStringList* asked = nullptr)
 {
-    setPdfFileNamePrompt([fileName, asked](QWidget*, const QString& documentName) {
+    printers.setPdfFileNamePrompt([fileName, asked](QWidget*, const QString& documentName) {
         if (asked)
             asked->append(documentName);
         return fileName;
     });
-}
-
-inline void restoreSystemPrinters()
-{
-    setPdfFileNamePrompt({});
-    setPrinterCatalogue(nullptr);
-    useDefaultPrinter();
 }
 
 inline QString runTool(const QString& program, const QStringList& arguments)

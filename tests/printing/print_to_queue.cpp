@@ -5,16 +5,16 @@
 // queue's pages; exits 1 when a message box appeared or the queue was not
 // listed.
 //   print_to_queue QUEUE LOAN.qrv
-#include "platform/file_bytes.h"
-#include "formats/parameter_file.h"
-#include "model/session.h"
 #include "desktop/message_box.h"
-#include "printing/pdf_document.h"
-#include "printing/print_registration.h"
+#include "formats/parameter_file.h"
 #include "layouts/printed_schedule.h"
+#include "model/session.h"
+#include "platform/file_bytes.h"
+#include "printing/pdf_document.h"
+#include "printing/print_job.h"
 #include "printing/printer_setup.h"
 #include "printing/printers.h"
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 
 #include <QApplication>
@@ -32,14 +32,14 @@ namespace {
 
 // The pages the print job draws for `queue`: the same routine on a PDF of
 // the queue's page layout.
-int pagesFor(const QString& queue)
+int pagesFor(Printers& printers, const QString& queue, const LoanRecord& printed)
 {
     QTemporaryDir folder;
     PdfDocument document(folder.filePath(QStringLiteral("count.pdf")), QStringLiteral("Amortization"),
-                         {printerSettings(queue).pageLayout(), defaultPdfPageSetup().resolution});
+                         {printers.printerSettings(queue).pageLayout(), defaultPdfPageSetup().resolution});
     if (!document.begin())
         return -1;
-    LoanRecord loan = session().loan;
+    LoanRecord loan = printed;
     auto table = std::make_unique<ScheduleTable>();
     if (!PrintSchedule(document.surface(), loan, *table))
         return -1;
@@ -61,7 +61,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "print_to_queue: cannot read %s\n", argv[2]);
         return 2;
     }
-    readParameters(bytes, session().loan);
+    auto session = std::make_unique<Session>();
+    readParameters(bytes, session->loan);
 
     int boxes = 0;
     setMessageBoxHandler([&boxes](const MessageBoxCall& call) {
@@ -71,8 +72,8 @@ int main(int argc, char** argv)
         return static_cast<int>(IDOK);
     });
 
-    FrameWindow frame(false);
-    registerPrinting(frame);
+    Printing printing;
+    FrameWindow frame(*session, printing, false);
     frame.show();
 
     QString chosen;
@@ -97,7 +98,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("chosen: %s\n", qPrintable(chosen));
-    std::printf("pages: %d\n", pagesFor(queue));
+    std::printf("pages: %d\n", pagesFor(printing.printers(), queue, session->loan));
     std::fflush(stdout);
 
     frame.onCommand(Command::Print);

@@ -2,15 +2,14 @@
 // and ports with the default selected, OK and Cancel deciding where the next
 // jobs go, Setup and Options with the default button given back, and the two
 // radio groups of Print Options.
-#include "model/session.h"
-#include "desktop/app_context.h"
 #include "desktop/help_engine.h"
-#include "desktop/string_table.h"
+#include "model/session.h"
+#include "model/string_table.h"
+#include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
 #include "printing/print_options.h"
-#include "printing/print_registration.h"
 #include "printing/printer_setup.h"
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
@@ -108,16 +107,15 @@ private:
 void PrinterSetupTest::init()
 {
     m_env.init();
-    m_printers = testing::installFakePrinters({Zeta, Alpha}, QStringLiteral("Alpha"));
-    m_frame = std::make_unique<FrameWindow>(false);
-    registerPrinting(*m_frame);
+    m_printers =
+        testing::installFakePrinters(m_env.printing().printers(), {Zeta, Alpha}, QStringLiteral("Alpha"));
+    m_frame = m_env.makeFrame();
     m_frame->show();
 }
 
 void PrinterSetupTest::cleanup()
 {
     m_frame.reset();
-    testing::restoreSystemPrinters();
     m_env.cleanup();
 }
 
@@ -136,7 +134,7 @@ void PrinterSetupTest::withSetup(const std::function<void(PrinterSetupDialog*)>&
 
 PrintOptionsDialog* PrinterSetupTest::openOptions()
 {
-    auto* dialog = new PrintOptionsDialog(m_frame.get());
+    auto* dialog = new PrintOptionsDialog(m_env.session(), m_frame.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
@@ -150,11 +148,11 @@ void PrinterSetupTest::lists_every_printer_and_port_sorted_with_the_pdf_file_pri
                  (QStringList{QStringLiteral("Alpha on ipp://192.0.2.9/ipp"),
                               QStringLiteral("Alpha on usb://Generic/A"), QStringLiteral("PDF file on FILE:"),
                               QStringLiteral("Zeta on socket://192.0.2.5:9100")}));
-        QCOMPARE(m_frame->statusText()->text(), stringText(32));
+        QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::PrinterSetupHint));
         QVERIFY(!dialog->findChild<QAbstractButton*>(QStringLiteral("button998")));
         QVERIFY(dialog->okButton()->isDefault());
     });
-    QCOMPARE(m_frame->statusText()->text(), stringText(22));
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
     QVERIFY(m_env.boxes().isEmpty());
 }
 
@@ -188,19 +186,19 @@ void PrinterSetupTest::ok_chooses_the_printer_for_the_next_jobs_and_cancel_retur
         click(dialog, QStringLiteral("button1"));
         QVERIFY(!dialog->isVisible());
     });
-    QVERIFY(UseSelectedPrinter());
-    QCOMPARE(currentPrinter(), zeta);
+    QVERIFY(m_env.printing().printers().UseSelectedPrinter());
+    QCOMPARE(m_env.printing().printers().currentPrinter(), zeta);
 
     // Opened again it shows the default, not the choice; Cancel returns the
     // jobs to the default.
     withSetup([&](PrinterSetupDialog* dialog) {
         QCOMPARE(currentText(dialog->printerList()), QStringLiteral("Alpha on usb://Generic/A"));
-        QCOMPARE(currentPrinter(), zeta);
+        QCOMPARE(m_env.printing().printers().currentPrinter(), zeta);
         click(dialog, QStringLiteral("button2"));
     });
-    QVERIFY(!UseSelectedPrinter());
-    QCOMPARE(currentPrinter(), defaultPrinter());
-    QCOMPARE(currentPrinter().deviceName, QStringLiteral("Alpha"));
+    QVERIFY(!m_env.printing().printers().UseSelectedPrinter());
+    QCOMPARE(m_env.printing().printers().currentPrinter(), m_env.printing().printers().defaultPrinter());
+    QCOMPARE(m_env.printing().printers().currentPrinter().deviceName, QStringLiteral("Alpha"));
 }
 
 void PrinterSetupTest::a_double_click_on_a_printer_is_ok()
@@ -211,19 +209,20 @@ void PrinterSetupTest::a_double_click_on_a_printer_is_ok()
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
     });
-    QVERIFY(UseSelectedPrinter());
-    QCOMPARE(currentPrinter().port, QStringLiteral("ipp://192.0.2.9/ipp"));
+    QVERIFY(m_env.printing().printers().UseSelectedPrinter());
+    QCOMPARE(m_env.printing().printers().currentPrinter().port, QStringLiteral("ipp://192.0.2.9/ipp"));
 }
 
 void PrinterSetupTest::the_next_job_goes_to_the_printer_chosen()
 {
     QStringList asked;
-    testing::answerPdfFileName(m_env.workFolder() + QStringLiteral("/chosen.pdf"), &asked);
+    testing::answerPdfFileName(m_env.printing().printers(),
+                               m_env.workFolder() + QStringLiteral("/chosen.pdf"), &asked);
     withSetup([&](PrinterSetupDialog* dialog) {
         dialog->printerList()->setCurrentRow(2);
         QTest::keyClick(dialog->printerList(), Qt::Key_Return);
     });
-    QCOMPARE(currentPrinter(), pdfFilePrinter());
+    QCOMPARE(m_env.printing().printers().currentPrinter(), pdfFilePrinter());
     m_frame->onCommand(Command::Print);
     QCOMPARE(asked, QStringList{QStringLiteral("Amortization")});
     QCOMPARE(testing::pdfInfo(m_env.workFolder() + QStringLiteral("/chosen.pdf"), QStringLiteral("Title")),
@@ -242,7 +241,7 @@ void PrinterSetupTest::options_opens_print_options_and_gives_ok_back_its_default
         });
         click(dialog, QStringLiteral("button454"));
         QVERIFY(optionsShown);
-        QCOMPARE(int{session().loan.Bfsw}, int{SwitchYes});
+        QCOMPARE(int{m_env.session().loan.Bfsw}, int{SwitchYes});
         QVERIFY(dialog->okButton()->isDefault());
         QCOMPARE(dialog->focusWidget(), dialog->printerList());
         QVERIFY(dialog->isVisible());
@@ -256,7 +255,8 @@ void PrinterSetupTest::setup_opens_the_printer_properties_and_gives_ok_back_its_
         bool propertiesShown = false;
         whenModal<QPageSetupDialog>([&](QPageSetupDialog* properties) {
             propertiesShown = true;
-            QCOMPARE(properties->printer(), &printerSettings(pdfFilePrinter().deviceName));
+            QCOMPARE(properties->printer(),
+                     &m_env.printing().printers().printerSettings(pdfFilePrinter().deviceName));
             properties->reject();
         });
         click(dialog, QStringLiteral("button452"));
@@ -287,7 +287,7 @@ void PrinterSetupTest::f1_shows_no_help_here()
 {
     withSetup([&](PrinterSetupDialog* dialog) {
         QTest::keyClick(dialog->printerList(), Qt::Key_F1);
-        QVERIFY(HelpEngine::instance().lastTopic().isEmpty());
+        QVERIFY(m_frame->helpEngine().lastTopic().isEmpty());
         QVERIFY(dialog->isVisible());
     });
 }
@@ -309,8 +309,8 @@ void PrinterSetupTest::print_options_open_on_the_loan_switches()
     QFETCH(int, descsw);
     QFETCH(bool, partiesYes);
     QFETCH(bool, descriptionYes);
-    session().loan.Bfsw = static_cast<Int16>(bfsw);
-    session().loan.Descsw = static_cast<Int16>(descsw);
+    m_env.session().loan.Bfsw = static_cast<Int16>(bfsw);
+    m_env.session().loan.Descsw = static_cast<Int16>(descsw);
     PrintOptionsDialog* dialog = openOptions();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Options"));
@@ -351,11 +351,11 @@ void PrinterSetupTest::print_options_ok_stores_both_choices()
     // The printer picture is a decoration: a click on it does nothing.
     QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("picture317")), Qt::LeftButton);
     QVERIFY(dialog->isVisible());
-    QVERIFY(!session().ParametersChanged);
+    QVERIFY(!m_env.session().ParametersChanged);
     click(dialog, QStringLiteral("button1"));
-    QCOMPARE(int{session().loan.Bfsw}, bfsw);
-    QCOMPARE(int{session().loan.Descsw}, descsw);
-    QVERIFY(session().ParametersChanged);
+    QCOMPARE(int{m_env.session().loan.Bfsw}, bfsw);
+    QCOMPARE(int{m_env.session().loan.Descsw}, descsw);
+    QVERIFY(m_env.session().ParametersChanged);
 }
 
 void PrinterSetupTest::print_options_cancel_stores_nothing()
@@ -365,24 +365,24 @@ void PrinterSetupTest::print_options_cancel_stores_nothing()
     QTest::mouseClick(dialog->partiesYes(), Qt::LeftButton);
     QTest::mouseClick(dialog->descriptionNo(), Qt::LeftButton);
     QTest::keyClick(dialog, Qt::Key_Escape);
-    QCOMPARE(int{session().loan.Bfsw}, int{SwitchNo});
-    QCOMPARE(int{session().loan.Descsw}, int{SwitchYes});
-    QVERIFY(!session().ParametersChanged);
+    QCOMPARE(int{m_env.session().loan.Bfsw}, int{SwitchNo});
+    QCOMPARE(int{m_env.session().loan.Descsw}, int{SwitchYes});
+    QVERIFY(!m_env.session().ParametersChanged);
 }
 
 void PrinterSetupTest::print_options_help_and_hints()
 {
     PrintOptionsDialog* dialog = openOptions();
     QVERIFY(dialog);
-    QCOMPARE(m_frame->statusText()->text(), stringText(34));
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::PrintOptionsHint));
     click(dialog, QStringLiteral("button998"));
-    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("11000"));
-    HelpEngine::instance().clearLastTopic();
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("11000"));
+    m_frame->helpEngine().quit();
     dialog->activateWindow();
     QTest::keyClick(dialog->partiesNo(), Qt::Key_F1);
-    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("11000"));
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("11000"));
     click(dialog, QStringLiteral("button2"));
-    QCOMPARE(m_frame->statusText()->text(), stringText(22));
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
 }
 
 } // namespace quorvant

@@ -1,16 +1,16 @@
-#include "model/session.h"
-#include "desktop/app_context.h"
+#include "desktop/controls.h"
+#include "desktop/dialog_units.h"
 #include "desktop/help_engine.h"
-#include "desktop/string_table.h"
+#include "desktop/mdi_child.h"
+#include "filedialogs/file_dialog.h"
+#include "model/session.h"
+#include "model/string_table.h"
 #include "shell/about_dialog.h"
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
-#include "shell/mdi_child.h"
 #include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
 #include "support/window_test.h"
-
-#include "desktop/controls.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,22 +53,34 @@ QMenu* menuTitled(QMenuBar* bar, const QString& title)
 class TestChild : public MdiChild {
 public:
     TestChild() : MdiChild(30, 19000) { setWindowTitle(QStringLiteral("Payment Table")); }
-    QList<int> commands;
-    void onCommand(int id) override { commands << id; }
 };
+
+// The program's commands, each of which only records that it ran.
+std::vector<CommandRow> recordingCommands(QList<int>& ran)
+{
+    std::vector<CommandRow> rows(commandTable().begin(), commandTable().end());
+    for (CommandRow& row : rows)
+        row.handler = [&ran, id = row.id](FrameWindow&) { ran << id; };
+    return rows;
+}
 
 } // namespace
 
 class FrameTest : public QObject {
     Q_OBJECT
     testing::WindowTest env;
+    // Commands that only record, for a frame that must run none; they live
+    // as long as that frame.
+    QList<int> ran;
+    std::vector<CommandRow> recording = recordingCommands(ran);
     std::unique_ptr<FrameWindow> frame;
 
 private slots:
     void init()
     {
         env.init();
-        frame = std::make_unique<FrameWindow>(false);
+        ran.clear();
+        frame = env.makeFrame();
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
     }
@@ -104,40 +116,55 @@ private slots:
         QVERIFY(qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)));
     }
 
-    void every_command_of_the_menu_and_tool_bar_reaches_the_dispatch()
+    void every_command_of_the_menu_and_tool_bar_reaches_its_handler()
     {
-        const QList<int> registered = {Command::Open,         Command::SaveAs,        Command::Print,
-                                       Command::PrintSetup,   Command::Export,        Command::Edit,
-                                       Command::PaymentTable, Command::MortgageTable, Command::Schedule,
-                                       Command::PcStatus,     Command::Parameters,    Command::InterestType};
-        QList<int> reached;
-        for (int id : registered)
-            frame->registerCommand(id, [&reached, id] { reached << id; });
-        for (int id : registered)
-            frame->action(id)->trigger();
-        QCOMPARE(reached, registered);
-        reached.clear();
-        for (const RibbonBar::Button& b : RibbonBar::buttons())
-            if (registered.contains(b.command))
-                QTest::mouseClick(frame->toolBar()->button(b.controlId), Qt::LeftButton);
-        QCOMPARE(reached,
-                 QList<int>({Command::Open, Command::SaveAs, Command::PrintSetup, Command::Export,
-                             Command::Edit, Command::PaymentTable, Command::MortgageTable, Command::Schedule,
-                             Command::PcStatus, Command::Parameters, Command::InterestType}));
+        frame = env.makeFrame(recording);
+        QList<int> all;
+        for (const CommandRow& command : recording) {
+            all << command.id;
+            frame->action(command.id)->trigger();
+        }
+        QCOMPARE(ran, all);
+        ran.clear();
+        for (const CommandRow& command : recording)
+            if (command.button.controlId != 0)
+                QTest::mouseClick(frame->toolBar()->button(command.button.controlId), Qt::LeftButton);
+        QCOMPARE(ran, QList<int>({Command::Open, Command::SaveAs, Command::PrintSetup, Command::Export,
+                                  Command::Edit, Command::PaymentTable, Command::MortgageTable,
+                                  Command::Schedule, Command::PcStatus, Command::Parameters,
+                                  Command::InterestType, Command::Calculator, Command::HelpIndex}));
+    }
+
+    void tool_bar_buttons_stand_where_the_table_puts_them_in_their_five_groups()
+    {
+        const DialogUnits units;
+        QList<int> xs;
+        for (const CommandRow& command : commandTable()) {
+            if (command.button.controlId == 0)
+                continue;
+            const BitmapButton* button = frame->toolBar()->button(command.button.controlId);
+            QVERIFY(button);
+            QCOMPARE(button->geometry(), units.rect(command.button.x, 2, 12, 12));
+            xs << command.button.x;
+        }
+        QCOMPARE(xs, QList<int>({97, 112, 127, 142, 168, 193, 208, 223, 238, 264, 279, 294, 320}));
     }
 
     void tool_bar_help_button_opens_the_index()
     {
         QTest::mouseClick(frame->toolBar()->button(304), Qt::LeftButton);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("index"));
+        QCOMPARE(frame->helpEngine().lastTopic(), QStringLiteral("index"));
     }
 
-    void unregistered_commands_go_to_the_active_child()
+    void an_id_outside_the_table_and_the_window_list_does_nothing()
     {
         auto* child = new TestChild;
         frame->addChild(child, {500, 280});
         frame->onCommand(9999);
-        QCOMPARE(child->commands, QList<int>({9999}));
+        frame->onCommand(Command::FirstChild + 5);
+        QCOMPARE(frame->activeChild(), child);
+        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QVERIFY(env.boxes().isEmpty());
     }
 
     void tool_bar_toggle_changes_check_mark_layout_and_changed_flag()
@@ -151,12 +178,12 @@ private slots:
         QVERIFY(!item->isChecked());
         QVERIFY(frame->toolBar()->isHidden());
         QCOMPARE(frame->mdiArea()->y(), 0);
-        QCOMPARE(session().loan.Tool, SwitchNo);
-        QVERIFY(session().ParametersChanged);
+        QCOMPARE(env.session().loan.Tool, SwitchNo);
+        QVERIFY(env.session().ParametersChanged);
         frame->onCommand(Command::ToolBar);
         QVERIFY(item->isChecked());
         QCOMPARE(frame->mdiArea()->y(), mdiTop);
-        QCOMPARE(session().loan.Tool, SwitchYes);
+        QCOMPARE(env.session().loan.Tool, SwitchYes);
     }
 
     void status_bar_toggle_stops_hints_and_gives_the_band_to_the_windows()
@@ -164,7 +191,7 @@ private slots:
         frame->applyBars();
         const int height = frame->mdiArea()->height();
         frame->onCommand(Command::StatusBar);
-        QVERIFY(!AppContext::instance().StatusLineShown);
+        QVERIFY(!frame->statusLineShown());
         QVERIFY(!frame->action(Command::StatusBar)->isChecked());
         QCOMPARE(frame->mdiArea()->height(), height + 25);
         frame->statusText()->setText(QStringLiteral("before"));
@@ -174,21 +201,21 @@ private slots:
         QCOMPARE(frame->statusText()->text(), QStringLiteral("before"));
         file->close();
         frame->onCommand(Command::StatusBar);
-        QVERIFY(AppContext::instance().StatusLineShown);
-        QCOMPARE(session().loan.Stat, SwitchYes);
+        QVERIFY(frame->statusLineShown());
+        QCOMPARE(env.session().loan.Stat, SwitchYes);
     }
 
     void settings_that_hide_both_bars_hide_them_without_check_marks()
     {
-        session().loan.Tool = SwitchNo;
-        session().loan.Stat = SwitchNo;
+        env.session().loan.Tool = SwitchNo;
+        env.session().loan.Stat = SwitchNo;
         frame->applyBars();
         QVERIFY(frame->toolBar()->isHidden());
         QVERIFY(frame->statusText()->isHidden());
-        QVERIFY(!AppContext::instance().StatusLineShown);
+        QVERIFY(!frame->statusLineShown());
         QVERIFY(!frame->action(Command::ToolBar)->isChecked());
         QVERIFY(!frame->action(Command::StatusBar)->isChecked());
-        QVERIFY(!session().ParametersChanged);
+        QVERIFY(!env.session().ParametersChanged);
     }
 
     void highlighted_menu_items_show_their_hints_and_titles_blank_the_line()
@@ -198,12 +225,10 @@ private slots:
         QCOMPARE(frame->statusText()->text(), QStringLiteral(" "));
         file->setActiveAction(frame->action(Command::Open));
         QCOMPARE(frame->statusText()->text(), QStringLiteral("Open Existing Parameter File"));
-        QCOMPARE(AppContext::instance().MenuSelection, Command::Open);
         file->setActiveAction(frame->action(Command::Exit));
         QCOMPARE(frame->statusText()->text(), QStringLiteral("Exit Quorvant for Windows"));
         file->close();
         QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
-        QTRY_COMPARE(AppContext::instance().MenuSelection, 0);
     }
 
     void a_dialog_chosen_from_a_menu_keeps_its_hint()
@@ -212,9 +237,9 @@ private slots:
         help->popup(frame->mapToGlobal(QPoint(10, 10)));
         help->setActiveAction(frame->action(Command::About));
         QTest::keyClick(help, Qt::Key_Return);
-        QTRY_VERIFY(frame->dialogInSlot(QStringLiteral("ABOUT")));
+        QTRY_VERIFY(frame->dialogInSlot(DialogSlot::About));
         QApplication::processEvents();
-        QCOMPARE(frame->statusText()->text(), stringText(27));
+        QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
     }
 
     void f1_on_a_highlighted_item_opens_its_topic_and_runs_no_command_data()
@@ -231,19 +256,17 @@ private slots:
     {
         QFETCH(QString, title);
         QFETCH(int, id);
-        bool ran = false;
-        frame->registerCommand(id, [&ran] { ran = true; });
+        frame = env.makeFrame(recording);
         QMenu* menu = menuTitled(frame->menuBar(), title);
         menu->popup(frame->mapToGlobal(QPoint(10, 10)));
         menu->setActiveAction(frame->action(id));
         QTest::keyClick(menu, Qt::Key_F1);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(id));
-        QVERIFY(!ran);
-        QVERIFY(!AppContext::instance().HelpMode);
-        QVERIFY(!frame->dialogInSlot(QStringLiteral("ABOUT")));
+        QCOMPARE(frame->helpEngine().lastTopic(), QString::number(id));
+        QVERIFY(ran.isEmpty());
+        QVERIFY(!menu->isVisible());
         // The next command is carried out normally.
         frame->onCommand(id);
-        QVERIFY(ran || id == Command::About || id == Command::CloseAll);
+        QCOMPARE(ran, QList<int>({id}));
     }
 
     void f1_on_a_menu_title_opens_the_menus_topic_data()
@@ -268,42 +291,41 @@ private slots:
         QMenu* menu = menuTitled(frame->menuBar(), title);
         menu->popup(frame->mapToGlobal(QPoint(10, 10)));
         QTest::keyClick(menu, Qt::Key_F1);
-        QCOMPARE(HelpEngine::instance().lastTopic(), topic);
+        QCOMPARE(frame->helpEngine().lastTopic(), topic);
     }
 
     void f1_on_the_edit_command_of_the_bar_opens_its_topic()
     {
-        bool ran = false;
-        frame->registerCommand(Command::Edit, [&ran] { ran = true; });
+        frame = env.makeFrame(recording);
         frame->menuBar()->setActiveAction(frame->action(Command::Edit));
         QTest::keyClick(frame->menuBar(), Qt::Key_F1);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("2000"));
-        QVERIFY(!ran);
+        QCOMPARE(frame->helpEngine().lastTopic(), QStringLiteral("2000"));
+        QVERIFY(ran.isEmpty());
     }
 
     void f1_in_a_dialog_or_child_window_opens_its_topic()
     {
         frame->onCommand(Command::About);
-        auto* about = frame->dialogInSlot(QStringLiteral("ABOUT"));
+        auto* about = frame->dialogInSlot(DialogSlot::About);
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         QTest::keyClick(about->findChild<QPushButton*>(), Qt::Key_F1);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("16000"));
+        QCOMPARE(frame->helpEngine().lastTopic(), QStringLiteral("16000"));
         about->close();
 
         auto* child = new TestChild;
         frame->addChild(child, {500, 280});
         child->setFocus();
         QTest::keyClick(child, Qt::Key_F1);
-        QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("19000"));
+        QCOMPARE(frame->helpEngine().lastTopic(), QStringLiteral("19000"));
     }
 
     void about_shows_version_and_build_date_and_more_leads_to_contact()
     {
         frame->onCommand(Command::About);
-        QWidget* about = frame->dialogInSlot(QStringLiteral("ABOUT"));
+        QWidget* about = frame->dialogInSlot(DialogSlot::About);
         QVERIFY(about);
-        QCOMPARE(frame->statusText()->text(), stringText(27));
+        QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
         QCOMPARE(about->findChild<QLabel*>("text445")->text(), QStringLiteral("Quorvant Version 2.5"));
         const QString compiled = about->findChild<QLabel*>("text446")->text();
         QVERIFY2(QRegularExpression(QStringLiteral("^Compiled: [A-Z][a-z]{2} [1-9][0-9]? [0-9]{4} $"))
@@ -325,13 +347,13 @@ private slots:
             closer.stop();
             contactTitle = contact->windowTitle();
             QTest::keyClick(contact->findChild<QPushButton*>(), Qt::Key_F1); // no topic here
-            topicInContact = HelpEngine::instance().lastTopic();
+            topicInContact = frame->helpEngine().lastTopic();
             contact->accept();
         });
         closer.start();
-        HelpEngine::instance().clearLastTopic();
+        frame->helpEngine().quit();
         QTest::mouseClick(about->findChild<QPushButton*>("button453"), Qt::LeftButton);
-        QTRY_VERIFY(!frame->dialogInSlot(QStringLiteral("ABOUT")));
+        QTRY_VERIFY(!frame->dialogInSlot(DialogSlot::About));
         QTRY_COMPARE(contactTitle, QStringLiteral("Contacting Brenmoor"));
         QCOMPARE(topicInContact, QString());
         QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
@@ -342,15 +364,15 @@ private slots:
         const QString settings = env.settingsFolder() + QStringLiteral("/KORVAL.INI");
         frame->onCommand(Command::Save);
         QVERIFY(env.boxes().isEmpty());
-        session().ParametersChanged = true;
+        env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Save changes to\n KORVAL.INI?"), IDNO);
         frame->onCommand(Command::Save);
         QVERIFY(!QFile::exists(settings));
-        QVERIFY(session().ParametersChanged);
+        QVERIFY(env.session().ParametersChanged);
         env.expectBox(QStringLiteral("Save changes to"), IDYES);
         frame->onCommand(Command::Save);
         QVERIFY(QFile::exists(settings));
-        QVERIFY(!session().ParametersChanged);
+        QVERIFY(!env.session().ParametersChanged);
         QCOMPARE(env.boxes().last().caption, QStringLiteral("Quorvant 2.5"));
         QCOMPARE(env.boxes().last().flags, MB_YESNO | MB_ICONQUESTION);
     }
@@ -372,10 +394,16 @@ private slots:
         QFETCH(bool, written);
         QFETCH(bool, saveAsRun);
         bool ranSaveAs = false;
-        frame->runSaveAsModally = [&ranSaveAs](QWidget*) {
-            ranSaveAs = true;
-            return 2;
-        };
+        // The modal Save File As, cancelled as soon as it is up.
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* saveAs = qobject_cast<SaveFileAsDialog*>(QApplication::activeModalWidget())) {
+                ranSaveAs = true;
+                QTest::mouseClick(saveAs->cancelButton(), Qt::LeftButton);
+            }
+        });
+        closer.start();
         frame->onCommand(Command::ToolBar); // a change: the bar setting is saved with the loan
         frame->onCommand(Command::ToolBar);
         env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), answer);
@@ -389,13 +417,15 @@ private slots:
 
     void close_all_closes_children_without_asking_and_resets_the_counter()
     {
-        AppContext::instance().ScheduleCounter = 4;
+        for (int i = 0; i < 3; ++i)
+            frame->takeScheduleNumber();
+        QCOMPARE(frame->ScheduleCounter(), 4);
         frame->addChild(new TestChild, {500, 280});
         frame->addChild(new TestChild, {500, 280});
         frame->onCommand(Command::CloseAll);
         QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 0);
         QVERIFY(env.boxes().isEmpty());
-        QCOMPARE(AppContext::instance().ScheduleCounter, 1);
+        QCOMPARE(frame->ScheduleCounter(), 1);
     }
 
     void a_child_asks_before_it_closes()
@@ -427,7 +457,6 @@ private slots:
         QCOMPARE(entries, QStringList({"&1 Payment Table", "&2 Schedule(1)"}));
         frame->onCommand(Command::FirstChild);
         QCOMPARE(frame->activeChild(), first);
-        QCOMPARE(second->commands, QList<int>({Command::FirstChild}));
     }
 
     void calculator_command_starts_the_desktop_calculator_or_says_none_is_there()
@@ -448,13 +477,13 @@ private slots:
         fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         frame->onCommand(Command::Calculator);
         QTRY_VERIFY(QFile::exists(bin + QStringLiteral("/galculator.started")));
-        QCOMPARE(frame->statusText()->text(), stringText(33));
+        QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::CalculatorStartedHint));
         qputenv("PATH", path);
     }
 
     void escape_closes_the_splash()
     {
-        FrameWindow withSplash(true);
+        FrameWindow withSplash(env.session(), env.printing(), true);
         withSplash.show();
         QPointer<SplashDialog> splash = withSplash.splash();
         QVERIFY(splash);
@@ -467,7 +496,7 @@ private slots:
     {
         QElapsedTimer clock;
         clock.start();
-        FrameWindow withSplash(true);
+        FrameWindow withSplash(env.session(), env.printing(), true);
         withSplash.show();
         QPointer<SplashDialog> splash = withSplash.splash();
         QVERIFY(splash);

@@ -1,8 +1,9 @@
 #include "support/window_test.h"
 
 #include "model/session.h"
-#include "desktop/app_context.h"
-#include "desktop/help_engine.h"
+#include "model/string_table.h"
+#include "printing/print_job.h"
+#include "shell/frame_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,14 @@
 #include <QWidget>
 
 namespace quorvant::testing {
+
+QString stringOf(int id)
+{
+    return QString::fromUtf8(stringText(id));
+}
+
+WindowTest::WindowTest() = default;
+WindowTest::~WindowTest() = default;
 
 void WindowTest::init()
 {
@@ -19,9 +28,8 @@ void WindowTest::init()
     qputenv("XDG_CONFIG_HOME", (m_home->path() + QStringLiteral("/config")).toLocal8Bit());
     m_previousDirectory = QDir::currentPath();
     QDir::setCurrent(workFolder());
-    session().reset();
-    AppContext::instance().reset();
-    HelpEngine::instance().clearLastTopic();
+    m_session = std::make_unique<Session>();
+    m_printing = std::make_unique<Printing>();
     m_expected.clear();
     m_boxes.clear();
     m_failures.clear();
@@ -39,15 +47,24 @@ void WindowTest::init()
     });
 }
 
+std::unique_ptr<FrameWindow> WindowTest::makeFrame(std::span<const CommandRow> commands)
+{
+    auto frame = std::make_unique<FrameWindow>(*m_session, *m_printing, false, commands);
+    frame->show();
+    return frame;
+}
+
 void WindowTest::cleanup()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         window->close();
-    HelpEngine::instance().quit();
     QApplication::processEvents();
     setMessageBoxHandler(nullptr);
-    AppContext::instance().frame = nullptr;
-    AppContext::instance().statusLine = nullptr;
+    for (const ExpectedBox& box : m_expected)
+        m_failures.append(QStringLiteral("expected message box never appeared: %1").arg(box.textPart));
+    m_expected.clear();
+    m_printing.reset();
+    m_session.reset();
     QDir::setCurrent(m_previousDirectory);
     qunsetenv("XDG_CONFIG_HOME");
     m_home.reset();

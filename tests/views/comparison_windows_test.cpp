@@ -1,18 +1,16 @@
 // The payment and mortgage comparison windows as a user meets them: where
 // they open, one of each, the refusal of a short loan, the question before
 // they close, their paint following the loan, and their PRINT buttons.
-#include "model/session.h"
-#include "desktop/app_context.h"
 #include "desktop/help_engine.h"
-#include "desktop/string_table.h"
 #include "layouts/comparison_paint.h"
+#include "model/session.h"
+#include "model/string_table.h"
 #include "printing/painter_surface.h"
+#include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
-#include "printing/print_registration.h"
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
-#include "views/comparison_registration.h"
 #include "views/comparison_windows.h"
 
 #include <QAbstractButton>
@@ -109,10 +107,8 @@ private:
 void ComparisonWindowsTest::init()
 {
     m_env.init();
-    testing::installFakePrinters();
-    m_frame = std::make_unique<FrameWindow>(false);
-    registerComparisonWindows(*m_frame);
-    registerPrinting(*m_frame);
+    testing::installFakePrinters(m_env.printing().printers());
+    m_frame = m_env.makeFrame();
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
 }
@@ -120,7 +116,6 @@ void ComparisonWindowsTest::init()
 void ComparisonWindowsTest::cleanup()
 {
     m_frame.reset();
-    testing::restoreSystemPrinters();
     m_env.cleanup();
 }
 
@@ -160,7 +155,7 @@ void ComparisonWindowsTest::opens_at_the_top_left_with_its_title_size_hint_and_p
     QWidget* sub = window->parentWidget();
     QCOMPARE(sub->pos(), QPoint(0, 0));
     QCOMPARE(sub->size(), kind.size);
-    QCOMPARE(m_frame->statusText()->text(), stringText(kind.hint));
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(kind.hint));
     auto* print = window->findChild<QAbstractButton*>(QStringLiteral("button307"));
     QVERIFY(print);
     QCOMPARE(print->geometry(), QRect(kind.printButton, QSize(12, 12)));
@@ -180,7 +175,7 @@ void ComparisonWindowsTest::f1_opens_the_window_topic()
     QVERIFY(window);
     window->setFocus();
     QTest::keyClick(window, Qt::Key_F1);
-    QCOMPARE(HelpEngine::instance().lastTopic(), QString::number(kind.helpContext));
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QString::number(kind.helpContext));
 }
 
 void ComparisonWindowsTest::a_repeated_command_restores_a_minimised_window_or_focuses_it_data()
@@ -223,8 +218,8 @@ void ComparisonWindowsTest::mortgage_table_needs_a_loan_of_at_least_ten_years()
 {
     QFETCH(int, years);
     QFETCH(bool, opens);
-    session().loan.Years = static_cast<Int16>(years);
-    session().loan.Months = 6;
+    m_env.session().loan.Years = static_cast<Int16>(years);
+    m_env.session().loan.Months = 6;
     if (!opens)
         m_env.expectBox(QStringLiteral("Duration of loan must be at least 10 years"));
     m_frame->onCommand(Command::MortgageTable);
@@ -246,7 +241,7 @@ void ComparisonWindowsTest::open_mortgage_window_comes_forward_even_below_ten_ye
     MdiChild* window = open(MortgageKind);
     QVERIFY(window);
     QVERIFY(open(PaymentKind));
-    session().loan.Years = 9;
+    m_env.session().loan.Years = 9;
     m_frame->onCommand(Command::MortgageTable);
     QVERIFY(m_env.boxes().isEmpty());
     QCOMPARE(m_frame->mdiArea()->activeSubWindow(), window->parentWidget());
@@ -272,7 +267,7 @@ void ComparisonWindowsTest::close_asks_first_and_cancel_keeps_the_window()
     m_env.expectBox(QStringLiteral("OK to close window?"), IDOK);
     QVERIFY(window->parentWidget()->close());
     QTRY_VERIFY(!window);
-    QCOMPARE(m_frame->statusText()->text(), stringText(22));
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
     // The frame forgot it: the command opens a new window.
     MdiChild* again = open(kind);
     QVERIFY(again);
@@ -312,16 +307,16 @@ void ComparisonWindowsTest::the_window_shows_the_loan_as_it_is_at_each_paint()
         QPainter painter(&image);
         PainterSurface surface(painter);
         if (kind.command == Command::PaymentTable)
-            PaintPaymentTable(surface, session().loan);
+            PaintPaymentTable(surface, m_env.session().loan);
         else
-            PaintMortgageTable(surface, session().loan);
+            PaintMortgageTable(surface, m_env.session().loan);
         painter.end();
         return image.copy(0, 0, kind.printButton.x(), window->height());
     };
     const QImage before = shown();
     QCOMPARE(before, expected());
 
-    LoanRecord& loan = session().loan;
+    LoanRecord& loan = m_env.session().loan;
     loan.Amount = 250000.0;
     loan.AmountText = "250000";
     loan.Intrate = 7.5;
@@ -361,7 +356,7 @@ void ComparisonWindowsTest::print_button_prints_the_window_table()
     QVERIFY(window);
     const QString fileName = m_env.workFolder() + QStringLiteral("/table.pdf");
     QStringList asked;
-    testing::answerPdfFileName(fileName, &asked);
+    testing::answerPdfFileName(m_env.printing().printers(), fileName, &asked);
     bool disabledWhilePrinting = false;
     QTimer::singleShot(0, window,
                        [&] { disabledWhilePrinting = !window->isEnabled() && !m_frame->isEnabled(); });

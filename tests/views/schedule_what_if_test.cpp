@@ -4,10 +4,9 @@
 #include "model/format.h"
 #include "model/schedule.h"
 #include "model/session.h"
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
-#include "views/schedule_registration.h"
 #include "views/schedule_what_if.h"
 #include "views/schedule_window.h"
 
@@ -80,8 +79,7 @@ private:
 void ScheduleWhatIfTest::init()
 {
     m_env.init();
-    m_frame = std::make_unique<FrameWindow>(false);
-    registerScheduleWindows(*m_frame);
+    m_frame = m_env.makeFrame();
     m_frame->show();
 }
 
@@ -96,7 +94,7 @@ void ScheduleWhatIfTest::cleanup()
 ScheduleWindow* ScheduleWhatIfTest::openSchedule()
 {
     m_frame->onCommand(Command::Schedule);
-    return newestScheduleWindow();
+    return qobject_cast<ScheduleWindow*>(m_frame->activeChild());
 }
 
 QString ScheduleWhatIfTest::balanceAfter(ScheduleWindow* window, const QString& payment)
@@ -144,7 +142,7 @@ void ScheduleWhatIfTest::larger_payment_shows_new_duration_and_interest_saved()
                                                    QTest::keyClicks(d->amountField(), typed);
                                                    shownDuration = d->newDuration()->text();
                                                    shownSaved = d->interestSaved()->text();
-                                                   largerPayment = session().loan.LargerPayment;
+                                                   largerPayment = m_env.session().loan.LargerPayment;
                                                    pressOk(d);
                                                }));
     QCOMPARE(shownDuration, duration);
@@ -178,13 +176,13 @@ void ScheduleWhatIfTest::ok_puts_the_regular_schedule_back()
     runModal<AdditionalPaymentsDialog>(window->form()->largerPaymentsButton(),
                                        [&](AdditionalPaymentsDialog* d) {
                                            QTest::keyClicks(d->amountField(), QStringLiteral("100"));
-                                           whileOpen = session().table[1].Balance;
+                                           whileOpen = m_env.session().table[1].Balance;
                                            pressOk(d);
                                        });
     QCOMPARE(whileOpen, 99858.06);
     QCOMPARE(balanceAfter(window, QStringLiteral("1")), QStringLiteral("$ 99958.06"));
     QCOMPARE(balanceAfter(window, QStringLiteral("360")), QStringLiteral("$   -8.55"));
-    QCOMPARE(session().loan.TotalInterest, 222591.05);
+    QCOMPARE(m_env.session().loan.TotalInterest, 222591.05);
 }
 
 void ScheduleWhatIfTest::escape_does_nothing_and_closing_the_window_counts_as_ok()
@@ -202,12 +200,12 @@ void ScheduleWhatIfTest::escape_does_nothing_and_closing_the_window_counts_as_ok
                                        });
     QVERIFY(openAfterEscape);
     QVERIFY(!openAfterClose);
-    QCOMPARE(session().table[1].Balance, 99958.06);
+    QCOMPARE(m_env.session().table[1].Balance, 99958.06);
 }
 
 void ScheduleWhatIfTest::rule_of_78_loan_is_refused_larger_payments()
 {
-    session().loan.Intsw = RuleOf78;
+    m_env.session().loan.Intsw = RuleOf78;
     ScheduleWindow* window = openSchedule();
     m_env.expectBox(QStringLiteral("Use for simple interest loans only."));
     const bool opened = runModal<AdditionalPaymentsDialog>(window->form()->largerPaymentsButton(),
@@ -277,7 +275,7 @@ void ScheduleWhatIfTest::remaining_balance_is_empty_until_something_is_typed()
 void ScheduleWhatIfTest::answers_belong_to_the_loan_prepared_last()
 {
     ScheduleWindow* older = openSchedule();
-    session().loan.setAmountText("200000");
+    m_env.session().loan.setAmountText("200000");
     openSchedule();
     QCOMPARE(balanceAfter(older, QStringLiteral("0")), QStringLiteral("$ 200000.00"));
     QString saved;
@@ -288,7 +286,7 @@ void ScheduleWhatIfTest::answers_belong_to_the_loan_prepared_last()
                                            pressOk(d);
                                        });
     QCOMPARE(saved, QStringLiteral("$    0.00"));
-    QCOMPARE(session().table[0].Balance, 200000.0);
+    QCOMPARE(m_env.session().table[0].Balance, 200000.0);
 }
 
 void ScheduleWhatIfTest::dialogs_show_their_hints()

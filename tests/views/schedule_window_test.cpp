@@ -1,14 +1,12 @@
 // Schedule windows opened with the Schedule command: their header, their
 // listing and its columns, the counter in their titles, the refusal of a
 // loan that cannot be computed, and Esc in the form.
-#include "model/session.h"
-#include "desktop/app_context.h"
 #include "desktop/dialog_units.h"
 #include "desktop/help_engine.h"
-#include "shell/commands.h"
+#include "model/session.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
-#include "views/schedule_registration.h"
 #include "views/schedule_window.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -66,8 +64,7 @@ private:
 void ScheduleWindowTest::init()
 {
     m_env.init();
-    m_frame = std::make_unique<FrameWindow>(false);
-    registerScheduleWindows(*m_frame);
+    m_frame = m_env.makeFrame();
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
 }
@@ -85,7 +82,7 @@ ScheduleWindow* ScheduleWindowTest::openSchedule()
     const int before = static_cast<int>(scheduleWindows().size());
     m_frame->onCommand(Command::Schedule);
     const QList<ScheduleWindow*> windows = scheduleWindows();
-    return windows.size() > before ? newestScheduleWindow() : nullptr;
+    return windows.size() > before ? qobject_cast<ScheduleWindow*>(m_frame->activeChild()) : nullptr;
 }
 
 QList<ScheduleWindow*> ScheduleWindowTest::scheduleWindows() const
@@ -132,7 +129,7 @@ void ScheduleWindowTest::default_listing_runs_from_january_1992_to_the_total()
 
 void ScheduleWindowTest::balloon_payment_ends_the_listing_with_its_year()
 {
-    session().loan.Balloon = 12;
+    m_env.session().loan.Balloon = 12;
     ScheduleWindow* window = openSchedule();
     QCOMPARE(window->form()->valueField(441)->text(), QStringLiteral("12"));
     const QStringList lines = linesOf(window->form()->listingField());
@@ -163,8 +160,8 @@ void ScheduleWindowTest::columns_start_under_their_headings()
     QFETCH(int, stmnth);
     QFETCH(int, tabs);
     QFETCH(QString, heading);
-    session().loan.NumPay = static_cast<Int16>(numPay);
-    session().loan.Stmnth = static_cast<Int16>(stmnth);
+    m_env.session().loan.NumPay = static_cast<Int16>(numPay);
+    m_env.session().loan.Stmnth = static_cast<Int16>(stmnth);
     ScheduleWindow* window = openSchedule();
     ScheduleForm* form = window->form();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -200,7 +197,7 @@ void ScheduleWindowTest::titles_count_up_and_a_confirmed_close_counts_down()
     openSchedule();
     ScheduleWindow* second = openSchedule();
     openSchedule();
-    QCOMPARE(AppContext::instance().ScheduleCounter, 4);
+    QCOMPARE(m_frame->ScheduleCounter(), 4);
     QStringList titles;
     for (ScheduleWindow* window : scheduleWindows())
         titles << window->windowTitle();
@@ -209,9 +206,8 @@ void ScheduleWindowTest::titles_count_up_and_a_confirmed_close_counts_down()
     QVERIFY(second->parentWidget()->close());
     QCOMPARE(m_env.boxes().last().caption, QStringLiteral("Schedule(2)"));
     QCOMPARE(m_env.boxes().last().flags, static_cast<int>(MB_OKCANCEL | MB_ICONQUESTION));
-    QCOMPARE(AppContext::instance().ScheduleCounter, 3);
-    QVERIFY(!newestScheduleWindow());
-    QVERIFY(!currentScheduleForm());
+    QCOMPARE(m_frame->ScheduleCounter(), 3);
+    QTRY_COMPARE(scheduleWindows().size(), 2);
     QCOMPARE(openSchedule()->windowTitle(), QStringLiteral("Schedule(3)"));
 }
 
@@ -223,8 +219,8 @@ void ScheduleWindowTest::cancelled_close_keeps_the_window_and_the_counter()
     QVERIFY(!window->parentWidget()->close());
     QApplication::processEvents();
     QVERIFY(kept);
-    QCOMPARE(AppContext::instance().ScheduleCounter, 2);
-    QCOMPARE(newestScheduleWindow(), window);
+    QCOMPARE(m_frame->ScheduleCounter(), 2);
+    QCOMPARE(qobject_cast<ScheduleWindow*>(m_frame->activeChild()), window);
 }
 
 void ScheduleWindowTest::close_all_starts_the_count_again()
@@ -234,7 +230,6 @@ void ScheduleWindowTest::close_all_starts_the_count_again()
     m_frame->onCommand(Command::CloseAll);
     QVERIFY(m_env.boxes().isEmpty());
     QTRY_VERIFY(scheduleWindows().isEmpty());
-    QVERIFY(!currentScheduleForm());
     QCOMPARE(openSchedule()->windowTitle(), QStringLiteral("Schedule(1)"));
 }
 
@@ -255,7 +250,7 @@ void ScheduleWindowTest::refused_loan_gives_its_reason_and_no_window()
     QFETCH(QString, field);
     QFETCH(int, value);
     QFETCH(QString, reason);
-    LoanRecord& loan = session().loan;
+    LoanRecord& loan = m_env.session().loan;
     const auto v = static_cast<Int16>(value);
     if (field == QLatin1String("Intrate"))
         loan.setIntrateText("0");
@@ -272,7 +267,7 @@ void ScheduleWindowTest::refused_loan_gives_its_reason_and_no_window()
     QCOMPARE(m_env.boxes().size(), 1);
     QCOMPARE(m_env.boxes().first().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QVERIFY(scheduleWindows().isEmpty());
-    QCOMPARE(AppContext::instance().ScheduleCounter, 1);
+    QCOMPARE(m_frame->ScheduleCounter(), 1);
 }
 
 void ScheduleWindowTest::escape_leaves_an_empty_window_that_still_asks_before_closing()
@@ -282,18 +277,17 @@ void ScheduleWindowTest::escape_leaves_an_empty_window_that_still_asks_before_cl
     listing->setFocus();
     QTest::keyClick(listing, Qt::Key_Escape);
     QTRY_VERIFY(!window->form());
-    QVERIFY(!currentScheduleForm());
     QCOMPARE(scheduleWindows().size(), 1);
     m_env.expectBox(QStringLiteral("OK to close window?"), IDOK);
     QVERIFY(window->parentWidget()->close());
-    QCOMPARE(AppContext::instance().ScheduleCounter, 1);
+    QCOMPARE(m_frame->ScheduleCounter(), 1);
 }
 
 void ScheduleWindowTest::each_window_keeps_the_listing_it_built()
 {
     ScheduleWindow* first = openSchedule();
     const std::string before = first->listing();
-    session().loan.setAmountText("50000");
+    m_env.session().loan.setAmountText("50000");
     ScheduleWindow* second = openSchedule();
     QCOMPARE(first->listing(), before);
     QCOMPARE(first->form()->valueField(420)->text(), QStringLiteral("$ 100000.00"));
@@ -310,7 +304,7 @@ void ScheduleWindowTest::window_shows_its_hint_and_answers_f1_with_topic_17000()
     QPlainTextEdit* listing = window->form()->listingField();
     listing->setFocus();
     QTest::keyClick(listing, Qt::Key_F1);
-    QCOMPARE(HelpEngine::instance().lastTopic(), QStringLiteral("17000"));
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("17000"));
 }
 
 } // namespace quorvant

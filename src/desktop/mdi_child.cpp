@@ -1,8 +1,9 @@
-#include "shell/mdi_child.h"
+#include "desktop/mdi_child.h"
 
-#include "desktop/app_context.h"
+#include "desktop/frame_link.h"
+#include "desktop/help_context.h"
 #include "desktop/message_box.h"
-#include "desktop/string_table.h"
+#include "model/string_table.h"
 
 #include <QCloseEvent>
 
@@ -13,8 +14,6 @@ MdiChild::MdiChild(int hintId, int helpContext, QWidget* parent) : QWidget(paren
     setHelpContext(this, helpContext);
     setAttribute(Qt::WA_DeleteOnClose);
 }
-
-void MdiChild::onCommand(int) {}
 
 void MdiChild::closeWithoutQuestion()
 {
@@ -33,8 +32,8 @@ void MdiChild::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        closeConfirmed();
-        AppContext::instance().showHint(StringId::BlankHint);
+        emit closedByUser();
+        showHint(this, StringId::BlankHint);
     }
     event->accept();
 }
@@ -42,12 +41,8 @@ void MdiChild::closeEvent(QCloseEvent* event)
 void MdiChild::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (isVisible()) {
-        AppContext::instance().showHint(m_hintId);
-        AppContext::instance().HelpFile = QStringLiteral("KORVAL.hlp");
-    }
+    if (isVisible())
+        showHint(this, m_hintId);
 }
-
-void MdiChild::closeConfirmed() {}
 
 } // namespace quorvant

@@ -1,0 +1,57 @@
+#include "desktop/frame_link.h"
+
+#include "model/string_table.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace quorvant {
+
+QWidget* frameOf(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    QWidget* window = widget->window();
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+QEvent::Type HintEvent::eventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void showHint(QWidget* source, int stringId)
+{
+    showHintText(source, QString::fromUtf8(stringText(stringId)));
+}
+
+void showHintText(QWidget* source, const QString& text)
+{
+    if (QWidget* frame = frameOf(source)) {
+        HintEvent hint(text);
+        QCoreApplication::sendEvent(frame, &hint);
+    }
+}
+
+void CenterDialog(QWidget* dialog, int offset, QWidget* owner)
+{
+    if (!dialog)
+        return;
+    QWidget* frame = frameOf(owner ? owner : dialog->parentWidget());
+    if (!frame)
+        return;
+    const QWidget* client = frame;
+    if (auto* area = frame->findChild<QWidget*>(QLatin1String(FrameClientName), Qt::FindDirectChildrenOnly))
+        client = area;
+    const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
+    const QSize size = dialog->frameGeometry().size();
+    QPoint topLeft(centre.x() - size.width() / 2, centre.y() - size.height() / 2 + offset);
+    if (!dialog->isWindow())
+        topLeft = dialog->parentWidget()->mapFromGlobal(topLeft);
+    dialog->move(topLeft);
+}
+
+} // namespace quorvant

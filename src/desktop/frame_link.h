@@ -1,0 +1,41 @@
+// How a window or dialog reaches the frame it belongs to without knowing the
+// frame's class: the frame is the topmost window above it (dialogs are owned
+// by the frame or by a window inside it). Hints travel to the frame as
+// HintEvents; the frame writes them to its status line while it is shown.
+#pragma once
+
+#include <QEvent>
+#include <QString>
+
+class QWidget;
+
+namespace quorvant {
+
+class HintEvent : public QEvent {
+public:
+    explicit HintEvent(QString text) : QEvent(eventType()), m_text(std::move(text)) {}
+    const QString& text() const { return m_text; }
+    static QEvent::Type eventType();
+
+private:
+    QString m_text;
+};
+
+// The topmost window above `widget`: the frame for everything the program
+// shows; `widget`'s own window when it has no owner.
+QWidget* frameOf(QWidget* widget);
+
+// Writes string `stringId` (model/string_table.h) to the status line of
+// `source`'s frame.
+void showHint(QWidget* source, int stringId);
+void showHintText(QWidget* source, const QString& text);
+
+// Places `dialog` over the middle of the client area of the frame its owner
+// belongs to (its parent unless `owner` names another), `offset` pixels
+// lower. A dialog without a frame stays where it is.
+void CenterDialog(QWidget* dialog, int offset = 0, QWidget* owner = nullptr);
+
+// The name of the frame's client area, which dialogs are centred over.
+inline constexpr const char* FrameClientName = "frameClient";
+
+} // namespace quorvant

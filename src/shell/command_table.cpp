@@ -1,0 +1,310 @@
+#include "shell/command_table.h"
+
+#include "desktop/help_context.h"
+#include "desktop/message_box.h"
+#include "dialogs/edit_variables_dialog.h"
+#include "dialogs/interest_type_dialog.h"
+#include "dialogs/parameters_dialog.h"
+#include "dialogs/pc_status_dialog.h"
+#include "filedialogs/file_dialog.h"
+#include "layouts/printed_schedule.h"
+#include "model/session.h"
+#include "printing/print_job.h"
+#include "printing/printer_setup.h"
+#include "shell/about_dialog.h"
+#include "shell/frame_window.h"
+#include "views/comparison_windows.h"
+#include "views/schedule_window.h"
+
+#include <QMdiArea>
+
+#include <vector>
+
+namespace quorvant {
+namespace {
+
+using Frame = FrameWindow;
+
+template <class Dialog> void openDialog(Frame& frame, DialogSlot slot)
+{
+    frame.openOrFocusDialog(slot, [&frame] { return new Dialog(frame.session(), &frame); });
+}
+
+void openFile(Frame& frame)
+{
+    if (frame.QuerySaveChanges(&frame) == 0)
+        return;
+    openDialog<OpenFileDialog>(frame, DialogSlot::Open);
+}
+
+// Save As and Export share one dialog: while either is open, both commands
+// only bring it forward.
+void saveFileAs(Frame& frame, const FileDialogSettings& settings)
+{
+    frame.openOrFocusDialog(DialogSlot::SaveAs, [&frame, settings] {
+        return new SaveFileAsDialog(frame.session(), &frame, settings);
+    });
+}
+
+void printSchedule(Frame& frame)
+{
+    Session& session = frame.session();
+    frame.printing().RunPrintJob(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
+        return PrintSchedule(surface, session.loan, session.table);
+    });
+}
+
+void printSetup(Frame& frame)
+{
+    PrinterSetupDialog dialog(frame.printing().printers(), frame.session(), &frame);
+    dialog.exec();
+}
+
+template <class Window> bool focusOpenWindow(Frame& frame)
+{
+    Window* open = frame.childOfType<Window>();
+    if (open)
+        frame.focusChild(open);
+    return open != nullptr;
+}
+
+void showPaymentTable(Frame& frame)
+{
+    if (focusOpenWindow<PaymentTableWindow>(frame))
+        return;
+    frame.addChild(new PaymentTableWindow(frame.session(), frame.printing()),
+                   PaymentTableWindow::InitialSize);
+}
+
+void showMortgageTable(Frame& frame)
+{
+    // An open window comes forward even when the loan has meanwhile become
+    // shorter than ten years.
+    if (focusOpenWindow<MortgageTableWindow>(frame))
+        return;
+    if (frame.session().loan.Years < MortgageTableWindow::MinimumYears) {
+        messageBox(focusWindow(), QObject::tr("Duration of loan must be at least 10 years"),
+                   QObject::tr("Mortgage Table"), MB_ICONSTOP | MB_OK);
+        return;
+    }
+    frame.addChild(new MortgageTableWindow(frame.session(), frame.printing()),
+                   MortgageTableWindow::InitialSize);
+}
+
+void showSchedule(Frame& frame)
+{
+    // A loan the model refuses gets its reason and no window, and the
+    // counter does not move.
+    ScheduleWindow* window = ScheduleWindow::create(frame.session(), frame.ScheduleCounter());
+    if (!window)
+        return;
+    frame.takeScheduleNumber();
+    QObject::connect(window, &MdiChild::closedByUser, &frame, &FrameWindow::scheduleWindowClosed);
+    frame.addChild(window, ScheduleWindow::InitialSize);
+}
+
+void showPcStatus(Frame& frame)
+{
+    // The facts are gathered anew each time the dialog opens.
+    frame.openOrFocusDialog(DialogSlot::PcStatus,
+                            [&frame] { return new PcStatusDialog(&frame, frame.machineFacts()); });
+}
+
+void showAbout(Frame& frame)
+{
+    frame.openOrFocusDialog(DialogSlot::About, [&frame] { return new AboutDialog(&frame); });
+}
+
+const std::vector<CommandRow>& rows()
+{
+    // Each row's hint and help topic carry its id.
+    static const std::vector<CommandRow> table = {
+        {.id = Command::Open,
+         .menu = MenuTitle::File,
+         .text = "&Open...",
+         .hint = "Open Existing Parameter File",
+         .helpTopic = Command::Open,
+         .button = {311, 97},
+         .handler = openFile},
+        {.id = Command::Save,
+         .menu = MenuTitle::File,
+         .text = "&Save...",
+         .hint = "Save Current Parameters to an Open File",
+         .helpTopic = Command::Save,
+         .handler = [](Frame& frame) { frame.save(); }},
+        {.id = Command::SaveAs,
+         .menu = MenuTitle::File,
+         .text = "Save &As...",
+         .hint = "Save Current Parameters to a New File",
+         .helpTopic = Command::SaveAs,
+         .button = {312, 112},
+         .handler = [](Frame& frame) { saveFileAs(frame, SaveAsSettings()); }},
+        {.id = Command::Print,
+         .menu = MenuTitle::File,
+         .text = "&Print...",
+         .hint = "Print an Amortization Schedule",
+         .helpTopic = Command::Print,
+         .separatorBefore = true,
+         .handler = printSchedule},
+        {.id = Command::PrintSetup,
+         .menu = MenuTitle::File,
+         .text = "Print Set&up...",
+         .hint = "Select Printer and Options",
+         .helpTopic = Command::PrintSetup,
+         .button = {307, 127},
+         .handler = printSetup},
+        {.id = Command::Export,
+         .menu = MenuTitle::File,
+         .text = "&Export...",
+         .hint = "Export to a Spreadsheet File",
+         .helpTopic = Command::Export,
+         .button = {315, 142},
+         .separatorBefore = true,
+         .handler = [](Frame& frame) { saveFileAs(frame, ExportSettings()); }},
+        {.id = Command::Exit,
+         .menu = MenuTitle::File,
+         .text = "E&xit",
+         .hint = "Exit Quorvant for Windows",
+         .helpTopic = Command::Exit,
+         .separatorBefore = true,
+         .handler = [](Frame& frame) { frame.close(); }},
+        {.id = Command::Edit,
+         .menu = MenuTitle::Edit,
+         .text = "&Edit",
+         .hint = "Edit Dialog",
+         .helpTopic = Command::Edit,
+         .button = {313, 168},
+         .handler = [](Frame& frame) { openDialog<EditVariablesDialog>(frame, DialogSlot::Edit); }},
+        {.id = Command::PaymentTable,
+         .menu = MenuTitle::View,
+         .text = "Payment &Table",
+         .hint = "Display Payment Comparison Window",
+         .helpTopic = Command::PaymentTable,
+         .button = {306, 193},
+         .handler = showPaymentTable},
+        {.id = Command::MortgageTable,
+         .menu = MenuTitle::View,
+         .text = "&Mortgage Table",
+         .hint = "Display Mortgage Comparison Window",
+         .helpTopic = Command::MortgageTable,
+         .button = {319, 208},
+         .handler = showMortgageTable},
+        {.id = Command::Schedule,
+         .menu = MenuTitle::View,
+         .text = "&Schedule",
+         .hint = "Display Amortization Schedule Window",
+         .helpTopic = Command::Schedule,
+         .button = {305, 223},
+         .handler = showSchedule},
+        {.id = Command::PcStatus,
+         .menu = MenuTitle::View,
+         .text = "&PC Status...",
+         .hint = "Display System Status Dialog",
+         .helpTopic = Command::PcStatus,
+         .button = {309, 238},
+         .handler = showPcStatus},
+        {.id = Command::ToolBar,
+         .menu = MenuTitle::View,
+         .text = "Tool &Bar",
+         .hint = "Display or Close Tool Bar",
+         .helpTopic = Command::ToolBar,
+         .separatorBefore = true,
+         .checkable = true,
+         .handler = [](Frame& frame) { frame.toggleToolBar(); }},
+        {.id = Command::StatusBar,
+         .menu = MenuTitle::View,
+         .text = "Status Ba&r",
+         .hint = "Display or Close Status Bar",
+         .helpTopic = Command::StatusBar,
+         .checkable = true,
+         .handler = [](Frame& frame) { frame.toggleStatusBar(); }},
+        {.id = Command::Parameters,
+         .menu = MenuTitle::Options,
+         .text = "&Parameters...",
+         .hint = "Open Parameter Dialog",
+         .helpTopic = Command::Parameters,
+         .button = {314, 264},
+         .handler = [](Frame& frame) { openDialog<ParametersDialog>(frame, DialogSlot::Parameters); }},
+        {.id = Command::InterestType,
+         .menu = MenuTitle::Options,
+         .text = "&Interest Type...",
+         .hint = "Open Interest Type Dialog",
+         .helpTopic = Command::InterestType,
+         .button = {310, 279},
+         .handler = [](Frame& frame) { openDialog<InterestTypeDialog>(frame, DialogSlot::InterestType); }},
+        {.id = Command::Calculator,
+         .menu = MenuTitle::Options,
+         .text = "&Windows Calculator\u00a9",
+         .hint = "Run the Windows Calculator\u00a9",
+         .helpTopic = Command::Calculator,
+         .button = {308, 294},
+         .handler = [](Frame& frame) { frame.startCalculator(); }},
+        {.id = Command::Tile,
+         .menu = MenuTitle::Window,
+         .text = "&Tile",
+         .hint = "Arrange Child Windows in Tiled Fashion",
+         .helpTopic = Command::Tile,
+         .handler = [](Frame& frame) { frame.mdiArea()->tileSubWindows(); }},
+        {.id = Command::Cascade,
+         .menu = MenuTitle::Window,
+         .text = "&Cascade",
+         .hint = "Cascade Child Windows",
+         .helpTopic = Command::Cascade,
+         .handler = [](Frame& frame) { frame.mdiArea()->cascadeSubWindows(); }},
+        {.id = Command::ArrangeIcons,
+         .menu = MenuTitle::Window,
+         .text = "Arrange &Icons",
+         .hint = "Arrange Child Window Icons",
+         .helpTopic = Command::ArrangeIcons,
+         .handler = [](Frame& frame) { frame.arrangeIcons(); }},
+        {.id = Command::CloseAll,
+         .menu = MenuTitle::Window,
+         .text = "Close &All",
+         .hint = "Close All Open Child Windows",
+         .helpTopic = Command::CloseAll,
+         .handler = [](Frame& frame) { frame.closeAllChildren(); }},
+        {.id = Command::HelpForHelp,
+         .menu = MenuTitle::Help,
+         .text = "&Help for help",
+         .hint = "Windows Help Assistance",
+         .helpTopic = Command::HelpForHelp,
+         .handler = [](Frame& frame) { frame.helpEngine().showHelpOnHelp(); }},
+        {.id = Command::HelpIndex,
+         .menu = MenuTitle::Help,
+         .text = "Help &Index",
+         .hint = "Main Help for Quorvant",
+         .helpTopic = Command::HelpIndex,
+         .button = {304, 320},
+         .handler = [](Frame& frame) { frame.helpEngine().showIndex(); }},
+        {.id = Command::About,
+         .menu = MenuTitle::Help,
+         .text = "&About...",
+         .hint = "About Dialog and Info",
+         .helpTopic = Command::About,
+         .separatorBefore = true,
+         .handler = showAbout},
+    };
+    return table;
+}
+
+} // namespace
+
+std::span<const MenuTitleRow> menuTitles()
+{
+    static constexpr MenuTitleRow titles[] = {
+        {MenuTitle::File, "&File", 1000},
+        {MenuTitle::Edit, "&Edit", Command::Edit},
+        {MenuTitle::View, "&View", 3000},
+        {MenuTitle::Options, "&Options", 4000},
+        {MenuTitle::Window, "&Window", HelpContext::HelpOnHelp},
+        {MenuTitle::Help, "&Help", 6000},
+    };
+    return titles;
+}
+
+std::span<const CommandRow> commandTable()
+{
+    return rows();
+}
+
+} // namespace quorvant

@@ -1,0 +1,84 @@
+// The command table: one row per command of the menu and the tool bar, with
+// its id, its place and text in the menu, its tool-bar picture, its hint, its
+// help topic and its handler. The frame builds its menu and tool bar from it,
+// shows its hints, answers F1 with its topics and carries out every command
+// through its handlers; adding a command is one row and one handler.
+//
+// Ids follow one pattern: the thousands give the menu (1000 File, 2000 Edit,
+// 3000 View, 4000 Options, 5000 Help, 6000 Window) and the items step by 50;
+// an item's hint and help topic carry its id.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace quorvant {
+
+class FrameWindow;
+
+namespace Command {
+inline constexpr int Open = 1050;
+inline constexpr int Save = 1100;
+inline constexpr int SaveAs = 1150;
+inline constexpr int Print = 1200;
+inline constexpr int PrintSetup = 1250;
+inline constexpr int Export = 1300;
+inline constexpr int Exit = 1350;
+inline constexpr int Edit = 2000;
+inline constexpr int PaymentTable = 3050;
+inline constexpr int MortgageTable = 3100;
+inline constexpr int Schedule = 3150;
+inline constexpr int PcStatus = 3200;
+inline constexpr int ToolBar = 3250;
+inline constexpr int StatusBar = 3300;
+inline constexpr int Parameters = 4050;
+inline constexpr int InterestType = 4100;
+inline constexpr int Calculator = 4150;
+inline constexpr int HelpForHelp = 5050;
+inline constexpr int HelpIndex = 5100;
+inline constexpr int About = 5150;
+inline constexpr int Tile = 6050;
+inline constexpr int Cascade = 6100;
+inline constexpr int ArrangeIcons = 6150;
+inline constexpr int CloseAll = 6200;
+// The Window menu lists the open children with ids from here on.
+inline constexpr int FirstChild = 6250;
+} // namespace Command
+
+// The titles of the menu bar, in their order; a title's position decides its
+// help topic.
+enum class MenuTitle { File, Edit, View, Options, Window, Help };
+
+struct MenuTitleRow {
+    MenuTitle title;
+    std::string_view text;
+    int helpTopic; // HelpContext::HelpOnHelp for the Window title
+};
+
+// A picture button of the tool bar: its control id (the faces are bitmaps
+// id + 1000, + 3000, + 5000) and its x in dialog units.
+struct ToolButton {
+    int controlId = 0; // 0: the command has no button
+    int x = 0;
+};
+
+using CommandHandler = std::function<void(FrameWindow&)>;
+
+struct CommandRow {
+    int id;
+    MenuTitle menu; // the Edit command is the Edit title itself
+    std::string_view text;
+    std::string_view hint; // shown while the item is highlighted
+    int helpTopic;
+    ToolButton button{};
+    bool separatorBefore = false;
+    bool checkable = false;
+    CommandHandler handler;
+};
+
+std::span<const MenuTitleRow> menuTitles();
+// The program's commands, in menu order.
+std::span<const CommandRow> commandTable();
+
+} // namespace quorvant
