@@ -86,6 +86,7 @@ inline constexpr int DescriptionYes = 107;
 inline constexpr int DescriptionNo = 108;
 inline constexpr int Printer = 317;
 inline constexpr int AbortText = 462;
+inline constexpr int TitlesShade = 101; // Print Options' column titles
 } // namespace PrintControl
 
 namespace PcStatusControl {

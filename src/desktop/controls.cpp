@@ -20,24 +20,24 @@ BitmapButton::BitmapButton(int controlId, QWidget* parent, bool decorationOnly)
 
 QSize BitmapButton::sizeHint() const
 {
-    const QSize size = bitmapSize(QString::number(m_controlId + 1000));
+    const QSize size = bitmapSize(QString::number(m_controlId + NormalFace));
     return size.isValid() ? size : QSize(24, 22);
 }
 
 void BitmapButton::paintEvent(QPaintEvent*)
 {
-    int face = m_controlId + 1000;
+    int face = m_controlId + NormalFace;
     if (!m_decorationOnly && isDown())
-        face = m_controlId + 3000;
+        face = m_controlId + PressedFace;
     else if (!m_decorationOnly && hasFocus())
-        face = m_controlId + 5000;
+        face = m_controlId + FocusedFace;
     QPainter painter(this);
     const QSize natural = sizeHint();
     const QSize fitted = natural.scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     QPixmap picture = bitmap(face, fitted, devicePixelRatioF());
     if (picture.isNull())
-        picture = bitmap(m_controlId + 1000, fitted, devicePixelRatioF());
+        picture = bitmap(m_controlId + NormalFace, fitted, devicePixelRatioF());
     if (!isEnabled())
         painter.setOpacity(0.45);
     painter.drawPixmap(target.topLeft(), picture);

@@ -14,6 +14,10 @@ namespace quorvant {
 class BitmapButton : public QAbstractButton {
     Q_OBJECT
 public:
+    static constexpr int NormalFace = 1000;
+    static constexpr int PressedFace = 3000;
+    static constexpr int FocusedFace = 5000;
+
     explicit BitmapButton(int controlId, QWidget* parent = nullptr, bool decorationOnly = false);
     int controlId() const { return m_controlId; }
     QSize sizeHint() const override;

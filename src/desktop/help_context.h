@@ -24,6 +24,11 @@ inline constexpr int PcStatus = 18000;
 inline constexpr int PaymentTable = 19000;
 inline constexpr int Export = 20000;
 inline constexpr int MortgageTable = 21000;
+// The menu titles: (position on the menu bar + 1) x 1000.
+inline constexpr int FileMenu = 1000;
+inline constexpr int ViewMenu = 3000;
+inline constexpr int OptionsMenu = 4000;
+inline constexpr int HelpMenu = 6000;
 // Not a topic: F1 on the tool bar opens the Help Index.
 inline constexpr int Index = -1;
 // Not a topic: how to use help, which the Window title and Help for help open.

@@ -20,6 +20,13 @@ namespace quorvant {
 
 namespace {
 
+// The ranges checked when the amount or the rate loses the focus; both
+// bounds are accepted.
+constexpr double LowestAmount = 1000.0;
+constexpr double HighestAmount = 999999.99;
+constexpr double LowestRate = 1.0;
+constexpr double HighestRate = 20.0;
+
 struct TextField {
     int id;
     std::size_t limit;
@@ -140,7 +147,8 @@ void EditVariablesDialog::checkRange(QLineEdit* checked, Qt::FocusReason reason)
     const bool isAmount = checked == m_amount;
     const std::size_t limit = isAmount ? AmountTextLimit : IntrateTextLimit;
     const double value = decimalValue(dialogs::recordText(checked->text(), limit));
-    const bool accepted = isAmount ? 1000.0 <= value && value <= 999999.99 : 1.0 <= value && value <= 20.0;
+    const bool accepted = isAmount ? LowestAmount <= value && value <= HighestAmount
+                                   : LowestRate <= value && value <= HighestRate;
     if (accepted)
         return;
     beep();

@@ -82,7 +82,7 @@ ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : QDialog(f
     increment->setText(QStringLiteral("10000"));
     incrementLabel->setBuddy(increment);
     SpinControl* incrementSpin = spinAt(this, units, ParametersControl::IncrementSpin, 1, 10, 118, 44, 8, 12);
-    incrementSpin->bindTo(increment, 1000);
+    incrementSpin->bindTo(increment, IncrementDollars);
 
     QLabel* numPayLabel = labelAt(this, units, tr("&Annual Payments:"), 12, 62, 72, 8);
     QComboBox* numPay = listAt(this, units, ParametersControl::AnnualPayments, 88, 60, 30, 13);
@@ -144,7 +144,7 @@ void ParametersDialog::accept()
     const auto number = [this](int id) { return unsignedFieldValue(field(id)->text().toStdString()); };
     loan.Year = static_cast<Int16>(number(ParametersControl::Year));
     loan.Balloon = static_cast<Int16>(number(ParametersControl::Balloon));
-    loan.Increment = static_cast<Int16>(number(ParametersControl::Increment) / 1000);
+    loan.Increment = static_cast<Int16>(number(ParametersControl::Increment) / IncrementDollars);
     // With no entry shown the loan keeps its count and months.
     if (const QComboBox* numPay = list(ParametersControl::AnnualPayments); numPay->currentIndex() >= 0)
         loan.NumPay = static_cast<Int16>(decimalValue(numPay->currentText().left(2).toStdString()));

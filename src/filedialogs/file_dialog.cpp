@@ -26,11 +26,6 @@ namespace {
 constexpr int EntryKindRole = Qt::UserRole;
 constexpr int EntryNameRole = Qt::UserRole + 1;
 
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text);
-}
-
 QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, QRect area, QWidget* buddy)
 {
     auto* label = new QLabel(text, parent);
@@ -42,9 +37,9 @@ QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, 
 
 void addEntry(QListWidget* list, const DirectoryEntry& entry)
 {
-    auto* item = new QListWidgetItem(fromStd(DirectoryEntryText(entry)), list);
+    auto* item = new QListWidgetItem(QString::fromUtf8(DirectoryEntryText(entry)), list);
     item->setData(EntryKindRole, static_cast<int>(entry.kind));
-    item->setData(EntryNameRole, fromStd(entry.name));
+    item->setData(EntryNameRole, QString::fromUtf8(entry.name));
 }
 
 DirectoryEntry entryOf(const QListWidgetItem* item)
@@ -122,11 +117,12 @@ void FileDialogBase::selectNameField()
 void FileDialogBase::FillFileLists()
 {
     const ListingSource source =
-        ApplyDirectoryPrefix(m_session.DirectoryPrefix,
-                             [](const std::string& prefix) { return QDir::setCurrent(fromStd(prefix)); });
+        ApplyDirectoryPrefix(m_session.DirectoryPrefix, [](const std::string& prefix) {
+            return QDir::setCurrent(QString::fromUtf8(prefix));
+        });
     if (source == ListingSource::CurrentFolder)
         listCurrentFolder();
-    m_nameField->setText(fromStd(m_settings.FileSpec));
+    m_nameField->setText(QString::fromUtf8(m_settings.FileSpec));
 }
 
 void FileDialogBase::listCurrentFolder()
@@ -141,7 +137,7 @@ void FileDialogBase::listCurrentFolder()
     const QString current = QDir::currentPath();
     const QDir folder(current);
     const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
-    m_filesList->addItems(folder.entryList({fromStd(m_settings.FileSpec)}, QDir::Files, order));
+    m_filesList->addItems(folder.entryList({QString::fromUtf8(m_settings.FileSpec)}, QDir::Files, order));
     if (!folder.isRoot())
         addEntry(m_directories, {DirectoryEntryKind::Folder, ".."});
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, order))
@@ -170,7 +166,7 @@ void FileDialogBase::directorySelected()
         return;
     const std::string text =
         ConvertDirectoryEntry(entryOf(selected.front()), m_settings.FileSpec, QDir::homePath().toStdString());
-    m_nameField->setText(fromStd(text));
+    m_nameField->setText(QString::fromUtf8(text));
     m_nameField->selectAll();
 }
 
@@ -217,7 +213,7 @@ void OpenFileDialog::okPressed()
         applyPattern(text);
         return;
     case OpenAction::NoName:
-        messageBox(this, fromStd(NoFilenameMessage), QStringLiteral("OPEN"), MB_OK | MB_ICONSTOP);
+        messageBox(this, QString::fromUtf8(NoFilenameMessage), QStringLiteral("OPEN"), MB_OK | MB_ICONSTOP);
         return;
     case OpenAction::Open:
         break;
@@ -226,7 +222,7 @@ void OpenFileDialog::okPressed()
     ReadParameterFile(m_session);
     if (const std::optional<std::string> caption = frameCaptionForParameterFile(m_session.CurrentFileName))
         if (QWidget* frame = frameOf(parentWidget()))
-            frame->setWindowTitle(fromStd(*caption));
+            frame->setWindowTitle(QString::fromUtf8(*caption));
     done(ResultOk);
 }
 
@@ -258,11 +254,11 @@ void SaveFileAsDialog::okPressed()
         done(ResultOk);
         return;
     case SaveNameVerdict::Wildcards:
-        messageBox(this, fromStd(WildcardsMessage), QString(), MB_OK | MB_ICONSTOP);
+        messageBox(this, QString::fromUtf8(WildcardsMessage), QString(), MB_OK | MB_ICONSTOP);
         done(ResultOk);
         return;
     case SaveNameVerdict::AskToReplace:
-        if (messageBox(this, fromStd(ReplaceQuestion(check.finalName)), QStringLiteral("FILE"),
+        if (messageBox(this, QString::fromUtf8(ReplaceQuestion(check.finalName)), QStringLiteral("FILE"),
                        MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
             done(ResultOk);
             return;
@@ -276,15 +272,16 @@ void SaveFileAsDialog::okPressed()
     if (m_settings.ExportMode) {
         const ExportResult exported = ExportSchedule(state, check.finalName);
         if (!exported.computed)
-            messageBox(this, fromStd(exported.computed.reason()), fromStd(AppTitle), MB_ICONSTOP | MB_OK);
+            messageBox(this, QString::fromUtf8(exported.computed.reason()), QString::fromUtf8(AppTitle),
+                       MB_ICONSTOP | MB_OK);
         else if (!exported.written)
-            showUnableToWrite(this, fromStd(check.finalName));
+            showUnableToWrite(this, QString::fromUtf8(check.finalName));
     } else {
         state.setCurrentFileName(std::move(check.finalName));
         if (WriteParameterFile(state))
             state.ParametersChanged = false;
         else
-            showUnableToWrite(this, fromStd(state.CurrentFileName));
+            showUnableToWrite(this, QString::fromUtf8(state.CurrentFileName));
     }
     done(ResultOk);
 }

@@ -1,8 +1,8 @@
 #include "layouts/comparison_paint.h"
 
+#include "layouts/comparison_texts.h"
 #include "model/comparison.h"
 #include "model/format.h"
-#include "layouts/comparison_texts.h"
 
 #include <array>
 
@@ -49,7 +49,7 @@ void PaintPaymentTable(DrawingSurface& surface, const LoanRecord& loan)
     surface.drawText(x + 10, 10, format("$ %s", loan.AmountText));
     surface.drawText(x + 190, 10, format("%i", int{paymentCountOf(loan)}));
     surface.drawText(x2 + 10, 25, format("%s%%", loan.IntrateText));
-    surface.drawText(x2 + 240, 25, format("$ %i", loan.Increment * 1000));
+    surface.drawText(x2 + 240, 25, format("$ %i", loan.Increment * IncrementDollars));
 
     PaymentGridResult grid;
     const Outcome computed = PaymentGrid(loan, grid);

@@ -1,10 +1,10 @@
 #include "layouts/printed_tables.h"
 
-#include "model/comparison.h"
-#include "model/format.h"
 #include "layouts/comparison_texts.h"
 #include "layouts/finish_document.h"
 #include "layouts/page_writer.h"
+#include "model/comparison.h"
+#include "model/format.h"
 
 #include <array>
 #include <string>
@@ -66,7 +66,7 @@ Outcome PrintPaymentTable(DrawingSurface& surface, const LoanRecord& loan)
                             int{paymentCountOf(loan)}));
     page.skip(1);
     page.drawInPlace(format("\t%s\t%s%%\t%s\t$ %i", InterestRateLabel, loan.IntrateText, IncrementLabel,
-                            loan.Increment * 1000));
+                            loan.Increment * IncrementDollars));
 
     page.setTabStops(tableStops(page.dpiX()));
     page.selectFont(fonts.heading, false);

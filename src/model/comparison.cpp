@@ -11,7 +11,7 @@ Outcome PaymentGrid(const LoanRecord& loan, PaymentGridResult& result)
     Outcome check = CheckLoan(loan, CheckPaymentCount);
     if (!check)
         return check;
-    const Extended step = loan.Increment * Extended{1000.0};
+    const Extended step = loan.Increment * Extended{IncrementDollars};
     const int n = paymentCountOf(loan);
     const Extended r0 = Extended{loan.Intrate} / (loan.NumPay * 100);
     const Extended dr = Extended{0.0025} / loan.NumPay;

@@ -25,6 +25,9 @@ inline constexpr std::size_t NameLimit = 30;    // Bname, Fname
 inline constexpr std::size_t AddressLimit = 30; // Badd, Fadd
 inline constexpr std::size_t CityLimit = 25;    // Bcity, Fcity
 
+// Dollars in one step of Increment, the payment table's amount step.
+inline constexpr int IncrementDollars = 1000;
+
 struct LoanRecord {
     // Inputs, with the defaults of a file that lacks the key.
     double Amount = 100000.00;

@@ -1,5 +1,6 @@
 #include "printing/abort_dialog.h"
 
+#include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
@@ -37,7 +38,7 @@ AbortDialog::AbortDialog(const QString& text, QWidget* owner, std::function<void
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 6, 108, 38);
     centredLine(this, units, tr("Sending"), 10);
     m_text = centredLine(this, units, text, 21);
-    m_text->setObjectName(QStringLiteral("text462"));
+    m_text->setObjectName(QStringLiteral("text%1").arg(PrintControl::AbortText));
     centredLine(this, units, tr("to print spooler."), 32);
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 50, 108, 2);
     m_abort = dialogs::buttonAt(this, units, 3, tr("&Abort"), 38, 58, 44, 20);

@@ -38,7 +38,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame) : QDial
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 8, 8, 112, 52);
     auto* titles = new QLabel(tr("Print:   by / for?     Description?"), this);
-    titles->setObjectName(QStringLiteral("shade101"));
+    titles->setObjectName(QStringLiteral("shade%1").arg(PrintControl::TitlesShade));
     placeAt(titles, units, 12, 11, 106, 9);
 
     m_partiesYes = radioAt(this, units, PrintControl::PartiesYes, tr("Yes"), 36, 24);

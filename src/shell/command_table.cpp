@@ -292,12 +292,12 @@ const std::vector<CommandRow>& rows()
 std::span<const MenuTitleRow> menuTitles()
 {
     static constexpr MenuTitleRow titles[] = {
-        {MenuTitle::File, "&File", 1000},
+        {MenuTitle::File, "&File", HelpContext::FileMenu},
         {MenuTitle::Edit, "&Edit", Command::Edit},
-        {MenuTitle::View, "&View", 3000},
-        {MenuTitle::Options, "&Options", 4000},
+        {MenuTitle::View, "&View", HelpContext::ViewMenu},
+        {MenuTitle::Options, "&Options", HelpContext::OptionsMenu},
         {MenuTitle::Window, "&Window", HelpContext::HelpOnHelp},
-        {MenuTitle::Help, "&Help", 6000},
+        {MenuTitle::Help, "&Help", HelpContext::HelpMenu},
     };
     return titles;
 }

@@ -38,11 +38,6 @@ constexpr int StatusTextHeight = 17;
 constexpr int HelpMarkFromRight = 72; // "F1=Help"
 constexpr int HelpMarkFromTop = 5;
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 } // namespace
 
 // The frame's client area: tool bar, result windows and the painted status
@@ -94,7 +89,7 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
                          std::span<const CommandRow> commands)
     : m_session(session), m_printing(printing), m_commands(commands), m_help(this)
 {
-    setWindowTitle(text(AppTitle));
+    setWindowTitle(QString::fromUtf8(AppTitle));
     setWindowIcon(programIcon(QStringLiteral("loan")));
     setObjectName(QStringLiteral("frame"));
 
@@ -169,7 +164,7 @@ void FrameWindow::buildMenu()
     for (const MenuTitleRow& title : menuTitles()) {
         QMenuBar* target = title.title == MenuTitle::Help ? helpBar : bar;
         const auto addCommand = [this](QWidget* menu, const CommandRow& command) {
-            QAction* item = new QAction(text(command.text), this);
+            QAction* item = new QAction(QString::fromUtf8(command.text), this);
             menu->addAction(item);
             item->setData(command.id);
             item->setCheckable(command.checkable);
@@ -184,9 +179,10 @@ void FrameWindow::buildMenu()
                     addCommand(target, command);
             continue;
         }
-        QMenu* menu = target->addMenu(text(title.text));
+        QMenu* menu = target->addMenu(QString::fromUtf8(title.text));
         menu->setProperty(MenuTitleProperty, static_cast<int>(title.title));
-        menu->setObjectName(text(title.text).remove(QLatin1Char('&')).toLower() + QStringLiteral("Menu"));
+        menu->setObjectName(QString::fromUtf8(title.text).remove(QLatin1Char('&')).toLower() +
+                            QStringLiteral("Menu"));
         menu->menuAction()->setProperty(MenuTitleProperty, static_cast<int>(title.title));
         for (const CommandRow& command : m_commands) {
             if (command.menu != title.title)
@@ -198,7 +194,7 @@ void FrameWindow::buildMenu()
         connect(menu, &QMenu::hovered, this, [this](QAction* item) {
             const int id = item->data().toInt();
             if (const CommandRow* command = row(id))
-                showHintText(this, text(command->hint));
+                showHintText(this, QString::fromUtf8(command->hint));
             else
                 showHint(this, id == Command::FirstChild ? StringId::FocusChildHint : StringId::BlankHint);
         });
@@ -215,7 +211,7 @@ void FrameWindow::buildMenu()
         // A highlighted title blanks the line; the Edit command shows its hint.
         connect(b, &QMenuBar::hovered, this, [this](QAction* title) {
             const CommandRow* command = title->menu() ? nullptr : row(title->data().toInt());
-            showHintText(this, command ? text(command->hint) : QString());
+            showHintText(this, command ? QString::fromUtf8(command->hint) : QString());
         });
     }
     bar->setCornerWidget(helpBar, Qt::TopRightCorner);
@@ -279,7 +275,7 @@ bool FrameWindow::event(QEvent* event)
         // status line is shown; an empty hint is the blank one.
         if (m_statusLineShown && m_statusText) {
             const QString& hint = static_cast<HintEvent*>(event)->text();
-            m_statusText->setText(hint.isEmpty() ? text(stringText(StringId::BlankHint)) : hint);
+            m_statusText->setText(hint.isEmpty() ? QString::fromUtf8(stringText(StringId::BlankHint)) : hint);
         }
         return true;
     }
@@ -383,7 +379,7 @@ void FrameWindow::save()
         return;
     const QString question =
         tr("Save changes to\n %1?").arg(QString::fromStdString(m_session.CurrentFileName));
-    if (messageBox(focusWindow(), question, text(AppTitle), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (messageBox(focusWindow(), question, QString::fromUtf8(AppTitle), MB_YESNO | MB_ICONQUESTION) == IDYES)
         writeParameters();
 }
 
@@ -519,7 +515,7 @@ void FrameWindow::startCalculator()
 {
     QString failure;
     if (!startDesktopCalculator(&failure)) {
-        messageBox(focusWindow(), failure, text(AppTitle), MB_ICONSTOP | MB_OK);
+        messageBox(focusWindow(), failure, QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
         return;
     }
     showHint(this, StringId::CalculatorStartedHint);

@@ -13,6 +13,8 @@ namespace {
 constexpr int SparkleSteps[] = {1, 2, 3, 4, 3, 2, 1, 0};
 constexpr int SparkleStepMs = 100;
 constexpr QPoint SparkleOrigin[2] = {{0, 10}, {135, 10}};
+// When each of the two sparkles begins.
+constexpr int SparkleStartMs[2] = {1000, 2000};
 } // namespace
 
 SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
@@ -28,8 +30,8 @@ SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
     m_pictureRect.setSize(shown);
     setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(LifetimeMs, Qt::PreciseTimer, this, &QWidget::close);
-    QTimer::singleShot(1000, this, [this] { sparkle(0); });
-    QTimer::singleShot(2000, this, [this] { sparkle(1); });
+    for (int place = 0; place < 2; ++place)
+        QTimer::singleShot(SparkleStartMs[place], this, [this, place] { sparkle(place); });
     show();
     raise();
     setFocus();

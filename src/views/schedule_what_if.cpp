@@ -34,11 +34,6 @@ QPushButton* okButtonAt(QDialog* dialog, const DialogUnits& units, int x, int y)
     return ok;
 }
 
-QString text(std::string_view bytes)
-{
-    return QString::fromUtf8(bytes);
-}
-
 } // namespace
 
 void WhatIfDialog::accept()
@@ -93,9 +88,9 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
         return;
     }
     const LargerPaymentResult result = LargerPaymentWhatIf(m_session.loan, m_session.table, additional);
-    m_newDuration->setText(text(format("%3.2d", result.newDuration)));
+    m_newDuration->setText(QString::fromUtf8(format("%3.2d", result.newDuration)));
     m_interestSaved->setText(std::isfinite(result.interestSaved)
-                                 ? text(format("$ %7.2f", result.interestSaved))
+                                 ? QString::fromUtf8(format("$ %7.2f", result.interestSaved))
                                  : tr("too large"));
 }
 
@@ -129,11 +124,11 @@ void RemainingBalanceDialog::recompute(const QString& typed)
     const BalanceResult result = RemainingBalanceAt(
         m_session.loan, m_session.table, static_cast<long>(unsignedFieldValue(typed.toStdString())));
     if (result.outcome) {
-        m_balance->setText(text(format("$ %7.2f", result.balance)));
+        m_balance->setText(QString::fromUtf8(format("$ %7.2f", result.balance)));
         m_balance->setToolTip(QString());
     } else {
         m_balance->setText(tr("no such payment"));
-        m_balance->setToolTip(text(result.outcome.reason()));
+        m_balance->setToolTip(QString::fromUtf8(result.outcome.reason()));
     }
 }
 

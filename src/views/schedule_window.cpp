@@ -26,11 +26,6 @@ namespace quorvant {
 
 namespace {
 
-QString text(std::string_view bytes)
-{
-    return QString::fromUtf8(bytes);
-}
-
 QString unsignedText(int value)
 {
     return QString::number(static_cast<std::uint16_t>(value));
@@ -115,7 +110,7 @@ ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget
     connect(m_remainingBalance, &QPushButton::clicked, this, &ScheduleForm::openRemainingBalance);
 
     fillHeader();
-    QString shown = text(listing);
+    QString shown = QString::fromUtf8(listing);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_listing->setPlainText(shown);
     resize(units.size(322, 224));
@@ -129,16 +124,17 @@ QLabel* ScheduleForm::valueField(int id) const
 void ScheduleForm::fillHeader()
 {
     const LoanRecord& loan = m_session.loan;
-    valueField(ScheduleControl::Amount)->setText(QStringLiteral("$ ") + text(loan.AmountText));
+    valueField(ScheduleControl::Amount)->setText(QStringLiteral("$ ") + QString::fromUtf8(loan.AmountText));
     valueField(ScheduleControl::Payments)->setText(unsignedText(loan.NumPay * loan.Years + loan.Months));
-    valueField(ScheduleControl::InterestRate)->setText(text(loan.IntrateText));
+    valueField(ScheduleControl::InterestRate)->setText(QString::fromUtf8(loan.IntrateText));
     if (loan.Enmnth >= 0 && loan.Enmnth < 12) {
         const std::string_view month = MonthNames[static_cast<std::size_t>(loan.Enmnth)];
         valueField(ScheduleControl::YearEnd)->setText(QString::fromLatin1(month));
     }
     valueField(ScheduleControl::Year)->setText(unsignedText(loan.Year));
     valueField(ScheduleControl::Balloon)->setText(unsignedText(loan.Balloon));
-    valueField(ScheduleControl::PaymentAmount)->setText(text(format("$ %7.2f", loan.PaymentAmount)));
+    valueField(ScheduleControl::PaymentAmount)
+        ->setText(QString::fromUtf8(format("$ %7.2f", loan.PaymentAmount)));
     valueField(ScheduleControl::AnnualPayments)->setText(unsignedText(loan.NumPay));
 }
 
@@ -192,7 +188,8 @@ ScheduleWindow* ScheduleWindow::create(Session& session, int number)
     std::string listing;
     const Outcome prepared = ComputeScheduleListing(session.loan, session.table, listing);
     if (!prepared) {
-        messageBox(focusWindow(), text(prepared.reason()), QStringLiteral("Schedule"), MB_ICONSTOP | MB_OK);
+        messageBox(focusWindow(), QString::fromUtf8(prepared.reason()), QStringLiteral("Schedule"),
+                   MB_ICONSTOP | MB_OK);
         return nullptr;
     }
     return new ScheduleWindow(session, number, std::move(listing));
