@@ -39,7 +39,7 @@ int runQuorvant(int& argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppName));
     QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvant"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvant.Quorvant"));
 
     // The program's one loan, as every window, dialog and printout sees it.
     auto session = std::make_unique<Session>();
