@@ -7,28 +7,13 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace quorvant {
 namespace {
 
 using namespace testing_support;
-
-// Makes a Unix socket at `path`, as a server would leave one.
-void makeSocket(const std::string& path)
-{
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        ADD_FAILURE() << "cannot make a socket at " << path;
-    if (fd >= 0)
-        close(fd);
-}
 
 void makeSparseFile(const std::string& path, off_t size)
 {
@@ -56,15 +41,7 @@ void PrintTo(const ReadCase& value, std::ostream* out)
 
 std::string fifo(const TemporaryFolder& folder)
 {
-    mkfifo(folder.file("loan.qrv").c_str(), 0644);
-    return folder.file("loan.qrv");
-}
-
-std::string linkTo(const TemporaryFolder& folder, const std::string& target)
-{
-    if (symlink(target.c_str(), folder.file("link.qrv").c_str()) != 0)
-        ADD_FAILURE() << "cannot make a link";
-    return folder.file("link.qrv");
+    return makeFifo(folder, "loan.qrv");
 }
 
 const std::vector<ReadCase> ReadCases = {
@@ -73,11 +50,7 @@ const std::vector<ReadCase> ReadCases = {
      "not a regular file"},
     {"dev_null_is_a_device_not_an_empty_file", [](const auto&) { return std::string("/dev/null"); },
      "not a regular file"},
-    {"a_socket_is_refused",
-     [](const TemporaryFolder& folder) {
-         makeSocket(folder.file("socket"));
-         return folder.file("socket");
-     },
+    {"a_socket_is_refused", [](const TemporaryFolder& folder) { return makeSocket(folder, "socket"); },
      "not a regular file"},
     {"a_folder_is_refused",
      [](const TemporaryFolder& folder) {
@@ -116,9 +89,11 @@ const std::vector<ReadCase> ReadCases = {
      },
      std::nullopt, 0},
     {"a_link_to_a_fifo_is_refused_at_once",
-     [](const TemporaryFolder& folder) { return linkTo(folder, fifo(folder)); }, "not a regular file"},
+     [](const TemporaryFolder& folder) { return makeLink(folder, "link.qrv", fifo(folder)); },
+     "not a regular file"},
     {"a_link_to_a_device_is_refused",
-     [](const TemporaryFolder& folder) { return linkTo(folder, "/dev/zero"); }, "not a regular file"},
+     [](const TemporaryFolder& folder) { return makeLink(folder, "link.qrv", "/dev/zero"); },
+     "not a regular file"},
     {"a_missing_file_gives_the_system_reason",
      [](const TemporaryFolder& folder) { return folder.file("no.qrv"); }, "No such file or directory"},
     {"an_unreadable_file_gives_the_system_reason",

@@ -10,11 +10,9 @@
 #include <optional>
 #include <ostream>
 #include <sys/ptrace.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
@@ -222,8 +220,7 @@ void PrintTo(const Attack& value, std::ostream* out)
 
 std::string fifo(const TemporaryFolder& folder)
 {
-    mkfifo(folder.file("loan.qrv").c_str(), 0666);
-    return folder.file("loan.qrv");
+    return makeFifo(folder, "loan.qrv");
 }
 
 std::string device(const TemporaryFolder& folder)
@@ -237,9 +234,7 @@ std::string device(const TemporaryFolder& folder)
 
 std::string linkTo(const TemporaryFolder& folder, const std::string& target)
 {
-    if (symlink(target.c_str(), folder.file("link.qrv").c_str()) != 0)
-        ADD_FAILURE() << "cannot make a link";
-    return folder.file("link.qrv");
+    return makeLink(folder, "link.qrv", target);
 }
 
 std::string plantedLink(const TemporaryFolder& folder, const char* target)
@@ -252,17 +247,7 @@ std::string plantedLink(const TemporaryFolder& folder, const char* target)
 const std::vector<Attack> Attacks = {
     {"fifo", fifo, "not a regular file"},
     {"character_device", device, "not a regular file", true},
-    {"socket",
-     [](const TemporaryFolder& folder) {
-         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         folder.file("socket").copy(address.sun_path, sizeof address.sun_path - 1);
-         if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-             ADD_FAILURE() << "cannot make a socket";
-         close(fd);
-         return folder.file("socket");
-     },
+    {"socket", [](const TemporaryFolder& folder) { return makeSocket(folder, "socket"); },
      "not a regular file"},
     {"folder",
      [](const TemporaryFolder& folder) {

@@ -14,7 +14,9 @@
 #include <memory>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,6 +189,36 @@ int runWithFileSizeLimit(std::size_t limit, const std::function<int()>& body)
             return 100;
         return body();
     });
+}
+
+std::string makeFifo(const TemporaryFolder& folder, std::string_view name)
+{
+    const std::string path = folder.file(name);
+    if (mkfifo(path.c_str(), 0666) != 0)
+        ADD_FAILURE() << "cannot make a FIFO at " << path;
+    return path;
+}
+
+std::string makeSocket(const TemporaryFolder& folder, std::string_view name)
+{
+    const std::string path = folder.file(name);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "cannot make a socket at " << path;
+    if (fd >= 0)
+        close(fd);
+    return path;
+}
+
+std::string makeLink(const TemporaryFolder& folder, std::string_view name, const std::string& target)
+{
+    const std::string path = folder.file(name);
+    if (symlink(target.c_str(), path.c_str()) != 0)
+        ADD_FAILURE() << "cannot make a link at " << path;
+    return path;
 }
 
 std::string readBytes(const std::string& path)

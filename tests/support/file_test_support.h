@@ -91,6 +91,12 @@ ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string>
 // full disk would stop them; writing past it fails instead of killing it.
 int runWithFileSizeLimit(std::size_t limit, const std::function<int()>& body);
 
+// Things that are not regular files, made in `folder` under `name` for a
+// test to show they are refused; each gives its full name.
+std::string makeFifo(const TemporaryFolder& folder, std::string_view name);
+std::string makeSocket(const TemporaryFolder& folder, std::string_view name);
+std::string makeLink(const TemporaryFolder& folder, std::string_view name, const std::string& target);
+
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, std::string_view bytes);
 bool exists(const std::string& path);
