@@ -13,9 +13,11 @@ constexpr std::string_view FileName = "quorvant.conf";
 constexpr std::string_view GeneralSection = "General";
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
+// A carriage return counts as a blank, so that a file with CRLF line ends,
+// or stray ones, reads the same however often it is read and written.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 bool isControl(unsigned char c)
@@ -185,7 +187,7 @@ ProgramSettings ProgramSettings::fromText(std::string_view text)
             end = text.size();
         std::string_view line = text.substr(position, end - position);
         position = end + 1;
-        if (!line.empty() && line.back() == '\r')
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
         const std::string_view trimmed = trimBlanks(line);
