@@ -181,6 +181,31 @@ std::string linkInPublicFolder(const TemporaryFolder& folder, const std::string&
     return link;
 }
 
+TEST_P(SafeWrite, someone_elses_writable_file_in_a_sticky_public_folder_is_rewritten_in_place)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "needs root to own the file that another user writes";
+    publicFolder(m_folder, 0);
+    const std::string file = m_folder.file("public/shared.wkt");
+    writeBytes(file, "root's old bytes");
+    chmod(file.c_str(), 0666);
+    const ino_t old = inodeOf(file);
+    Outcome written = Outcome::success();
+    {
+        // The sticky folder lets no one else replace root's file, but the
+        // file itself lets everyone write it.
+        UnprivilegedScope unprivileged;
+        written = write(file, "new");
+    }
+    ASSERT_TRUE(written.ok()) << written.reason();
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(inodeOf(file), old);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.file("public")))
+        names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"shared.wkt"}) << "no temporary file";
+}
+
 TEST_P(SafeWrite, links_in_a_sticky_public_folder_are_followed_when_the_writer_or_the_folder_owns_them)
 {
     if (!runningAsRoot())
