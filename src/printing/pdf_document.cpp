@@ -33,6 +33,7 @@ PdfDocument::PdfDocument(std::string fileName, const QString& title, const PdfPa
 
 PdfDocument::~PdfDocument()
 {
+    // A document still open is abandoned: its pages never reach the disk.
     if (m_surface && m_painter.isActive())
         m_surface->abortDocument();
 }

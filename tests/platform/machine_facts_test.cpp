@@ -37,8 +37,8 @@ TEST(MachineFacts, processor_model_and_its_floating_point_unit_come_from_cpuinfo
 
 TEST(MachineFacts, memory_comes_from_meminfo_in_kilobytes)
 {
-    const MemoryFacts facts = parseMemInfo(
-        "MemTotal:       24680696 kB\nMemFree:         1234567 kB\nMemAvailable:   24202616 kB\n");
+    const MemoryFacts facts =
+        parseMemInfo("MemTotal:       24680696 kB\nMemFree:         1234567 kB\nMemAvailable:   24202616 kB\n");
     EXPECT_EQ(facts.totalK, std::optional<std::uint64_t>(24680696));
     EXPECT_EQ(facts.availableK, std::optional<std::uint64_t>(24202616));
     const MemoryFacts old = parseMemInfo("MemTotal:  1024 kB\nMemFree:  512 kB\n");
@@ -104,11 +104,12 @@ TEST(MachineFacts, current_drive_is_the_file_system_holding_the_folder)
         {"/dev/sda2", "/", "ext4"}, {"/dev/sda3", "/home", "ext4"}, {"/dev/sdb1", "/homework", "xfs"},
         {"tmpfs", "/tmp", "tmpfs"}, {"/dev/sdc1", "/data", "ext4"}, {"/dev/sdc2", "/data", "ext4"}};
     const std::pair<const char*, const char*> cases[] = {
-        {"/home/ann/loans", "/home"},                        // below a mount
-        {"/homework/x", "/homework"},                        // a name that only begins alike
-        {"/home", "/home"},                                  // the mount point itself
-        {"/usr/share", "/"},          {"/tmp/work", "/tmp"}, // memory-backed folders count too
-        {"/data/x", "/data"},                                // over-mounted: the later one
+        {"/home/ann/loans", "/home"}, // below a mount
+        {"/homework/x", "/homework"}, // a name that only begins alike
+        {"/home", "/home"},           // the mount point itself
+        {"/usr/share", "/"},
+        {"/tmp/work", "/tmp"}, // memory-backed folders count too
+        {"/data/x", "/data"},  // over-mounted: the later one
     };
     for (const auto& [folder, mountPoint] : cases)
         EXPECT_EQ(mountPointHolding(folder, mounts), mountPoint) << folder;
