@@ -31,7 +31,7 @@ bool loadLoan(std::string_view fileName, Session& session)
     std::string bytes;
     const Outcome read = readWholeFile(std::string(fileName), bytes);
     if (!read) {
-        printError("cannot read " + read.reason());
+        printError("cannot read " + std::string(fileName) + ": " + read.reason());
         return false;
     }
     readParameters(bytes, session.loan);

@@ -1,10 +1,10 @@
 #include "formats/parameter_file.h"
 
+#include "model/format.h"
+#include "model/text_values.h"
 #include "platform/file_bytes.h"
 #include "platform/safe_write.h"
 #include "platform/settings_location.h"
-#include "model/format.h"
-#include "model/text_values.h"
 
 #include <array>
 #include <cstring>
@@ -165,6 +165,15 @@ void readParameters(std::string_view bytes, LoanRecord& loan)
     }
 }
 
+std::string withoutControlCharacters(std::string_view text)
+{
+    std::string cleaned(text);
+    for (char& c : cleaned)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return cleaned;
+}
+
 std::string parameterFileText(const LoanRecord& loan)
 {
     std::string text;
@@ -178,7 +187,7 @@ std::string parameterFileText(const LoanRecord& loan)
         if (key.kind == KeyKind::Integer)
             appendInteger(text, loan.*key.integer, 0);
         else
-            text += loan.*key.text;
+            text += withoutControlCharacters(loan.*key.text);
         text += "\r\n";
     }
     return text;

@@ -19,8 +19,15 @@ namespace quorvant {
 // Derived values are left alone. Never fails: any bytes read as something.
 void readParameters(std::string_view bytes, LoanRecord& loan);
 
+// `text` with every control character (the bytes below 0x20, line breaks
+// and tabs among them, and 0x7F) turned into one blank each: what a text
+// field may hold, so that no value can start a line or a section of the
+// file. Other bytes, UTF-8 included, stay as they are.
+std::string withoutControlCharacters(std::string_view text);
+
 // The file's bytes for the loan's input fields: the section line and the 22
-// key lines, each ending in "\r\n".
+// key lines, each ending in "\r\n". Texts are written without their control
+// characters, so the file always has exactly these 23 lines.
 std::string parameterFileText(const LoanRecord& loan);
 
 // The file a parameter-file name designates: the settings folder's file for

@@ -1,5 +1,6 @@
 // Prints through the Qt backend into real PDF files and reads them back with
-// poppler's pdftotext and pdfinfo.
+// poppler's pdftotext and pdfinfo; and the PDF document's file, which only a
+// completed document writes, through the guarded writer.
 #include "layouts/comparison_paint.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
@@ -7,8 +8,11 @@
 #include "model/loan_record.h"
 #include "model/schedule.h"
 #include "printing/painter_surface.h"
+#include "printing/pdf_document.h"
 #include "printing/print_job_test_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -19,6 +23,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvant;
 
@@ -68,6 +76,28 @@ bool hasLine(const QString& text, const QString& pattern)
 int occurrences(const QString& text, const QString& what)
 {
     return static_cast<int>(text.count(what));
+}
+
+QByteArray fileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isFifo(const QString& fileName)
+{
+    struct stat info {};
+    return lstat(QFile::encodeName(fileName).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// The names in `folder`, as the file system has them.
+QList<QByteArray> entryNames(const QTemporaryDir& folder)
+{
+    QList<QByteArray> names;
+    for (const QString& name :
+         QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        names << QFile::encodeName(name);
+    return names;
 }
 
 } // namespace
@@ -191,6 +221,104 @@ private slots:
                 }
             QVERIFY2(colored > 100 && white > 100, qPrintable(QString("bar at %1").arg(left)));
         }
+    }
+
+    void pdf_document_replaces_its_file_only_once_the_document_is_complete()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("payment.pdf");
+        QFile old(fileName);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        PdfDocument document(fileName, QStringLiteral("Payment Table"));
+        QVERIFY(document.begin());
+        QVERIFY(PrintPaymentTable(document.surface(), LoanRecord{}).ok());
+        QCOMPARE(fileBytes(fileName), QByteArray("old"));
+        QVERIFY2(document.commit(), qPrintable(document.errorString()));
+        QVERIFY(fileBytes(fileName).startsWith("%PDF-"));
+        QCOMPARE(testing::pdfInfo(fileName, QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(entryNames(folder), QList<QByteArray>{"payment.pdf"});
+    }
+
+    void abandoned_pdf_document_writes_nothing()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("schedule.pdf");
+        {
+            PdfDocument document(fileName, QStringLiteral("Amortization"));
+            QVERIFY(document.begin());
+            LoanRecord loan;
+            auto table = std::make_unique<ScheduleTable>();
+            document.surface().setAbortProcedure([] { return false; });
+            QVERIFY(PrintSchedule(document.surface(), loan, *table).ok());
+            QVERIFY(!document.completed());
+            QVERIFY(!document.commit());
+        }
+        {
+            PdfDocument document(fileName, QStringLiteral("Amortization"));
+            QVERIFY(document.begin());
+            document.surface().drawText(0, 0, "left open");
+        }
+        QVERIFY(entryNames(folder).isEmpty());
+    }
+
+    void pdf_document_refuses_a_target_that_is_not_a_file_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fifo") << "fifo"
+                              << "not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "is a folder";
+        QTest::newRow("name ending in a slash") << "new/"
+                                                << "is a folder";
+        QTest::newRow("missing folder") << "missing/out.pdf"
+                                        << "No such file or directory";
+    }
+
+    void pdf_document_refuses_a_target_that_is_not_a_file()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath("fifo")).constData(), 0666) == 0);
+        QVERIFY(QDir(folder.path()).mkdir("folder"));
+        const QList<QByteArray> before = entryNames(folder);
+        PdfDocument document(folder.filePath(name), QStringLiteral("Amortization"));
+        QVERIFY(!document.begin());
+        QCOMPARE(document.errorString(), reason);
+        QCOMPARE(entryNames(folder), before);
+        QVERIFY(isFifo(folder.filePath("fifo")));
+    }
+
+    void target_that_became_a_fifo_while_drawing_is_refused_and_kept()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("out.pdf");
+        PdfDocument document(fileName, QStringLiteral("Payment Table"));
+        QVERIFY(document.begin());
+        QVERIFY(PrintPaymentTable(document.surface(), LoanRecord{}).ok());
+        QVERIFY(mkfifo(QFile::encodeName(fileName).constData(), 0666) == 0);
+        QVERIFY(!document.commit());
+        QCOMPARE(document.errorString(), QStringLiteral("not a regular file"));
+        QVERIFY(isFifo(fileName));
+        QCOMPARE(entryNames(folder), QList<QByteArray>{"out.pdf"});
+    }
+
+    void name_given_as_bytes_is_used_byte_for_byte()
+    {
+        QTemporaryDir folder;
+        const QByteArray name("caf\xe9 \xff.pdf"); // Latin-1, not UTF-8
+        PdfDocument document(QFile::encodeName(folder.path()).toStdString() + "/" + name.toStdString(),
+                             QStringLiteral("Payment Table"));
+        QVERIFY(document.begin());
+        QVERIFY(PrintPaymentTable(document.surface(), LoanRecord{}).ok());
+        QVERIFY2(document.commit(), qPrintable(document.errorString()));
+        const std::string written = QFile::encodeName(folder.path()).toStdString() + "/" + name.toStdString();
+        struct stat info {};
+        const bool found = stat(written.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+        unlink(written.c_str()); // QTemporaryDir cannot name it to remove it
+        QVERIFY(found);
     }
 
 private:
