@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,12 +71,12 @@ Outcome readWholeFile(const std::string& path, std::string& bytes)
 
 Outcome makeDirectories(const std::string& path, mode_t mode)
 {
-    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
-        const std::string part = path.substr(0, end);
-        if (!part.empty() && mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
-            return Outcome::refused(part + ": " + std::strerror(errno));
-        if (end == std::string::npos)
-            break;
+    // Folder by folder, so that each one made gets `mode`.
+    std::filesystem::path part;
+    for (const std::filesystem::path& element : std::filesystem::path(path)) {
+        part /= element;
+        if (!element.empty() && mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
+            return Outcome::refused(part.string() + ": " + std::strerror(errno));
     }
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
