@@ -19,6 +19,11 @@ namespace quorvant {
 // Derived values are left alone. Never fails: any bytes read as something.
 void readParameters(std::string_view bytes, LoanRecord& loan);
 
+// Sets the field of one key (named as in the file, in any case) from
+// `value` exactly as the reader reads that key's value in a file. False,
+// with nothing changed, for a name that is not one of the file's keys.
+bool readParameterValue(std::string_view key, std::string_view value, LoanRecord& loan);
+
 // The file's bytes for the loan's input fields: the section line and the 22
 // key lines, each ending in "\r\n".
 std::string parameterFileText(const LoanRecord& loan);
