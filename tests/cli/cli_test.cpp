@@ -1,7 +1,7 @@
-#include "support/file_test_support.h"
 #include "formats/parameter_file.h"
 #include "formats/spreadsheet_export.h"
 #include "model/schedule_listing.h"
+#include "support/file_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CliUsage,
     testing::Values(UsageCase{"no_command", {}}, UsageCase{"unknown_command", {"amortize", "x.qrv"}},
                     UsageCase{"export_without_output", {"export", dataFile("default.qrv")}},
-                    UsageCase{"summary_with_two_files", {"summary", dataFile("default.qrv"), "more.qrv"}},
+                    UsageCase{"summary_with_an_option_of_balance",
+                              {"summary", dataFile("default.qrv"), "--after", "3"}},
                     UsageCase{"listing_without_a_file", {"listing"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -193,7 +194,7 @@ TEST_F(Cli, help_lists_every_command_on_standard_output)
 {
     const ProcessResult result = run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* command : {"export LOAN.qrv OUT.wkt", "listing LOAN.qrv", "summary LOAN.qrv"})
+    for (const char* command : {"export LOAN OUT.wkt", "listing LOAN...", "summary LOAN..."})
         EXPECT_NE(result.out.find(command), std::string::npos) << command;
 }
 

@@ -176,7 +176,9 @@ TEST_F(PrintCli, unreadable_loan_and_unwritable_folder_fail_without_a_file)
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
     const ProcessResult folder = print({dataFile("default.qrv"), m_folder.file("no such folder/a.pdf")});
     EXPECT_EQ(folder.exitCode, 1);
-    EXPECT_NE(folder.err.find("cannot write"), std::string::npos) << folder.err;
+    EXPECT_TRUE(folder.err.starts_with("quorvant-cli: Unable to Write " +
+                                       m_folder.file("no such folder/a.pdf") + ": "))
+        << folder.err;
     EXPECT_TRUE(m_folder.entries().empty());
 }
 
@@ -210,11 +212,12 @@ TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PrintCliUsage,
-    testing::Values(
-        UsageCase{"no_output_file", {"LOAN"}, "print needs a parameter file and the name of the PDF"},
-        UsageCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
-        UsageCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
-        UsageCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
+    testing::Values(UsageCase{"no_output_file",
+                              {"LOAN"},
+                              "print needs a parameter file (or loan options) and the name of the file"},
+                    UsageCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
+                    UsageCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
+                    UsageCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

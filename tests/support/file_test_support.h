@@ -75,8 +75,10 @@ struct ProcessResult {
 };
 
 // Runs `argv[0]` (a path, or a name looked up on PATH) with the rest of
-// `argv` as its arguments; its output passes through files in `folder`.
-ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv);
+// `argv` as its arguments; its output passes through files in `folder`, and
+// so does `input`, its standard input (empty when none is given).
+ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv,
+                         std::string_view input = {});
 
 // Runs `body` in a child whose files may grow to `limit` bytes at most, as a
 // full disk would stop them; writing past it fails instead of killing it.
