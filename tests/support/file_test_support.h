@@ -1,6 +1,6 @@
 // Helpers of the file tests: a temporary folder removed afterwards, an
-// environment variable set for one test, a child process for limits that must not reach the test runner, and a guard that
-// gives up root's right to write anything so refusals can be seen.
+// environment variable set for one test, a child process for limits that must not reach the test runner, and
+// a guard that gives up root's right to write anything so refusals can be seen.
 #pragma once
 
 #include <functional>
