@@ -12,7 +12,7 @@ namespace {
 constexpr unsigned MaxJobs = 1024;
 
 constexpr std::array FormatOptions = {
-    OptionHelp{"--format FORMAT", "text (the default), csv or json"},
+    OptionHelp{"--format text|csv|json", "the output format; text is the default"},
     OptionHelp{"--json", "short for --format json"},
 };
 constexpr std::array JobsOption = {

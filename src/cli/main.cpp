@@ -49,18 +49,15 @@ std::vector<LoanOptionHelp> loanOptionLines()
 std::string usageText()
 {
     std::string text = "usage: quorvant-cli COMMAND ARGUMENTS\n";
-    std::size_t width = 0;
-    for (const Command& command : commands())
-        width = std::max(width, command.name.size() + 1 + command.arguments.size());
     for (const Command& command : commands()) {
-        std::string line(Indent);
-        line += "quorvant-cli ";
-        line += command.name;
-        line += ' ';
-        line += command.arguments;
-        line.resize(Indent.size() + 13 + width + 3, ' ');
-        line += command.summary;
-        text += line + '\n';
+        text += Indent;
+        text += "quorvant-cli ";
+        text += command.name;
+        text += ' ';
+        text += command.arguments;
+        text += "\n      ";
+        text += command.summary;
+        text += '\n';
     }
     text += "LOAN is a parameter file, or - for standard input; OUT - writes standard output.\n"
             "quorvant-cli COMMAND --help describes a command and its options.\n";

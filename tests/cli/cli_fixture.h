@@ -49,6 +49,14 @@ inline bool containsLineStartingWith(const std::vector<std::string>& lines, std:
     return false;
 }
 
+inline bool containsLineEndingWith(const std::vector<std::string>& lines, std::string_view suffix)
+{
+    for (const std::string& each : lines)
+        if (each.ends_with(suffix))
+            return true;
+    return false;
+}
+
 class CliTest : public testing::Test {
 protected:
     ProcessResult run(std::vector<std::string> arguments, std::string_view input = {})
