@@ -98,15 +98,14 @@ std::string commandHelpText(const Command& command)
     for (const CommandOption& option : command.options)
         if (!option.spelling.empty())
             own.push_back(option);
-    if (!own.empty() || command.formats || command.shape == Shape::Loans) {
-        text += "Options:\n";
-        appendOptionLines(text, std::span<const CommandOption>(own));
-        if (command.formats)
-            appendOptionLines(text, formatOptionsHelp());
-        if (command.shape == Shape::Loans)
-            appendOptionLines(text, jobsOptionHelp());
-        text += '\n';
-    }
+    own.push_back({"--help", "describe the command and its options"});
+    text += "Options:\n";
+    appendOptionLines(text, std::span<const CommandOption>(own));
+    if (command.formats)
+        appendOptionLines(text, formatOptionsHelp());
+    if (command.shape == Shape::Loans)
+        appendOptionLines(text, jobsOptionHelp());
+    text += '\n';
     text += LoanOptionsHeading;
     const std::vector<LoanOptionHelp> loanLines = loanOptionLines();
     appendOptionLines(text, std::span<const LoanOptionHelp>(loanLines));

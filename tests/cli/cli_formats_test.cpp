@@ -269,3 +269,40 @@ TEST_F(CliTest, what_ifs_refuse_as_the_dialogs_do)
 
 } // namespace
 } // namespace quorvant
+
+namespace quorvant {
+namespace {
+
+using namespace testing_support;
+
+// LibreOffice opens the CSV and saves it again; every cell must come back
+// with the value it had, numbers as numbers, a file name with a comma and
+// quotes in one cell.
+TEST_F(CliTest, libreoffice_reads_the_csv_cell_by_cell)
+{
+    if (runProgram(m_folder, {"soffice", "--version"}).exitCode != 0)
+        GTEST_SKIP() << "LibreOffice (soffice, Debian's libreoffice-calc-nogui) is not installed here";
+    const std::string odd = m_folder.file("house, \"by the lake\".qrv");
+    writeBytes(odd, readBytes(dataFile("hand-edited.qrv")));
+    for (const char* command : {"schedule", "summary"}) {
+        const ProcessResult written = run({command, "--format", "csv", dataFile("balloon.qrv"), odd});
+        ASSERT_EQ(written.exitCode, 0) << written.err;
+        const std::string csv = m_folder.file(std::string(command) + ".csv");
+        writeBytes(csv, written.out);
+        const ProcessResult converted = runProgram(
+            m_folder, {"soffice", "-env:UserInstallation=file://" + m_folder.file("profile"), "--headless",
+                       "--infilter=CSV:44,34,76,1", "--convert-to",
+                       "csv:Text - txt - csv (StarCalc):44,34,76,1", "--outdir", m_folder.file("calc"), csv});
+        ASSERT_EQ(converted.exitCode, 0) << converted.err;
+        const std::string copy = m_folder.file("calc/" + std::string(command) + ".csv");
+        ASSERT_TRUE(exists(copy)) << converted.out << converted.err;
+        const std::vector<std::string> original = readBack("values", written.out);
+        EXPECT_EQ(readBack("values", readBytes(copy)), original) << command;
+        EXPECT_TRUE(containsLineStartingWith(original,
+                                             (command == std::string("summary") ? "2:" : "121:") + odd + "|"))
+            << command;
+    }
+}
+
+} // namespace
+} // namespace quorvant
