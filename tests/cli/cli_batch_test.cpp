@@ -147,7 +147,7 @@ TEST_F(CliTest, threads_give_the_same_output_in_the_order_the_files_were_given)
 
 struct OptionCase {
     const char* name;
-    std::vector<std::string> arguments; // "LOAN" stands for the default loan's file
+    std::vector<std::string> arguments; // with the stand-ins of withFiles
     std::vector<std::string> values;    // among the JSON read back
 };
 
@@ -160,12 +160,7 @@ class CliLoanOptions : public CliTest, public testing::WithParamInterface<Option
 
 TEST_P(CliLoanOptions, options_set_the_loan_as_the_file_reads_the_same_value)
 {
-    std::vector<std::string> arguments = GetParam().arguments;
-    for (std::string& argument : arguments)
-        if (argument == "LOAN")
-            argument = dataFile("default.qrv");
-        else if (argument == "RULE78")
-            argument = dataFile("hand-edited.qrv");
+    std::vector<std::string> arguments = withFiles(GetParam().arguments);
     arguments.push_back("--json");
     const ProcessResult result = run(arguments);
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -243,13 +238,7 @@ class CliRefusals : public CliTest, public testing::WithParamInterface<RefusalCa
 
 TEST_P(CliRefusals, refused_values_exit_two_with_the_reason_and_write_nothing)
 {
-    std::vector<std::string> arguments = GetParam().arguments;
-    for (std::string& argument : arguments)
-        if (argument == "LOAN")
-            argument = dataFile("default.qrv");
-        else if (argument == "OUT")
-            argument = m_folder.file("out.wkt");
-    const ProcessResult result = run(arguments);
+    const ProcessResult result = run(withFiles(GetParam().arguments));
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, std::string("quorvant-cli: ") + GetParam().message + "\n");
@@ -294,11 +283,7 @@ class CliUsageErrors : public CliTest, public testing::WithParamInterface<UsageC
 
 TEST_P(CliUsageErrors, usage_errors_exit_sixty_four_with_the_usage_on_standard_error)
 {
-    std::vector<std::string> arguments = GetParam().arguments;
-    for (std::string& argument : arguments)
-        if (argument == "LOAN")
-            argument = dataFile("default.qrv");
-    const ProcessResult result = run(arguments);
+    const ProcessResult result = run(withFiles(GetParam().arguments));
     EXPECT_EQ(result.exitCode, 64);
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(

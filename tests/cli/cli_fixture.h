@@ -65,6 +65,20 @@ protected:
         return runProgram(m_folder, std::move(arguments), input);
     }
 
+    // `arguments` with their stand-ins replaced: LOAN by the default loan's
+    // file, RULE78 by a Rule of 78 loan's, OUT by a file in the folder.
+    std::vector<std::string> withFiles(std::vector<std::string> arguments) const
+    {
+        for (std::string& argument : arguments)
+            if (argument == "LOAN")
+                argument = dataFile("default.qrv");
+            else if (argument == "RULE78")
+                argument = dataFile("hand-edited.qrv");
+            else if (argument == "OUT")
+                argument = m_folder.file("out.wkt");
+        return arguments;
+    }
+
     // What python3 reads in `text`: "json", "csv" or "values" (see
     // read_back.py); fails the test when it cannot read it.
     std::vector<std::string> readBack(std::string_view mode, std::string_view text)
