@@ -131,7 +131,7 @@ std::optional<std::string> parseRequest(const Command& command, Arguments argume
 
         const LoanOption* loanOption = findLoanOption(name);
         const CommandOption* commandOption = findCommandOption(command, name);
-        const bool formatOption = command.formats && (name == "--format" || name == "--json");
+        const bool formatOption = command.formats == Formats::Any && (name == "--format" || name == "--json");
         const bool jobsOption = command.shape == Shape::Loans && name == "--jobs";
         bool needsValue = false;
         if (loanOption != nullptr)

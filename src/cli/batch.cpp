@@ -60,14 +60,14 @@ public:
     Reply run(std::size_t index, Session& session) const
     {
         Reply reply;
-        const std::string_view fileName =
-            m_request.loanFiles.empty() ? std::string_view{} : m_request.loanFiles[index];
+        const bool fromFile = !m_request.loanFiles.empty();
+        const std::string_view fileName = fromFile ? m_request.loanFiles[index] : std::string_view{};
         session.loan.reset();
-        if (!fileName.empty() && !load(fileName, session.loan, reply))
+        if (fromFile && !load(fileName, session.loan, reply))
             return reply;
         for (const auto& [option, value] : m_request.loanOptions)
             (void)applyLoanOption(*option, value, session.loan); // checked before any loan was read
-        const LoanJob job{m_request, fileName, m_request.loanFiles.size() > 1};
+        const LoanJob job{m_request, fromFile, fileName, m_request.loanFiles.size() > 1};
         m_request.command->run(job, session, reply);
         // Among several loans, a refusal says whose it is.
         if (job.severalLoans && !reply.error.empty())

@@ -43,6 +43,9 @@ struct CommandOption {
     std::string_view help;
 };
 
+// Whether a command writes text only, or takes --format text|csv|json and --json.
+enum class Formats { TextOnly, Any };
+
 struct Request;
 struct LoanJob;
 struct Reply;
@@ -52,7 +55,7 @@ struct Command {
     std::string_view arguments; // as the usage text shows them
     std::string_view summary;
     Shape shape = Shape::Loans;
-    bool formats = false; // takes --format text|csv|json and --json
+    Formats formats = Formats::TextOnly;
     std::array<CommandOption, 2> options{};
     int (*run)(const LoanJob& job, Session& session, Reply& reply) = nullptr;
     // What is wrong with the command's own options, or nothing; checked
@@ -82,7 +85,8 @@ struct Request {
 // One loan of a request, as a handler sees it.
 struct LoanJob {
     const Request& request;
-    std::string_view fileName; // as given; empty for a loan of options only
+    bool fromFile = false;     // false for a loan of options only
+    std::string_view fileName; // as given
     bool severalLoans = false;
 };
 

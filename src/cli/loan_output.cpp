@@ -8,7 +8,7 @@ JsonWriter beginJsonLine(const LoanJob& job, Reply& reply)
 {
     JsonWriter json(reply.body);
     json.beginObject();
-    if (!job.fileName.empty())
+    if (job.fromFile)
         json.key("file").text(job.fileName);
     return json;
 }

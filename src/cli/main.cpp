@@ -77,8 +77,16 @@ constexpr std::string_view ExitStatusText =
 std::string helpText()
 {
     std::string text = usageText();
-    text += "\nFormats (--format text|csv|json, --json) for balance, larger-payment, schedule,\n"
-            "summary and table: JSON is one object per loan a line; CSV has a header row.\n"
+    std::vector<std::string_view> formatted;
+    for (const Command& command : commands())
+        if (command.formats == Formats::Any)
+            formatted.push_back(command.name);
+    text += "\nFormats (--format text|csv|json, --json) of ";
+    for (std::size_t i = 0; i < formatted.size(); ++i)
+        text += std::string(formatted[i]) + (i + 2 < formatted.size()   ? ", "
+                                             : i + 1 < formatted.size() ? " and "
+                                                                        : ":\n");
+    text += "JSON is one object per loan a line; CSV has a header row.\n"
             "Several loans run in --jobs N threads (default: one a processor) and keep their\n"
             "order; a loan that fails is named on standard error and the others go on.\n\n";
     text += LoanOptionsHeading;
@@ -101,7 +109,7 @@ std::string commandHelpText(const Command& command)
     own.push_back({"--help", "describe the command and its options"});
     text += "Options:\n";
     appendOptionLines(text, std::span<const CommandOption>(own));
-    if (command.formats)
+    if (command.formats == Formats::Any)
         appendOptionLines(text, formatOptionsHelp());
     if (command.shape == Shape::Loans)
         appendOptionLines(text, jobsOptionHelp());

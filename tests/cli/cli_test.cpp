@@ -108,6 +108,9 @@ TEST_F(Cli, missing_parameter_file_is_one_line_of_error)
         EXPECT_EQ(lineCount(result.err), 1u) << result.err;
         EXPECT_NE(result.err.find("missing.qrv"), std::string::npos) << result.err;
     }
+    const ProcessResult empty = run({"summary", ""});
+    EXPECT_EQ(empty.exitCode, 1) << "an empty name is no file, not the default loan";
+    EXPECT_EQ(empty.out, "");
     const ProcessResult exported = run({"export", m_folder.file("missing.qrv"), m_folder.file("out.wkt")});
     EXPECT_EQ(exported.exitCode, 1);
     EXPECT_FALSE(exists(m_folder.file("out.wkt")));
