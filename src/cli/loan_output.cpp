@@ -35,6 +35,11 @@ CsvWriter beginCsvRow(const LoanJob& job, Reply& reply)
     return csv;
 }
 
+std::string unableToWrite(std::string_view name, const std::string& reason)
+{
+    return "Unable to Write " + std::string(name) + ": " + reason;
+}
+
 int writeFigures(const LoanJob& job, std::span<const Figure> figures, Reply& reply)
 {
     switch (job.request.format) {

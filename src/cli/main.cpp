@@ -178,11 +178,6 @@ int run(Arguments arguments)
 
 } // namespace
 
-std::string unableToWrite(std::string_view name, const std::string& reason)
-{
-    return "Unable to Write " + std::string(name) + ": " + reason;
-}
-
 } // namespace quorvant::cli
 
 int main(int argc, char** argv)
