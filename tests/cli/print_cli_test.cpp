@@ -152,6 +152,16 @@ TEST_F(PrintCli, dashes_print_the_loan_from_standard_input_to_standard_output)
         EXPECT_TRUE(hasLine(text(pdf), line)) << line;
 }
 
+TEST_F(PrintCli, figures_keep_their_decimal_point_in_a_language_with_a_decimal_comma)
+{
+    const ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    const std::string pdf = m_folder.file("payment.pdf");
+    ASSERT_EQ(print({dataFile("default.qrv"), pdf, "--table", "payment"}).exitCode, 0);
+    const std::string printed = text(pdf);
+    for (const char* line : PrintedPaymentTableLines)
+        EXPECT_TRUE(hasLine(printed, line)) << line << "\n" << printed;
+}
+
 TEST_F(PrintCli, refused_loan_writes_nothing_and_leaves_the_old_file)
 {
     const std::string pdf = m_folder.file("old.pdf");
