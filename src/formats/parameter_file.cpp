@@ -139,30 +139,43 @@ FoundValues findValues(std::string_view bytes)
     return values;
 }
 
+// The key's field from its value as the file holds it, or its default when
+// the file lacks the key.
+void readValue(const ParameterKey& key, const std::optional<std::string_view>& value, LoanRecord& loan)
+{
+    static const LoanRecord defaults;
+    switch (key.kind) {
+    case KeyKind::Integer:
+        loan.*key.integer = value ? profileIntValue(*value) : defaults.*key.integer;
+        break;
+    case KeyKind::Text:
+        loan.*key.text = value ? cutToLimit(*value, key.limit) : defaults.*key.text;
+        break;
+    case KeyKind::Amount:
+        loan.setAmountText(value ? *value : std::string_view(defaults.AmountText));
+        break;
+    case KeyKind::Intrate:
+        loan.setIntrateText(value ? *value : std::string_view(defaults.IntrateText));
+        break;
+    }
+}
+
 } // namespace
 
 void readParameters(std::string_view bytes, LoanRecord& loan)
 {
-    static const LoanRecord defaults;
     const FoundValues values = findValues(bytes);
-    for (std::size_t i = 0; i < Keys.size(); ++i) {
-        const ParameterKey& key = Keys[i];
-        const std::optional<std::string_view>& value = values[i];
-        switch (key.kind) {
-        case KeyKind::Integer:
-            loan.*key.integer = value ? profileIntValue(*value) : defaults.*key.integer;
-            break;
-        case KeyKind::Text:
-            loan.*key.text = value ? cutToLimit(*value, key.limit) : defaults.*key.text;
-            break;
-        case KeyKind::Amount:
-            loan.setAmountText(value ? *value : std::string_view(defaults.AmountText));
-            break;
-        case KeyKind::Intrate:
-            loan.setIntrateText(value ? *value : std::string_view(defaults.IntrateText));
-            break;
-        }
-    }
+    for (std::size_t i = 0; i < Keys.size(); ++i)
+        readValue(Keys[i], values[i], loan);
+}
+
+bool readParameterValue(std::string_view key, std::string_view value, LoanRecord& loan)
+{
+    const int index = keyIndex(key);
+    if (index < 0)
+        return false;
+    readValue(Keys[static_cast<std::size_t>(index)], value, loan);
+    return true;
 }
 
 std::string withoutControlCharacters(std::string_view text)

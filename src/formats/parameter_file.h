@@ -25,6 +25,11 @@ void readParameters(std::string_view bytes, LoanRecord& loan);
 // file. Other bytes, UTF-8 included, stay as they are.
 std::string withoutControlCharacters(std::string_view text);
 
+// Sets the field of one key (named as in the file, in any case) from
+// `value` exactly as the reader reads that key's value in a file. False,
+// with nothing changed, for a name that is not one of the file's keys.
+bool readParameterValue(std::string_view key, std::string_view value, LoanRecord& loan);
+
 // The file's bytes for the loan's input fields: the section line and the 22
 // key lines, each ending in "\r\n". Texts are written without their control
 // characters, so the file always has exactly these 23 lines.

@@ -1,10 +1,12 @@
 #include "formats/parameter_file.h"
+#include "model/format.h"
 #include "platform/settings_location.h"
 #include "support/file_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <ostream>
 
@@ -485,6 +487,58 @@ TEST_F(SettingsFolder, folder_named_as_a_parameter_file_reads_as_defaults)
     session.CurrentFileName = m_folder.path();
     ReadParameterFile(session);
     EXPECT_EQ(session.loan.Years, 30);
+}
+
+} // namespace
+} // namespace quorvant
+
+namespace quorvant {
+namespace {
+
+TEST(ParameterFile, one_value_reads_as_the_file_reads_that_key)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+        std::function<std::string(const LoanRecord&)> field;
+        const char* expected;
+    };
+    const auto integer = [](Int16 LoanRecord::*field) {
+        return [field](const LoanRecord& loan) { return std::to_string(loan.*field); };
+    };
+    const auto text = [](std::string LoanRecord::*field) {
+        return [field](const LoanRecord& loan) { return loan.*field; };
+    };
+    const auto number = [](double LoanRecord::*field) {
+        return [field](const LoanRecord& loan) { return format("%g", loan.*field); };
+    };
+    const Case cases[] = {
+        {"Years", "15", integer(&LoanRecord::Years), "15"},
+        {"years", " 15 years", integer(&LoanRecord::Years), "15"},
+        {"Years", "abc", integer(&LoanRecord::Years), "0"},
+        {"Years", "65566", integer(&LoanRecord::Years), "30"},
+        {"NumPay", "40000", integer(&LoanRecord::NumPay), "-25536"},
+        {"Amount", "1,000", number(&LoanRecord::Amount), "1"},
+        {"Amount", "1,000", text(&LoanRecord::AmountText), "1,000"},
+        {"Amount", "1e5", number(&LoanRecord::Amount), "100000"},
+        {"Intrate", "10.255", text(&LoanRecord::IntrateText), "10.25"},
+        {"Intrate", "10.255", number(&LoanRecord::Intrate), "10.25"},
+        {"Description", "thirty-one characters, one cut!", text(&LoanRecord::Description),
+         "thirty-one characters, one cut"},
+    };
+    for (const Case& c : cases) {
+        LoanRecord loan;
+        ASSERT_TRUE(readParameterValue(c.key, c.value, loan)) << c.key;
+        EXPECT_EQ(c.field(loan), c.expected) << c.key << "=" << c.value;
+    }
+}
+
+TEST(ParameterFile, one_value_of_a_key_the_file_lacks_changes_nothing)
+{
+    LoanRecord loan;
+    EXPECT_FALSE(readParameterValue("Colour", "green", loan));
+    EXPECT_FALSE(readParameterValue("", "1", loan));
+    EXPECT_EQ(parameterFileText(loan), parameterFileText(LoanRecord{}));
 }
 
 } // namespace

@@ -399,7 +399,7 @@ TEST_F(WriterProcess, a_file_size_limit_is_a_write_error_not_a_signal_and_the_ol
     const std::string target = m_folder.file("out.wkt");
     writeBytes(target, "old export");
     const ProcessResult result =
-        runProgram(m_folder, {QUORVANT_WRITE_FILE_CHILD, target, std::to_string(Size)}, 64 * 1024);
+        runProgram(m_folder, {QUORVANT_WRITE_FILE_CHILD, target, std::to_string(Size)}, {}, 64 * 1024);
     EXPECT_EQ(result.exitCode, 1) << "SIGXFSZ ends the writer with no exit code";
     EXPECT_EQ(result.err, "File too large\n");
     EXPECT_EQ(readBytes(target), "old export");

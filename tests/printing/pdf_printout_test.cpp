@@ -10,6 +10,7 @@
 #include "printing/painter_surface.h"
 #include "printing/pdf_document.h"
 #include "printing/print_job_test_support.h"
+#include "support/printed_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,17 +125,9 @@ private slots:
         const QString& text = printout.text;
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
 
-        QVERIFY(hasLine(text, "\\[ AMORTIZATION SCHEDULE \\]"));
-        QVERIFY(hasLine(text, "Mortgage Amount: \\$100000\\.00\\s+Payments: 360"));
-        QVERIFY(hasLine(text, "Interest Rate: 10\\.25%\\s+Payment Amount: \\$ 896\\.11"));
-        QVERIFY(hasLine(text, "PRINCIPAL\\s+INTEREST\\s+BALANCE\\s+PAYMENT #"));
-        QVERIFY(hasLine(text, "January\\s+41\\.94\\s+854\\.17\\s+99958\\.06\\s+01"));
-        QVERIFY(hasLine(text, "Interest Paid for 1992: \\$ 10225\\.74"));
-        QVERIFY(hasLine(text, "December\\s+880\\.04\\s+7\\.52\\s+0\\.00\\s+360"));
-        QVERIFY(hasLine(text, "Interest Paid for 2021: \\$ 573\\.20"));
-        QVERIFY(hasLine(text, "Total Interest Paid: \\$ 222591\\.05"));
-        QVERIFY(hasLine(text, "End of Amortization"));
-        QCOMPARE(occurrences(text, "Interest Paid for "), 30);
+        for (const char* line : testing_support::PrintedScheduleLines)
+            QVERIFY2(hasLine(text, QString::fromUtf8(line)), line);
+        QCOMPARE(occurrences(text, "Interest Paid for "), testing_support::PrintedScheduleYearLines);
 
         // One title and one column header a page; the same page count as the
         // layout gives on a recorder with this font's metrics.
@@ -152,13 +145,8 @@ private slots:
         });
         QCOMPARE(printout.pdfPages, 1);
         const QString& text = printout.text;
-        QVERIFY(hasLine(text, "PAYMENT TABLE"));
-        QVERIFY(hasLine(text, "Mortgage Amount:\\s+\\$ 100000\\.00\\s+Payments:\\s+360"));
-        QVERIFY(hasLine(text, "RATES\\s+100000\\s+101000\\s+102000\\s+103000\\s+104000\\s+105000\\s+106000"));
-        QVERIFY(hasLine(
-            text,
-            "10\\.25\\s+896\\.10\\s+905\\.06\\s+914\\.02\\s+922\\.98\\s+931\\.95\\s+940\\.91\\s+949\\.87"));
-        QVERIFY(hasLine(text, "13\\.00\\s+1106\\.20.*1172\\.57"));
+        for (const char* line : testing_support::PrintedPaymentTableLines)
+            QVERIFY2(hasLine(text, QString::fromUtf8(line)), line);
     }
 
     void mortgage_table_prints_on_one_page()
@@ -168,12 +156,8 @@ private slots:
         });
         QCOMPARE(printout.pdfPages, 1);
         const QString& text = printout.text;
-        QVERIFY(hasLine(text, "MORTGAGE TABLE"));
-        QVERIFY(hasLine(
-            text, "Total\\s+\\$160248\\s+\\$196193\\s+\\$235596\\s+\\$277917\\s+\\$322600\\s+\\$369121"));
-        QVERIFY(hasLine(text, "Years\\s+10\\s+15\\s+20\\s+25\\s+30\\s+35"));
-        QVERIFY(hasLine(text, "Monthly\\s+\\$1335\\.40\\s+\\$1089\\.96\\s+\\$981\\.65\\s+\\$926\\.39\\s+\\$"
-                              "896\\.11\\s+\\$878\\.86"));
+        for (const char* line : testing_support::PrintedMortgageTableLines)
+            QVERIFY2(hasLine(text, QString::fromUtf8(line)), line);
     }
 
     void job_stopped_after_the_first_page_hands_over_no_more_pages()

@@ -310,15 +310,18 @@ std::string folderSnapshot(const std::string& path)
     return snapshot;
 }
 
-ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv,
+ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv, std::string_view input,
                          std::size_t fileSizeLimit)
 {
+    const std::string inFile = folder.file(".stdin");
     const std::string outFile = folder.file(".stdout");
     const std::string errFile = folder.file(".stderr");
+    writeBytes(inFile, input);
     const int status = runInChild([&] {
+        const int in = open(inFile.c_str(), O_RDONLY);
         const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             return 126;
         if (fileSizeLimit != 0) {
             std::signal(SIGXFSZ, SIG_DFL);
@@ -334,6 +337,7 @@ ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string>
         return 127;
     });
     ProcessResult result{status, readBytes(outFile), readBytes(errFile)};
+    unlink(inFile.c_str());
     unlink(outFile.c_str());
     unlink(errFile.c_str());
     return result;

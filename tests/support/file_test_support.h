@@ -81,11 +81,12 @@ struct ProcessResult {
 };
 
 // Runs `argv[0]` (a path, or a name looked up on PATH) with the rest of
-// `argv` as its arguments; its output passes through files in `folder`.
-// With a `fileSizeLimit` its files may grow to that many bytes at most, and
-// SIGXFSZ has its default action (ending it) unless it changes that itself.
+// `argv` as its arguments; its output passes through files in `folder`, and
+// so does `input`, its standard input (empty when none is given). With a
+// `fileSizeLimit` its files may grow to that many bytes at most, and SIGXFSZ
+// has its default action (ending it) unless it changes that itself.
 ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv,
-                         std::size_t fileSizeLimit = 0);
+                         std::string_view input = {}, std::size_t fileSizeLimit = 0);
 
 // Runs `body` in a child whose files may grow to `limit` bytes at most, as a
 // full disk would stop them; writing past it fails instead of killing it.
