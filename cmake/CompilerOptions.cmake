@@ -1,10 +1,15 @@
 # Options every target of the project builds with.
+option(QUORVANT_WERROR "Treat compiler warnings as errors (CI builds with it)" OFF)
+
 add_library(quorvant_options INTERFACE)
 target_compile_options(quorvant_options INTERFACE
     -Wall -Wextra -Wpedantic
     # The money arithmetic rounds where it says; no fused multiply-add may
     # skip a rounding.
     -ffp-contract=off)
+if(QUORVANT_WERROR)
+    target_compile_options(quorvant_options INTERFACE -Werror)
+endif()
 if(QUORVANT_SANITIZE)
     target_compile_options(quorvant_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -1,6 +1,8 @@
-// Any bytes read as a loan, and what the writer makes of that loan reads
-// back as the same loan: texts whole, integers the same (a negative integer,
-// which the reader takes for text without digits, reads back as 0).
+// Any bytes read as a loan; what the writer makes of that loan is exactly 23
+// lines with no control character inside one, and reads back as the same
+// loan: texts whole but for a blank where each control character was,
+// integers the same (a negative integer, which the reader takes for text
+// without digits, reads back as 0).
 #include "formats/parameter_file.h"
 
 #include <cstdint>
@@ -10,6 +12,11 @@ namespace {
 
 using quorvant::Int16;
 using quorvant::LoanRecord;
+
+constexpr std::string LoanRecord::*TextFields[] = {
+    &LoanRecord::AmountText, &LoanRecord::IntrateText, &LoanRecord::Description,
+    &LoanRecord::Bname,      &LoanRecord::Badd,        &LoanRecord::Bcity,
+    &LoanRecord::Fname,      &LoanRecord::Fadd,        &LoanRecord::Fcity};
 
 Int16 asReadBack(Int16 value)
 {
@@ -34,6 +41,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(loan.Bcity.size() <= quorvant::CityLimit && loan.Fcity.size() <= quorvant::CityLimit);
 
     const std::string written = quorvant::parameterFileText(loan);
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const auto c = static_cast<unsigned char>(written[i]);
+        if (c == '\r') {
+            check(i + 1 < written.size() && written[i + 1] == '\n');
+            ++lines;
+            ++i;
+        } else {
+            check(c >= 0x20 && c != 0x7F);
+        }
+    }
+    check(lines == 23 && written.ends_with("\r\n"));
+
+    LoanRecord expected = loan;
+    for (std::string LoanRecord::*field : TextFields)
+        expected.*field = quorvant::withoutControlCharacters(loan.*field);
+    expected.setAmountText(std::string(expected.AmountText));
+    expected.setIntrateText(std::string(expected.IntrateText));
+
     LoanRecord back;
     quorvant::readParameters(written, back);
     for (Int16 LoanRecord::*field :
@@ -41,11 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           &LoanRecord::Enmnth, &LoanRecord::Years, &LoanRecord::Months, &LoanRecord::Increment,
           &LoanRecord::Intsw, &LoanRecord::Bfsw, &LoanRecord::Descsw, &LoanRecord::Tool, &LoanRecord::Stat})
         check(back.*field == asReadBack(loan.*field));
-    for (std::string LoanRecord::*field :
-         {&LoanRecord::AmountText, &LoanRecord::IntrateText, &LoanRecord::Description, &LoanRecord::Bname,
-          &LoanRecord::Badd, &LoanRecord::Bcity, &LoanRecord::Fname, &LoanRecord::Fadd, &LoanRecord::Fcity})
-        check(back.*field == loan.*field);
-    check(back.Amount == loan.Amount && back.Intrate == loan.Intrate);
+    for (std::string LoanRecord::*field : TextFields)
+        check(back.*field == expected.*field);
+    check(back.Amount == expected.Amount && back.Intrate == expected.Intrate);
 
     const std::string rewritten = quorvant::parameterFileText(back);
     LoanRecord third;

@@ -1,42 +1,129 @@
-// quorvant-cli: main() looks the first argument up in the command table and
-// hands the rest to that command's handler, which reads the parameter file
-// with the program's own reader, runs the program's own code and prints.
+// quorvant-cli: main() looks the first argument up in the command table,
+// reads the rest into a Request (arguments.h), and hands it to the batch
+// runner (batch.h), which reads each loan with the program's own reader,
+// applies the loan options and calls the command's handler once per loan,
+// each thread with a Session of its own. The handler runs the program's own
+// code and puts its output and any error into a Reply; the runner writes the
+// replies in the order the loans were given.
+//
+// Adding a command takes one row in command_table.cpp and one handler.
 #pragma once
 
+#include "model/outcome.h"
 #include "model/session.h"
 
+#include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvant::cli {
 
 enum ExitCode : int {
     ExitSuccess = 0,
     ExitFailure = 1, // a file that cannot be read or written
-    ExitRefused = 2, // a loan the model cannot compute
+    ExitRefused = 2, // a loan the model cannot compute, or a value it refuses
     ExitUsage = 64,  // wrong command or arguments
 };
 
-// The arguments after the command's name.
-using Arguments = std::span<const std::string_view>;
+enum class Format { Text, Csv, Json };
+
+enum class Shape {
+    Loans,      // LOAN...: each loan's result on standard output, in the order given
+    LoanToFile, // LOAN OUT: one loan written to the file OUT ("-": standard output)
+};
+
+// An option of one command: "--name" for a switch, "--name VALUE" for one
+// that takes a value.
+struct CommandOption {
+    std::string_view spelling;
+    std::string_view help;
+};
+
+// Whether a command writes text only, or takes --format text|csv|json and --json.
+enum class Formats { TextOnly, Any };
+
+struct Request;
+struct LoanJob;
+struct Reply;
 
 struct Command {
     std::string_view name;
     std::string_view arguments; // as the usage text shows them
     std::string_view summary;
-    int (*run)(Arguments arguments);
+    Shape shape = Shape::Loans;
+    Formats formats = Formats::TextOnly;
+    std::array<CommandOption, 2> options{};
+    int (*run)(const LoanJob& job, Session& session, Reply& reply) = nullptr;
+    // What is wrong with the command's own options, or nothing; checked
+    // once, before any loan is read.
+    std::optional<std::string> (*checkOptions)(const Request& request) = nullptr;
 };
 
 std::span<const Command> commands();
 
-// Helpers for the handlers.
-void printError(std::string_view message);                  // "quorvant-cli: message" on standard error
-int usageError(std::string_view message);                   // the message and the usage text; ExitUsage
-bool loadLoan(std::string_view fileName, Session& session); // the file into session.loan, or an error
-bool writeStandardOutput(std::string_view bytes);           // all of it, or an error
+struct LoanOption;
 
-int runExport(Arguments arguments);
-int runListing(Arguments arguments);
-int runSummary(Arguments arguments);
+// What the command line asks for.
+struct Request {
+    const Command* command = nullptr;
+    std::vector<std::string_view> loanFiles; // "-": standard input; none: the loan options alone
+    std::string_view output;                 // Shape::LoanToFile: OUT
+    Format format = Format::Text;
+    unsigned jobs = 0; // 0: one a processor
+    std::vector<std::pair<const LoanOption*, std::string_view>> loanOptions;
+    std::vector<std::pair<std::string_view, std::string_view>> given; // the command's own options
+    bool help = false;
+
+    // The value of the command's own option `name` ("" for a switch), when given.
+    std::optional<std::string_view> option(std::string_view name) const;
+};
+
+// One loan of a request, as a handler sees it.
+struct LoanJob {
+    const Request& request;
+    bool fromFile = false;     // false for a loan of options only
+    std::string_view fileName; // as given
+    bool severalLoans = false;
+};
+
+struct Reply {
+    int exitCode = ExitSuccess;
+    std::string header; // CSV: the header row, written once, before the first loan's rows
+    std::string body;   // standard output
+    std::string error;  // one line for standard error, without the program's name
+
+    int refuse(const Outcome& outcome)
+    {
+        error = outcome.reason();
+        return exitCode = ExitRefused;
+    }
+    int fail(std::string message)
+    {
+        error = std::move(message);
+        return exitCode = ExitFailure;
+    }
+};
+
+// "Unable to Write NAME: REASON", the message of a file that cannot be written.
+std::string unableToWrite(std::string_view name, const std::string& reason);
+
+// The handlers, one per row of the command table.
+int runBalance(const LoanJob& job, Session& session, Reply& reply);
+int runExport(const LoanJob& job, Session& session, Reply& reply);
+int runLargerPayment(const LoanJob& job, Session& session, Reply& reply);
+int runListing(const LoanJob& job, Session& session, Reply& reply);
+int runPrint(const LoanJob& job, Session& session, Reply& reply);
+int runSchedule(const LoanJob& job, Session& session, Reply& reply);
+int runSummary(const LoanJob& job, Session& session, Reply& reply);
+int runTable(const LoanJob& job, Session& session, Reply& reply);
+
+std::optional<std::string> checkBalanceOptions(const Request& request);
+std::optional<std::string> checkLargerPaymentOptions(const Request& request);
+std::optional<std::string> checkPrintOptions(const Request& request);
+std::optional<std::string> checkTableOptions(const Request& request);
 
 } // namespace quorvant::cli

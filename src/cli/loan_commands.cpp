@@ -1,112 +1,146 @@
+// summary, listing, schedule and export: the loan's figures, its listing and
+// its rows, and the spreadsheet file.
 #include "cli/cli_commands.h"
+#include "cli/loan_output.h"
 
-#include "platform/file_bytes.h"
-#include "formats/parameter_file.h"
 #include "formats/spreadsheet_export.h"
-#include "model/format.h"
 #include "model/schedule.h"
 #include "model/schedule_listing.h"
+#include "model/schedule_rows.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <string>
+#include <vector>
 
 namespace quorvant::cli {
 namespace {
 
-// A refused loan is reported before anything is written.
-bool checkLoan(const LoanRecord& loan)
+Figure interestMethod(const LoanRecord& loan)
 {
-    const Outcome check = CheckLoan(loan);
-    if (!check)
-        printError(check.reason());
-    return check.ok();
+    const bool ruleOf78 = loan.Intsw == RuleOf78;
+    Figure figure{"interest_method", Figure::Kind::Text};
+    figure.text = ruleOf78 ? "rule of 78" : "simple";
+    figure.shownText = ruleOf78 ? "Rule of 78" : "simple";
+    return figure;
+}
+
+void writeScheduleCsv(const LoanJob& job, const LoanRecord& loan, const ScheduleTable& table, Reply& reply)
+{
+    beginCsvHeader(job, reply)
+        .text("number")
+        .text("year")
+        .text("period")
+        .text("principal")
+        .text("interest")
+        .text("balance")
+        .endRow();
+    std::string period;
+    const auto onPayment = [&](const ListedPayment& listed) {
+        period.clear();
+        appendPeriodName(period, loan, listed);
+        beginCsvRow(job, reply)
+            .integer(listed.number)
+            .integer(listed.year)
+            .text(period)
+            .money(listed.row.principal)
+            .money(listed.row.interest)
+            .money(listed.row.balance)
+            .endRow();
+    };
+    (void)forEachListedPayment(loan, table, onPayment, [](int, double) {});
+}
+
+void writeScheduleJson(const LoanJob& job, const LoanRecord& loan, const ScheduleTable& table, Reply& reply)
+{
+    JsonWriter json = beginJsonLine(job, reply);
+    json.key("payment").money(loan.PaymentAmount);
+    json.key("total_interest").money(loan.TotalInterest);
+    const Figure method = interestMethod(loan);
+    json.key(method.name).text(method.text);
+    json.key("payments").beginArray();
+    std::string period;
+    std::vector<std::pair<int, double>> years;
+    const auto onPayment = [&](const ListedPayment& listed) {
+        period.clear();
+        appendPeriodName(period, loan, listed);
+        json.beginObject()
+            .key("number")
+            .integer(listed.number)
+            .key("year")
+            .integer(listed.year)
+            .key("period")
+            .text(period)
+            .key("principal")
+            .money(listed.row.principal)
+            .key("interest")
+            .money(listed.row.interest)
+            .key("balance")
+            .money(listed.row.balance)
+            .endObject();
+    };
+    (void)forEachListedPayment(loan, table, onPayment,
+                               [&](int year, double interest) { years.emplace_back(year, interest); });
+    json.endArray().key("years").beginArray();
+    for (const auto& [year, interest] : years)
+        json.beginObject().key("year").integer(year).key("interest").money(interest).endObject();
+    json.endArray();
+    endJsonLine(json, reply);
 }
 
 } // namespace
 
-bool loadLoan(std::string_view fileName, Session& session)
+int runSummary(const LoanJob& job, Session& session, Reply& reply)
 {
-    std::string bytes;
-    const Outcome read = readWholeFile(std::string(fileName), bytes);
-    if (!read) {
-        printError("cannot read " + read.reason());
-        return false;
-    }
-    readParameters(bytes, session.loan);
-    return true;
+    LoanRecord& loan = session.loan;
+    if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
+        return reply.refuse(computed);
+    const Figure figures[] = {
+        money("payment", loan.PaymentAmount),
+        integer("payments", loan.PaymentCount),
+        money("total_interest", loan.TotalInterest),
+        interestMethod(loan),
+    };
+    return writeFigures(job, figures, reply);
 }
 
-bool writeStandardOutput(std::string_view bytes)
+int runListing(const LoanJob&, Session& session, Reply& reply)
 {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
-        printError(std::string("cannot write standard output: ") + std::strerror(errno));
-        return false;
-    }
-    return true;
+    if (const Outcome listed = ComputeScheduleListing(session.loan, session.table, reply.body); !listed)
+        return reply.refuse(listed);
+    return ExitSuccess;
 }
 
-int runExport(Arguments arguments)
+int runSchedule(const LoanJob& job, Session& session, Reply& reply)
 {
-    if (arguments.size() != 2)
-        return usageError("export needs a parameter file and the name of the file to write");
-    Session& current = session();
-    if (!loadLoan(arguments[0], current))
-        return ExitFailure;
-    if (!checkLoan(current.loan))
-        return ExitRefused;
-    const ExportResult exported = ExportSchedule(current, arguments[1]);
-    if (!exported.computed) {
-        printError(exported.computed.reason());
-        return ExitRefused;
-    }
-    if (!exported.written) {
-        printError("Unable to Write " + std::string(arguments[1]) + ": " + exported.written.reason());
-        return ExitFailure;
+    LoanRecord& loan = session.loan;
+    if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
+        return reply.refuse(computed);
+    switch (job.request.format) {
+    case Format::Text:
+        BuildScheduleListing(loan, session.table, reply.body);
+        break;
+    case Format::Csv:
+        writeScheduleCsv(job, loan, session.table, reply);
+        break;
+    case Format::Json:
+        writeScheduleJson(job, loan, session.table, reply);
+        break;
     }
     return ExitSuccess;
 }
 
-int runListing(Arguments arguments)
+int runExport(const LoanJob& job, Session& session, Reply& reply)
 {
-    if (arguments.size() != 1)
-        return usageError("listing needs one parameter file");
-    Session& current = session();
-    if (!loadLoan(arguments[0], current))
-        return ExitFailure;
-    std::string text;
-    const Outcome listed = ComputeScheduleListing(current.loan, current.table, text);
-    if (!listed) {
-        printError(listed.reason());
-        return ExitRefused;
+    const std::string_view output = job.request.output;
+    if (output == "-") {
+        if (const Outcome exported = exportScheduleText(session.loan, session.table, reply.body); !exported)
+            return reply.refuse(exported);
+        return ExitSuccess;
     }
-    return writeStandardOutput(text) ? ExitSuccess : ExitFailure;
-}
-
-int runSummary(Arguments arguments)
-{
-    if (arguments.size() != 1)
-        return usageError("summary needs one parameter file");
-    Session& current = session();
-    if (!loadLoan(arguments[0], current))
-        return ExitFailure;
-    const Outcome computed = PrepareAndCompute(current.loan, current.table);
-    if (!computed) {
-        printError(computed.reason());
-        return ExitRefused;
-    }
-    const LoanRecord& loan = current.loan;
-    std::string text = "payment: ";
-    appendFixed(text, loan.PaymentAmount, 0, 2);
-    text += "\npayments: ";
-    appendInteger(text, loan.PaymentCount, 0);
-    text += "\ntotal interest: ";
-    appendFixed(text, loan.TotalInterest, 0, 2);
-    text += "\ninterest method: ";
-    text += loan.Intsw == RuleOf78 ? "Rule of 78" : "simple";
-    text += '\n';
-    return writeStandardOutput(text) ? ExitSuccess : ExitFailure;
+    const ExportResult exported = ExportSchedule(session, output);
+    if (!exported.computed)
+        return reply.refuse(exported.computed);
+    if (!exported.written)
+        return reply.fail(unableToWrite(output, exported.written.reason()));
+    return ExitSuccess;
 }
 
 } // namespace quorvant::cli

@@ -1,6 +1,10 @@
+#include "cli/arguments.h"
+#include "cli/batch.h"
 #include "cli/cli_commands.h"
+#include "cli/loan_options.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,32 +12,118 @@
 namespace quorvant::cli {
 namespace {
 
-constexpr std::string_view ProgramName = "quorvant-cli";
-constexpr std::string_view Indent = "  quorvant-cli ";
+constexpr std::string_view Indent = "  ";
+
+void printError(std::string_view message)
+{
+    std::cerr << "quorvant-cli: " << message << '\n';
+}
+
+// "  SPELLING   HELP" lines with the help texts in one column.
+template <class Option> void appendOptionLines(std::string& text, std::span<const Option> options)
+{
+    for (const Option& option : options) {
+        std::string line(Indent);
+        line += option.spelling;
+        line.resize(std::max<std::size_t>(line.size() + 2, 26), ' ');
+        line += option.help;
+        text += line + '\n';
+    }
+}
+
+struct LoanOptionHelp {
+    std::string spelling;
+    std::string_view help;
+};
+
+std::vector<LoanOptionHelp> loanOptionLines()
+{
+    std::vector<LoanOptionHelp> lines;
+    for (const LoanOption& option : loanOptions())
+        lines.push_back(
+            {std::string(option.name) + (option.isSwitch() ? "" : " ") + std::string(option.valueName),
+             option.help});
+    return lines;
+}
 
 std::string usageText()
 {
     std::string text = "usage: quorvant-cli COMMAND ARGUMENTS\n";
-    std::size_t width = 0;
-    for (const Command& command : commands())
-        width = std::max(width, command.name.size() + 1 + command.arguments.size());
     for (const Command& command : commands()) {
-        std::string line(Indent);
-        line += command.name;
-        line += ' ';
-        line += command.arguments;
-        line.resize(Indent.size() + width + 3, ' ');
-        line += command.summary;
-        text += line + '\n';
+        text += Indent;
+        text += "quorvant-cli ";
+        text += command.name;
+        text += ' ';
+        text += command.arguments;
+        text += "\n      ";
+        text += command.summary;
+        text += '\n';
     }
+    text += "LOAN is a parameter file, or - for standard input; OUT - writes standard output.\n"
+            "quorvant-cli COMMAND --help describes a command and its options.\n";
     return text;
 }
 
-} // namespace
+constexpr std::string_view LoanOptionsHeading =
+    "Loan options (they override the file's values; without a file they apply to the\n"
+    "built-in defaults):\n";
 
-void printError(std::string_view message)
+constexpr std::string_view ExitStatusText =
+    "Exit status: 0 when every loan succeeded; 64 for a usage error, before any loan\n"
+    "is read; otherwise the worst code of the loans, the highest number: 2 when a\n"
+    "loan or an option value was refused, else 1 when a file could not be read or\n"
+    "written. A failure to write standard output stops at once with 1.\n";
+
+std::string helpText()
 {
-    std::cerr << ProgramName << ": " << message << '\n';
+    std::string text = usageText();
+    std::vector<std::string_view> formatted;
+    for (const Command& command : commands())
+        if (command.formats == Formats::Any)
+            formatted.push_back(command.name);
+    text += "\nFormats (--format text|csv|json, --json) of ";
+    for (std::size_t i = 0; i < formatted.size(); ++i)
+        text += std::string(formatted[i]) + (i + 2 < formatted.size()   ? ", "
+                                             : i + 1 < formatted.size() ? " and "
+                                                                        : ":\n");
+    text += "JSON is one object per loan a line; CSV has a header row.\n"
+            "Several loans run in --jobs N threads (default: one a processor) and keep their\n"
+            "order; a loan that fails is named on standard error and the others go on.\n\n";
+    text += LoanOptionsHeading;
+    const std::vector<LoanOptionHelp> loanLines = loanOptionLines();
+    appendOptionLines(text, std::span<const LoanOptionHelp>(loanLines));
+    text += '\n';
+    text += ExitStatusText;
+    text += "\nquorvant-cli --version names the version.\n";
+    return text;
+}
+
+std::string commandHelpText(const Command& command)
+{
+    std::string text = "usage: quorvant-cli " + std::string(command.name) + ' ' +
+                       std::string(command.arguments) + '\n' + std::string(command.summary) + "\n\n";
+    std::vector<CommandOption> own;
+    for (const CommandOption& option : command.options)
+        if (!option.spelling.empty())
+            own.push_back(option);
+    own.push_back({"--help", "describe the command and its options"});
+    text += "Options:\n";
+    appendOptionLines(text, std::span<const CommandOption>(own));
+    if (command.formats == Formats::Any)
+        appendOptionLines(text, formatOptionsHelp());
+    if (command.shape == Shape::Loans)
+        appendOptionLines(text, jobsOptionHelp());
+    text += '\n';
+    text += LoanOptionsHeading;
+    const std::vector<LoanOptionHelp> loanLines = loanOptionLines();
+    appendOptionLines(text, std::span<const LoanOptionHelp>(loanLines));
+    return text;
+}
+
+int writeHelp(const std::string& text)
+{
+    std::cout << text;
+    return std::cout.flush() ? ExitSuccess : ExitFailure;
 }
 
 int usageError(std::string_view message)
@@ -43,20 +133,50 @@ int usageError(std::string_view message)
     return ExitUsage;
 }
 
+const Command* findCommand(std::string_view name)
+{
+    for (const Command& command : commands())
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
 int run(Arguments arguments)
 {
     if (arguments.empty())
         return usageError("no command given");
     const std::string_view name = arguments.front();
-    if (name == "--help" || name == "-h" || name == "help") {
-        std::cout << usageText();
-        return std::cout.flush() ? ExitSuccess : ExitFailure;
+    if (name == "--help" || name == "-h")
+        return writeHelp(helpText());
+    if (name == "--version")
+        return writeHelp("quorvant-cli " + std::string(AppVersion) + '\n');
+    if (name == "help") {
+        if (arguments.size() == 1)
+            return writeHelp(helpText());
+        const Command* command = findCommand(arguments[1]);
+        return command != nullptr ? writeHelp(commandHelpText(*command))
+                                  : usageError("unknown command '" + std::string(arguments[1]) + "'");
     }
-    for (const Command& command : commands())
-        if (command.name == name)
-            return command.run(arguments.subspan(1));
-    return usageError("unknown command '" + std::string(name) + "'");
+    const Command* command = findCommand(name);
+    if (command == nullptr)
+        return usageError("unknown command '" + std::string(name) + "'");
+
+    Request request;
+    if (const std::optional<std::string> problem = parseRequest(*command, arguments.subspan(1), request))
+        return usageError(*problem);
+    if (request.help)
+        return writeHelp(commandHelpText(*command));
+    // The option values are the same for every loan: refuse them once.
+    LoanRecord scratch;
+    for (const auto& [option, value] : request.loanOptions)
+        if (const Outcome applied = applyLoanOption(*option, value, scratch); !applied) {
+            printError(applied.reason());
+            return ExitRefused;
+        }
+    return runRequest(request);
 }
+
+} // namespace
 
 } // namespace quorvant::cli
 

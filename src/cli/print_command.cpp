@@ -1,16 +1,24 @@
-#include "cli/print_command.h"
+// print: the printout of the schedule or of a comparison table as a PDF
+// file, drawn by the program's own print routines on the pages the
+// program's PDF file printer uses.
+#include "cli/cli_commands.h"
 
 #include <string>
-#include <vector>
 
 #if QUORVANT_CLI_PRINT
-#include "model/session.h"
-#include "printing/pdf_document.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
+#include "printing/pdf_document.h"
 
 #include <QGuiApplication>
 #include <QString>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace quorvant::cli {
@@ -18,51 +26,15 @@ namespace {
 
 enum class Table { Schedule, Payment, Mortgage };
 
-struct PrintRequest {
-    std::string_view loanFile;
-    std::string_view pdfFile;
-    Table table = Table::Schedule;
-};
-
-// LOAN.qrv OUT.pdf, and --table NAME (or --table=NAME) anywhere after print.
-bool parse(Arguments arguments, PrintRequest& request, std::string& problem)
+std::optional<Table> tableNamed(std::string_view name)
 {
-    std::vector<std::string_view> files;
-    std::string_view tableName = "schedule";
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--table") {
-            if (i + 1 == arguments.size()) {
-                problem = "--table needs schedule, payment or mortgage";
-                return false;
-            }
-            tableName = arguments[++i];
-        } else if (argument.starts_with("--table=")) {
-            tableName = argument.substr(8);
-        } else if (argument.starts_with("--")) {
-            problem = "unknown option '" + std::string(argument) + "'";
-            return false;
-        } else {
-            files.push_back(argument);
-        }
-    }
-    if (files.size() != 2) {
-        problem = "print needs a parameter file and the name of the PDF file to write";
-        return false;
-    }
-    if (tableName == "schedule")
-        request.table = Table::Schedule;
-    else if (tableName == "payment")
-        request.table = Table::Payment;
-    else if (tableName == "mortgage")
-        request.table = Table::Mortgage;
-    else {
-        problem = "unknown table '" + std::string(tableName) + "': schedule, payment or mortgage";
-        return false;
-    }
-    request.loanFile = files[0];
-    request.pdfFile = files[1];
-    return true;
+    if (name == "schedule")
+        return Table::Schedule;
+    if (name == "payment")
+        return Table::Payment;
+    if (name == "mortgage")
+        return Table::Mortgage;
+    return std::nullopt;
 }
 
 #if QUORVANT_CLI_PRINT
@@ -72,14 +44,75 @@ bool parse(Arguments arguments, PrintRequest& request, std::string& problem)
 void dropQtNotices(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg)
-        printError(message.toStdString());
+        std::fprintf(stderr, "quorvant-cli: %s\n", message.toLocal8Bit().constData());
 }
 
-int printDocument(const PrintRequest& request)
+// A folder of its own for a PDF bound for standard output, removed with
+// what is in it.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern =
+            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/quorvant-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr)
+            m_path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        if (!m_path.empty()) {
+            unlink(file().c_str());
+            rmdir(m_path.c_str());
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    bool made() const { return !m_path.empty(); }
+    std::string file() const { return m_path + "/printout.pdf"; }
+
+private:
+    std::string m_path;
+};
+
+// Every byte of the PDF just written, appended to `out`.
+bool appendFileBytes(const std::string& path, std::string& out)
 {
-    Session& current = session();
-    if (!loadLoan(request.loanFile, current))
-        return ExitFailure;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return got == 0;
+}
+
+#endif
+
+} // namespace
+
+std::optional<std::string> checkPrintOptions(const Request& request)
+{
+    const std::string_view name = request.option("--table").value_or("schedule");
+    if (!tableNamed(name))
+        return "unknown table '" + std::string(name) + "': schedule, payment or mortgage";
+    return std::nullopt;
+}
+
+int runPrint(const LoanJob& job, Session& session, Reply& reply)
+{
+#if QUORVANT_CLI_PRINT
+    const Table table = *tableNamed(job.request.option("--table").value_or("schedule"));
+    const std::string_view output = job.request.output;
+    const bool toStandardOutput = output == "-";
 
     // The pages are drawn with the fonts the desktop program uses, without a
     // display.
@@ -89,57 +122,44 @@ int printDocument(const PrintRequest& request)
     static char name[] = "quorvant-cli";
     static char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
+    // Qt takes the locale from the environment; the printed figures are the
+    // program's own formats, with a decimal point in every language.
+    std::setlocale(LC_NUMERIC, "C");
 
-    const QString fileName =
-        QString::fromUtf8(request.pdfFile.data(), static_cast<qsizetype>(request.pdfFile.size()));
-    const char* title = request.table == Table::Schedule  ? "Amortization"
-                        : request.table == Table::Payment ? "Payment Table"
-                                                          : "Mortgage Table";
+    ScratchFolder scratch;
+    if (toStandardOutput && !scratch.made())
+        return reply.fail(std::string("cannot make a scratch folder for the PDF: ") + std::strerror(errno));
+    const std::string fileName = toStandardOutput ? scratch.file() : std::string(output);
+    const char* title = table == Table::Schedule  ? "Amortization"
+                        : table == Table::Payment ? "Payment Table"
+                                                  : "Mortgage Table";
+    // The name as given, byte for byte, whatever its encoding.
     PdfDocument document(fileName, QString::fromLatin1(title));
-    if (!document.begin()) {
-        printError("cannot write " + std::string(request.pdfFile) + ": " +
-                   document.errorString().toStdString());
-        return ExitFailure;
-    }
+    if (!document.begin())
+        return reply.fail(unableToWrite(output, document.errorString().toStdString()));
     Outcome printed = Outcome::success();
-    switch (request.table) {
+    switch (table) {
     case Table::Schedule:
-        printed = PrintSchedule(document.surface(), current.loan, current.table);
+        printed = PrintSchedule(document.surface(), session.loan, session.table);
         break;
     case Table::Payment:
-        printed = PrintPaymentTable(document.surface(), current.loan);
+        printed = PrintPaymentTable(document.surface(), session.loan);
         break;
     case Table::Mortgage:
-        printed = PrintMortgageTable(document.surface(), current.loan);
+        printed = PrintMortgageTable(document.surface(), session.loan);
         break;
     }
-    if (!printed) {
-        printError(printed.reason());
-        return ExitRefused;
-    }
-    if (!document.commit()) {
-        printError("cannot write " + std::string(request.pdfFile) + ": " +
-                   document.errorString().toStdString());
-        return ExitFailure;
-    }
+    if (!printed)
+        return reply.refuse(printed);
+    if (!document.commit())
+        return reply.fail(unableToWrite(output, document.errorString().toStdString()));
+    if (toStandardOutput && !appendFileBytes(fileName, reply.body))
+        return reply.fail(std::string("cannot read the PDF back: ") + std::strerror(errno));
     return ExitSuccess;
-}
-
-#endif
-
-} // namespace
-
-int runPrint(Arguments arguments)
-{
-    PrintRequest request;
-    std::string problem;
-    if (!parse(arguments, request, problem))
-        return usageError(problem);
-#if QUORVANT_CLI_PRINT
-    return printDocument(request);
 #else
-    printError("print is not available: this quorvant-cli was built without Qt");
-    return ExitFailure;
+    (void)job;
+    (void)session;
+    return reply.fail("print is not available: this quorvant-cli was built without Qt");
 #endif
 }
 

@@ -1,9 +1,8 @@
 #include "desktop/calculator.h"
 
-#include "platform/settings_location.h"
+#include "formats/program_settings.h"
 
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace quorvant {
@@ -21,9 +20,9 @@ QStringList knownCalculators()
 
 QString findCalculator()
 {
-    const QString settings = QString::fromStdString(WindowsDirectoryPath("quorvant.conf"));
-    const QString named =
-        QSettings(settings, QSettings::IniFormat).value(QStringLiteral("Calculator")).toString();
+    ProgramSettings settings;
+    (void)readProgramSettings(settings); // no file, or none readable: no calculator named
+    const QString named = QString::fromStdString(settings.value("Calculator").value_or(std::string()));
     if (!named.isEmpty()) {
         const QString found = QStandardPaths::findExecutable(named);
         return found.isEmpty() ? named : found;

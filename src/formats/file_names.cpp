@@ -63,7 +63,8 @@ void ExtensionFromSpec(FileDialogSettings& settings)
 std::string AddDefaultExtension(std::string_view name, std::string_view defaultExtension)
 {
     std::string result(name);
-    if (result.find('.') == std::string::npos)
+    // A name that ends in "/" names a folder, not a file to call ".qrv".
+    if (result.find('.') == std::string::npos && !result.ends_with('/'))
         result.append(defaultExtension);
     return result;
 }

@@ -49,7 +49,8 @@ bool HasWildcards(std::string_view text);
 // otherwise DefaultExtension stays.
 void ExtensionFromSpec(FileDialogSettings& settings);
 
-// `name` with DefaultExtension appended when it holds no "." anywhere.
+// `name` with DefaultExtension appended when it holds no "." anywhere and
+// does not end in "/" (a folder, which stays one and is refused later).
 std::string AddDefaultExtension(std::string_view name, std::string_view defaultExtension);
 
 // A pattern the user entered: its name part becomes FileSpec, its folder

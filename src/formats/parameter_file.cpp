@@ -1,10 +1,10 @@
 #include "formats/parameter_file.h"
 
+#include "model/format.h"
+#include "model/text_values.h"
 #include "platform/file_bytes.h"
 #include "platform/safe_write.h"
 #include "platform/settings_location.h"
-#include "model/format.h"
-#include "model/text_values.h"
 
 #include <array>
 #include <cstring>
@@ -139,30 +139,52 @@ FoundValues findValues(std::string_view bytes)
     return values;
 }
 
+// The key's field from its value as the file holds it, or its default when
+// the file lacks the key.
+void readValue(const ParameterKey& key, const std::optional<std::string_view>& value, LoanRecord& loan)
+{
+    static const LoanRecord defaults;
+    switch (key.kind) {
+    case KeyKind::Integer:
+        loan.*key.integer = value ? profileIntValue(*value) : defaults.*key.integer;
+        break;
+    case KeyKind::Text:
+        loan.*key.text = value ? cutToLimit(*value, key.limit) : defaults.*key.text;
+        break;
+    case KeyKind::Amount:
+        loan.setAmountText(value ? *value : std::string_view(defaults.AmountText));
+        break;
+    case KeyKind::Intrate:
+        loan.setIntrateText(value ? *value : std::string_view(defaults.IntrateText));
+        break;
+    }
+}
+
 } // namespace
 
 void readParameters(std::string_view bytes, LoanRecord& loan)
 {
-    static const LoanRecord defaults;
     const FoundValues values = findValues(bytes);
-    for (std::size_t i = 0; i < Keys.size(); ++i) {
-        const ParameterKey& key = Keys[i];
-        const std::optional<std::string_view>& value = values[i];
-        switch (key.kind) {
-        case KeyKind::Integer:
-            loan.*key.integer = value ? profileIntValue(*value) : defaults.*key.integer;
-            break;
-        case KeyKind::Text:
-            loan.*key.text = value ? cutToLimit(*value, key.limit) : defaults.*key.text;
-            break;
-        case KeyKind::Amount:
-            loan.setAmountText(value ? *value : std::string_view(defaults.AmountText));
-            break;
-        case KeyKind::Intrate:
-            loan.setIntrateText(value ? *value : std::string_view(defaults.IntrateText));
-            break;
-        }
-    }
+    for (std::size_t i = 0; i < Keys.size(); ++i)
+        readValue(Keys[i], values[i], loan);
+}
+
+bool readParameterValue(std::string_view key, std::string_view value, LoanRecord& loan)
+{
+    const int index = keyIndex(key);
+    if (index < 0)
+        return false;
+    readValue(Keys[static_cast<std::size_t>(index)], value, loan);
+    return true;
+}
+
+std::string withoutControlCharacters(std::string_view text)
+{
+    std::string cleaned(text);
+    for (char& c : cleaned)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return cleaned;
 }
 
 std::string parameterFileText(const LoanRecord& loan)
@@ -178,7 +200,7 @@ std::string parameterFileText(const LoanRecord& loan)
         if (key.kind == KeyKind::Integer)
             appendInteger(text, loan.*key.integer, 0);
         else
-            text += loan.*key.text;
+            text += withoutControlCharacters(loan.*key.text);
         text += "\r\n";
     }
     return text;

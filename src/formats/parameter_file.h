@@ -19,8 +19,20 @@ namespace quorvant {
 // Derived values are left alone. Never fails: any bytes read as something.
 void readParameters(std::string_view bytes, LoanRecord& loan);
 
+// `text` with every control character (the bytes below 0x20, line breaks
+// and tabs among them, and 0x7F) turned into one blank each: what a text
+// field may hold, so that no value can start a line or a section of the
+// file. Other bytes, UTF-8 included, stay as they are.
+std::string withoutControlCharacters(std::string_view text);
+
+// Sets the field of one key (named as in the file, in any case) from
+// `value` exactly as the reader reads that key's value in a file. False,
+// with nothing changed, for a name that is not one of the file's keys.
+bool readParameterValue(std::string_view key, std::string_view value, LoanRecord& loan);
+
 // The file's bytes for the loan's input fields: the section line and the 22
-// key lines, each ending in "\r\n".
+// key lines, each ending in "\r\n". Texts are written without their control
+// characters, so the file always has exactly these 23 lines.
 std::string parameterFileText(const LoanRecord& loan);
 
 // The file a parameter-file name designates: the settings folder's file for

@@ -5,16 +5,6 @@
 
 namespace quorvant {
 
-void Session::reset()
-{
-    loan.reset();
-    table.clear();
-    ParametersChanged = false;
-    CurrentFileName = std::string(SettingsFileName);
-    CurrentFilePath.clear();
-    DirectoryPrefix.clear();
-}
-
 void Session::setCurrentFileName(std::string name)
 {
     CurrentFilePath.clear();
@@ -25,12 +15,6 @@ void Session::setCurrentFileName(std::string name)
             CurrentFilePath = resolved.lexically_normal().string();
     }
     CurrentFileName = std::move(name);
-}
-
-Session& session()
-{
-    static Session instance;
-    return instance;
 }
 
 } // namespace quorvant

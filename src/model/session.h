@@ -1,5 +1,7 @@
 // The state the whole program shares: the one loan, its schedule table, and
-// the few values every window consults. One object, so a test can reset it.
+// the few values every window consults. The desktop program has one, made
+// at start-up and handed to every window, dialog and printout; quorvant-cli
+// has one for each thread; each test makes its own.
 #pragma once
 
 #include "model/loan_record.h"
@@ -33,10 +35,7 @@ struct Session {
     // Sets CurrentFileName and resolves it against the current directory.
     void setCurrentFileName(std::string name);
 
-    void reset();
 };
 
-// The process-wide session.
-Session& session();
 
 } // namespace quorvant

@@ -1,49 +1,82 @@
 #include "platform/file_bytes.h"
 
+#include "platform/file_descriptor.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorvant {
+namespace {
+
+const char* const NotARegularFile = "not a regular file";
+const char* const TooLarge = "larger than 1 MiB";
+
+Outcome systemError(int error)
+{
+    return Outcome::refused(std::strerror(error));
+}
+
+} // namespace
 
 Outcome readWholeFile(const std::string& path, std::string& bytes)
 {
     bytes.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Outcome::refused(path + ": " + std::strerror(errno));
+    // Looked at before opening, so that a device is not even opened (opening
+    // some has effects) and a socket, which cannot be opened, is named as
+    // what it is; the check on the open file below is the one that counts.
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return Outcome::refused(NotARegularFile);
+
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return systemError(errno);
+    if (fstat(file.get(), &info) != 0)
+        return systemError(errno);
+    if (!S_ISREG(info.st_mode))
+        return Outcome::refused(NotARegularFile);
+    if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > ReadLimit)
+        return Outcome::refused(TooLarge);
+
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        // One byte more than the limit allows shows a file that grew past it.
+        const std::size_t wanted = std::min(sizeof buffer, ReadLimit + 1 - bytes.size());
+        const ssize_t got = read(file.get(), buffer, wanted);
         if (got == 0)
-            break;
+            return Outcome::success();
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             const int error = errno;
-            close(fd);
             bytes.clear();
-            return Outcome::refused(path + ": " + std::strerror(error));
+            return systemError(error);
         }
+        if (bytes.size() + static_cast<std::size_t>(got) > ReadLimit) {
+            bytes.clear();
+            bytes.shrink_to_fit();
+            return Outcome::refused(TooLarge);
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > bytes.capacity())
+            bytes.reserve(ReadLimit); // the file grew since fstat; never more than the limit
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    close(fd);
-    return Outcome::success();
 }
 
 Outcome makeDirectories(const std::string& path, mode_t mode)
 {
-    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
-        const std::string part = path.substr(0, end);
-        if (!part.empty() && mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
-            return Outcome::refused(part + ": " + std::strerror(errno));
-        if (end == std::string::npos)
-            break;
+    // Folder by folder, so that each one made gets `mode`.
+    std::filesystem::path part;
+    for (const std::filesystem::path& element : std::filesystem::path(path)) {
+        part /= element;
+        if (!element.empty() && mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
+            return Outcome::refused(part.string() + ": " + std::strerror(errno));
     }
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))

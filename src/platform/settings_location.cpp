@@ -1,20 +1,14 @@
 #include "platform/settings_location.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace quorvant {
 namespace {
 
-std::string withoutTrailingSlashes(std::string path)
-{
-    while (!path.empty() && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-std::string homeDirectory()
+std::filesystem::path homeDirectory()
 {
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0')
@@ -31,17 +25,15 @@ std::string settingsDirectory()
 {
     // The base directory rules ignore a relative XDG_CONFIG_HOME.
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome != nullptr && configHome[0] == '/')
-        return withoutTrailingSlashes(configHome) + "/quorvant";
-    return withoutTrailingSlashes(homeDirectory()) + "/.config/quorvant";
+    const std::filesystem::path base = configHome != nullptr && configHome[0] == '/'
+                                           ? std::filesystem::path(configHome)
+                                           : homeDirectory() / ".config";
+    return (base / "quorvant").lexically_normal().string();
 }
 
 std::string WindowsDirectoryPath(std::string_view name)
 {
-    std::string path = settingsDirectory();
-    path += '/';
-    path += name;
-    return path;
+    return (std::filesystem::path(settingsDirectory()) / name).string();
 }
 
 } // namespace quorvant

@@ -1,10 +1,14 @@
 #include "printing/pdf_document.h"
 
 #include "model/session.h"
+#include "platform/safe_write.h"
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPdfWriter>
+
+#include <string_view>
 
 namespace quorvant {
 
@@ -16,40 +20,60 @@ PdfPageSetup defaultPdfPageSetup()
 }
 
 PdfDocument::PdfDocument(const QString& fileName, const QString& title, const PdfPageSetup& setup)
-    : m_fileName(fileName), m_title(title), m_setup(setup), m_file(fileName)
+    : m_path(QFile::encodeName(fileName).toStdString()), m_fileName(fileName), m_title(title), m_setup(setup)
+{
+}
+
+PdfDocument::PdfDocument(std::string fileName, const QString& title, const PdfPageSetup& setup)
+    : m_path(std::move(fileName)),
+      m_fileName(QFile::decodeName(QByteArray(m_path.data(), static_cast<qsizetype>(m_path.size())))),
+      m_title(title), m_setup(setup)
 {
 }
 
 PdfDocument::~PdfDocument()
 {
-    // A document still open is abandoned: the unfinished file goes with the
-    // QSaveFile, which was never committed.
+    // A document still open is abandoned: its pages never reach the disk.
     if (m_surface && m_painter.isActive())
         m_surface->abortDocument();
 }
 
 bool PdfDocument::begin()
 {
-    if (!m_file.open(QIODevice::WriteOnly))
+    if (const Outcome writable = checkWritable(m_path); !writable) {
+        m_error = QString::fromLocal8Bit(writable.reason());
         return false;
-    m_writer = std::make_unique<QPdfWriter>(&m_file);
+    }
+    m_buffer.setBuffer(&m_bytes);
+    m_buffer.open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(&m_buffer);
     m_writer->setTitle(m_title);
     m_writer->setCreator(QString::fromUtf8(AppTitle.data(), static_cast<qsizetype>(AppTitle.size())));
     m_writer->setResolution(m_setup.resolution);
     m_writer->setPageLayout(m_setup.layout);
     if (!m_painter.begin(m_writer.get())) {
-        m_file.cancelWriting();
+        m_error = QStringLiteral("the PDF could not be started");
         return false;
     }
-    m_surface = std::make_unique<PainterSurface>(m_painter, *m_writer, [this] { m_file.cancelWriting(); });
+    // Qt's PDF engine writes out whatever it has when the painter ends; an
+    // abandoned document throws that away.
+    m_surface = std::make_unique<PainterSurface>(m_painter, *m_writer, [this] { m_bytes.clear(); });
     return true;
 }
 
 bool PdfDocument::commit()
 {
-    if (!completed())
+    if (!completed()) {
+        m_error = QStringLiteral("the document was not completed");
         return false;
-    return m_file.commit();
+    }
+    const Outcome written = writeFileReplacing(
+        m_path, std::string_view(m_bytes.constData(), static_cast<std::size_t>(m_bytes.size())));
+    if (!written) {
+        m_error = QString::fromLocal8Bit(written.reason());
+        return false;
+    }
+    return true;
 }
 
 } // namespace quorvant

@@ -1,19 +1,21 @@
 // A PDF written page by page through the drawing surface, for the PDF file
 // printer, for the file a job sends to a printer queue, and for
-// quorvant-cli print. The pages go to a file of their own beside the target,
-// which takes the target's name only when the document completes: an
-// abandoned document leaves no file behind and the file that was there
-// before untouched. Needs only QtGui.
+// quorvant-cli print. The pages are drawn into memory and reach the disk
+// only when the document completes and is committed, through the program's
+// guarded writer: an abandoned document writes nothing, and the file that
+// was there stays until the whole new one replaces it. Needs only QtGui.
 #pragma once
 
 #include "printing/painter_surface.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QPdfWriter;
 
@@ -30,13 +32,19 @@ PdfPageSetup defaultPdfPageSetup();
 
 class PdfDocument {
 public:
+    // The file's name as the file system has it (QFile::encodeName).
     PdfDocument(const QString& fileName, const QString& title,
+                const PdfPageSetup& setup = defaultPdfPageSetup());
+    // The file's name as bytes, used unchanged (a command-line argument,
+    // whether or not it is valid UTF-8).
+    PdfDocument(std::string fileName, const QString& title,
                 const PdfPageSetup& setup = defaultPdfPageSetup());
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
-    // Starts the document; false when its file cannot be created.
+    // Starts the document; false, with errorString() saying why, when its
+    // file could not be written (checked now, so nothing is drawn in vain).
     bool begin();
     // The pages, once begun. The print routine ends or abandons the
     // document on it.
@@ -44,20 +52,24 @@ public:
     bool completed() const { return m_surface && m_surface->documentCompleted(); }
     int pageCount() const { return m_surface ? m_surface->pageCount() : 0; }
 
-    // Puts a completed document under its name; false when it was
-    // abandoned or the file cannot be written.
+    // Writes a completed document to its file; false when it was abandoned
+    // or the file cannot be written, and then no file has changed.
     bool commit();
     const QString& fileName() const { return m_fileName; }
-    QString errorString() const { return m_file.errorString(); }
+    // Why begin() or commit() failed: the guarded writer's reason.
+    QString errorString() const { return m_error; }
 
 private:
+    std::string m_path;
     QString m_fileName;
     QString m_title;
     PdfPageSetup m_setup;
-    QSaveFile m_file;
+    QByteArray m_bytes;
+    QBuffer m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     std::unique_ptr<PainterSurface> m_surface;
+    QString m_error;
 };
 
 } // namespace quorvant

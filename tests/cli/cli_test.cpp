@@ -1,7 +1,7 @@
-#include "support/file_test_support.h"
 #include "formats/parameter_file.h"
 #include "formats/spreadsheet_export.h"
 #include "model/schedule_listing.h"
+#include "support/file_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +108,9 @@ TEST_F(Cli, missing_parameter_file_is_one_line_of_error)
         EXPECT_EQ(lineCount(result.err), 1u) << result.err;
         EXPECT_NE(result.err.find("missing.qrv"), std::string::npos) << result.err;
     }
+    const ProcessResult empty = run({"summary", ""});
+    EXPECT_EQ(empty.exitCode, 1) << "an empty name is no file, not the default loan";
+    EXPECT_EQ(empty.out, "");
     const ProcessResult exported = run({"export", m_folder.file("missing.qrv"), m_folder.file("out.wkt")});
     EXPECT_EQ(exported.exitCode, 1);
     EXPECT_FALSE(exists(m_folder.file("out.wkt")));
@@ -185,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CliUsage,
     testing::Values(UsageCase{"no_command", {}}, UsageCase{"unknown_command", {"amortize", "x.qrv"}},
                     UsageCase{"export_without_output", {"export", dataFile("default.qrv")}},
-                    UsageCase{"summary_with_two_files", {"summary", dataFile("default.qrv"), "more.qrv"}},
+                    UsageCase{"summary_with_an_option_of_balance",
+                              {"summary", dataFile("default.qrv"), "--after", "3"}},
                     UsageCase{"listing_without_a_file", {"listing"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -193,7 +197,7 @@ TEST_F(Cli, help_lists_every_command_on_standard_output)
 {
     const ProcessResult result = run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* command : {"export LOAN.qrv OUT.wkt", "listing LOAN.qrv", "summary LOAN.qrv"})
+    for (const char* command : {"export LOAN OUT.wkt", "listing LOAN...", "summary LOAN..."})
         EXPECT_NE(result.out.find(command), std::string::npos) << command;
 }
 

@@ -1,12 +1,14 @@
 // quorvant-cli print as a process: the PDF it writes, read back with
 // poppler's pdftotext and pdfinfo, and the files it never writes.
 #include "support/file_test_support.h"
+#include "support/printed_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <ostream>
 #include <regex>
+#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -28,16 +30,16 @@ bool fileExists(const std::string& path)
 
 class PrintCli : public testing::Test {
 protected:
-    ProcessResult run(std::string program, std::vector<std::string> arguments)
+    ProcessResult run(std::string program, std::vector<std::string> arguments, std::string_view input = {})
     {
         arguments.insert(arguments.begin(), std::move(program));
-        return runProgram(m_folder, std::move(arguments));
+        return runProgram(m_folder, std::move(arguments), input);
     }
 
-    ProcessResult print(std::vector<std::string> arguments)
+    ProcessResult print(std::vector<std::string> arguments, std::string_view input = {})
     {
         arguments.insert(arguments.begin(), "print");
-        return run(QUORVANT_CLI, std::move(arguments));
+        return run(QUORVANT_CLI, std::move(arguments), input);
     }
 
     std::string text(const std::string& pdf) { return run("pdftotext", {"-layout", pdf, "-"}).out; }
@@ -83,15 +85,9 @@ TEST_F(PrintCli, schedule_reads_back_as_the_program_prints_it)
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(info(pdf, "Title"), "Amortization");
     const std::string printed = text(pdf);
-    EXPECT_TRUE(hasLine(printed, "\\[ AMORTIZATION SCHEDULE \\]"));
-    EXPECT_TRUE(hasLine(printed, "Mortgage Amount: \\$100000\\.00\\s+Payments: 360"));
-    EXPECT_TRUE(hasLine(printed, "Interest Rate: 10\\.25%\\s+Payment Amount: \\$ 896\\.11"));
-    EXPECT_TRUE(hasLine(printed, "January\\s+41\\.94\\s+854\\.17\\s+99958\\.06\\s+01"));
-    EXPECT_TRUE(hasLine(printed, "Interest Paid for 1992: \\$ 10225\\.74"));
-    EXPECT_TRUE(hasLine(printed, "December\\s+880\\.04\\s+7\\.52\\s+0\\.00\\s+360"));
-    EXPECT_TRUE(hasLine(printed, "Total Interest Paid: \\$ 222591\\.05"));
-    EXPECT_TRUE(hasLine(printed, "End of Amortization"));
-    EXPECT_EQ(count(printed, "Interest Paid for "), 30);
+    for (const char* line : PrintedScheduleLines)
+        EXPECT_TRUE(hasLine(printed, line)) << line;
+    EXPECT_EQ(count(printed, "Interest Paid for "), PrintedScheduleYearLines);
     const int pages = std::stoi(info(pdf, "Pages"));
     EXPECT_GT(pages, 1);
     EXPECT_EQ(count(printed, "[ AMORTIZATION SCHEDULE ]"), pages);
@@ -111,7 +107,7 @@ TEST_F(PrintCli, balloon_payment_ends_the_printed_schedule)
 struct TableCase {
     const char* option;
     const char* title;
-    std::vector<std::string> lines;
+    std::span<const char* const> lines;
 };
 
 void PrintTo(const TableCase& table, std::ostream* out)
@@ -130,28 +126,41 @@ TEST_P(PrintCliTable, table_prints_on_one_page)
     EXPECT_EQ(info(pdf, "Title"), table.title);
     EXPECT_EQ(info(pdf, "Pages"), "1");
     const std::string printed = text(pdf);
-    for (const std::string& line : table.lines)
+    for (const char* line : table.lines)
         EXPECT_TRUE(hasLine(printed, line)) << line << "\n" << printed;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, PrintCliTable,
-    testing::Values(
-        TableCase{
-            "payment",
-            "Payment Table",
-            {"PAYMENT TABLE", "Mortgage Amount:\\s+\\$ 100000\\.00\\s+Payments:\\s+360",
-             "RATES\\s+100000\\s+101000\\s+102000\\s+103000\\s+104000\\s+105000\\s+106000",
-             "10\\.25\\s+896\\.10\\s+905\\.06\\s+914\\.02\\s+922\\.98\\s+931\\.95\\s+940\\.91\\s+949\\.87",
-             "13\\.00\\s+1106\\.20.*1172\\.57"}},
-        TableCase{"mortgage",
-                  "Mortgage Table",
-                  {"MORTGAGE TABLE",
-                   "Total\\s+\\$160248\\s+\\$196193\\s+\\$235596\\s+\\$277917\\s+\\$322600\\s+\\$369121",
-                   "Years\\s+10\\s+15\\s+20\\s+25\\s+30\\s+35",
-                   "Monthly\\s+\\$1335\\.40\\s+\\$1089\\.96\\s+\\$981\\.65\\s+\\$926\\.39\\s+\\$896\\.11\\s+"
-                   "\\$878\\.86"}}),
-    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.option); });
+INSTANTIATE_TEST_SUITE_P(Tables, PrintCliTable,
+                         testing::Values(TableCase{"payment", "Payment Table", PrintedPaymentTableLines},
+                                         TableCase{"mortgage", "Mortgage Table", PrintedMortgageTableLines}),
+                         [](const testing::TestParamInfo<TableCase>& info) {
+                             return std::string(info.param.option);
+                         });
+
+TEST_F(PrintCli, dashes_print_the_loan_from_standard_input_to_standard_output)
+{
+    const ScopedEnvironment scratch("TMPDIR", m_folder.path().c_str());
+    const ProcessResult result = print({"-", "-", "--table", "mortgage"}, readBytes(dataFile("default.qrv")));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with("%PDF-"));
+    for (const std::string& entry : m_folder.entries()) // Qt may leave its runtime folder
+        EXPECT_FALSE(entry.starts_with("quorvant-")) << entry << ": the scratch folder is left";
+    const std::string pdf = m_folder.file("out.pdf");
+    writeBytes(pdf, result.out);
+    EXPECT_EQ(info(pdf, "Title"), "Mortgage Table");
+    for (const char* line : PrintedMortgageTableLines)
+        EXPECT_TRUE(hasLine(text(pdf), line)) << line;
+}
+
+TEST_F(PrintCli, figures_keep_their_decimal_point_in_a_language_with_a_decimal_comma)
+{
+    const ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    const std::string pdf = m_folder.file("payment.pdf");
+    ASSERT_EQ(print({dataFile("default.qrv"), pdf, "--table", "payment"}).exitCode, 0);
+    const std::string printed = text(pdf);
+    for (const char* line : PrintedPaymentTableLines)
+        EXPECT_TRUE(hasLine(printed, line)) << line << "\n" << printed;
+}
 
 TEST_F(PrintCli, refused_loan_writes_nothing_and_leaves_the_old_file)
 {
@@ -176,7 +185,9 @@ TEST_F(PrintCli, unreadable_loan_and_unwritable_folder_fail_without_a_file)
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
     const ProcessResult folder = print({dataFile("default.qrv"), m_folder.file("no such folder/a.pdf")});
     EXPECT_EQ(folder.exitCode, 1);
-    EXPECT_NE(folder.err.find("cannot write"), std::string::npos) << folder.err;
+    EXPECT_TRUE(folder.err.starts_with("quorvant-cli: Unable to Write " +
+                                       m_folder.file("no such folder/a.pdf") + ": "))
+        << folder.err;
     EXPECT_TRUE(m_folder.entries().empty());
 }
 
@@ -210,11 +221,12 @@ TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PrintCliUsage,
-    testing::Values(
-        UsageCase{"no_output_file", {"LOAN"}, "print needs a parameter file and the name of the PDF"},
-        UsageCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
-        UsageCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
-        UsageCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
+    testing::Values(UsageCase{"no_output_file",
+                              {"LOAN"},
+                              "print needs a parameter file (or loan options) and the name of the file"},
+                    UsageCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
+                    UsageCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
+                    UsageCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddExtensionCase{"folder_and_bare_name", "loans/house", "loans/house.qrv"},
                       AddExtensionCase{"dot_in_the_folder_counts", "../house", "../house"},
                       AddExtensionCase{"settings_file_by_its_name", "KORVAL.INI", "KORVAL.INI"},
-                      AddExtensionCase{"hidden_name_counts_as_having_one", ".loan", ".loan"}),
+                      AddExtensionCase{"hidden_name_counts_as_having_one", ".loan", ".loan"},
+                      AddExtensionCase{"folder_name_ending_in_a_slash_stays_a_folder", "loans/", "loans/"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct PatternCase {

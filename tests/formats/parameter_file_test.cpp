@@ -1,10 +1,12 @@
-#include "support/file_test_support.h"
 #include "formats/parameter_file.h"
+#include "model/format.h"
 #include "platform/settings_location.h"
+#include "support/file_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <ostream>
 
@@ -252,6 +254,56 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\rb"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The lines of a parameter file's text, each without its "\r\n"; a line
+// break of any other kind stays inside its line.
+std::vector<std::string> crlfLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+bool hasControlCharacter(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
+TEST(ParameterFile, control_characters_become_one_blank_each_and_other_bytes_stay)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"\r\n[Junk]\r\nIntsw=78", "  [Junk]  Intsw=78"},
+        {"a\tb\vc\fd", "a b c d"},
+        {std::string("nul\0end", 7), "nul end"},
+        {"\x01\x1f\x7f", "   "},
+        {"Caf\xc3\xa9 \x80\xff = [x] ;", "Caf\xc3\xa9 \x80\xff = [x] ;"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(withoutControlCharacters(text), expected) << testing::PrintToString(text);
+}
+
+TEST(ParameterFile, a_pasted_line_break_cannot_start_a_section_or_a_key)
+{
+    LoanRecord loan;
+    loan.Description = "\r\n[Junk]\r\nIntsw=78";
+    const std::string written = parameterFileText(loan);
+    const std::vector<std::string> lines = crlfLines(written);
+    ASSERT_EQ(lines.size(), 23u) << written;
+    for (const std::string& line : lines)
+        EXPECT_FALSE(hasControlCharacter(line)) << testing::PrintToString(line);
+    EXPECT_EQ(lines[10], "Description=  [Junk]  Intsw=78");
+    const LoanRecord back = readFrom(written);
+    EXPECT_EQ(back.Intsw, SwitchYes) << "still simple interest";
+    EXPECT_EQ(back.Description, "  [Junk]  Intsw=78");
+}
+
 TEST(ParameterFile, amount_with_a_thousands_comma_is_written_as_typed_and_reads_back_as_one)
 {
     LoanRecord loan;
@@ -341,6 +393,36 @@ TEST_F(SettingsFolder, saving_the_settings_file_creates_its_private_folder_and_t
     EXPECT_EQ(next.loan.Amount, 250000.0);
 }
 
+TEST_F(SettingsFolder, saved_settings_file_keeps_its_lines_whatever_the_texts_hold)
+{
+    Session saved;
+    saved.loan.Description = "Car\r\n[Junk]\r\nIntsw=78";
+    saved.loan.Bname = "Ann\nTool=78";
+    saved.loan.Badd = "\t1 Main St\r";
+    saved.loan.Fcity = "\x1b[31mRed\x7f";
+    saved.loan.setAmountText("12\n[Q]");
+    saved.loan.setIntrateText("7\r\n5");
+    ASSERT_TRUE(WriteParameterFile(saved));
+
+    const std::vector<std::string> lines = crlfLines(readBytes(settingsFile()));
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines[0], "[Quorvant]");
+    for (const std::string& line : lines)
+        EXPECT_FALSE(hasControlCharacter(line)) << testing::PrintToString(line);
+
+    Session next;
+    ReadParameterFile(next);
+    EXPECT_EQ(parameterFileText(next.loan), parameterFileText(saved.loan)) << "the same loan";
+    EXPECT_EQ(next.loan.Description, "Car  [Junk]  Intsw=78");
+    EXPECT_EQ(next.loan.Bname, "Ann Tool=78");
+    EXPECT_EQ(next.loan.Badd, " 1 Main St ");
+    EXPECT_EQ(next.loan.Fcity, " [31mRed ");
+    EXPECT_EQ(next.loan.AmountText, "12 [Q]");
+    EXPECT_EQ(next.loan.IntrateText, "7  5");
+    EXPECT_EQ(next.loan.Intsw, SwitchYes);
+    EXPECT_EQ(next.loan.Tool, SwitchYes);
+}
+
 TEST_F(SettingsFolder, other_names_are_files_in_the_current_folder)
 {
     writeBytes("korval.ini", "[Quorvant]\r\nYears=4\r\n");
@@ -375,7 +457,7 @@ TEST_F(SettingsFolder, a_name_keeps_designating_the_file_it_named_when_the_curre
     EXPECT_EQ(session.CurrentFileName, "house.qrv") << "the name stays as given, for the caption";
     EXPECT_EQ(session.loan.Years, 7);
     session.loan.Years = 8;
-    ASSERT_TRUE(WriteParameterFile(session));  // the current folder is the parent now
+    ASSERT_TRUE(WriteParameterFile(session)); // the current folder is the parent now
     EXPECT_EQ(readBytes(m_folder.file("house.qrv")), "unrelated");
     Session reread;
     reread.setCurrentFileName(m_folder.file("loans/house.qrv"));
@@ -405,6 +487,58 @@ TEST_F(SettingsFolder, folder_named_as_a_parameter_file_reads_as_defaults)
     session.CurrentFileName = m_folder.path();
     ReadParameterFile(session);
     EXPECT_EQ(session.loan.Years, 30);
+}
+
+} // namespace
+} // namespace quorvant
+
+namespace quorvant {
+namespace {
+
+TEST(ParameterFile, one_value_reads_as_the_file_reads_that_key)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+        std::function<std::string(const LoanRecord&)> field;
+        const char* expected;
+    };
+    const auto integer = [](Int16 LoanRecord::*field) {
+        return [field](const LoanRecord& loan) { return std::to_string(loan.*field); };
+    };
+    const auto text = [](std::string LoanRecord::*field) {
+        return [field](const LoanRecord& loan) { return loan.*field; };
+    };
+    const auto number = [](double LoanRecord::*field) {
+        return [field](const LoanRecord& loan) { return format("%g", loan.*field); };
+    };
+    const Case cases[] = {
+        {"Years", "15", integer(&LoanRecord::Years), "15"},
+        {"years", " 15 years", integer(&LoanRecord::Years), "15"},
+        {"Years", "abc", integer(&LoanRecord::Years), "0"},
+        {"Years", "65566", integer(&LoanRecord::Years), "30"},
+        {"NumPay", "40000", integer(&LoanRecord::NumPay), "-25536"},
+        {"Amount", "1,000", number(&LoanRecord::Amount), "1"},
+        {"Amount", "1,000", text(&LoanRecord::AmountText), "1,000"},
+        {"Amount", "1e5", number(&LoanRecord::Amount), "100000"},
+        {"Intrate", "10.255", text(&LoanRecord::IntrateText), "10.25"},
+        {"Intrate", "10.255", number(&LoanRecord::Intrate), "10.25"},
+        {"Description", "thirty-one characters, one cut!", text(&LoanRecord::Description),
+         "thirty-one characters, one cut"},
+    };
+    for (const Case& c : cases) {
+        LoanRecord loan;
+        ASSERT_TRUE(readParameterValue(c.key, c.value, loan)) << c.key;
+        EXPECT_EQ(c.field(loan), c.expected) << c.key << "=" << c.value;
+    }
+}
+
+TEST(ParameterFile, one_value_of_a_key_the_file_lacks_changes_nothing)
+{
+    LoanRecord loan;
+    EXPECT_FALSE(readParameterValue("Colour", "green", loan));
+    EXPECT_FALSE(readParameterValue("", "1", loan));
+    EXPECT_EQ(parameterFileText(loan), parameterFileText(LoanRecord{}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-#include "support/file_test_support.h"
+#include "formats/file_names.h"
 #include "formats/parameter_file.h"
 #include "formats/spreadsheet_export.h"
+#include "support/file_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,27 @@ TEST_P(FailedWrite, full_disk_is_refused_and_the_old_file_survives)
     EXPECT_EQ(status, 0) << "1: reported as written, 2: refused without a reason";
     EXPECT_EQ(readBytes(target), "old bytes");
     EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"old.file"});
+}
+
+TEST_P(FailedWrite, what_is_not_a_file_is_refused_and_stays_as_it_was)
+{
+    mkfifo(m_folder.file("fifo").c_str(), 0666);
+    mkdir(m_folder.file("loans").c_str(), 0755);
+    const std::string before = folderSnapshot(m_folder.path());
+    const std::pair<std::string, std::string> targets[] = {
+        {m_folder.file("fifo"), "not a regular file"},
+        {m_folder.file("loans"), "is a folder"},
+        // Save As adds no extension to a folder's name.
+        {CheckSaveName(m_folder.file("loans/"), ".qrv").finalName, "is a folder"},
+    };
+    for (const auto& [name, reason] : targets) {
+        const std::optional<std::string> refusal = runWithTimeLimit(10, [&] {
+            const Outcome written = GetParam().write(*m_session, name);
+            return written ? std::string("written") : written.reason();
+        });
+        EXPECT_EQ(refusal, reason) << name;
+    }
+    EXPECT_EQ(folderSnapshot(m_folder.path()), before);
 }
 
 TEST_P(FailedWrite, successful_write_replaces_the_file)

@@ -38,8 +38,8 @@ TEST(PaymentGrid, top_left_is_the_unrounded_payment_of_the_loan)
     PaymentGridResult grid;
     LoanRecord loan;
     ASSERT_TRUE(PaymentGrid(loan, grid).ok());
-    EXPECT_EQ(grid.payments[0][0],
-              static_cast<double>(100000.0 * static_cast<double>(PaymentFor(1.0, 10.25 / 1200.0L, 360))));
+    // 896.1013 before rounding: the table shows 896.10, the schedule 896.11.
+    EXPECT_EQ(grid.payments[0][0], 896.10129613633455);
 }
 
 TEST(PaymentGrid, increment_and_extra_months_change_the_grid)

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
-#include <sstream>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace quorvant {
@@ -19,109 +22,143 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-std::string listingOf(LoanRecord loan)
+// A line the listing must hold: counted from the top, or from the end when
+// `line` is negative (-1 the last), and how it begins, ends, or all of it.
+struct ExpectedLine {
+    enum Match { Begins, Ends, Whole };
+    int line;
+    std::string text;
+    Match match = Begins;
+};
+
+ExpectedLine whole(int line, std::string text)
 {
+    return {line, std::move(text), ExpectedLine::Whole};
+}
+
+ExpectedLine ending(int line, std::string text)
+{
+    return {line, std::move(text), ExpectedLine::Ends};
+}
+
+struct ListingCase {
+    const char* name;
+    std::function<void(LoanRecord&)> shape;
+    std::size_t lineCount; // 0: not checked
+    std::vector<ExpectedLine> lines;
+};
+
+void PrintTo(const ListingCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+const std::string YearLine = "\t\t       Interest paid for ";
+const std::string TotalLine = "\t\t       Total Interest Paid: ";
+
+class Listing : public testing::TestWithParam<ListingCase> {};
+
+TEST_P(Listing, lists_the_rows_year_reports_and_total_of_the_loan)
+{
+    LoanRecord loan;
+    GetParam().shape(loan);
     auto table = std::make_unique<ScheduleTable>();
     std::string text;
-    EXPECT_TRUE(ComputeScheduleListing(loan, *table, text).ok());
-    return text;
+    ASSERT_TRUE(ComputeScheduleListing(loan, *table, text).ok());
+    const std::vector<std::string> lines = linesOf(text);
+    if (GetParam().lineCount != 0) {
+        ASSERT_EQ(lines.size(), GetParam().lineCount);
+    }
+    for (const ExpectedLine& expected : GetParam().lines) {
+        const int index = expected.line >= 0 ? expected.line : static_cast<int>(lines.size()) + expected.line;
+        ASSERT_TRUE(index >= 0 && index < static_cast<int>(lines.size())) << "line " << expected.line;
+        const std::string& line = lines[static_cast<std::size_t>(index)];
+        const std::size_t size = std::min(expected.text.size(), line.size());
+        const std::string part = expected.match == ExpectedLine::Whole  ? line
+                                 : expected.match == ExpectedLine::Ends ? line.substr(line.size() - size)
+                                                                        : line.substr(0, size);
+        EXPECT_EQ(part, expected.text) << "line " << expected.line;
+    }
 }
 
-TEST(Listing, default_loan_lists_every_payment_with_year_reports_and_the_total)
-{
-    const auto lines = linesOf(listingOf(LoanRecord{}));
-    EXPECT_EQ(lines[0], " January        \t  41.94\t\t 854.17\t\t99958.06");
-    EXPECT_EQ(lines[1], " February       \t  42.30\t\t 853.81\t\t99915.76");
-    EXPECT_EQ(lines[11].substr(0, 16), " December       ");
-    EXPECT_EQ(lines[12], "");
-    EXPECT_EQ(lines[13], "\t\t       Interest paid for 1992: $ 10225.74");
-    EXPECT_EQ(lines[14], "");
-    EXPECT_EQ(lines[15].substr(0, 16), " January        ");
-    // The last payment pays off the previous balance, then 2021 closes.
-    const std::size_t n = lines.size();
-    EXPECT_EQ(lines[n - 6], " December       \t 880.04\t\t   7.52\t\t   0.00");
-    EXPECT_EQ(lines[n - 5], "");
-    EXPECT_EQ(lines[n - 4], "\t\t       Interest paid for 2021: $  573.20");
-    EXPECT_EQ(lines[n - 3], "");
-    EXPECT_EQ(lines[n - 2], "");
-    EXPECT_EQ(lines[n - 1], "\t\t       Total Interest Paid: $ 222591.05");
-    EXPECT_EQ(n, 360 + 30 * 3 + 2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Loans, Listing,
+    testing::Values(
+        // Every payment with its year reports and the total; the last payment
+        // pays off the previous balance, then 2021 closes.
+        ListingCase{"default_loan",
+                    [](LoanRecord&) {},
+                    360 + 30 * 3 + 2,
+                    {whole(0, " January        \t  41.94\t\t 854.17\t\t99958.06"),
+                     whole(1, " February       \t  42.30\t\t 853.81\t\t99915.76"),
+                     {11, " December       "},
+                     whole(12, ""),
+                     whole(13, YearLine + "1992: $ 10225.74"),
+                     whole(14, ""),
+                     {15, " January        "},
+                     whole(-6, " December       \t 880.04\t\t   7.52\t\t   0.00"),
+                     whole(-5, ""),
+                     whole(-4, YearLine + "2021: $  573.20"),
+                     whole(-3, ""),
+                     whole(-2, ""),
+                     whole(-1, TotalLine + "$ 222591.05")}},
+        // The balloon ends the listing, right-aligned, and closes its year.
+        ListingCase{"balloon_payment",
+                    [](LoanRecord& loan) { loan.Balloon = 12; },
+                    12 + 3 + 2,
+                    {{11, " December       \t 99518.47"},
+                     ending(11, "\t\t   0.00"),
+                     whole(-5, ""),
+                     whole(-4, YearLine + "1992: $ 10225.74"),
+                     whole(-1, TotalLine + "$ 10225.74")}},
+        // A year ending in June reports the calendar year that closes it.
+        ListingCase{"year_ending_in_june",
+                    [](LoanRecord& loan) {
+                        loan.Stmnth = 6;
+                        loan.Enmnth = 5;
+                    },
+                    0,
+                    {{0, " July           "}, {11, " June           "}, {13, YearLine + "1993: $"}}},
+        // Payments after the last year end appear only in the total.
+        ListingCase{"payments_after_the_last_year_end",
+                    [](LoanRecord& loan) {
+                        loan.Years = 1;
+                        loan.Months = 3;
+                    },
+                    15 + 3 + 2,
+                    {{13, YearLine + "1992: "}, {17, " March          "}, whole(18, ""), {19, TotalLine}}},
+        // Annual payments are labelled by year, with only a total.
+        ListingCase{"annual_payments",
+                    [](LoanRecord& loan) {
+                        loan.NumPay = 1;
+                        loan.Years = 3;
+                    },
+                    3 + 2,
+                    {{0, " 1992           \t"}, {2, " 1994           \t"}, {4, TotalLine}}},
+        // Quarters start from the quarter of the first month and close after
+        // the fourth, whatever the year end.
+        ListingCase{"quarters",
+                    [](LoanRecord& loan) {
+                        loan.NumPay = 4;
+                        loan.Stmnth = 4;
+                        loan.Enmnth = 1;
+                    },
+                    0,
+                    {{0, " Second         "}, {2, " Fourth         "}, {4, YearLine + "1992: "}}},
+        // Half months label two lines each.
+        ListingCase{"half_months",
+                    [](LoanRecord& loan) {
+                        loan.NumPay = 24;
+                        loan.Enmnth = 5;
+                    },
+                    0,
+                    {{0, " January        "},
+                     {1, " January        "},
+                     {11, " June           "},
+                     {13, YearLine + "1992: "}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Listing, balloon_payment_ends_the_listing_right_aligned_and_closes_its_year)
-{
-    LoanRecord loan;
-    loan.Balloon = 12;
-    const auto lines = linesOf(listingOf(loan));
-    ASSERT_EQ(lines.size(), 12u + 3 + 2);
-    EXPECT_EQ(lines[11].substr(0, 16), " December       ");
-    EXPECT_EQ(lines[11].substr(16, 10), "\t 99518.47");
-    EXPECT_EQ(lines[11].substr(lines[11].size() - 9), "\t\t   0.00");
-    EXPECT_EQ(lines[13], "\t\t       Interest paid for 1992: $ 10225.74");
-    EXPECT_EQ(lines.back(), "\t\t       Total Interest Paid: $ 10225.74");
-}
-
-TEST(Listing, year_ending_in_june_reports_the_calendar_year_that_closes_it)
-{
-    LoanRecord loan;
-    loan.Stmnth = 6;
-    loan.Enmnth = 5;
-    const auto lines = linesOf(listingOf(loan));
-    EXPECT_EQ(lines[0].substr(0, 16), " July           ");
-    EXPECT_EQ(lines[11].substr(0, 16), " June           ");
-    EXPECT_EQ(lines[13].substr(0, 34), "\t\t       Interest paid for 1993: $");
-}
-
-TEST(Listing, payments_after_the_last_year_end_appear_only_in_the_total)
-{
-    LoanRecord loan;
-    loan.Years = 1;
-    loan.Months = 3;
-    const auto lines = linesOf(listingOf(loan));
-    ASSERT_EQ(lines.size(), 15u + 3 + 2);
-    EXPECT_EQ(lines[13].substr(0, 33), "\t\t       Interest paid for 1992: ");
-    EXPECT_EQ(lines[17].substr(0, 16), " March          ");
-    EXPECT_EQ(lines[18], "");
-    EXPECT_EQ(lines[19].substr(0, 30), "\t\t       Total Interest Paid: ");
-}
-
-TEST(Listing, annual_payments_are_labelled_by_year_with_only_a_total)
-{
-    LoanRecord loan;
-    loan.NumPay = 1;
-    loan.Years = 3;
-    const auto lines = linesOf(listingOf(loan));
-    ASSERT_EQ(lines.size(), 3u + 2);
-    EXPECT_EQ(lines[0].substr(0, 17), " 1992           \t");
-    EXPECT_EQ(lines[2].substr(0, 17), " 1994           \t");
-    EXPECT_EQ(lines[4].substr(0, 30), "\t\t       Total Interest Paid: ");
-}
-
-TEST(Listing, quarters_start_from_the_quarter_of_the_first_month_and_close_after_the_fourth)
-{
-    LoanRecord loan;
-    loan.NumPay = 4;
-    loan.Stmnth = 4;
-    loan.Enmnth = 1;
-    const auto lines = linesOf(listingOf(loan));
-    EXPECT_EQ(lines[0].substr(0, 16), " Second         ");
-    EXPECT_EQ(lines[2].substr(0, 16), " Fourth         ");
-    EXPECT_EQ(lines[4].substr(0, 33), "\t\t       Interest paid for 1992: ");
-}
-
-TEST(Listing, half_months_label_two_lines_each)
-{
-    LoanRecord loan;
-    loan.NumPay = 24;
-    loan.Enmnth = 5;
-    const auto lines = linesOf(listingOf(loan));
-    EXPECT_EQ(lines[0].substr(0, 16), " January        ");
-    EXPECT_EQ(lines[1].substr(0, 16), " January        ");
-    EXPECT_EQ(lines[11].substr(0, 16), " June           ");
-    EXPECT_EQ(lines[13].substr(0, 33), "\t\t       Interest paid for 1992: ");
-}
-
-TEST(Listing, refused_loan_builds_nothing)
+TEST(ListingRefusal, refused_loan_builds_nothing)
 {
     LoanRecord loan;
     loan.Years = 0;

@@ -82,8 +82,11 @@ TEST(Schedule, rule_of_78_on_360_payments_gives_the_first_payment_its_share)
     LoanRecord loan;
     loan.Intsw = RuleOf78;
     Computed c{loan};
-    const double share = std::ceil(360.0L / 64980 * c.loan.TotalInterest * 100) / 100;
-    EXPECT_DOUBLE_EQ(c[1].Interest, share);
+    // 360 / 64980 of 222591.05 is 1233.1914..., rounded up to the cent; the
+    // second payment carries 359 / 64980.
+    EXPECT_DOUBLE_EQ(c[1].Interest, 1233.20);
+    EXPECT_DOUBLE_EQ(c[2].Interest, 1229.77);
+    EXPECT_NEAR(c.loan.TotalInterest, 222591.05, 1e-6);
 }
 
 TEST(Schedule, an_unknown_interest_switch_computes_simple_interest)

@@ -1,5 +1,6 @@
 // Prints through the Qt backend into real PDF files and reads them back with
-// poppler's pdftotext and pdfinfo.
+// poppler's pdftotext and pdfinfo; and the PDF document's file, which only a
+// completed document writes, through the guarded writer.
 #include "layouts/comparison_paint.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
@@ -7,8 +8,12 @@
 #include "model/loan_record.h"
 #include "model/schedule.h"
 #include "printing/painter_surface.h"
+#include "printing/pdf_document.h"
 #include "printing/print_job_test_support.h"
+#include "support/printed_lines.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -19,6 +24,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvant;
 
@@ -70,6 +79,28 @@ int occurrences(const QString& text, const QString& what)
     return static_cast<int>(text.count(what));
 }
 
+QByteArray fileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isFifo(const QString& fileName)
+{
+    struct stat info {};
+    return lstat(QFile::encodeName(fileName).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// The names in `folder`, as the file system has them.
+QList<QByteArray> entryNames(const QTemporaryDir& folder)
+{
+    QList<QByteArray> names;
+    for (const QString& name :
+         QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        names << QFile::encodeName(name);
+    return names;
+}
+
 } // namespace
 
 class PdfPrintout : public QObject {
@@ -94,17 +125,9 @@ private slots:
         const QString& text = printout.text;
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
 
-        QVERIFY(hasLine(text, "\\[ AMORTIZATION SCHEDULE \\]"));
-        QVERIFY(hasLine(text, "Mortgage Amount: \\$100000\\.00\\s+Payments: 360"));
-        QVERIFY(hasLine(text, "Interest Rate: 10\\.25%\\s+Payment Amount: \\$ 896\\.11"));
-        QVERIFY(hasLine(text, "PRINCIPAL\\s+INTEREST\\s+BALANCE\\s+PAYMENT #"));
-        QVERIFY(hasLine(text, "January\\s+41\\.94\\s+854\\.17\\s+99958\\.06\\s+01"));
-        QVERIFY(hasLine(text, "Interest Paid for 1992: \\$ 10225\\.74"));
-        QVERIFY(hasLine(text, "December\\s+880\\.04\\s+7\\.52\\s+0\\.00\\s+360"));
-        QVERIFY(hasLine(text, "Interest Paid for 2021: \\$ 573\\.20"));
-        QVERIFY(hasLine(text, "Total Interest Paid: \\$ 222591\\.05"));
-        QVERIFY(hasLine(text, "End of Amortization"));
-        QCOMPARE(occurrences(text, "Interest Paid for "), 30);
+        for (const char* line : testing_support::PrintedScheduleLines)
+            QVERIFY2(hasLine(text, QString::fromUtf8(line)), line);
+        QCOMPARE(occurrences(text, "Interest Paid for "), testing_support::PrintedScheduleYearLines);
 
         // One title and one column header a page; the same page count as the
         // layout gives on a recorder with this font's metrics.
@@ -122,13 +145,8 @@ private slots:
         });
         QCOMPARE(printout.pdfPages, 1);
         const QString& text = printout.text;
-        QVERIFY(hasLine(text, "PAYMENT TABLE"));
-        QVERIFY(hasLine(text, "Mortgage Amount:\\s+\\$ 100000\\.00\\s+Payments:\\s+360"));
-        QVERIFY(hasLine(text, "RATES\\s+100000\\s+101000\\s+102000\\s+103000\\s+104000\\s+105000\\s+106000"));
-        QVERIFY(hasLine(
-            text,
-            "10\\.25\\s+896\\.10\\s+905\\.06\\s+914\\.02\\s+922\\.98\\s+931\\.95\\s+940\\.91\\s+949\\.87"));
-        QVERIFY(hasLine(text, "13\\.00\\s+1106\\.20.*1172\\.57"));
+        for (const char* line : testing_support::PrintedPaymentTableLines)
+            QVERIFY2(hasLine(text, QString::fromUtf8(line)), line);
     }
 
     void mortgage_table_prints_on_one_page()
@@ -138,12 +156,8 @@ private slots:
         });
         QCOMPARE(printout.pdfPages, 1);
         const QString& text = printout.text;
-        QVERIFY(hasLine(text, "MORTGAGE TABLE"));
-        QVERIFY(hasLine(
-            text, "Total\\s+\\$160248\\s+\\$196193\\s+\\$235596\\s+\\$277917\\s+\\$322600\\s+\\$369121"));
-        QVERIFY(hasLine(text, "Years\\s+10\\s+15\\s+20\\s+25\\s+30\\s+35"));
-        QVERIFY(hasLine(text, "Monthly\\s+\\$1335\\.40\\s+\\$1089\\.96\\s+\\$981\\.65\\s+\\$926\\.39\\s+\\$"
-                              "896\\.11\\s+\\$878\\.86"));
+        for (const char* line : testing_support::PrintedMortgageTableLines)
+            QVERIFY2(hasLine(text, QString::fromUtf8(line)), line);
     }
 
     void job_stopped_after_the_first_page_hands_over_no_more_pages()
@@ -191,6 +205,104 @@ private slots:
                 }
             QVERIFY2(colored > 100 && white > 100, qPrintable(QString("bar at %1").arg(left)));
         }
+    }
+
+    void pdf_document_replaces_its_file_only_once_the_document_is_complete()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("payment.pdf");
+        QFile old(fileName);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        PdfDocument document(fileName, QStringLiteral("Payment Table"));
+        QVERIFY(document.begin());
+        QVERIFY(PrintPaymentTable(document.surface(), LoanRecord{}).ok());
+        QCOMPARE(fileBytes(fileName), QByteArray("old"));
+        QVERIFY2(document.commit(), qPrintable(document.errorString()));
+        QVERIFY(fileBytes(fileName).startsWith("%PDF-"));
+        QCOMPARE(testing::pdfInfo(fileName, QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(entryNames(folder), QList<QByteArray>{"payment.pdf"});
+    }
+
+    void abandoned_pdf_document_writes_nothing()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("schedule.pdf");
+        {
+            PdfDocument document(fileName, QStringLiteral("Amortization"));
+            QVERIFY(document.begin());
+            LoanRecord loan;
+            auto table = std::make_unique<ScheduleTable>();
+            document.surface().setAbortProcedure([] { return false; });
+            QVERIFY(PrintSchedule(document.surface(), loan, *table).ok());
+            QVERIFY(!document.completed());
+            QVERIFY(!document.commit());
+        }
+        {
+            PdfDocument document(fileName, QStringLiteral("Amortization"));
+            QVERIFY(document.begin());
+            document.surface().drawText(0, 0, "left open");
+        }
+        QVERIFY(entryNames(folder).isEmpty());
+    }
+
+    void pdf_document_refuses_a_target_that_is_not_a_file_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fifo") << "fifo"
+                              << "not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "is a folder";
+        QTest::newRow("name ending in a slash") << "new/"
+                                                << "is a folder";
+        QTest::newRow("missing folder") << "missing/out.pdf"
+                                        << "No such file or directory";
+    }
+
+    void pdf_document_refuses_a_target_that_is_not_a_file()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath("fifo")).constData(), 0666) == 0);
+        QVERIFY(QDir(folder.path()).mkdir("folder"));
+        const QList<QByteArray> before = entryNames(folder);
+        PdfDocument document(folder.filePath(name), QStringLiteral("Amortization"));
+        QVERIFY(!document.begin());
+        QCOMPARE(document.errorString(), reason);
+        QCOMPARE(entryNames(folder), before);
+        QVERIFY(isFifo(folder.filePath("fifo")));
+    }
+
+    void target_that_became_a_fifo_while_drawing_is_refused_and_kept()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("out.pdf");
+        PdfDocument document(fileName, QStringLiteral("Payment Table"));
+        QVERIFY(document.begin());
+        QVERIFY(PrintPaymentTable(document.surface(), LoanRecord{}).ok());
+        QVERIFY(mkfifo(QFile::encodeName(fileName).constData(), 0666) == 0);
+        QVERIFY(!document.commit());
+        QCOMPARE(document.errorString(), QStringLiteral("not a regular file"));
+        QVERIFY(isFifo(fileName));
+        QCOMPARE(entryNames(folder), QList<QByteArray>{"out.pdf"});
+    }
+
+    void name_given_as_bytes_is_used_byte_for_byte()
+    {
+        QTemporaryDir folder;
+        const QByteArray name("caf\xe9 \xff.pdf"); // Latin-1, not UTF-8
+        PdfDocument document(QFile::encodeName(folder.path()).toStdString() + "/" + name.toStdString(),
+                             QStringLiteral("Payment Table"));
+        QVERIFY(document.begin());
+        QVERIFY(PrintPaymentTable(document.surface(), LoanRecord{}).ok());
+        QVERIFY2(document.commit(), qPrintable(document.errorString()));
+        const std::string written = QFile::encodeName(folder.path()).toStdString() + "/" + name.toStdString();
+        struct stat info {};
+        const bool found = stat(written.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+        unlink(written.c_str()); // QTemporaryDir cannot name it to remove it
+        QVERIFY(found);
     }
 
 private:

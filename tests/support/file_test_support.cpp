@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -13,7 +14,9 @@
 #include <memory>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +145,41 @@ int runInChild(const std::function<int()>& body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::optional<std::string> runWithTimeLimit(unsigned seconds, const std::function<std::string()>& body)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return std::nullopt;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        close(channel[0]);
+        alarm(seconds);
+        const std::string text = body();
+        const bool sent = write(channel[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(channel[0], buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return text;
+}
+
 int runWithFileSizeLimit(std::size_t limit, const std::function<int()>& body)
 {
     return runInChild([&] {
@@ -151,6 +189,36 @@ int runWithFileSizeLimit(std::size_t limit, const std::function<int()>& body)
             return 100;
         return body();
     });
+}
+
+std::string makeFifo(const TemporaryFolder& folder, std::string_view name)
+{
+    const std::string path = folder.file(name);
+    if (mkfifo(path.c_str(), 0666) != 0)
+        ADD_FAILURE() << "cannot make a FIFO at " << path;
+    return path;
+}
+
+std::string makeSocket(const TemporaryFolder& folder, std::string_view name)
+{
+    const std::string path = folder.file(name);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "cannot make a socket at " << path;
+    if (fd >= 0)
+        close(fd);
+    return path;
+}
+
+std::string makeLink(const TemporaryFolder& folder, std::string_view name, const std::string& target)
+{
+    const std::string path = folder.file(name);
+    if (symlink(target.c_str(), path.c_str()) != 0)
+        ADD_FAILURE() << "cannot make a link at " << path;
+    return path;
 }
 
 std::string readBytes(const std::string& path)
@@ -181,15 +249,86 @@ unsigned permissionBits(const std::string& path)
     return stat(path.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 0u;
 }
 
-ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv)
+bool runningAsRoot()
 {
+    return geteuid() == 0;
+}
+
+namespace {
+
+void describeEntries(const std::string& folder, const std::string& prefix, std::vector<std::string>& lines)
+{
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(listing);
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0)
+            continue;
+        std::ostringstream line;
+        line << prefix << name << " type " << (info.st_mode & S_IFMT) << " mode " << std::oct
+             << (info.st_mode & 07777) << std::dec << " owner " << info.st_uid << ":" << info.st_gid
+             << " inode " << info.st_ino;
+        if (!S_ISDIR(info.st_mode))
+            line << " modified " << info.st_mtim.tv_sec << "." << info.st_mtim.tv_nsec;
+        if (S_ISREG(info.st_mode)) {
+            line << " size " << info.st_size;
+            if (info.st_size <= 65536)
+                line << " bytes [" << readBytes(path) << "]";
+        } else if (S_ISLNK(info.st_mode)) {
+            std::string target(4096, '\0');
+            const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+            target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+            line << " link " << target;
+        } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+            line << " device " << info.st_rdev;
+        }
+        lines.push_back(line.str());
+        if (S_ISDIR(info.st_mode))
+            describeEntries(path, prefix + name + "/", lines);
+    }
+}
+
+} // namespace
+
+std::string folderSnapshot(const std::string& path)
+{
+    std::vector<std::string> lines;
+    describeEntries(path, "", lines);
+    std::sort(lines.begin(), lines.end());
+    std::string snapshot;
+    for (const std::string& line : lines)
+        snapshot += line + "\n";
+    return snapshot;
+}
+
+ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string> argv, std::string_view input,
+                         std::size_t fileSizeLimit)
+{
+    const std::string inFile = folder.file(".stdin");
     const std::string outFile = folder.file(".stdout");
     const std::string errFile = folder.file(".stderr");
+    writeBytes(inFile, input);
     const int status = runInChild([&] {
+        const int in = open(inFile.c_str(), O_RDONLY);
         const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             return 126;
+        if (fileSizeLimit != 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit fileSize{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+                return 126;
+        }
         std::vector<char*> arguments;
         for (std::string& argument : argv)
             arguments.push_back(argument.data());
@@ -198,6 +337,7 @@ ProcessResult runProgram(const TemporaryFolder& folder, std::vector<std::string>
         return 127;
     });
     ProcessResult result{status, readBytes(outFile), readBytes(errFile)};
+    unlink(inFile.c_str());
     unlink(outFile.c_str());
     unlink(errFile.c_str());
     return result;

@@ -1,0 +1,26 @@
+// The command line after the command's name, read into a Request: the loan
+// files (or "-"), OUT for a command that writes a file, and the options,
+// as "--name VALUE" or "--name=VALUE"; "--" ends the options.
+#pragma once
+
+#include "cli/cli_commands.h"
+
+#include <optional>
+#include <string>
+
+namespace quorvant::cli {
+
+using Arguments = std::span<const std::string_view>;
+
+// Fills `request` for `command`; a usage problem gives its message.
+std::optional<std::string> parseRequest(const Command& command, Arguments arguments, Request& request);
+
+// The common options and the loan options, as the help lists them.
+struct OptionHelp {
+    std::string_view spelling;
+    std::string_view help;
+};
+std::span<const OptionHelp> formatOptionsHelp();
+std::span<const OptionHelp> jobsOptionHelp();
+
+} // namespace quorvant::cli

@@ -1,0 +1,253 @@
+#include "cli/batch.h"
+
+#include "cli/loan_options.h"
+#include "formats/parameter_file.h"
+#include "platform/file_bytes.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unistd.h>
+
+namespace quorvant::cli {
+namespace {
+
+constexpr std::string_view StandardInputName = "-";
+// How far the threads may run ahead of the writer, in loans a thread.
+constexpr std::size_t LoansAheadPerThread = 64;
+
+Outcome readStandardInput(std::string& bytes)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got == 0)
+            return Outcome::success();
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            bytes.clear();
+            return Outcome::refused(std::strerror(errno));
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > ReadLimit) {
+            bytes.clear();
+            return Outcome::refused("larger than 1 MiB");
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+class Runner {
+public:
+    explicit Runner(const Request& request) : m_request(request)
+    {
+        if (std::find(request.loanFiles.begin(), request.loanFiles.end(), StandardInputName) !=
+            request.loanFiles.end())
+            m_standardInput = readStandardInput(m_standardInputBytes);
+    }
+
+    std::size_t loanCount() const { return std::max<std::size_t>(m_request.loanFiles.size(), 1); }
+
+    Reply run(std::size_t index, Session& session) const
+    {
+        Reply reply;
+        const bool fromFile = !m_request.loanFiles.empty();
+        const std::string_view fileName = fromFile ? m_request.loanFiles[index] : std::string_view{};
+        session.loan.reset();
+        if (fromFile && !load(fileName, session.loan, reply))
+            return reply;
+        for (const auto& [option, value] : m_request.loanOptions)
+            (void)applyLoanOption(*option, value, session.loan); // checked before any loan was read
+        const LoanJob job{m_request, fromFile, fileName, m_request.loanFiles.size() > 1};
+        m_request.command->run(job, session, reply);
+        // Among several loans, a refusal says whose it is.
+        if (job.severalLoans && !reply.error.empty())
+            reply.error = std::string(fileName) + ": " + reply.error;
+        return reply;
+    }
+
+    // Writes one reply; false when standard output failed.
+    bool write(std::size_t index, const Reply& reply)
+    {
+        m_exitCode = std::max(m_exitCode, reply.exitCode);
+        if (!reply.error.empty()) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "quorvant-cli: %.*s\n", static_cast<int>(reply.error.size()),
+                         reply.error.data());
+        }
+        if (reply.exitCode != ExitSuccess)
+            return true;
+        if (!m_headerWritten && !reply.header.empty()) {
+            put(reply.header);
+            m_headerWritten = true;
+        }
+        if (m_request.format == Format::Text && m_request.loanFiles.size() > 1) {
+            if (m_blocksWritten++ > 0)
+                put("\n");
+            put("file: ");
+            put(m_request.loanFiles[index]);
+            put("\n");
+            put(reply.body);
+            if (!reply.body.empty() && reply.body.back() != '\n')
+                put("\n");
+        } else {
+            put(reply.body);
+        }
+        return !std::ferror(stdout);
+    }
+
+    // The exit code after the last reply; flushes standard output.
+    int finish()
+    {
+        const bool flushed = std::fflush(stdout) == 0;
+        const int error = errno;
+        if (!flushed || std::ferror(stdout)) {
+            std::fprintf(stderr, "quorvant-cli: cannot write standard output: %s\n", std::strerror(error));
+            return ExitFailure;
+        }
+        return m_exitCode;
+    }
+
+private:
+    bool load(std::string_view fileName, LoanRecord& loan, Reply& reply) const
+    {
+        if (fileName == StandardInputName) {
+            if (!m_standardInput) {
+                reply.fail("cannot read standard input: " + m_standardInput.reason());
+                return false;
+            }
+            readParameters(m_standardInputBytes, loan);
+            return true;
+        }
+        std::string bytes;
+        const Outcome read = readWholeFile(std::string(fileName), bytes);
+        if (!read) {
+            reply.fail("cannot read " + std::string(fileName) + ": " + read.reason());
+            return false;
+        }
+        readParameters(bytes, loan);
+        return true;
+    }
+
+    static void put(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+
+    const Request& m_request;
+    Outcome m_standardInput = Outcome::success();
+    std::string m_standardInputBytes;
+    int m_exitCode = ExitSuccess;
+    bool m_headerWritten = false;
+    std::size_t m_blocksWritten = 0;
+};
+
+// The replies of the threads, handed to the writer in the order of the loans.
+class OrderedReplies {
+public:
+    OrderedReplies(std::size_t count, std::size_t ahead) : m_slots(count), m_ahead(ahead) {}
+
+    // The next loan for a thread, once the writer is near enough; none when
+    // every loan is taken or the writer stopped.
+    std::optional<std::size_t> take()
+    {
+        const std::size_t index = m_next.fetch_add(1);
+        if (index >= m_slots.size())
+            return std::nullopt;
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [&] { return m_stopped || index < m_written + m_ahead; });
+        if (m_stopped)
+            return std::nullopt;
+        return index;
+    }
+
+    void put(std::size_t index, Reply reply)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_slots[index] = std::move(reply);
+        if (index == m_written)
+            m_ready.notify_one();
+    }
+
+    // Waits for the reply of loan `index`, the next one to write.
+    Reply wait(std::size_t index)
+    {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] { return m_slots[index].has_value(); });
+        Reply reply = std::move(*m_slots[index]);
+        m_slots[index].reset();
+        return reply;
+    }
+
+    void written(std::size_t index)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_written = index + 1;
+        m_room.notify_all();
+    }
+
+    void stop()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopped = true;
+        m_room.notify_all();
+    }
+
+private:
+    std::vector<std::optional<Reply>> m_slots;
+    const std::size_t m_ahead;
+    std::atomic<std::size_t> m_next{0};
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_room;
+    std::size_t m_written = 0;
+    bool m_stopped = false;
+};
+
+int runInThreads(Runner& runner, unsigned threadCount)
+{
+    const std::size_t count = runner.loanCount();
+    OrderedReplies replies(count, LoansAheadPerThread * threadCount);
+    std::vector<std::jthread> threads;
+    threads.reserve(threadCount);
+    for (unsigned t = 0; t < threadCount; ++t)
+        threads.emplace_back([&] {
+            const auto session = std::make_unique<Session>();
+            while (const std::optional<std::size_t> index = replies.take())
+                replies.put(*index, runner.run(*index, *session));
+        });
+    for (std::size_t index = 0; index < count; ++index) {
+        if (!runner.write(index, replies.wait(index))) {
+            replies.stop();
+            break;
+        }
+        replies.written(index);
+    }
+    threads.clear();
+    return runner.finish();
+}
+
+} // namespace
+
+int runRequest(const Request& request)
+{
+    Runner runner(request);
+    const std::size_t count = runner.loanCount();
+    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threadCount =
+        static_cast<unsigned>(std::min<std::size_t>(request.jobs != 0 ? request.jobs : processors, count));
+    if (threadCount > 1)
+        return runInThreads(runner, threadCount);
+
+    const auto session = std::make_unique<Session>();
+    for (std::size_t index = 0; index < count; ++index)
+        if (!runner.write(index, runner.run(index, *session)))
+            break;
+    return runner.finish();
+}
+
+} // namespace quorvant::cli

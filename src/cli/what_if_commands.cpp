@@ -1,0 +1,221 @@
+// larger-payment, balance and table: the what-ifs of a schedule window and
+// the two comparison tables.
+#include "cli/cli_commands.h"
+#include "cli/loan_output.h"
+
+#include "model/comparison.h"
+#include "model/format.h"
+#include "model/schedule.h"
+#include "model/text_values.h"
+#include "model/what_if.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace quorvant::cli {
+namespace {
+
+// A decimal number and nothing else: an optional sign, digits with an
+// optional decimal point, an optional exponent.
+bool isDecimalNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+bool isWholeNumber(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The payment number of --after; a number too large for a long has no
+// payment either, and is refused as such.
+long paymentNumber(std::string_view text)
+{
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} ? value : LONG_MAX;
+}
+
+int writePaymentTable(const LoanJob& job, const PaymentGridResult& grid, Reply& reply)
+{
+    switch (job.request.format) {
+    case Format::Text:
+        reply.body += "  rate";
+        for (const double amount : grid.amounts)
+            appendFixed(reply.body, amount, 12, 2);
+        reply.body += '\n';
+        for (std::size_t i = 0; i < grid.percents.size(); ++i) {
+            appendFixed(reply.body, grid.percents[i], 6, 2);
+            for (const double payment : grid.payments[i])
+                appendFixed(reply.body, payment, 12, 2);
+            reply.body += '\n';
+        }
+        break;
+    case Format::Csv:
+        beginCsvHeader(job, reply).text("rate").text("amount").text("payment").endRow();
+        for (std::size_t i = 0; i < grid.percents.size(); ++i)
+            for (std::size_t j = 0; j < grid.amounts.size(); ++j)
+                beginCsvRow(job, reply)
+                    .money(grid.percents[i])
+                    .money(grid.amounts[j])
+                    .money(grid.payments[i][j])
+                    .endRow();
+        break;
+    case Format::Json: {
+        JsonWriter json = beginJsonLine(job, reply);
+        json.key("amounts").beginArray();
+        for (const double amount : grid.amounts)
+            json.money(amount);
+        json.endArray().key("rates").beginArray();
+        for (const double percent : grid.percents)
+            json.money(percent);
+        json.endArray().key("payments").beginArray();
+        for (const auto& row : grid.payments) {
+            json.beginArray();
+            for (const double payment : row)
+                json.money(payment);
+            json.endArray();
+        }
+        json.endArray();
+        endJsonLine(json, reply);
+        break;
+    }
+    }
+    return ExitSuccess;
+}
+
+int writeMortgageTable(const LoanJob& job, const MortgageComparisonResult& rows, Reply& reply)
+{
+    switch (job.request.format) {
+    case Format::Text:
+        reply.body += "years     payment         total\n";
+        for (const MortgageRow& row : rows) {
+            appendInteger(reply.body, row.years, 5);
+            appendFixed(reply.body, row.payment, 12, 2);
+            appendFixed(reply.body, row.total, 14, 2);
+            reply.body += '\n';
+        }
+        break;
+    case Format::Csv:
+        beginCsvHeader(job, reply).text("years").text("payment").text("total").endRow();
+        for (const MortgageRow& row : rows)
+            beginCsvRow(job, reply).integer(row.years).money(row.payment).money(row.total).endRow();
+        break;
+    case Format::Json: {
+        JsonWriter json = beginJsonLine(job, reply);
+        json.key("rows").beginArray();
+        for (const MortgageRow& row : rows)
+            json.beginObject()
+                .key("years")
+                .integer(row.years)
+                .key("payment")
+                .money(row.payment)
+                .key("total")
+                .money(row.total)
+                .endObject();
+        json.endArray();
+        endJsonLine(json, reply);
+        break;
+    }
+    }
+    return ExitSuccess;
+}
+
+} // namespace
+
+std::optional<std::string> checkLargerPaymentOptions(const Request& request)
+{
+    const std::optional<std::string_view> additional = request.option("--additional");
+    if (!additional)
+        return std::string("larger-payment needs --additional AMOUNT");
+    if (!isDecimalNumber(*additional) || !std::isfinite(decimalValue(*additional)))
+        return "--additional needs an amount, not '" + std::string(*additional) + "'";
+    return std::nullopt;
+}
+
+int runLargerPayment(const LoanJob& job, Session& session, Reply& reply)
+{
+    LoanRecord& loan = session.loan;
+    if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
+        return reply.refuse(computed);
+    if (loan.Intsw == RuleOf78)
+        return reply.refuse(Outcome::refused("Use for simple interest loans only."));
+    const double additional = decimalValue(*job.request.option("--additional"));
+    const LargerPaymentResult result = LargerPaymentWhatIf(loan, session.table, additional);
+    if (!std::isfinite(result.interestSaved))
+        return reply.refuse(Outcome::refused("The interest saved is too large to compute."));
+    const Figure figures[] = {
+        integer("payments", result.newDuration),
+        money("interest_saved", result.interestSaved),
+    };
+    return writeFigures(job, figures, reply);
+}
+
+std::optional<std::string> checkBalanceOptions(const Request& request)
+{
+    const std::optional<std::string_view> after = request.option("--after");
+    if (!after)
+        return std::string("balance needs --after N");
+    if (!isWholeNumber(*after))
+        return "--after needs a payment number, not '" + std::string(*after) + "'";
+    return std::nullopt;
+}
+
+int runBalance(const LoanJob& job, Session& session, Reply& reply)
+{
+    if (const Outcome computed = PrepareAndCompute(session.loan, session.table); !computed)
+        return reply.refuse(computed);
+    const long after = paymentNumber(*job.request.option("--after"));
+    const BalanceResult result = RemainingBalanceAt(session.loan, session.table, after);
+    if (!result.outcome)
+        return reply.refuse(result.outcome);
+    const Figure figures[] = {integer("after", after), money("balance", result.balance)};
+    return writeFigures(job, figures, reply);
+}
+
+std::optional<std::string> checkTableOptions(const Request& request)
+{
+    if (request.option("--payment").has_value() == request.option("--mortgage").has_value())
+        return std::string("table needs either --payment or --mortgage");
+    return std::nullopt;
+}
+
+int runTable(const LoanJob& job, Session& session, Reply& reply)
+{
+    if (job.request.option("--payment")) {
+        PaymentGridResult grid;
+        if (const Outcome computed = PaymentGrid(session.loan, grid); !computed)
+            return reply.refuse(computed);
+        return writePaymentTable(job, grid, reply);
+    }
+    MortgageComparisonResult rows;
+    if (const Outcome computed = MortgageComparison(session.loan, rows); !computed)
+        return reply.refuse(computed);
+    return writeMortgageTable(job, rows, reply);
+}
+
+} // namespace quorvant::cli

@@ -1,0 +1,29 @@
+// Comma-separated values as RFC 4180 has them, for quorvant-cli: fields
+// separated by commas, each record ending in CRLF, and a field quoted (its
+// quotes doubled) only when it holds a comma, a quote or a line break.
+// Money has two decimals by the program's own "%.2f" formatter.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvant {
+
+class CsvWriter {
+public:
+    explicit CsvWriter(std::string& out) : m_out(out) {}
+
+    CsvWriter& text(std::string_view value);
+    CsvWriter& integer(long value);
+    CsvWriter& money(double value);
+    // Ends the record.
+    CsvWriter& endRow();
+
+private:
+    void beforeField();
+
+    std::string& m_out;
+    bool m_rowStarted = false;
+};
+
+} // namespace quorvant

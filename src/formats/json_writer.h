@@ -1,0 +1,42 @@
+// JSON as quorvant-cli writes it: one value built into a string as it goes,
+// with no library's number printing in the way. Money is written with
+// exactly two decimals by the program's own "%.2f" formatter; a text is
+// escaped so that any bytes give valid JSON.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvant {
+
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : m_out(out) {}
+
+    JsonWriter& beginObject();
+    JsonWriter& endObject();
+    JsonWriter& beginArray();
+    JsonWriter& endArray();
+    // The name of the next member of the open object.
+    JsonWriter& key(std::string_view name);
+
+    // A string. Control characters, quotes and backslashes are escaped;
+    // bytes that are not UTF-8 become U+FFFD, since JSON has no bytes.
+    JsonWriter& text(std::string_view value);
+    JsonWriter& integer(long value);
+    // "%.2f"; null for a value that is not finite, which JSON cannot hold.
+    JsonWriter& money(double value);
+
+private:
+    void beforeValue();
+
+    std::string& m_out;
+    std::vector<bool> m_hasMembers; // one entry per open object or array
+    bool m_afterKey = false;
+};
+
+// Appends `value` as a quoted JSON string.
+void appendJsonString(std::string& out, std::string_view value);
+
+} // namespace quorvant

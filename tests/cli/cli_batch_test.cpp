@@ -1,0 +1,393 @@
+// Loans as scripts give them: standard input and output, several files in
+// one call (in threads, in order, one of them failing), loan options over a
+// file or alone, refused values, usage errors, help and version.
+#include "cli/cli_fixture.h"
+#include "formats/spreadsheet_export.h"
+
+#include <memory>
+#include <ostream>
+
+namespace quorvant {
+namespace {
+
+using namespace testing_support;
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
+TEST_F(CliTest, dash_reads_the_loan_from_standard_input)
+{
+    const std::string loan = readBytes(dataFile("hand-edited.qrv"));
+    const ProcessResult result = run({"summary", "-", "--json"}, loan);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> values = readBack("json", result.out);
+    EXPECT_TRUE(contains(values, "0.file=-"));
+    EXPECT_TRUE(contains(values, "0.payments=60"));
+    EXPECT_TRUE(contains(values, "0.interest_method=rule of 78"));
+}
+
+TEST_F(CliTest, dash_as_out_writes_the_export_to_standard_output)
+{
+    const ProcessResult result = run({"export", "-", "-"}, readBytes(dataFile("balloon.qrv")));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    LoanRecord loan;
+    loan.Balloon = 120;
+    const auto table = std::make_unique<ScheduleTable>();
+    std::string expected;
+    ASSERT_TRUE(exportScheduleText(loan, *table, expected).ok());
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{});
+}
+
+TEST_F(CliTest, standard_input_is_read_up_to_one_mebibyte)
+{
+    std::string loan = "[Quorvant]\r\nYears=15\r\n";
+    loan.resize(MiB, ';');
+    const ProcessResult whole = run({"summary", "-"}, loan);
+    EXPECT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_TRUE(contains(linesOf(whole.out), "payments: 180")) << whole.out;
+
+    loan.push_back(';');
+    const ProcessResult larger = run({"summary", "-"}, loan);
+    EXPECT_EQ(larger.exitCode, 1);
+    EXPECT_EQ(larger.out, "");
+    EXPECT_EQ(larger.err, "quorvant-cli: cannot read standard input: larger than 1 MiB\n");
+}
+
+TEST_F(CliTest, several_files_keep_their_order_and_a_failing_one_is_named_while_the_others_go_on)
+{
+    const std::string missing = m_folder.file("missing.qrv");
+    const ProcessResult result =
+        run({"summary", "--json", dataFile("default.qrv"), missing, dataFile("hand-edited.qrv")});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::vector<std::string> values = readBack("json", result.out);
+    EXPECT_TRUE(contains(values, "0.file=" + dataFile("default.qrv")));
+    EXPECT_TRUE(contains(values, "1.file=" + dataFile("hand-edited.qrv")));
+    EXPECT_FALSE(containsLineStartingWith(values, "2."));
+    EXPECT_TRUE(result.err.starts_with("quorvant-cli: cannot read " + missing + ": ")) << result.err;
+    EXPECT_TRUE(result.err.ends_with(": No such file or directory\n")) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+}
+
+TEST_F(CliTest, exit_code_is_the_worst_of_the_loans)
+{
+    const std::string missing = m_folder.file("missing.qrv");
+    struct Case {
+        std::vector<std::string> files;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{dataFile("default.qrv"), dataFile("balloon.qrv")}, 0},
+        {{dataFile("default.qrv"), missing}, 1},
+        {{dataFile("zero-rate.qrv"), dataFile("default.qrv")}, 2},
+        {{missing, dataFile("zero-rate.qrv"), dataFile("default.qrv")}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"summary", "--format", "csv"};
+        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
+        const ProcessResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+        // Every loan that could be computed is there, under one header.
+        const std::vector<std::string> rows = readBack("csv", result.out);
+        EXPECT_EQ(rows.front(), "0:file|payment|payments|total_interest|interest_method");
+        EXPECT_TRUE(
+            containsLineEndingWith(rows, ":" + dataFile("default.qrv") + "|896.11|360|222591.05|simple"));
+    }
+    const ProcessResult refused = run({"summary", dataFile("zero-rate.qrv"), dataFile("default.qrv")});
+    EXPECT_TRUE(
+        refused.err.starts_with("quorvant-cli: " + dataFile("zero-rate.qrv") + ": The interest rate is 0"))
+        << refused.err;
+}
+
+TEST_F(CliTest, text_of_several_loans_names_each_file_before_its_figures)
+{
+    const ProcessResult result =
+        run({"larger-payment", "--additional", "100", dataFile("default.qrv"), dataFile("balloon.qrv")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "file: " + dataFile("default.qrv") +
+                              "\npayments: 230\ninterest saved: 94396.47\n\nfile: " +
+                              dataFile("balloon.qrv") + "\npayments: 230\ninterest saved: 94396.47\n");
+}
+
+TEST_F(CliTest, threads_give_the_same_output_in_the_order_the_files_were_given)
+{
+    std::vector<std::string> files;
+    for (int i = 0; i < 300; ++i) {
+        files.push_back(m_folder.file("loan" + std::to_string(i) + ".qrv"));
+        writeBytes(files.back(), "[Quorvant]\nAmount=" + std::to_string(1000 + 97 * i) +
+                                     ".00\nYears=" + std::to_string(1 + i % 35) + "\n");
+    }
+    files[150] = m_folder.file("missing.qrv");
+    const auto schedules = [&](const char* jobs) {
+        std::vector<std::string> arguments = {"schedule", "--format", "csv", "--jobs", jobs};
+        arguments.insert(arguments.end(), files.begin(), files.end());
+        return run(arguments);
+    };
+    const ProcessResult one = schedules("1");
+    const ProcessResult eight = schedules("8");
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_EQ(eight.exitCode, 1);
+    EXPECT_EQ(eight.out, one.out);
+    EXPECT_EQ(eight.err, one.err);
+    const std::vector<std::string> rows = readBack("csv", eight.out);
+    EXPECT_EQ(rows[1], "1:" + files[0] + "|1|1992|January|79.49|8.55|920.51");
+    std::size_t next = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::string file =
+            rows[i].substr(rows[i].find(':') + 1, rows[i].find('|') - rows[i].find(':') - 1);
+        if (file != files[next]) {
+            ++next;
+            if (next == 150)
+                ++next;
+            ASSERT_LT(next, files.size());
+            ASSERT_EQ(file, files[next]) << "row " << i;
+        }
+    }
+    EXPECT_EQ(next, files.size() - 1);
+}
+
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> arguments; // with the stand-ins of withFiles
+    std::vector<std::string> values;    // among the JSON read back
+};
+
+void PrintTo(const OptionCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class CliLoanOptions : public CliTest, public testing::WithParamInterface<OptionCase> {};
+
+TEST_P(CliLoanOptions, options_set_the_loan_as_the_file_reads_the_same_value)
+{
+    std::vector<std::string> arguments = withFiles(GetParam().arguments);
+    arguments.push_back("--json");
+    const ProcessResult result = run(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> values = readBack("json", result.out);
+    for (const std::string& value : GetParam().values)
+        EXPECT_TRUE(contains(values, value)) << value << "\n" << result.out.substr(0, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliLoanOptions,
+    testing::Values(
+        OptionCase{"no_file_is_the_default_loan",
+                   {"summary", "--years", "30"},
+                   {"0.payment=896.11", "0.payments=360", "0.total_interest=222591.05"}},
+        OptionCase{
+            "without_a_file_no_file_key", {"balance", "--after", "360", "--simple"}, {"0.balance=-8.55"}},
+        OptionCase{
+            "years_and_months", {"summary", "LOAN", "--years", "15", "--months=6"}, {"0.payments=186"}},
+        OptionCase{"per_year", {"summary", "LOAN", "--per-year", "4"}, {"0.payments=120"}},
+        OptionCase{"rule_of_78_over_the_file",
+                   {"summary", "LOAN", "--rule-of-78"},
+                   {"0.interest_method=rule of 78"}},
+        OptionCase{"simple_over_the_file", {"summary", "RULE78", "--simple"}, {"0.interest_method=simple"}},
+        OptionCase{"last_of_a_repeated_option_wins",
+                   {"summary", "LOAN", "--rule-of-78", "--simple", "--years", "5", "--years", "10"},
+                   {"0.interest_method=simple", "0.payments=120"}},
+        OptionCase{"amount_rate_and_years",
+                   {"summary", "--amount", "10000.00", "--rate", "12", "--years", "5", "--rule-of-78"},
+                   {"0.payment=222.45", "0.payments=60", "0.total_interest=3346.90"}},
+        OptionCase{"balloon",
+                   {"schedule", "LOAN", "--balloon", "120"},
+                   {"0.payments.119.principal=91400.49", "0.years.9.interest=9431.32"}},
+        OptionCase{"start_month_and_year_end_are_months_one_to_twelve",
+                   {"schedule", "LOAN", "--start-month", "7", "--year-end", "6", "--year", "1992"},
+                   {"0.payments.0.period=July", "0.years.0.year=1993", "0.payments.11.period=June"}},
+        OptionCase{"increment_in_thousands",
+                   {"table", "LOAN", "--payment", "--increment", "10"},
+                   {"0.amounts.1=110000.00", "0.amounts.6=160000.00"}},
+        OptionCase{"integers_by_their_leading_digits",
+                   {"summary", "LOAN", "--years", "15 years"},
+                   {"0.payments=180"}},
+        OptionCase{"integers_in_sixteen_bits", {"summary", "LOAN", "--years", "65566"}, {"0.payments=360"}},
+        OptionCase{"amount_text_by_its_decimal_value",
+                   {"summary", "LOAN", "--amount", "1,000"},
+                   {"0.payment=0.01", "0.payments=360"}},
+        OptionCase{"rate_text_cut_to_five_characters",
+                   {"summary", "LOAN", "--rate", "10.2599"},
+                   {"0.payment=896.11"}}),
+    [](const testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, loan_options_reach_the_export_and_a_description_keeps_to_one_line)
+{
+    const ProcessResult result =
+        run({"export", "--description", "Cottage\r\n[Junk] by the lake, and a long tail", "--amount",
+             "50000.00", "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "\" \",\"Cottage  [Junk] by the lake, a\"");
+    EXPECT_EQ(lines[3], "\"Mortgage\", 50000.00,\"Payments\",360");
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class CliRefusals : public CliTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CliRefusals, refused_values_exit_two_with_the_reason_and_write_nothing)
+{
+    const ProcessResult result = run(withFiles(GetParam().arguments));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string("quorvant-cli: ") + GetParam().message + "\n");
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CliRefusals,
+    testing::Values(RefusalCase{"per_year",
+                                {"summary", "LOAN", "--per-year", "5"},
+                                "--per-year is 5; it must be 1, 4, 12 or 24."},
+                    RefusalCase{"start_month_thirteen",
+                                {"schedule", "--start-month", "13"},
+                                "--start-month is 13; it must be a month from 1 (January) to 12 (December)."},
+                    RefusalCase{"year_end_zero",
+                                {"export", "LOAN", "OUT", "--year-end", "0"},
+                                "--year-end is 0; it must be a month from 1 (January) to 12 (December)."},
+                    RefusalCase{"year_end_not_a_number",
+                                {"summary", "LOAN", "--year-end", "June"},
+                                "--year-end is June; it must be a month from 1 (January) to 12 (December)."},
+                    RefusalCase{"zero_rate",
+                                {"summary", "--rate", "0"},
+                                "The interest rate is 0; a schedule needs a rate above 0%."},
+                    RefusalCase{
+                        "no_payments",
+                        {"export", "LOAN", "OUT", "--years", "0"},
+                        "The loan has no payments: a duration of 0 years and 0 further payments gives 0."}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+void PrintTo(const UsageCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class CliUsageErrors : public CliTest, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CliUsageErrors, usage_errors_exit_sixty_four_with_the_usage_on_standard_error)
+{
+    const ProcessResult result = run(withFiles(GetParam().arguments));
+    EXPECT_EQ(result.exitCode, 64);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(
+        result.err.starts_with(std::string("quorvant-cli: ") + GetParam().message + "\nusage: quorvant-cli "))
+        << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliUsageErrors,
+    testing::Values(
+        UsageCase{
+            "unknown_option", {"summary", "LOAN", "--amout", "5"}, "unknown option '--amout' for summary"},
+        UsageCase{"format_of_a_command_without_formats",
+                  {"listing", "LOAN", "--json"},
+                  "unknown option '--json' for listing"},
+        UsageCase{"unknown_format",
+                  {"summary", "LOAN", "--format", "xml"},
+                  "unknown format 'xml': text, csv or json"},
+        UsageCase{"option_without_its_value", {"summary", "LOAN", "--years"}, "--years needs a value"},
+        UsageCase{"switch_with_a_value", {"summary", "LOAN", "--simple=yes"}, "--simple takes no value"},
+        UsageCase{
+            "no_jobs", {"summary", "LOAN", "--jobs", "0"}, "--jobs needs a number of threads from 1 to 1024"},
+        UsageCase{"jobs_not_a_number",
+                  {"summary", "LOAN", "--jobs", "many"},
+                  "--jobs needs a number of threads from 1 to 1024"},
+        UsageCase{"no_loan",
+                  {"summary", "--json"},
+                  "summary needs a parameter file, - for standard input, or loan options"},
+        UsageCase{"standard_input_twice", {"summary", "-", "-"}, "standard input (-) can be read only once"},
+        UsageCase{"export_of_two_loans",
+                  {"export", "LOAN", "LOAN", "out.wkt"},
+                  "export needs a parameter file (or loan options) and the name of the file to write"},
+        UsageCase{"larger_payment_without_an_amount",
+                  {"larger-payment", "LOAN"},
+                  "larger-payment needs --additional AMOUNT"},
+        UsageCase{"additional_not_an_amount",
+                  {"larger-payment", "LOAN", "--additional", "100abc"},
+                  "--additional needs an amount, not '100abc'"},
+        UsageCase{"balance_without_a_payment", {"balance", "LOAN"}, "balance needs --after N"},
+        UsageCase{"after_not_a_number",
+                  {"balance", "LOAN", "--after", "-1"},
+                  "--after needs a payment number, not '-1'"},
+        UsageCase{"table_of_neither", {"table", "LOAN"}, "table needs either --payment or --mortgage"},
+        UsageCase{"table_of_both",
+                  {"table", "LOAN", "--payment", "--mortgage"},
+                  "table needs either --payment or --mortgage"},
+        UsageCase{"help_for_no_such_command", {"help", "amortize"}, "unknown command 'amortize'"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, double_dash_ends_the_options)
+{
+    writeBytes(m_folder.file("--years"), "[Quorvant]\nYears=10\n");
+    ScopedWorkingDirectory here(m_folder.path());
+    const ProcessResult result = run({"summary", "--", "--years"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(linesOf(result.out)[1], "payments: 120");
+}
+
+TEST_F(CliTest, version_names_the_program_and_its_version)
+{
+    const ProcessResult result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "quorvant-cli 2.5\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliTest, help_says_what_the_exit_codes_mean)
+{
+    const ProcessResult result = run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.out.find("Exit status:"), std::string::npos);
+    EXPECT_NE(result.out.find("2 when a\nloan or an option value was refused, else 1"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("--rule-of-78"), std::string::npos);
+}
+
+TEST_F(CliTest, command_help_lists_its_own_options_on_standard_output)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {{"balance", "--help"},
+         {"usage: quorvant-cli balance LOAN... --after N", "--after N", "--jobs N", "--amount X"},
+         {"--table"}},
+        {{"help", "table"},
+         {"usage: quorvant-cli table", "--payment", "--mortgage", "--format text|csv|json"},
+         {"--after"}},
+        {{"print", "LOAN", "--help"}, {"--table NAME", "--year-end M"}, {"--jobs", "--format"}},
+        {{"listing", "--help"}, {"usage: quorvant-cli listing LOAN...", "--jobs N"}, {"--format"}},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments[0];
+        EXPECT_EQ(result.err, "");
+        for (const std::string& text : c.present)
+            EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
+        for (const std::string& text : c.absent)
+            EXPECT_EQ(result.out.find(text), std::string::npos) << text << "\n" << result.out;
+    }
+}
+
+} // namespace
+} // namespace quorvant

@@ -1,0 +1,130 @@
+// The manual page and the bash completion beside the tool: the page renders
+// without warnings, both know every command and option the tool's own help
+// lists, and cmake --install puts them where man and bash look.
+#include "cli/cli_fixture.h"
+
+#include <regex>
+#include <set>
+
+namespace quorvant {
+namespace {
+
+using namespace testing_support;
+
+const std::string ManualPage = QUORVANT_CLI_SOURCE_DIR "/quorvant-cli.1";
+const std::string Completion = QUORVANT_CLI_SOURCE_DIR "/quorvant-cli.bash-completion";
+
+class CliManual : public CliTest {
+protected:
+    // The command names, as the usage lists them.
+    std::vector<std::string> commandNames()
+    {
+        std::vector<std::string> names;
+        const std::regex line("^  quorvant-cli ([a-z-]+) ");
+        for (const std::string& text : linesOf(run({"--help"}).out)) {
+            std::smatch match;
+            if (std::regex_search(text, match, line))
+                names.push_back(match[1]);
+        }
+        return names;
+    }
+
+    // Every option the command's help lists.
+    std::set<std::string> optionsOf(const std::string& command)
+    {
+        std::set<std::string> options;
+        const std::regex line("^  (--[a-z0-9-]+)");
+        for (const std::string& text : linesOf(run({command, "--help"}).out)) {
+            std::smatch match;
+            if (std::regex_search(text, match, line))
+                options.insert(match[1]);
+        }
+        return options;
+    }
+
+    // What the completion offers for the words, the last being completed.
+    std::vector<std::string> complete(const std::vector<std::string>& words)
+    {
+        std::string script = "source '" + Completion + "'; COMP_WORDS=(";
+        for (const std::string& word : words)
+            script += "'" + word + "' ";
+        script += "); COMP_CWORD=" + std::to_string(words.size() - 1) +
+                  "; _quorvant_cli; printf '%s\\n' \"${COMPREPLY[@]}\"";
+        const ProcessResult result = runProgram(m_folder, {"bash", "-c", script});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        return linesOf(result.out);
+    }
+};
+
+TEST_F(CliManual, manual_page_renders_without_warnings)
+{
+    if (runProgram(m_folder, {"groff", "-v"}).exitCode != 0)
+        GTEST_SKIP() << "groff (groff-base) is not installed";
+    const ProcessResult result = runProgram(m_folder, {"groff", "-man", "-Tutf8", "-ww", "-z", ManualPage});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliManual, manual_page_describes_every_command_and_option)
+{
+    if (runProgram(m_folder, {"groff", "-v"}).exitCode != 0)
+        GTEST_SKIP() << "groff (groff-base) is not installed";
+    // Plain text on long lines, without hyphenation, to search in.
+    const ProcessResult rendered =
+        runProgram(m_folder, {"groff", "-man", "-Tascii", "-P-cbou", "-rLL=400n", "-rHY=0", ManualPage});
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+    const std::vector<std::string> commands = commandNames();
+    ASSERT_EQ(commands.size(), 8u);
+    for (const std::string& command : commands) {
+        EXPECT_NE(rendered.out.find("\n       " + command + " "), std::string::npos) << command;
+        for (const std::string& option : optionsOf(command))
+            EXPECT_NE(rendered.out.find(option), std::string::npos) << command << " " << option;
+    }
+    for (const char* text : {"EXIT STATUS", "the highest number", "quorvant-cli 2.5"})
+        EXPECT_NE(rendered.out.find(text), std::string::npos) << text;
+}
+
+TEST_F(CliManual, completion_offers_every_command_and_each_commands_options)
+{
+    const std::vector<std::string> commands = commandNames();
+    ASSERT_FALSE(commands.empty());
+    const std::vector<std::string> offered = complete({"quorvant-cli", ""});
+    for (const std::string& command : commands) {
+        EXPECT_TRUE(contains(offered, command)) << command;
+        const std::vector<std::string> options = complete({"quorvant-cli", command, "--"});
+        const std::set<std::string> listed = optionsOf(command);
+        for (const std::string& option : listed)
+            EXPECT_TRUE(contains(options, option)) << command << " " << option;
+        for (const std::string& option : options)
+            EXPECT_TRUE(listed.contains(option))
+                << command << " offers " << option << ", which it does not take";
+    }
+    EXPECT_EQ(complete({"quorvant-cli", "lar"}), std::vector<std::string>{"larger-payment"});
+}
+
+TEST_F(CliManual, completion_offers_the_values_of_options_that_have_a_few)
+{
+    EXPECT_EQ(complete({"quorvant-cli", "summary", "--format", ""}),
+              (std::vector<std::string>{"text", "csv", "json"}));
+    EXPECT_EQ(complete({"quorvant-cli", "print", "x.qrv", "--table", "m"}),
+              std::vector<std::string>{"mortgage"});
+    EXPECT_EQ(complete({"quorvant-cli", "summary", "--per-year", "2"}), std::vector<std::string>{"24"});
+    writeBytes(m_folder.file("house.qrv"), "");
+    EXPECT_EQ(complete({"quorvant-cli", "summary", m_folder.file("ho")}),
+              std::vector<std::string>{m_folder.file("house.qrv")});
+}
+
+TEST_F(CliManual, install_puts_the_manual_page_and_the_completion_where_man_and_bash_look)
+{
+    const ProcessResult installed = runProgram(
+        m_folder, {QUORVANT_CMAKE, "--install", QUORVANT_BUILD_DIR, "--prefix", m_folder.file("usr")});
+    ASSERT_EQ(installed.exitCode, 0) << installed.err;
+    EXPECT_EQ(readBytes(m_folder.file("usr/share/man/man1/quorvant-cli.1")), readBytes(ManualPage));
+    EXPECT_EQ(readBytes(m_folder.file("usr/share/bash-completion/completions/quorvant-cli")),
+              readBytes(Completion));
+    EXPECT_TRUE(exists(m_folder.file("usr/bin/quorvant-cli")));
+}
+
+} // namespace
+} // namespace quorvant

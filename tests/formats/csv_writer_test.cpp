@@ -1,0 +1,25 @@
+#include "formats/csv_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvant {
+namespace {
+
+TEST(CsvWriter, records_end_in_crlf_and_only_fields_that_need_it_are_quoted)
+{
+    std::string out;
+    CsvWriter csv(out);
+    csv.text("file").text("payment").text("payments").endRow();
+    csv.text("plain.qrv").money(896.11).integer(360).endRow();
+    csv.text("a,b.qrv").money(-8.55).integer(-1).endRow();
+    csv.text("say \"hi\".qrv").money(0.0).integer(0).endRow();
+    csv.text("two\nlines\r.qrv").text(" padded ").text("").endRow();
+    EXPECT_EQ(out, "file,payment,payments\r\n"
+                   "plain.qrv,896.11,360\r\n"
+                   "\"a,b.qrv\",-8.55,-1\r\n"
+                   "\"say \"\"hi\"\".qrv\",0.00,0\r\n"
+                   "\"two\nlines\r.qrv\", padded ,\r\n");
+}
+
+} // namespace
+} // namespace quorvant

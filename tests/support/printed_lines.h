@@ -1,0 +1,41 @@
+// The lines the printout of the default loan shows, as patterns over the
+// text pdftotext reads back from the PDF (blanks around them are ignored).
+// The PDF printout tests and quorvant-cli print's tests check these same
+// lines, so the two cannot drift apart.
+#pragma once
+
+#include <array>
+
+namespace quorvant::testing_support {
+
+inline constexpr std::array PrintedScheduleLines = {
+    R"(\[ AMORTIZATION SCHEDULE \])",
+    R"(Mortgage Amount: \$100000\.00\s+Payments: 360)",
+    R"(Interest Rate: 10\.25%\s+Payment Amount: \$ 896\.11)",
+    R"(PRINCIPAL\s+INTEREST\s+BALANCE\s+PAYMENT #)",
+    R"(January\s+41\.94\s+854\.17\s+99958\.06\s+01)",
+    R"(Interest Paid for 1992: \$ 10225\.74)",
+    R"(December\s+880\.04\s+7\.52\s+0\.00\s+360)",
+    R"(Interest Paid for 2021: \$ 573\.20)",
+    R"(Total Interest Paid: \$ 222591\.05)",
+    R"(End of Amortization)",
+};
+// One "Interest Paid for" line for each of the 30 years.
+inline constexpr int PrintedScheduleYearLines = 30;
+
+inline constexpr std::array PrintedPaymentTableLines = {
+    R"(PAYMENT TABLE)",
+    R"(Mortgage Amount:\s+\$ 100000\.00\s+Payments:\s+360)",
+    R"(RATES\s+100000\s+101000\s+102000\s+103000\s+104000\s+105000\s+106000)",
+    R"(10\.25\s+896\.10\s+905\.06\s+914\.02\s+922\.98\s+931\.95\s+940\.91\s+949\.87)",
+    R"(13\.00\s+1106\.20.*1172\.57)",
+};
+
+inline constexpr std::array PrintedMortgageTableLines = {
+    R"(MORTGAGE TABLE)",
+    R"(Total\s+\$160248\s+\$196193\s+\$235596\s+\$277917\s+\$322600\s+\$369121)",
+    R"(Years\s+10\s+15\s+20\s+25\s+30\s+35)",
+    R"(Monthly\s+\$1335\.40\s+\$1089\.96\s+\$981\.65\s+\$926\.39\s+\$896\.11\s+\$878\.86)",
+};
+
+} // namespace quorvant::testing_support
