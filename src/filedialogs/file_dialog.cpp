@@ -268,6 +268,7 @@ void OpenFileDialog::okPressed()
     if (const std::optional<std::string> caption = frameCaptionForParameterFile(m_session.CurrentFileName))
         if (QWidget* frame = frameOf(parentWidget()))
             frame->setWindowTitle(QString::fromUtf8(*caption));
+    emit parameterFileUsed();
     done(ResultOk);
 }
 
@@ -323,9 +324,10 @@ void SaveFileAsDialog::okPressed()
             showUnableToWrite(this, QString::fromUtf8(check.finalName));
     } else {
         state.setCurrentFileName(std::move(check.finalName));
-        if (WriteParameterFile(state))
+        if (WriteParameterFile(state)) {
             state.ParametersChanged = false;
-        else
+            emit parameterFileUsed();
+        } else
             showUnableToWrite(this, QString::fromUtf8(state.CurrentFileName));
     }
     done(ResultOk);

@@ -9,6 +9,7 @@
 #include "desktop/help_engine.h"
 #include "platform/machine_facts.h"
 #include "shell/command_table.h"
+#include "shell/recent_files.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -94,6 +95,12 @@ public:
     void toggleStatusBar();  // Status Bar
     void startCalculator();  // Windows Calculator
 
+    // The recent files of the File menu: noteParameterFile puts the current
+    // parameter file first once it has been read or written.
+    RecentFiles& recentFiles() { return m_recent; }
+    void noteParameterFile();
+    void showRecentFiles();
+
     // Applies the Tool and Stat settings read at start-up (UM_APPLYBARS).
     void applyBars();
     void layoutClient(); // UM_LAYOUT
@@ -114,6 +121,9 @@ protected:
     bool event(QEvent* event) override; // hints and help requests
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A parameter file dropped on the frame opens as with File, Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     class Client;
@@ -140,6 +150,7 @@ private:
     std::map<DialogSlot, QPointer<QWidget>> m_dialogs;
     QPointer<QMdiSubWindow> m_lastActive;
     QPointer<ContextHelp> m_contextHelp;
+    RecentFiles m_recent;
     int m_scheduleCounter = 1;
     bool m_statusLineShown = true;
     bool m_closing = false;
