@@ -1,5 +1,7 @@
 #include "printing/printers.h"
 
+#include "printing/system_paper.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -170,7 +172,7 @@ QPrinter& Printers::printerSettings(const QString& deviceName)
         if (deviceName == pdfFilePrinter().deviceName) {
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setPageLayout(defaultPdfPageSetup().layout);
+            printer->setPageLayout(systemPdfPageSetup().layout);
         } else {
             printer =
                 std::make_unique<QPrinter>(QPrinterInfo::printerInfo(deviceName), QPrinter::HighResolution);

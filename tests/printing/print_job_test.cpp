@@ -85,6 +85,7 @@ private slots:
     void a_loan_the_core_refuses_shows_its_reason_and_prints_nothing();
     void no_second_job_starts_while_one_runs();
     void the_printer_properties_shape_the_next_job();
+    void the_pdf_file_printer_takes_the_systems_default_paper();
     void a_job_to_a_queue_reaches_the_spooler_complete_under_its_name();
     void a_stopped_queue_job_never_reaches_the_spooler();
     void a_spooler_that_refuses_the_job_is_reported();
@@ -119,6 +120,10 @@ void PrintJobTest::initTestCase()
 void PrintJobTest::init()
 {
     m_env.init();
+    // The system's default paper is Letter here, whatever the machine has.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    qputenv("LC_PAPER", "C");
+    qputenv("PAPERSIZE", "letter");
     testing::installFakePrinters(m_env.printing().printers());
     testing::answerPdfFileName(m_env.printing().printers(), pdfPath());
     m_frame = m_env.makeFrame();
@@ -130,6 +135,9 @@ void PrintJobTest::cleanup()
     QVERIFY(!m_env.printing().running());
     m_frame.reset();
     qputenv("PATH", m_path);
+    qunsetenv("CUPS_SERVER");
+    qunsetenv("LC_PAPER");
+    qunsetenv("PAPERSIZE");
     m_spooler.reset();
     m_env.cleanup();
 
@@ -394,6 +402,24 @@ void PrintJobTest::the_printer_properties_shape_the_next_job()
     settings.setPageLayout(before);
     QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Page size")),
              QStringLiteral("792 x 612 pts (letter)"));
+}
+
+void PrintJobTest::the_pdf_file_printer_takes_the_systems_default_paper()
+{
+    printSchedule();
+    QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Page size")),
+             QStringLiteral("612 x 792 pts (letter)"));
+    const int letterPages = testing::pdfInfo(pdfPath(), QStringLiteral("Pages")).toInt();
+    // A program started where the system prints on A4.
+    qputenv("PAPERSIZE", "a4");
+    Printing other;
+    testing::installFakePrinters(other.printers());
+    testing::answerPdfFileName(other.printers(), pdfPath());
+    other.RunPrintJob(m_frame.get(), schedulePrintJob(), [this](DrawingSurface& surface) {
+        return PrintSchedule(surface, m_env.session().loan, m_env.session().table);
+    });
+    QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
+    QVERIFY(testing::pdfInfo(pdfPath(), QStringLiteral("Pages")).toInt() != letterPages);
 }
 
 void PrintJobTest::a_job_to_a_queue_reaches_the_spooler_complete_under_its_name()
