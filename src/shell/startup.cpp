@@ -2,6 +2,7 @@
 
 #include "formats/parameter_file.h"
 #include "model/session.h"
+#include "printing/off_gui_thread.h"
 #include "printing/print_job.h"
 #include "shell/command_line.h"
 #include "shell/frame_window.h"
@@ -86,7 +87,16 @@ int runQuorvant(int& argc, char** argv)
         ReadParameterFile(*session);
     frame->applyBars();
     answerLaterStarts(instance, *frame);
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // A printer lookup a stopped job left waiting for the spooler may still
+    // be inside the spooler's library; the program does not wait for it,
+    // and ends before its libraries are torn down under it.
+    if (workLeftRunning() > 0) {
+        frame.reset();
+        std::cout.flush();
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
 
 } // namespace quorvant

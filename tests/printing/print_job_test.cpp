@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -88,6 +89,7 @@ private slots:
     void the_pdf_file_printer_takes_the_systems_default_paper();
     void a_job_to_a_queue_reaches_the_spooler_complete_under_its_name();
     void a_stopped_queue_job_never_reaches_the_spooler();
+    void stopping_while_the_spooler_takes_the_job_sends_it_nothing();
     void a_spooler_that_refuses_the_job_is_reported();
     void without_a_spooler_command_a_queue_job_cannot_start();
 
@@ -150,6 +152,7 @@ void PrintJobTest::installFakeSpooler()
     const QString script = QStringLiteral("#!/bin/sh\n"
                                           "dir='%1'\n"
                                           "printf '%s\\n' \"$@\" > \"$dir/arguments\"\n"
+                                          "[ -e \"$dir/slow\" ] && sleep 5\n"
                                           "if [ -e \"$dir/refuse\" ]; then\n"
                                           "  echo 'lp: The printer or class does not exist.' >&2; exit 1\n"
                                           "fi\n"
@@ -454,6 +457,36 @@ void PrintJobTest::a_stopped_queue_job_never_reaches_the_spooler()
     QVERIFY(m_env.printing().PrintAborted());
     QVERIFY(!QFile::exists(spoolerFile(QStringLiteral("arguments"))));
     QVERIFY(m_env.boxes().isEmpty());
+}
+
+void PrintJobTest::stopping_while_the_spooler_takes_the_job_sends_it_nothing()
+{
+    installFakeSpooler();
+    QVERIFY(writeFile(spoolerFile(QStringLiteral("slow")), ""));
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    QElapsedTimer clock;
+    m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
+        Outcome printed = PrintSchedule(surface, m_env.session().loan, m_env.session().table);
+        // The pages are done; lp now keeps the job waiting.
+        timer.start(20);
+        clock.start();
+        QTimer::singleShot(500, m_frame.get(), [] {
+            QDialog* dialog = abortDialog();
+            QVERIFY(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        return printed;
+    });
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(ticks >= 15, qPrintable(QString::number(ticks)));
+    QVERIFY(m_env.printing().PrintAborted());
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(spoolerFile(QStringLiteral("received.pdf"))));
+    QVERIFY(m_env.boxes().isEmpty());
+    QVERIFY(!abortDialog());
+    QVERIFY(m_frame->isEnabled());
 }
 
 void PrintJobTest::a_spooler_that_refuses_the_job_is_reported()
