@@ -51,6 +51,11 @@ public:
 
     // Does nothing while another job runs.
     void RunPrintJob(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine);
+    // The printout on the screen first, titled "Print Preview": the pages
+    // the job would print on the current printer, drawn by the same routine
+    // on the same drawing surface at the job's resolution. Its Print button
+    // closes it and runs the job; its page setup is the printer's.
+    void PrintPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine);
 
     bool running() const { return m_running; }
     // Whether the user stopped the running job.

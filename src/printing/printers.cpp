@@ -292,11 +292,10 @@ std::unique_ptr<PrinterDC> Printers::CreatePrinterDC(QWidget* owner, const QStri
 {
     cancelled = false;
     const PrinterPort printer = lookup.printer;
-    if (printer.isEmpty() || !lookup.installed)
+    QPrinter* settings = settingsFor(lookup);
+    if (!settings)
         return nullptr;
-    if (lookup.created && !m_settings[printer.deviceName])
-        m_settings[printer.deviceName] = std::move(lookup.created);
-    PdfPageSetup setup{printerSettings(printer.deviceName).pageLayout(), defaultPdfPageSetup().resolution};
+    PdfPageSetup setup{settings->pageLayout(), defaultPdfPageSetup().resolution};
     if (printer.isPdfFile()) {
         // The name is asked with the usual cursor, not the job's wait cursor.
         const bool waiting = QGuiApplication::overrideCursor() != nullptr;
@@ -313,8 +312,18 @@ std::unique_ptr<PrinterDC> Printers::CreatePrinterDC(QWidget* owner, const QStri
         return std::unique_ptr<PrinterDC>(new PrinterDC(printer, fileName, std::move(setup)));
     }
     auto printerDC = std::unique_ptr<PrinterDC>(new PrinterDC(printer, QString(), std::move(setup)));
-    printerDC->m_cupsOptions = cupsOptions(printerSettings(printer.deviceName));
+    printerDC->m_cupsOptions = cupsOptions(*settings);
     return printerDC;
+}
+
+QPrinter* Printers::settingsFor(PrinterLookup& lookup)
+{
+    if (lookup.printer.isEmpty() || !lookup.installed)
+        return nullptr;
+    std::unique_ptr<QPrinter>& kept = m_settings[lookup.printer.deviceName];
+    if (!kept)
+        kept = lookup.created ? std::move(lookup.created) : newPrinterSettings(lookup.printer.deviceName);
+    return kept.get();
 }
 
 } // namespace quorvant

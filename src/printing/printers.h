@@ -119,6 +119,11 @@ public:
     // reads nothing of this object once made.
     std::function<PrinterLookup()> currentPrinterLookup() const;
 
+    // The settings of the printer `lookup` found, kept from now on (those the
+    // lookup made, when the printer had none); null when there is no
+    // printer or the chosen queue is no longer installed.
+    QPrinter* settingsFor(PrinterLookup& lookup);
+
     // The context for the printer `lookup` found; null when there is none
     // (the chosen queue is no longer installed) or, with `cancelled` set,
     // when the user declined to name the PDF file.

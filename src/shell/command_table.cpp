@@ -61,6 +61,14 @@ void printSchedule(Frame& frame)
     });
 }
 
+void previewSchedule(Frame& frame)
+{
+    Session& session = frame.session();
+    frame.printing().PrintPreview(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
+        return PrintSchedule(surface, session.loan, session.table);
+    });
+}
+
 void printSetup(Frame& frame)
 {
     PrinterSetupDialog dialog(frame.printing().printers(), frame.session(), &frame);
@@ -153,6 +161,12 @@ const std::vector<CommandRow>& rows()
          .helpTopic = Command::Print,
          .separatorBefore = true,
          .handler = printSchedule},
+        {.id = Command::PrintPreview,
+         .menu = MenuTitle::File,
+         .text = "Print Pre&view...",
+         .hint = "Preview the Printed Amortization Schedule",
+         .helpTopic = Command::PrintPreview,
+         .handler = previewSchedule},
         {.id = Command::PrintSetup,
          .menu = MenuTitle::File,
          .text = "Print Set&up...",
