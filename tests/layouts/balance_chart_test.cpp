@@ -13,7 +13,7 @@
 #include <climits>
 #include <map>
 #include <memory>
-#include <regex>
+#include <string_view>
 
 namespace quorvant {
 namespace {
@@ -144,11 +144,14 @@ std::vector<PrintedYearLine> printedYearLines(LoanRecord loan)
     auto table = std::make_unique<ScheduleTable>();
     EXPECT_TRUE(PrintSchedule(surface, loan, *table).ok());
     std::vector<PrintedYearLine> found;
-    const std::regex yearLine(R"(\tInterest Paid for (\d+): \$ +(\d+\.\d\d))");
+    constexpr std::string_view Prefix = "\tInterest Paid for ";
     for (const auto& line : testing_support::printedLines(surface)) {
-        std::smatch match;
-        if (std::regex_match(line.text, match, yearLine))
-            found.push_back({std::stoi(match[1]), match[2]});
+        if (!testing_support::startsWith(line.text, Prefix))
+            continue;
+        const std::string rest = line.text.substr(Prefix.size()); // "1992: $ 10225.74"
+        const std::size_t colon = rest.find(": $ ");
+        found.push_back(
+            {std::stoi(rest.substr(0, colon)), rest.substr(rest.find_first_not_of(' ', colon + 4))});
     }
     return found;
 }

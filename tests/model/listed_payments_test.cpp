@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
+#include <string_view>
 
 namespace quorvant {
 namespace {
@@ -22,19 +22,30 @@ struct Listing {
     std::string total;
 };
 
+// What follows `prefix` in the line from `at`, up to the line's end.
+std::string restOfLine(const std::string& text, std::size_t at, std::string_view prefix)
+{
+    const std::size_t start = at + prefix.size();
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
 // The year lines and the total of the schedule window's listing.
 Listing listingOf(const LoanRecord& loan, const ScheduleTable& table)
 {
     std::string text;
     BuildScheduleListing(loan, table, text);
     Listing listing;
-    const std::regex yearLine(R"(Interest paid for (-?\d+): \$ +(-?\d+\.\d\d))");
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), yearLine);
-         match != std::sregex_iterator(); ++match)
-        listing.yearLines.push_back({std::stoi((*match)[1]), (*match)[2]});
-    std::smatch total;
-    if (std::regex_search(text, total, std::regex(R"(Total Interest Paid: \$ +(-?\d+\.\d\d))")))
-        listing.total = total[1];
+    constexpr std::string_view YearPrefix = "Interest paid for ";
+    for (std::size_t at = text.find(YearPrefix); at != std::string::npos;
+         at = text.find(YearPrefix, at + 1)) {
+        const std::string line = restOfLine(text, at, YearPrefix); // "1992: $ 10225.74"
+        const std::size_t colon = line.find(": $ ");
+        const std::size_t figure = line.find_first_not_of(' ', colon + 4);
+        listing.yearLines.push_back({std::stoi(line.substr(0, colon)), line.substr(figure)});
+    }
+    constexpr std::string_view TotalPrefix = "Total Interest Paid: $ ";
+    const std::string total = restOfLine(text, text.find(TotalPrefix), TotalPrefix);
+    listing.total = total.substr(total.find_first_not_of(' '));
     return listing;
 }
 
