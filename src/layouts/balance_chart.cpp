@@ -285,8 +285,7 @@ const Outcome& BalanceChart::compute(const LoanRecord& loan, std::optional<doubl
         LoanRecord faster = m_loan;
         m_whatIfTable[0] = m_table[0];
         const LargerPaymentResult result = LargerPaymentWhatIf(faster, m_whatIfTable, *additional);
-        m_whatIf =
-            ChartWhatIf{*additional, faster.LargerPayment, result, PaymentDateOf(m_loan, result.newDuration)};
+        m_whatIf = ChartWhatIf{faster.LargerPayment, result, PaymentDateOf(m_loan, result.newDuration)};
         for (int k = 0; k <= result.newDuration; ++k) {
             const double balance = whatIfBalanceAt(k);
             m_lowest = std::min(m_lowest, balance);

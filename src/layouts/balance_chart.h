@@ -26,7 +26,6 @@
 namespace quorvant {
 
 struct ChartWhatIf {
-    double additional = 0.0;
     double largerPayment = 0.0;
     LargerPaymentResult result; // as LargerPaymentWhatIf gives it
     PaymentDate lastPayment;    // of payment result.newDuration

@@ -1,8 +1,9 @@
 // A drawing surface that draws nothing and keeps every call, for tests of the
 // layouts: texts with their position, tab stops, font, colour and page;
-// rectangles with their brushes; lines with their points and pens; the ends of pages and documents. Its font
-// metrics follow a rule the test can replace; text widths are the character
-// count times the average character width.
+// rectangles with their brushes; lines with their points and pens; the ends
+// of pages and documents. Its font metrics follow a rule the test can
+// replace; text widths are the character count times the average character
+// width.
 #pragma once
 
 #include "layouts/drawing_surface.h"
