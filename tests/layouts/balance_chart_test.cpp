@@ -5,6 +5,7 @@
 #include "model/format.h"
 #include "model/what_if.h"
 
+#include "support/column_ranges.h"
 #include "support/print_test_support.h"
 
 #include <gtest/gtest.h>
@@ -267,22 +268,13 @@ TEST_F(BalanceChartDrawing, a_long_loan_keeps_a_few_points_a_pixel_column_and_ea
     loan.Intsw = RuleOf78; // a balance that rises and falls across the plot
     draw();
     ASSERT_EQ(chart.loan().PaymentCount, 31200);
-    std::map<int, std::pair<int, int>> range;
-    for (int k = 0; k <= 31200; ++k) {
-        const Point point{frame.xOf(k), frame.yOf(chart.balanceAt(k))};
-        auto [it, added] = range.try_emplace(point.x, point.y, point.y);
-        it->second = {std::min(it->second.first, point.y), std::max(it->second.second, point.y)};
-    }
+    std::vector<Point> everyPayment;
+    for (int k = 0; k <= 31200; ++k)
+        everyPayment.push_back({frame.xOf(k), frame.yOf(chart.balanceAt(k))});
     const std::vector<Point> line = balanceLine();
-    std::map<int, std::pair<int, int>> kept;
-    std::map<int, int> count;
-    for (const Point& point : line) {
-        ++count[point.x];
-        auto [it, added] = kept.try_emplace(point.x, point.y, point.y);
-        it->second = {std::min(it->second.first, point.y), std::max(it->second.second, point.y)};
-    }
-    EXPECT_EQ(kept, range);
-    for (const auto& [x, n] : count)
+    const auto kept = testing_support::columnRangesOf(line);
+    EXPECT_EQ(kept.range, testing_support::columnRangesOf(everyPayment).range);
+    for (const auto& [x, n] : kept.points)
         EXPECT_LE(n, 4) << "column " << x;
     EXPECT_LE(line.size(), 4u * static_cast<std::size_t>(frame.plot.right - frame.plot.left + 1));
 }

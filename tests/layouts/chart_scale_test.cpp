@@ -1,9 +1,10 @@
 #include "layouts/chart_scale.h"
 
+#include "support/column_ranges.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <random>
 
 namespace quorvant {
@@ -109,23 +110,12 @@ TEST(ColumnReducer, leaves_a_few_points_a_column_of_many_and_their_whole_range)
     std::vector<Point> line;
     std::mt19937 random(11);
     std::uniform_int_distribution<int> y(0, 1000);
-    std::map<int, std::pair<int, int>> range;
-    for (int i = 0; i < 31200; ++i) {
-        const Point point{i / 60, y(random)};
-        line.push_back(point);
-        auto [it, added] = range.try_emplace(point.x, point.y, point.y);
-        it->second = {std::min(it->second.first, point.y), std::max(it->second.second, point.y)};
-    }
+    for (int i = 0; i < 31200; ++i)
+        line.push_back({i / 60, y(random)});
     const std::vector<Point> out = reduced(line);
-    std::map<int, std::pair<int, int>> kept;
-    std::map<int, int> count;
-    for (const Point& point : out) {
-        ++count[point.x];
-        auto [it, added] = kept.try_emplace(point.x, point.y, point.y);
-        it->second = {std::min(it->second.first, point.y), std::max(it->second.second, point.y)};
-    }
-    EXPECT_EQ(kept, range);
-    for (const auto& [x, n] : count)
+    const auto kept = testing_support::columnRangesOf(out);
+    EXPECT_EQ(kept.range, testing_support::columnRangesOf(line).range);
+    for (const auto& [x, n] : kept.points)
         EXPECT_LE(n, 4) << "column " << x;
     EXPECT_EQ(out.front(), line.front());
     EXPECT_EQ(out.back(), line.back());
