@@ -3,7 +3,6 @@
 #include "layouts/printed_schedule.h"
 #include "layouts/recording_surface.h"
 #include "model/format.h"
-#include "model/what_if.h"
 
 #include "support/column_ranges.h"
 #include "support/print_test_support.h"
