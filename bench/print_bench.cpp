@@ -1,15 +1,22 @@
 // How long printing takes, through the program's PDF pages: the 360-payment
 // schedule of the default loan (several pages) beside the one-page payment
 // table, and their ratio. Each run writes a whole PDF file, from the start of
-// the document to the file under its name. Runs on the offscreen platform;
-// not a test.
-#include "model/loan_record.h"
-#include "model/schedule.h"
-#include "printing/pdf_document.h"
+// the document to the file under its name. Then the balance chart of the
+// longest loan, 31,200 payments: painted at the window's opening size, written
+// as a PNG picture and printed, each beside the computation of its schedule.
+// Runs on the offscreen platform; not a test.
+#include "layouts/balance_chart.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
+#include "model/loan_record.h"
+#include "model/schedule.h"
+#include "printing/chart_picture.h"
+#include "printing/painter_surface.h"
+#include "printing/pdf_document.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -58,6 +65,65 @@ void printPaymentTable(benchmark::State& state)
     printToPdf(state, [&](DrawingSurface& surface) { return PrintPaymentTable(surface, loan).ok(); });
 }
 
+// 24 payments a year for 1,300 years, with a larger payment tried.
+LoanRecord longestLoan()
+{
+    LoanRecord loan;
+    loan.NumPay = 24;
+    loan.Years = 1300;
+    loan.Intsw = RuleOf78;
+    return loan;
+}
+constexpr double Additional = 100.00;
+
+void computeLongestSchedule(benchmark::State& state)
+{
+    LoanRecord loan = longestLoan();
+    auto table = std::make_unique<ScheduleTable>();
+    for (auto _ : state) {
+        const Outcome computed = PrepareAndCompute(loan, *table);
+        benchmark::DoNotOptimize(computed.ok());
+        benchmark::DoNotOptimize(loan.TotalInterest);
+    }
+}
+
+// What a window's paint does: compute the chart and draw it with QPainter.
+void paintLongestChart(benchmark::State& state)
+{
+    const LoanRecord loan = longestLoan();
+    auto chart = std::make_unique<BalanceChart>();
+    QImage window(560, 360, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.fill(Qt::white);
+        const Outcome computed = chart->compute(loan, Additional);
+        benchmark::DoNotOptimize(computed.ok());
+        QPainter painter(&window);
+        PainterSurface surface(painter);
+        PaintBalanceChart(surface, *chart, window.width(), window.height());
+    }
+}
+
+void writeLongestChartPng(benchmark::State& state)
+{
+    const std::string fileName = folder().filePath(QStringLiteral("chart.png")).toStdString();
+    const LoanRecord loan = longestLoan();
+    for (auto _ : state) {
+        if (!writeChartPicture(fileName, loan, DefaultChartPictureSize, Additional)) {
+            state.SkipWithError("the picture was not written");
+            return;
+        }
+    }
+}
+
+void printLongestChart(benchmark::State& state)
+{
+    const LoanRecord loan = longestLoan();
+    auto chart = std::make_unique<BalanceChart>();
+    printToPdf(state, [&](DrawingSurface& surface) {
+        return chart->compute(loan, Additional).ok() && PrintBalanceChart(surface, *chart).ok();
+    });
+}
+
 // Keeps each benchmark's mean time beside the usual console report.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -84,6 +150,11 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     benchmark::RegisterBenchmark("PrintSchedule360ToPdf", printSchedule360)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PrintPaymentTableToPdf", printPaymentTable)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ComputeSchedule31200", computeLongestSchedule)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PaintChart31200", paintLongestChart)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("WriteChart31200Png", writeLongestChartPng)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PrintChart31200ToPdf", printLongestChart)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -93,5 +164,15 @@ int main(int argc, char** argv)
     if (schedule > 0 && table > 0)
         std::printf("360-payment schedule: %.2f ms (under 200 ms: %s); payment table: %.2f ms; ratio %.1f\n",
                     schedule, schedule < 200.0 ? "yes" : "NO", table, schedule / table);
+    const double computation = reporter.milliseconds["ComputeSchedule31200"];
+    const double paint = reporter.milliseconds["PaintChart31200"];
+    const double png = reporter.milliseconds["WriteChart31200Png"];
+    const double page = reporter.milliseconds["PrintChart31200ToPdf"];
+    if (computation > 0 && paint > 0 && png > 0 && page > 0)
+        std::printf(
+            "31200-payment chart: schedule %.2f ms; window paint %.2f ms (under 50 ms: %s, ratio %.1f); "
+            "PNG %.2f ms (under 2 s: %s, ratio %.1f); printed page %.2f ms (ratio %.1f)\n",
+            computation, paint, paint < 50.0 ? "yes" : "NO", paint / computation, png,
+            png < 2000.0 ? "yes" : "NO", png / computation, page, page / computation);
     return 0;
 }

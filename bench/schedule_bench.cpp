@@ -1,4 +1,5 @@
 #include "formats/spreadsheet_export.h"
+#include "layouts/balance_chart.h"
 #include "model/comparison.h"
 #include "model/schedule.h"
 #include "model/schedule_listing.h"
@@ -41,6 +42,10 @@ LoanRecord loanWith(int payments, Int16 interestMethod)
         loan.NumPay = 24;
         loan.Years = 35;
         loan.Months = 11;
+    } else if (payments == 31200) {
+        // The longest a parameter file can ask for in whole years.
+        loan.NumPay = 24;
+        loan.Years = 1300;
     }
     return loan;
 }
@@ -63,7 +68,57 @@ BENCHMARK(PrepareAndComputeSchedule)
     ->Args({360, SwitchYes})
     ->Args({360, RuleOf78})
     ->Args({851, SwitchYes})
-    ->Args({851, RuleOf78});
+    ->Args({851, RuleOf78})
+    ->Args({31200, SwitchYes})
+    ->Args({31200, RuleOf78});
+
+// A surface that draws nothing, so the chart's own work is what is timed.
+class DiscardingSurface : public DrawingSurface {
+public:
+    int dpiX() const override { return 96; }
+    int dpiY() const override { return 96; }
+    int pageHeight() const override { return 360; }
+    bool selectFont(const FontRequest&) override { return true; }
+    FontMetrics fontMetrics() const override { return {13, 0, 5}; }
+    int textWidth(std::string_view text) const override { return 5 * static_cast<int>(text.size()); }
+    void setTextColor(Rgb) override {}
+    void setTransparentBackground() override {}
+    void drawText(int, int, std::string_view) override {}
+    void drawTabbedText(int, int, std::string_view, std::span<const int>, int) override {}
+    void drawRectangle(const Rect&, const Brush&) override {}
+    void fillRectangle(const Rect&, const Brush&) override {}
+    void drawPolyline(std::span<const Point> points, const Pen&) override
+    {
+        benchmark::DoNotOptimize(points.data());
+    }
+    int endPage() override { return 1; }
+    void endDocument() override {}
+    void abortDocument() override {}
+    bool printAborted() const override { return false; }
+};
+
+// A paint of the balance chart in a window of its opening size: the chart
+// computes its own schedule (and the larger payment's) and draws; best read
+// beside PrepareAndComputeSchedule of as many payments.
+void BalanceChartPaint(benchmark::State& state)
+{
+    const LoanRecord loan = loanWith(static_cast<int>(state.range(0)), static_cast<Int16>(state.range(1)));
+    auto chart = std::make_unique<BalanceChart>();
+    DiscardingSurface surface;
+    for (auto _ : state) {
+        const Outcome computed = chart->compute(loan, 100.00);
+        benchmark::DoNotOptimize(computed.ok());
+        PaintBalanceChart(surface, *chart, 560, 360);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(state.range(1) == RuleOf78 ? "Rule of 78, with a larger payment"
+                                              : "simple, with a larger payment");
+}
+BENCHMARK(BalanceChartPaint)
+    ->ArgNames({"payments", "Intsw"})
+    ->Args({360, SwitchYes})
+    ->Args({31200, SwitchYes})
+    ->Args({31200, RuleOf78});
 
 // The listing of a computed schedule, into a new string as a window makes it.
 void ScheduleListing360(benchmark::State& state)

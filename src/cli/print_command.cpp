@@ -123,9 +123,6 @@ int runPrint(const LoanJob& job, Session& session, Reply& reply)
     static char name[] = "quorvant-cli";
     static char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
-    // Qt takes the locale from the environment; the printed figures are the
-    // program's own formats, with a decimal point in every language.
-    std::setlocale(LC_NUMERIC, "C");
 
     ScratchFolder scratch;
     if (toStandardOutput && !scratch.made())

@@ -1,7 +1,8 @@
-// What the printed schedule, the printed tables and the two comparison
-// windows draw on: a device with a resolution and a printable height, one
-// selected font with its metrics, a text colour, text at a point or with tab
-// stops, outlined and filled rectangles, and the ends of pages and documents.
+// What the printed schedule, the printed tables, the two comparison windows
+// and the balance chart draw on: a device with a resolution and a printable
+// height, one selected font with its metrics, a text colour, text at a point
+// or with tab stops, outlined and filled rectangles, lines with a pen, and the
+// ends of pages and documents.
 // The layouts are plain code on this interface; the Qt backend draws it with
 // a QPainter on a window or a printer, the recorder keeps every call for tests.
 // Coordinates are device pixels, y growing downwards; text is placed by the
@@ -74,6 +75,23 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// A pen `width` pixels wide; dashes and dots grow with the width, so a
+// dashed line reads the same on a screen and on a page of a finer device
+// drawn with a proportionally wider pen.
+struct Pen {
+    enum class Style { Solid, Dashed, Dotted };
+    Style style = Style::Solid;
+    int width = 1;
+    Rgb color{};
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -97,6 +115,16 @@ public:
                                 int tabOrigin) = 0;
     // Outlined with a one-pixel black pen, filled with the brush.
     virtual void drawRectangle(const Rect& rect, const Brush& brush) = 0;
+    // Filled with the brush, without an outline: exactly the pixels of the
+    // rectangle, so rectangles side by side leave no gap and no overlap.
+    virtual void fillRectangle(const Rect& rect, const Brush& brush) = 0;
+    // Straight segments from each point to the next, centred on the points.
+    virtual void drawPolyline(std::span<const Point> points, const Pen& pen) = 0;
+    void drawLine(Point from, Point to, const Pen& pen)
+    {
+        const Point ends[] = {from, to};
+        drawPolyline(ends, pen);
+    }
 
     // Hands the finished page over; negative when the job was cancelled.
     virtual int endPage() = 0;

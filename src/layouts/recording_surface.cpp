@@ -75,6 +75,20 @@ void RecordingSurface::drawRectangle(const Rect& rect, const Brush& brush)
     call.brush = brush;
 }
 
+void RecordingSurface::fillRectangle(const Rect& rect, const Brush& brush)
+{
+    RecordedCall& call = record(RecordedCall::Kind::FilledRectangle);
+    call.rect = rect;
+    call.brush = brush;
+}
+
+void RecordingSurface::drawPolyline(std::span<const Point> points, const Pen& pen)
+{
+    RecordedCall& call = record(RecordedCall::Kind::Polyline);
+    call.points.assign(points.begin(), points.end());
+    call.pen = pen;
+}
+
 int RecordingSurface::endPage()
 {
     RecordedCall& call = record(RecordedCall::Kind::EndPage);

@@ -1,8 +1,9 @@
 // A drawing surface that draws nothing and keeps every call, for tests of the
 // layouts: texts with their position, tab stops, font, colour and page;
-// rectangles with their brushes; the ends of pages and documents. Its font
-// metrics follow a rule the test can replace; text widths are the character
-// count times the average character width.
+// rectangles with their brushes; lines with their points and pens; the ends
+// of pages and documents. Its font metrics follow a rule the test can
+// replace; text widths are the character count times the average character
+// width.
 #pragma once
 
 #include "layouts/drawing_surface.h"
@@ -21,6 +22,8 @@ struct RecordedCall {
         Text,
         TabbedText,
         Rectangle,
+        FilledRectangle,
+        Polyline,
         EndPage,
         EndDocument,
         AbortDocument,
@@ -36,6 +39,8 @@ struct RecordedCall {
     Rgb color;        // text colour when the call was made
     Rect rect;
     Brush brush;
+    std::vector<Point> points; // of a polyline
+    Pen pen;
     int result = 0; // of EndPage; of SelectFont, 1 when selected
 };
 
@@ -73,6 +78,8 @@ public:
     void drawTabbedText(int x, int y, std::string_view text, std::span<const int> tabStops,
                         int tabOrigin) override;
     void drawRectangle(const Rect& rect, const Brush& brush) override;
+    void fillRectangle(const Rect& rect, const Brush& brush) override;
+    void drawPolyline(std::span<const Point> points, const Pen& pen) override;
     int endPage() override;
     void endDocument() override;
     void abortDocument() override;

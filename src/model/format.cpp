@@ -1,11 +1,36 @@
 #include "model/format.h"
 
+#include <clocale>
 #include <cstdarg>
+#include <locale.h>
 
 namespace quorvant::detail {
+namespace {
+
+// The program's formats write a decimal point whatever language the process
+// runs in (Qt sets the locale from the environment): this thread formats in
+// the C locale while the guard lives.
+class CNumbers {
+public:
+    CNumbers() : m_previous(uselocale(cLocale())) {}
+    ~CNumbers() { uselocale(m_previous); }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    static locale_t cLocale()
+    {
+        static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+        return locale;
+    }
+    locale_t m_previous;
+};
+
+} // namespace
 
 void appendFormatV(std::string& out, const char* format, ...)
 {
+    const CNumbers numbers;
     char small[256];
     va_list args;
     va_start(args, format);

@@ -3,9 +3,13 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QList>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPointF>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace quorvant {
@@ -33,25 +37,33 @@ QColor colorOf(Rgb color)
     return QColor(color.red, color.green, color.blue);
 }
 
-QBrush brushOf(const Brush& brush)
+// The colour of a brush that fills solid; hatched brushes draw lines of
+// their own colour (PainterSurface::fill).
+QColor solidColorOf(const Brush& brush)
 {
     switch (brush.style) {
-    case Brush::Style::Solid:
-        return QBrush(colorOf(brush.color));
     case Brush::Style::StockLightGray:
-        return QBrush(QColor(192, 192, 192));
+        return QColor(192, 192, 192);
     case Brush::Style::StockGray:
-        return QBrush(QColor(128, 128, 128));
+        return QColor(128, 128, 128);
     case Brush::Style::StockDarkGray:
-        return QBrush(QColor(64, 64, 64));
-    case Brush::Style::DiagonalCross:
-        return QBrush(colorOf(brush.color), Qt::DiagCrossPattern);
-    case Brush::Style::BackwardDiagonal:
-        return QBrush(colorOf(brush.color), Qt::BDiagPattern);
-    case Brush::Style::ForwardDiagonal:
-        return QBrush(colorOf(brush.color), Qt::FDiagPattern);
+        return QColor(64, 64, 64);
+    default:
+        return colorOf(brush.color);
     }
-    return QBrush();
+}
+
+Qt::PenStyle penStyleOf(Pen::Style style)
+{
+    switch (style) {
+    case Pen::Style::Solid:
+        return Qt::SolidLine;
+    case Pen::Style::Dashed:
+        return Qt::DashLine;
+    case Pen::Style::Dotted:
+        return Qt::DotLine;
+    }
+    return Qt::SolidLine;
 }
 
 } // namespace
@@ -160,16 +172,88 @@ void PainterSurface::drawTabbedText(int x, int y, std::string_view text, std::sp
         drawText(segment.x, y, segment.text);
 }
 
+// Hatching is drawn as lines, as far apart on every device as on a screen of
+// 96 dots per inch. Qt's hatch patterns keep the device's pixel size, so on a
+// page of 600 dots per inch they would read as a flat tint, and an SVG reader
+// may not draw them at all.
+void PainterSurface::fill(const QRect& area, const Brush& brush)
+{
+    const bool rising =
+        brush.style == Brush::Style::BackwardDiagonal || brush.style == Brush::Style::DiagonalCross;
+    const bool falling =
+        brush.style == Brush::Style::ForwardDiagonal || brush.style == Brush::Style::DiagonalCross;
+    if (!rising && !falling) {
+        m_painter.fillRect(area, solidColorOf(brush));
+        return;
+    }
+    const qreal scale = std::max(1.0, m_painter.device()->logicalDpiX() / 96.0);
+    // The lines x + y = c and x - y = c for c a multiple of the spacing, so
+    // the hatching of rectangles side by side runs on unbroken; each is cut
+    // to the rectangle here, since an SVG may not keep a clip.
+    const qreal spacing = 8.0 * scale;
+    const QRectF r(area);
+    m_painter.save();
+    m_painter.setClipRect(area, Qt::IntersectClip);
+    m_painter.setPen(QPen(colorOf(brush.color), scale, Qt::SolidLine, Qt::FlatCap));
+    const auto draw = [this, &r, spacing](qreal sign) {
+        // x - sign * y = c, crossing the rectangle for x from
+        // c + sign * y at the top or bottom edge.
+        const qreal atTop = sign * r.top();
+        const qreal atBottom = sign * r.bottom();
+        const qreal from = r.left() - std::max(atTop, atBottom);
+        const qreal to = r.right() - std::min(atTop, atBottom);
+        for (qreal c = std::floor(from / spacing) * spacing; c <= to; c += spacing) {
+            const qreal x0 = std::max(r.left(), c + std::min(atTop, atBottom));
+            const qreal x1 = std::min(r.right(), c + std::max(atTop, atBottom));
+            if (x0 < x1)
+                m_painter.drawLine(QPointF(x0, (x0 - c) * sign), QPointF(x1, (x1 - c) * sign));
+        }
+    };
+    if (rising)
+        draw(-1.0);
+    if (falling)
+        draw(1.0);
+    m_painter.restore();
+}
+
 void PainterSurface::drawRectangle(const Rect& rect, const Brush& brush)
 {
     beginPendingPage();
+    fill(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), brush);
     m_painter.save();
     m_painter.setPen(QPen(Qt::black, 1));
-    m_painter.setBrush(brushOf(brush));
+    m_painter.setBrush(Qt::NoBrush);
     // The outline lies on the rectangle's outer pixels, right and bottom
     // excluded, as a one-pixel pen draws it on the pixel grid.
     m_painter.drawRect(
         QRectF(rect.left + 0.5, rect.top + 0.5, rect.right - rect.left - 1.0, rect.bottom - rect.top - 1.0));
+    m_painter.restore();
+}
+
+void PainterSurface::fillRectangle(const Rect& rect, const Brush& brush)
+{
+    beginPendingPage();
+    fill(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), brush);
+}
+
+void PainterSurface::drawPolyline(std::span<const Point> points, const Pen& pen)
+{
+    if (points.size() < 2)
+        return;
+    beginPendingPage();
+    // A line of odd width is centred on the middle of the points' pixels, so
+    // a one-pixel line covers exactly one row or column of pixels.
+    const qreal centre = pen.width % 2 != 0 ? 0.5 : 0.0;
+    QList<QPointF> line;
+    line.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& point : points)
+        line.append(QPointF(point.x + centre, point.y + centre));
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(
+        QPen(colorOf(pen.color), std::max(1, pen.width), penStyleOf(pen.style), Qt::FlatCap, Qt::RoundJoin));
+    m_painter.drawPolyline(line.constData(), static_cast<int>(line.size()));
     m_painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include "layouts/drawing_surface.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -54,6 +55,8 @@ public:
     void drawTabbedText(int x, int y, std::string_view text, std::span<const int> tabStops,
                         int tabOrigin) override;
     void drawRectangle(const Rect& rect, const Brush& brush) override;
+    void fillRectangle(const Rect& rect, const Brush& brush) override;
+    void drawPolyline(std::span<const Point> points, const Pen& pen) override;
     int endPage() override;
     void endDocument() override;
     void abortDocument() override;
@@ -67,6 +70,7 @@ public:
 
 private:
     void beginPendingPage();
+    void fill(const QRect& area, const Brush& brush);
 
     QPainter& m_painter;
     QPagedPaintDevice* m_pages = nullptr;

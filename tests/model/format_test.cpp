@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <random>
 
@@ -53,6 +54,19 @@ TEST(Format, strings_and_views_pass_through_percent_s)
 {
     const std::string_view view = std::string_view("January  xyz").substr(0, 9);
     EXPECT_EQ(format("[%s|%9s]", view, std::string("May")), "[January  |      May]");
+}
+
+TEST(Format, formats_write_a_decimal_point_under_a_comma_locale)
+{
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no German locale on this machine";
+    const std::string payment = format("$ %7.2f", 896.11);
+    const std::string rate = format("%5.2f%%", 10.25);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(payment, "$  896.11");
+    EXPECT_EQ(rate, "10.25%");
 }
 
 } // namespace

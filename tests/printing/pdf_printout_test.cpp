@@ -1,6 +1,7 @@
 // Prints through the Qt backend into real PDF files and reads them back with
 // poppler's pdftotext and pdfinfo; and the PDF document's file, which only a
 // completed document writes, through the guarded writer.
+#include "layouts/balance_chart.h"
 #include "layouts/comparison_paint.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
@@ -158,6 +159,29 @@ private slots:
         const QString& text = printout.text;
         for (const char* line : testing_support::PrintedMortgageTableLines)
             QVERIFY2(hasLine(text, QString::fromUtf8(line)), line);
+    }
+
+    void balance_chart_prints_on_one_page()
+    {
+        auto chart = std::make_unique<BalanceChart>();
+        QVERIFY(chart->compute(LoanRecord{}, 100.00).ok());
+        const Printout printout = printToPdf(m_folder.filePath("chart.pdf"), [&](DrawingSurface& surface) {
+            QVERIFY(PrintBalanceChart(surface, *chart).ok());
+        });
+        QCOMPARE(printout.pdfPages, 1);
+        const QString& text = printout.text;
+        QVERIFY(hasLine(text, "\\[ BALANCE CHART \\]"));
+        QVERIFY(hasLine(
+            text,
+            "Mortgage Amount:\\s+\\$ 100000\\.00\\s+Payments:\\s+360\\s+Payment Amount:\\s+\\$ 896\\.11"));
+        QVERIFY(hasLine(text, "Interest Rate:\\s+10\\.25%\\s+Total Interest Paid:\\s+\\$ 222591\\.05\\s+Last "
+                              "Payment:\\s+December 2021"));
+        QVERIFY(hasLine(text, "Balance\\s+Principal\\s+Interest"));
+        QVERIFY(hasLine(text, "Balance at \\$ 996\\.11 a payment: last payment in 2011, interest saved \\$ "
+                              "94396\\.47"));
+        QVERIFY(text.contains("$100000"));
+        QVERIFY(text.contains("1992"));
+        QVERIFY(text.contains("2021"));
     }
 
     void job_stopped_after_the_first_page_hands_over_no_more_pages()

@@ -1,0 +1,532 @@
+#include "layouts/balance_chart.h"
+
+#include "layouts/comparison_texts.h"
+#include "layouts/finish_document.h"
+#include "layouts/page_writer.h"
+#include "model/format.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string_view>
+
+namespace quorvant {
+namespace {
+
+// Apart in greyscale too: a dark solid line, a dashed one, light solid bars
+// and hatched ones.
+constexpr Rgb BalanceColor{0, 0, 160};
+constexpr Rgb WhatIfColor{0, 112, 0};
+constexpr Rgb GridColor{176, 176, 176};
+constexpr Brush PrincipalBrush{Brush::Style::Solid, {176, 196, 222}};
+constexpr Brush InterestBrush{Brush::Style::BackwardDiagonal, {192, 0, 0}};
+
+constexpr std::string_view TitleText = "\t[ BALANCE CHART ]";
+constexpr std::string_view BalanceLabel = "Balance";
+constexpr std::string_view PrincipalLabel = "Principal";
+constexpr std::string_view InterestLabel = "Interest";
+constexpr std::string_view PaymentAmountLabel = "Payment Amount:";
+constexpr std::string_view TotalInterestLabel = "Total Interest Paid:";
+constexpr std::string_view LastPaymentLabel = "Last Payment:";
+constexpr std::string_view BalloonLabel = "Balloon Payment:";
+
+// Window: figures from (5, 10), a line every 15 pixels, as in the comparison
+// windows.
+constexpr int WindowMargin = 5;
+constexpr int WindowFirstLine = 10;
+constexpr int WindowLineStep = 15;
+
+// Pen widths and small distances grow with the device: one pixel on a screen.
+int unitOf(const DrawingSurface& surface)
+{
+    return std::max(1, (surface.dpiX() + 48) / 96);
+}
+
+int lineHeightOf(const DrawingSurface& surface)
+{
+    const FontMetrics metrics = surface.fontMetrics();
+    return std::max(1, metrics.height + metrics.externalLeading);
+}
+
+int charWidthOf(const DrawingSurface& surface)
+{
+    return std::max(1, surface.fontMetrics().averageCharWidth);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string dateText(const PaymentDate& date)
+{
+    return format("%s %d", trimmed(MonthNames[static_cast<std::size_t>(date.month)]), date.year);
+}
+
+std::string whatIfText(const ChartWhatIf& whatIf)
+{
+    return format("%s at $ %.2f a payment: last payment in %d, interest saved $ %.2f", BalanceLabel,
+                  whatIf.largerPayment, whatIf.lastPayment.year, whatIf.result.interestSaved);
+}
+
+// The loan's figures as rows of labels and values; a refused loan has only
+// the values its inputs give.
+struct Figure {
+    std::string_view label;
+    std::string value;
+};
+using FigureRows = std::vector<std::vector<Figure>>;
+
+FigureRows figureRows(const BalanceChart& chart)
+{
+    const LoanRecord& loan = chart.loan();
+    const bool computed = chart.outcome().ok();
+    const auto when = [computed](std::string value) { return computed ? std::move(value) : std::string(); };
+    FigureRows rows = {
+        {{MortgageAmountLabel, format("$ %s", loan.AmountText)},
+         {PaymentsLabel, format("%d", int{paymentCountOf(loan)})},
+         {PaymentAmountLabel, when(format("$ %.2f", loan.PaymentAmount))}},
+        {{InterestRateLabel, format("%s%%", loan.IntrateText)},
+         {TotalInterestLabel, when(format("$ %.2f", chart.listedInterest()))},
+         {LastPaymentLabel, when(dateText(chart.lastPaymentDate()))}},
+    };
+    if (computed && chart.lastPayment() == loan.Balloon)
+        rows.push_back({{BalloonLabel, format("%d", int{loan.Balloon})}});
+    return rows;
+}
+
+// Where each column's labels and values start, from `left`: a label column
+// as wide as its widest label and a blank, a value column as wide as its
+// widest value and three blanks.
+std::vector<int> figureStops(const DrawingSurface& surface, const FigureRows& rows, int left)
+{
+    const int blank = charWidthOf(surface);
+    std::vector<int> stops;
+    int x = left;
+    for (std::size_t column = 0;; ++column) {
+        int labelWidth = -1;
+        int valueWidth = 0;
+        for (const auto& row : rows) {
+            if (column >= row.size())
+                continue;
+            labelWidth = std::max(labelWidth, surface.textWidth(row[column].label));
+            valueWidth = std::max(valueWidth, surface.textWidth(row[column].value));
+        }
+        if (labelWidth < 0)
+            return stops;
+        stops.push_back(x);
+        x += labelWidth + blank;
+        stops.push_back(x);
+        x += valueWidth + 3 * blank;
+    }
+}
+
+struct LegendEntry {
+    enum class Sample { Line, DashedLine, PrincipalBar, InterestBar };
+    Sample sample = Sample::Line;
+    std::string text;
+    int x = 0;
+    int row = 0;
+};
+
+// The entries placed left to right from `left`, a new row when the next one
+// would pass `right`.
+std::vector<LegendEntry> legendFor(const BalanceChart& chart, const DrawingSurface& surface, int left,
+                                   int right)
+{
+    std::vector<LegendEntry> entries = {
+        {LegendEntry::Sample::Line, std::string(BalanceLabel)},
+        {LegendEntry::Sample::PrincipalBar, std::string(PrincipalLabel)},
+        {LegendEntry::Sample::InterestBar, std::string(InterestLabel)},
+    };
+    if (chart.whatIf())
+        entries.push_back({LegendEntry::Sample::DashedLine, whatIfText(*chart.whatIf())});
+    const int blank = charWidthOf(surface);
+    int x = left;
+    int row = 0;
+    for (LegendEntry& entry : entries) {
+        const int width = 4 * blank + surface.textWidth(entry.text);
+        if (x > left && x + width > right) {
+            x = left;
+            ++row;
+        }
+        entry.x = x;
+        entry.row = row;
+        x += width + 3 * blank;
+    }
+    return entries;
+}
+
+Pen balancePen(int unit)
+{
+    return {Pen::Style::Solid, 2 * unit, BalanceColor};
+}
+
+Pen whatIfPen(int unit)
+{
+    return {Pen::Style::Dashed, 2 * unit, WhatIfColor};
+}
+
+void drawLegend(DrawingSurface& surface, const std::vector<LegendEntry>& entries, int top)
+{
+    const int unit = unitOf(surface);
+    const int height = lineHeightOf(surface);
+    const int blank = charWidthOf(surface);
+    const int sample = 3 * blank;
+    surface.setTextColor(Black);
+    for (const LegendEntry& entry : entries) {
+        const int y = top + entry.row * height;
+        const int middle = y + height / 2;
+        switch (entry.sample) {
+        case LegendEntry::Sample::Line:
+            surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, balancePen(unit));
+            break;
+        case LegendEntry::Sample::DashedLine:
+            surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, whatIfPen(unit));
+            break;
+        case LegendEntry::Sample::PrincipalBar:
+            surface.drawRectangle({entry.x, y + height / 4, entry.x + sample, y + height - height / 4},
+                                  PrincipalBrush);
+            break;
+        case LegendEntry::Sample::InterestBar:
+            surface.drawRectangle({entry.x, y + height / 4, entry.x + sample, y + height - height / 4},
+                                  InterestBrush);
+            break;
+        }
+        surface.drawText(entry.x + sample + blank, y, entry.text);
+    }
+}
+
+std::string yearText(int year)
+{
+    return format("%d", year);
+}
+
+bool multipleOf(int year, int step)
+{
+    return ((year % step) + step) % step == 0;
+}
+
+// The smallest of 1, 2, 5, 10, 20, 50... years between labels at which the
+// labels of the years it picks stay apart.
+int yearLabelStep(const DrawingSurface& surface, const std::vector<ListedYear>& years,
+                  const std::vector<int>& centres)
+{
+    const int gap = charWidthOf(surface);
+    for (int power = 1;; power *= 10) {
+        for (const int factor : {1, 2, 5}) {
+            const int step = factor * power;
+            int previousRight = INT_MIN / 2;
+            bool apart = true;
+            for (std::size_t g = 0; g < years.size() && apart; ++g) {
+                if (!multipleOf(years[g].year, step))
+                    continue;
+                const int width = surface.textWidth(yearText(years[g].year));
+                const int left = centres[g] - width / 2;
+                apart = left >= previousRight + gap;
+                previousRight = left + width;
+            }
+            if (apart || step > 100000)
+                return step;
+        }
+    }
+}
+
+} // namespace
+
+int ChartFrame::xOf(int k) const
+{
+    const long double width = plot.right - plot.left;
+    return plot.left + static_cast<int>(std::lround(k * width / span));
+}
+
+int ChartFrame::yOf(double value) const
+{
+    const long double height = plot.bottom - plot.top;
+    return plot.bottom - static_cast<int>(std::lround((value - axis.low) * height / (axis.high - axis.low)));
+}
+
+BalanceChart::BalanceChart() = default;
+
+const Outcome& BalanceChart::compute(const LoanRecord& loan, std::optional<double> additional)
+{
+    m_loan = loan;
+    m_years.clear();
+    m_whatIf.reset();
+    m_listedInterest = 0.0;
+    m_lastPayment = 0;
+    m_outcome = PrepareAndCompute(m_loan, m_table);
+    if (!m_outcome)
+        return m_outcome;
+
+    m_listedInterest = ListYears(m_loan, m_table, m_years);
+    m_lastPayment = LastListedPayment(m_loan);
+    m_lastPaymentDate = PaymentDateOf(m_loan, m_lastPayment);
+    m_lowest = std::min(0.0, m_loan.Amount);
+    m_highest = std::max(0.0, m_loan.Amount);
+    for (int k = 1; k <= m_lastPayment; ++k) {
+        const double balance = balanceAt(k);
+        m_lowest = std::min(m_lowest, balance);
+        m_highest = std::max(m_highest, balance);
+    }
+    for (const ListedYear& year : m_years) {
+        // Stacked as the bars are: amounts above zero upwards, below it downwards.
+        const double up = std::max(0.0, year.principal) + std::max(0.0, year.interest);
+        const double down = std::min(0.0, year.principal) + std::min(0.0, year.interest);
+        m_highest = std::max(m_highest, up);
+        m_lowest = std::min(m_lowest, down);
+    }
+
+    if (additional) {
+        // The larger payment's schedule starts from the same opening balance
+        // and writes only the chart's second table.
+        LoanRecord faster = m_loan;
+        m_whatIfTable[0] = m_table[0];
+        const LargerPaymentResult result = LargerPaymentWhatIf(faster, m_whatIfTable, *additional);
+        m_whatIf = ChartWhatIf{faster.LargerPayment, result, PaymentDateOf(m_loan, result.newDuration)};
+        for (int k = 0; k <= result.newDuration; ++k) {
+            const double balance = whatIfBalanceAt(k);
+            m_lowest = std::min(m_lowest, balance);
+            m_highest = std::max(m_highest, balance);
+        }
+    }
+    return m_outcome;
+}
+
+double BalanceChart::balanceAt(int k) const
+{
+    if (k <= 0)
+        return m_table[0].Balance;
+    return PresentRow(m_loan, m_table, k).balance;
+}
+
+double BalanceChart::whatIfBalanceAt(int k) const
+{
+    const double balance = m_whatIfTable[std::max(0, k)].Balance;
+    // The payment that brings the balance to zero or below pays it off.
+    if (m_whatIf && k == m_whatIf->result.newDuration && balance <= 0.0)
+        return 0.0;
+    return balance;
+}
+
+ChartFrame BalanceChart::frameFor(DrawingSurface& surface, const Rect& area, int legendHeight) const
+{
+    const int unit = unitOf(surface);
+    const int lineHeight = lineHeightOf(surface);
+    const int tick = 3 * unit;
+    ChartFrame frame;
+    frame.span = std::max({1, m_lastPayment, m_whatIf ? m_whatIf->result.newDuration : 0});
+    // Room above for half the top label, below for the year labels and the legend.
+    const int top = area.top + lineHeight / 2 + unit;
+    const int bottom = area.bottom - legendHeight - lineHeight - tick - 2 * unit;
+    const MoneyAxis axis = moneyAxisFor(m_lowest, m_highest, (bottom - top) / (3 * lineHeight) + 1);
+    frame.axis = axis;
+    int labelWidth = 0;
+    for (int i = 0; i < axis.ticks; ++i)
+        labelWidth = std::max(labelWidth, surface.textWidth(moneyTickLabel(axis.tick(i), axis.step)));
+    const int lastLabel = m_years.empty() ? 0 : surface.textWidth(yearText(m_years.back().year));
+    frame.plot = {area.left + labelWidth + tick + unit, top, area.right - lastLabel / 2 - unit, bottom};
+    if (!frame.hasPlot())
+        frame.plot = {};
+    return frame;
+}
+
+ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const FontRequest& font) const
+{
+    if (!m_outcome || !surface.selectFont(font))
+        return {};
+    const int unit = unitOf(surface);
+    const int lineHeight = lineHeightOf(surface);
+    const int textHeight = surface.fontMetrics().height;
+    const int tick = 3 * unit;
+
+    const std::vector<LegendEntry> legend = legendFor(*this, surface, area.left, area.right);
+    const int legendRows = legend.back().row + 1;
+    const ChartFrame frame = frameFor(surface, area, legendRows * lineHeight);
+    if (!frame.hasPlot())
+        return frame;
+    const Rect& plot = frame.plot;
+    const int zero = frame.yOf(0.0);
+
+    // Money ticks, with a dotted line across the plot at each but zero.
+    surface.setTextColor(Black);
+    const MoneyAxis& axis = frame.axis;
+    for (int i = 0; i < axis.ticks; ++i) {
+        const double value = axis.tick(i);
+        const int y = frame.yOf(value);
+        if (y != zero)
+            surface.drawLine({plot.left, y}, {plot.right, y}, {Pen::Style::Dotted, unit, GridColor});
+        surface.drawLine({plot.left - tick, y}, {plot.left, y}, {Pen::Style::Solid, unit, Black});
+        const std::string label = moneyTickLabel(value, axis.step);
+        surface.drawText(plot.left - tick - unit - surface.textWidth(label), y - textHeight / 2, label);
+    }
+
+    // A bar a year, as wide as its payments; principal from zero, the
+    // interest on top of it (or from zero on the other side, when a Rule of
+    // 78 year pays back less principal than it adds).
+    std::vector<int> centres;
+    centres.reserve(m_years.size());
+    for (const ListedYear& year : m_years) {
+        const int x0 = frame.xOf(year.firstPayment - 1);
+        const int x1 = frame.xOf(year.lastPayment);
+        centres.push_back((x0 + x1) / 2);
+        const int inset = x1 - x0 >= 5 * unit ? std::max(unit, (x1 - x0) / 8) : 0;
+        const int left = x0 + inset;
+        const int right = x1 - inset;
+        if (right <= left)
+            continue;
+        const bool together = (year.principal >= 0.0) == (year.interest >= 0.0);
+        const double interestBase = together ? year.principal : 0.0;
+        const auto bar = [&](double from, double to, const Brush& brush) {
+            const int a = frame.yOf(from);
+            const int b = frame.yOf(to);
+            const Rect rect{left, std::min(a, b), right, std::max(a, b)};
+            if (rect.bottom <= rect.top)
+                return;
+            if (rect.right - rect.left >= 6 && rect.bottom - rect.top >= 6)
+                surface.drawRectangle(rect, brush);
+            else
+                surface.fillRectangle(rect, brush);
+        };
+        bar(0.0, year.principal, PrincipalBrush);
+        bar(interestBase, interestBase + year.interest, InterestBrush);
+    }
+
+    const Pen axisPen{Pen::Style::Solid, unit, Black};
+    surface.drawLine({plot.left, plot.top}, {plot.left, plot.bottom}, axisPen);
+    surface.drawLine({plot.left, zero}, {plot.right, zero}, axisPen);
+
+    // Year labels: the first and the last always, between them every
+    // step-th year that leaves them apart.
+    if (!m_years.empty()) {
+        const int step = yearLabelStep(surface, m_years, centres);
+        const int gap = charWidthOf(surface);
+        const int labelTop = plot.bottom + tick + unit;
+        const std::size_t last = m_years.size() - 1;
+        const int lastWidth = surface.textWidth(yearText(m_years[last].year));
+        const int lastLeft = centres[last] - lastWidth / 2;
+        int previousRight = INT_MIN / 2;
+        for (std::size_t g = 0; g <= last; ++g) {
+            const std::string text = yearText(m_years[g].year);
+            const int width = surface.textWidth(text);
+            const int left = centres[g] - width / 2;
+            const bool end = g == 0 || g == last;
+            if (!end && (!multipleOf(m_years[g].year, step) || left < previousRight + gap ||
+                         left + width + gap > lastLeft))
+                continue;
+            surface.drawLine({centres[g], plot.bottom}, {centres[g], plot.bottom + tick}, axisPen);
+            surface.drawText(left, labelTop, text);
+            previousRight = left + width;
+        }
+    }
+
+    // The balance lines, reduced to a few points a pixel column.
+    std::vector<Point> points;
+    {
+        ColumnReducer line(points);
+        line.add({frame.xOf(0), frame.yOf(balanceAt(0))});
+        for (int k = 1; k <= m_lastPayment; ++k) {
+            const PresentedRow row = PresentRow(m_loan, m_table, k);
+            const int x = frame.xOf(k);
+            // The balloon payment pays the whole balance at once: a step
+            // straight down from the balance it pays off.
+            if (row.rule == PresentedRow::Rule::Balloon)
+                line.add({x, frame.yOf(row.principal)});
+            line.add({x, frame.yOf(row.balance)});
+        }
+        line.finish();
+    }
+    surface.drawPolyline(points, balancePen(unit));
+    if (m_whatIf) {
+        ColumnReducer line(points);
+        for (int k = 0; k <= m_whatIf->result.newDuration; ++k)
+            line.add({frame.xOf(k), frame.yOf(whatIfBalanceAt(k))});
+        line.finish();
+        surface.drawPolyline(points, whatIfPen(unit));
+    }
+
+    drawLegend(surface, legend, area.bottom - legendRows * lineHeight);
+    return frame;
+}
+
+void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int width, int height)
+{
+    surface.setTransparentBackground();
+    const FontRequest font{pointsToFontHeight(8, surface.dpiY()), FontWeightNormal};
+    if (!surface.selectFont(font))
+        return;
+
+    const FigureRows rows = figureRows(chart);
+    const std::vector<int> stops = figureStops(surface, rows, WindowMargin);
+    int y = WindowFirstLine;
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            surface.setTextColor(Black);
+            surface.drawText(stops[2 * column], y, row[column].label);
+            surface.setTextColor(Red);
+            surface.drawText(stops[2 * column + 1], y, row[column].value);
+        }
+        y += WindowLineStep;
+    }
+    const int top = y + WindowMargin;
+    if (!chart.outcome()) {
+        surface.drawText(WindowMargin, top, chart.outcome().reason());
+        return;
+    }
+    chart.draw(surface, {WindowMargin, top, width - WindowMargin, height - WindowMargin}, font);
+}
+
+Outcome PrintBalanceChart(DrawingSurface& surface, const BalanceChart& chart)
+{
+    if (!chart.outcome()) {
+        surface.abortDocument();
+        return chart.outcome();
+    }
+    PageWriter page(surface);
+    const int dpi = page.dpiX();
+    page.selectFont({pointsToFontHeight(14, page.dpiY()), FontWeightBold});
+    page.setLineNumber(1);
+    page.setCentredStop(TitleText);
+    page.drawLine(TitleText);
+
+    const FontRequest body{pointsToFontHeight(10, page.dpiY()), FontWeightNormal};
+    page.selectFont(body);
+    page.setLineNumber(4);
+    const FigureRows rows = figureRows(chart);
+    page.setTabStops(figureStops(surface, rows, dpi * 5 / 10));
+    for (const auto& row : rows) {
+        std::string line;
+        for (const Figure& figure : row)
+            appendFormat(line, "\t%s\t%s", figure.label, figure.value);
+        page.drawLine(line);
+    }
+    page.skip(2);
+
+    // Seven inches wide and at most six high, above the page's last line.
+    const int top = page.lineNumber() * page.lineHeight();
+    const int bottom = std::min(top + page.dpiY() * 6, surface.pageHeight() - page.lineHeight());
+    chart.draw(surface, {dpi * 5 / 10, top, dpi * 75 / 10, bottom}, body);
+    FinishDocument(surface, 0);
+    return Outcome::success();
+}
+
+ChartDescription DescribeBalanceChart(const BalanceChart& chart)
+{
+    const LoanRecord& loan = chart.loan();
+    if (!chart.outcome())
+        return {"Balance chart", chart.outcome().reason()};
+    ChartDescription text;
+    text.name = format("Balance chart of $ %s at %s%%", loan.AmountText, loan.IntrateText);
+    text.description =
+        format("Payment $ %.2f, %d payments. Total interest $ %.2f; last payment %s.", loan.PaymentAmount,
+               int{loan.PaymentCount}, chart.listedInterest(), dateText(chart.lastPaymentDate()));
+    if (const auto& whatIf = chart.whatIf())
+        appendFormat(text.description,
+                     " At $ %.2f a payment the last payment is in %d and $ %.2f of interest is saved.",
+                     whatIf->largerPayment, whatIf->lastPayment.year, whatIf->result.interestSaved);
+    return text;
+}
+
+} // namespace quorvant

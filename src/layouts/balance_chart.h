@@ -1,0 +1,109 @@
+// The balance chart of a loan: the balance after each listed payment as a
+// line from the amount down to zero, the principal and the interest of each
+// of the listing's years as stacked bars, a money axis and year labels, a
+// legend, and above it the loan's figures. With an additional amount a
+// payment it adds the balance of the larger payment as a dashed line and
+// says in the legend when that schedule ends and what interest it saves.
+//
+// The same drawing serves the window (PaintBalanceChart), the printed page
+// (PrintBalanceChart) and the pictures; a BalanceChart computes on its own
+// copy of the loan and its own tables, so drawing it never disturbs the
+// schedule the schedule windows' what-if dialogs work on.
+#pragma once
+
+#include "layouts/chart_scale.h"
+#include "layouts/drawing_surface.h"
+#include "model/listed_payments.h"
+#include "model/loan_record.h"
+#include "model/outcome.h"
+#include "model/schedule.h"
+#include "model/what_if.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvant {
+
+struct ChartWhatIf {
+    double largerPayment = 0.0;
+    LargerPaymentResult result; // as LargerPaymentWhatIf gives it
+    PaymentDate lastPayment;    // of payment result.newDuration
+};
+
+// Where the plot of a drawn chart lies and how it maps payments and money to
+// pixels: payment k at xOf(k), an amount v at yOf(v).
+struct ChartFrame {
+    Rect plot;      // empty when the area had no room for a plot
+    int span = 1;   // payments across the plot
+    MoneyAxis axis; // its low and high at the plot's bottom and top edges
+
+    bool hasPlot() const { return plot.right > plot.left && plot.bottom > plot.top; }
+    int xOf(int k) const;
+    int yOf(double value) const;
+};
+
+class BalanceChart {
+public:
+    // Allocates the chart's two schedule tables once; every compute reuses them.
+    BalanceChart();
+
+    // The chart of `loan`, computed on a copy; with `additional`, also the
+    // larger payment's schedule. A loan CheckLoan refuses is only kept, for
+    // its labels, with the reason.
+    const Outcome& compute(const LoanRecord& loan, std::optional<double> additional = std::nullopt);
+
+    const Outcome& outcome() const { return m_outcome; }
+    // The loan as computed: inputs as given, derived values as computed.
+    const LoanRecord& loan() const { return m_loan; }
+    // The listing's years; each one bar.
+    const std::vector<ListedYear>& years() const { return m_years; }
+    // What the listing's "Total Interest Paid" line says.
+    double listedInterest() const { return m_listedInterest; }
+    int lastPayment() const { return m_lastPayment; }
+    PaymentDate lastPaymentDate() const { return m_lastPaymentDate; }
+    const std::optional<ChartWhatIf>& whatIf() const { return m_whatIf; }
+    // The balance after payment k, as the listing shows it (0 to lastPayment),
+    // and as the larger payment leaves it (0 to its new duration).
+    double balanceAt(int k) const;
+    double whatIfBalanceAt(int k) const;
+
+    // Draws the plot with its axes and legend inside `area`, its texts in
+    // `font`. Nothing is drawn for a refused loan or an area too small.
+    ChartFrame draw(DrawingSurface& surface, const Rect& area, const FontRequest& font) const;
+
+private:
+    ChartFrame frameFor(DrawingSurface& surface, const Rect& area, int legendHeight) const;
+
+    LoanRecord m_loan;
+    ScheduleTable m_table;
+    ScheduleTable m_whatIfTable;
+    Outcome m_outcome = Outcome::success();
+    std::vector<ListedYear> m_years;
+    double m_listedInterest = 0.0;
+    int m_lastPayment = 0;
+    PaymentDate m_lastPaymentDate;
+    std::optional<ChartWhatIf> m_whatIf;
+    double m_lowest = 0.0;  // of every balance and bar
+    double m_highest = 0.0; // of every balance and bar
+};
+
+// The window's client area of `width` × `height` pixels for a computed
+// chart: the loan's figures in an 8-point font, then the chart below them. A
+// refused loan shows the labels and the reason in place of the chart.
+void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int width, int height);
+
+// The printed page of a computed chart on a started document: the title
+// "[ BALANCE CHART ]", the loan's lines and the chart with its legend, on one
+// page; ends the document (FinishDocument). A refused loan is not drawn: the
+// document is abandoned and the refusal returned.
+Outcome PrintBalanceChart(DrawingSurface& surface, const BalanceChart& chart);
+
+// A computed chart's figures in words, for screen readers.
+struct ChartDescription {
+    std::string name;        // one short sentence
+    std::string description; // the payment, the total interest, the last payment, and the what-if
+};
+ChartDescription DescribeBalanceChart(const BalanceChart& chart);
+
+} // namespace quorvant

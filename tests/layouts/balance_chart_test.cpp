@@ -1,0 +1,498 @@
+#include "layouts/balance_chart.h"
+
+#include "layouts/printed_schedule.h"
+#include "layouts/recording_surface.h"
+#include "model/format.h"
+
+#include "support/column_ranges.h"
+#include "support/print_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace quorvant {
+namespace {
+
+using Kind = RecordedCall::Kind;
+
+constexpr FontRequest ScreenFont{-11, FontWeightNormal}; // 8 points at 96 dpi
+
+RecordingSurface::Options screen()
+{
+    RecordingSurface::Options options;
+    options.dpiX = 96;
+    options.dpiY = 96;
+    return options;
+}
+
+bool isBar(const RecordedCall& call)
+{
+    return call.kind == Kind::Rectangle || call.kind == Kind::FilledRectangle;
+}
+
+class BalanceChartDrawing : public testing::Test {
+protected:
+    void draw(Rect area = {0, 0, 600, 400})
+    {
+        surface = std::make_unique<RecordingSurface>(screen());
+        ASSERT_TRUE(chart.compute(loan, additional).ok()) << chart.outcome().reason();
+        frame = chart.draw(*surface, area, ScreenFont);
+        ASSERT_TRUE(frame.hasPlot());
+    }
+    std::vector<RecordedCall> polylinesWith(Pen::Style style, int width) const
+    {
+        std::vector<RecordedCall> found;
+        for (const RecordedCall& call : surface->callsOf(Kind::Polyline))
+            if (call.pen.style == style && call.pen.width == width && call.points.size() > 2)
+                found.push_back(call);
+        return found;
+    }
+    std::vector<Point> balanceLine() const
+    {
+        const auto lines = polylinesWith(Pen::Style::Solid, 2);
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? std::vector<Point>{} : lines.front().points;
+    }
+    std::vector<Point> whatIfLine() const
+    {
+        const auto lines = polylinesWith(Pen::Style::Dashed, 2);
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? std::vector<Point>{} : lines.front().points;
+    }
+    // The bars in the plot, in the order drawn, without the legend's samples.
+    std::vector<RecordedCall> bars() const
+    {
+        std::vector<RecordedCall> found;
+        for (const RecordedCall& call : surface->calls())
+            if (isBar(call) && call.rect.bottom <= frame.plot.bottom)
+                found.push_back(call);
+        return found;
+    }
+    bool hasText(const std::string& text) const
+    {
+        const auto texts = surface->texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const RecordedCall& call) { return call.text == text; });
+    }
+
+    LoanRecord loan;
+    std::optional<double> additional;
+    BalanceChart chart;
+    std::unique_ptr<RecordingSurface> surface;
+    ChartFrame frame;
+};
+
+TEST_F(BalanceChartDrawing, balance_line_runs_from_the_amount_at_the_top_down_to_zero)
+{
+    draw();
+    const std::vector<Point> line = balanceLine();
+    ASSERT_GE(line.size(), 2u);
+    EXPECT_EQ(frame.span, 360);
+    EXPECT_EQ(line.front(), (Point{frame.plot.left, frame.yOf(100000.00)}));
+    EXPECT_EQ(line.front().y, frame.plot.top) << "100000 is a tick at the top";
+    EXPECT_EQ(line.back(), (Point{frame.plot.right, frame.yOf(0.0)}));
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        EXPECT_GE(line[i].x, line[i - 1].x);
+        EXPECT_GE(line[i].y, frame.plot.top);
+        EXPECT_LE(line[i].y, frame.plot.bottom);
+    }
+    // A fall that starts slowly: halfway through, most of the amount is left.
+    const auto half = std::find_if(line.begin(), line.end(), [&](Point p) { return p.x >= frame.xOf(180); });
+    ASSERT_NE(half, line.end());
+    EXPECT_LT(half->y, frame.yOf(80000.0));
+}
+
+TEST_F(BalanceChartDrawing, bars_stack_each_years_principal_and_interest_from_zero)
+{
+    loan.Stmnth = 6;
+    loan.Enmnth = 5;
+    draw();
+    const auto drawn = bars();
+    ASSERT_EQ(drawn.size(), 2 * chart.years().size());
+    for (std::size_t i = 0; i < chart.years().size(); ++i) {
+        const ListedYear& year = chart.years()[i];
+        const RecordedCall& principal = drawn[2 * i];
+        const RecordedCall& interest = drawn[2 * i + 1];
+        EXPECT_EQ(principal.rect.bottom, frame.yOf(0.0)) << year.year;
+        EXPECT_EQ(principal.rect.top, frame.yOf(year.principal)) << year.year;
+        EXPECT_EQ(interest.rect.bottom, frame.yOf(year.principal)) << year.year;
+        EXPECT_EQ(interest.rect.top, frame.yOf(year.principal + year.interest)) << year.year;
+        EXPECT_GE(principal.rect.left, frame.xOf(year.firstPayment - 1)) << year.year;
+        EXPECT_LE(principal.rect.right, frame.xOf(year.lastPayment)) << year.year;
+        EXPECT_EQ(interest.rect.left, principal.rect.left);
+        // Told apart without colour: one solid, one hatched.
+        EXPECT_EQ(principal.brush.style, Brush::Style::Solid);
+        EXPECT_NE(interest.brush.style, Brush::Style::Solid);
+    }
+}
+
+struct PrintedYearLine {
+    int year;
+    std::string interest;
+};
+
+// The printed schedule's "Interest Paid for" lines, which close the last
+// year as well.
+std::vector<PrintedYearLine> printedYearLines(LoanRecord loan)
+{
+    RecordingSurface surface;
+    auto table = std::make_unique<ScheduleTable>();
+    EXPECT_TRUE(PrintSchedule(surface, loan, *table).ok());
+    std::vector<PrintedYearLine> found;
+    constexpr std::string_view Prefix = "\tInterest Paid for ";
+    for (const auto& line : testing_support::printedLines(surface)) {
+        if (!testing_support::startsWith(line.text, Prefix))
+            continue;
+        const std::string rest = line.text.substr(Prefix.size()); // "1992: $ 10225.74"
+        const std::size_t colon = rest.find(": $ ");
+        found.push_back(
+            {std::stoi(rest.substr(0, colon)), rest.substr(rest.find_first_not_of(' ', colon + 4))});
+    }
+    return found;
+}
+
+TEST_F(BalanceChartDrawing, bars_are_the_years_of_the_listing_and_the_printed_schedule_to_the_cent)
+{
+    struct Case {
+        const char* name;
+        Int16 stmnth, enmnth, numPay, years, months, balloon;
+    };
+    for (const Case& c :
+         {Case{"default", 0, 11, 12, 30, 0, 0}, Case{"year end June", 0, 5, 12, 30, 0, 0},
+          Case{"from March with year end June", 2, 5, 12, 1, 0, 0},
+          Case{"balloon in May", 0, 11, 12, 30, 0, 125}, Case{"half months", 0, 5, 24, 2, 5, 0},
+          Case{"quarters from May", 4, 11, 4, 3, 1, 0}}) {
+        loan.Stmnth = c.stmnth;
+        loan.Enmnth = c.enmnth;
+        loan.NumPay = c.numPay;
+        loan.Years = c.years;
+        loan.Months = c.months;
+        loan.Balloon = c.balloon;
+        ASSERT_TRUE(chart.compute(loan).ok());
+        const auto printed = printedYearLines(loan);
+        ASSERT_EQ(chart.years().size(), printed.size()) << c.name;
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            EXPECT_EQ(chart.years()[i].year, printed[i].year) << c.name;
+            EXPECT_EQ(format("%.2f", chart.years()[i].interest), printed[i].interest) << c.name;
+        }
+    }
+}
+
+TEST_F(BalanceChartDrawing, what_if_adds_a_dashed_line_ending_at_zero_with_the_new_duration)
+{
+    additional = 100.00;
+    draw();
+    ASSERT_TRUE(chart.whatIf());
+    EXPECT_EQ(chart.whatIf()->result.newDuration, 230);
+    EXPECT_EQ(format("%.2f", chart.whatIf()->result.interestSaved), "94396.47");
+    EXPECT_EQ(chart.whatIf()->lastPayment, (PaymentDate{1, 2011}));
+
+    const std::vector<Point> faster = whatIfLine();
+    ASSERT_GE(faster.size(), 2u);
+    EXPECT_EQ(faster.front(), (Point{frame.plot.left, frame.yOf(100000.00)}));
+    EXPECT_EQ(faster.back(), (Point{frame.xOf(230), frame.yOf(0.0)}));
+    EXPECT_EQ(balanceLine().back(), (Point{frame.plot.right, frame.yOf(0.0)}));
+    EXPECT_TRUE(hasText("Balance at $ 996.11 a payment: last payment in 2011, interest saved $ 94396.47"));
+}
+
+TEST_F(BalanceChartDrawing, a_smaller_payment_leaves_the_what_if_line_above_zero_at_the_end)
+{
+    additional = -10.00;
+    draw();
+    ASSERT_TRUE(chart.whatIf());
+    EXPECT_EQ(chart.whatIf()->result.newDuration, 360);
+    EXPECT_EQ(format("%.2f", chart.whatIf()->result.interestSaved), "-20247.02");
+    const std::vector<Point> slower = whatIfLine();
+    ASSERT_FALSE(slower.empty());
+    EXPECT_EQ(slower.back().x, frame.plot.right);
+    EXPECT_LT(slower.back().y, frame.yOf(0.0));
+}
+
+TEST_F(BalanceChartDrawing, rule_of_78_balance_rises_above_the_amount_and_the_axis_takes_it_in)
+{
+    loan.Intsw = RuleOf78;
+    draw();
+    double highest = 0.0;
+    for (int k = 0; k <= 360; ++k)
+        highest = std::max(highest, chart.balanceAt(k));
+    EXPECT_GT(highest, 110000.0);
+    EXPECT_GE(frame.axis.high, highest);
+
+    const std::vector<Point> line = balanceLine();
+    const auto top = std::min_element(line.begin(), line.end(), [](Point a, Point b) { return a.y < b.y; });
+    EXPECT_EQ(top->y, frame.yOf(highest));
+    EXPECT_LT(top->y, line.front().y);
+    EXPECT_GT(top->x, line.front().x);
+    EXPECT_EQ(line.back(), (Point{frame.plot.right, frame.yOf(0.0)}));
+
+    // The first year pays back less than its interest adds: its principal
+    // hangs below zero, its interest stands on zero.
+    const auto drawn = bars();
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_LT(chart.years().front().principal, 0.0);
+    EXPECT_EQ(drawn[0].rect.top, frame.yOf(0.0));
+    EXPECT_EQ(drawn[0].rect.bottom, frame.yOf(chart.years().front().principal));
+    EXPECT_EQ(drawn[1].rect.bottom, frame.yOf(0.0));
+    EXPECT_GE(frame.axis.low, chart.years().front().principal - 0.005 - frame.axis.step);
+    EXPECT_LE(frame.axis.low, chart.years().front().principal);
+}
+
+TEST_F(BalanceChartDrawing, balloon_payment_drops_straight_to_zero_where_the_listing_ends)
+{
+    loan.Balloon = 120;
+    draw();
+    EXPECT_EQ(frame.span, 120);
+    EXPECT_EQ(chart.years().back().year, 2001);
+    EXPECT_EQ(chart.years().back().lastPayment, 120);
+    const std::vector<Point> line = balanceLine();
+    ASSERT_GE(line.size(), 3u);
+    const Point bottom = line[line.size() - 1];
+    const Point step = line[line.size() - 2];
+    EXPECT_EQ(bottom, (Point{frame.xOf(120), frame.yOf(0.0)}));
+    EXPECT_EQ(step.x, bottom.x);
+    EXPECT_LE(step.y, frame.yOf(chart.balanceAt(119)));
+    EXPECT_LT(line[line.size() - 3].x, step.x);
+    EXPECT_GT(chart.balanceAt(119), 90000.0);
+}
+
+TEST_F(BalanceChartDrawing, a_long_loan_keeps_a_few_points_a_pixel_column_and_each_columns_extremes)
+{
+    loan.NumPay = 24;
+    loan.Years = 1300;
+    loan.Intsw = RuleOf78; // a balance that rises and falls across the plot
+    draw();
+    ASSERT_EQ(chart.loan().PaymentCount, 31200);
+    std::vector<Point> everyPayment;
+    for (int k = 0; k <= 31200; ++k)
+        everyPayment.push_back({frame.xOf(k), frame.yOf(chart.balanceAt(k))});
+    const std::vector<Point> line = balanceLine();
+    const auto kept = testing_support::columnRangesOf(line);
+    EXPECT_EQ(kept.range, testing_support::columnRangesOf(everyPayment).range);
+    for (const auto& [x, n] : kept.points)
+        EXPECT_LE(n, 4) << "column " << x;
+    EXPECT_LE(line.size(), 4u * static_cast<std::size_t>(frame.plot.right - frame.plot.left + 1));
+}
+
+struct Label {
+    int left;
+    int right;
+    std::string text;
+};
+
+struct YearLabelCase {
+    const char* name;
+    Int16 numPay;
+    Int16 years;
+    int width;
+    const char* first;
+    const char* last;
+};
+
+class YearLabels : public testing::TestWithParam<YearLabelCase> {};
+
+TEST_P(YearLabels, always_show_the_first_and_the_last_year_and_never_overlap)
+{
+    const YearLabelCase& c = GetParam();
+    LoanRecord loan;
+    loan.NumPay = c.numPay;
+    loan.Years = c.years;
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(loan).ok());
+    RecordingSurface surface(screen());
+    const ChartFrame frame = chart.draw(surface, {0, 0, c.width, 300}, ScreenFont);
+    ASSERT_TRUE(frame.hasPlot());
+    // The year labels are the row of texts right below the plot.
+    int row = INT_MAX;
+    for (const RecordedCall& call : surface.callsOf(Kind::Text))
+        if (call.y > frame.plot.bottom)
+            row = std::min(row, call.y);
+    std::vector<Label> labels;
+    for (const RecordedCall& call : surface.callsOf(Kind::Text))
+        if (call.y == row)
+            labels.push_back({call.x, call.x + surface.textWidth(call.text), call.text});
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels.front().text, c.first);
+    EXPECT_EQ(labels.back().text, c.last);
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        EXPECT_LT(labels[i - 1].right, labels[i].left) << labels[i - 1].text << " and " << labels[i].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, YearLabels,
+                         testing::Values(YearLabelCase{"thirty_years", 12, 30, 600, "1992", "2021"},
+                                         YearLabelCase{"thirty_years_narrow", 12, 30, 200, "1992", "2021"},
+                                         YearLabelCase{"two_years", 12, 2, 600, "1992", "1993"},
+                                         YearLabelCase{"thirteen_centuries", 24, 1300, 600, "1992", "3291"}),
+                         [](const testing::TestParamInfo<YearLabelCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(BalanceChartWindow, shows_the_loans_figures_above_the_chart_and_the_legend_below_it)
+{
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(LoanRecord{}).ok());
+    RecordingSurface surface(screen());
+    PaintBalanceChart(surface, chart, 560, 360);
+    std::map<std::string, RecordedCall> texts;
+    for (const RecordedCall& call : surface.callsOf(Kind::Text))
+        texts.emplace(call.text, call);
+    for (const auto& [label, value] :
+         {std::pair{"Mortgage Amount:", "$ 100000.00"}, std::pair{"Payments:", "360"},
+          std::pair{"Payment Amount:", "$ 896.11"}, std::pair{"Interest Rate:", "10.25%"},
+          std::pair{"Total Interest Paid:", "$ 222591.05"}, std::pair{"Last Payment:", "December 2021"}}) {
+        ASSERT_TRUE(texts.count(label)) << label;
+        ASSERT_TRUE(texts.count(value)) << value;
+        EXPECT_EQ(texts[label].color, Black) << label;
+        EXPECT_EQ(texts[value].color, Red) << value;
+        EXPECT_EQ(texts[value].y, texts[label].y) << value;
+        EXPECT_LT(texts[label].x, texts[value].x) << value;
+        EXPECT_LE(texts[label].y, 25) << label;
+    }
+    EXPECT_EQ(texts["Mortgage Amount:"].x, 5);
+    EXPECT_EQ(texts["Mortgage Amount:"].y, 10);
+    EXPECT_EQ(texts["Interest Rate:"].y, 25);
+    EXPECT_EQ(texts["Payment Amount:"].x, texts["Last Payment:"].x) << "columns line up";
+    for (const char* entry : {"Balance", "Principal", "Interest"}) {
+        ASSERT_TRUE(texts.count(entry)) << entry;
+        EXPECT_GT(texts[entry].y, 300) << entry;
+        EXPECT_LT(texts[entry].y, 360) << entry;
+    }
+    EXPECT_FALSE(texts.count("Balloon Payment:"));
+    for (const RecordedCall& call : surface.calls()) {
+        EXPECT_GE(call.rect.left, 0);
+        EXPECT_LE(call.rect.right, 560);
+        EXPECT_LE(call.rect.bottom, 360);
+        for (const Point& point : call.points) {
+            EXPECT_GE(point.x, 0);
+            EXPECT_LE(point.x, 560);
+            EXPECT_GT(point.y, 30);
+            EXPECT_LE(point.y, 360);
+        }
+    }
+}
+
+TEST(BalanceChartWindow, names_a_balloon_payment_among_the_figures)
+{
+    LoanRecord loan;
+    loan.Balloon = 120;
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(loan).ok());
+    RecordingSurface surface(screen());
+    PaintBalanceChart(surface, chart, 560, 360);
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : surface.callsOf(Kind::Text))
+        texts.push_back(call.text);
+    for (const char* text : {"Balloon Payment:", "120", "December 2001", "$ 98818.30"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
+TEST(BalanceChartWindow, refused_loan_shows_the_labels_and_the_reason_in_place_of_the_chart)
+{
+    LoanRecord loan;
+    loan.setIntrateText("0");
+    BalanceChart chart;
+    const Outcome& outcome = chart.compute(loan);
+    ASSERT_FALSE(outcome.ok());
+    RecordingSurface surface(screen());
+    PaintBalanceChart(surface, chart, 560, 360);
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : surface.callsOf(Kind::Text))
+        texts.push_back(call.text);
+    for (const std::string& text :
+         {std::string("Mortgage Amount:"), std::string("$ 100000.00"), std::string("Interest Rate:"),
+          std::string("0%"), std::string("Payment Amount:"), outcome.reason()})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    EXPECT_TRUE(surface.callsOf(Kind::Polyline).empty());
+    EXPECT_TRUE(surface.callsOf(Kind::Rectangle).empty());
+    EXPECT_TRUE(surface.callsOf(Kind::FilledRectangle).empty());
+    EXPECT_FALSE(chart.draw(surface, {0, 0, 560, 360}, ScreenFont).hasPlot());
+
+    RecordingSurface page;
+    EXPECT_EQ(PrintBalanceChart(page, chart).reason(), outcome.reason());
+    ASSERT_EQ(page.calls().size(), 1u);
+    EXPECT_EQ(page.calls()[0].kind, Kind::AbortDocument);
+}
+
+TEST(BalanceChartPage, holds_the_title_the_loans_lines_the_chart_and_the_legend_on_one_page)
+{
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(LoanRecord{}, 100.00).ok());
+    RecordingSurface page; // 300 dpi, 10.5 inches
+    ASSERT_TRUE(PrintBalanceChart(page, chart).ok());
+
+    const auto lines = testing_support::printedLines(page);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "\t[ BALANCE CHART ]");
+    EXPECT_EQ(lines[0].line, 1);
+    EXPECT_EQ(lines[0].font, (FontRequest{-58, FontWeightBold}));
+    EXPECT_EQ(lines[1].line, 4);
+    EXPECT_EQ(lines[1].text, "\tMortgage Amount:\t$ 100000.00\tPayments:\t360\tPayment Amount:\t$ 896.11");
+    EXPECT_EQ(lines[2].line, 5);
+    EXPECT_EQ(lines[2].text,
+              "\tInterest Rate:\t10.25%\tTotal Interest Paid:\t$ 222591.05\tLast Payment:\tDecember 2021");
+    EXPECT_EQ(lines[1].tabStops, lines[2].tabStops);
+    EXPECT_EQ(lines[1].tabStops.front(), 150) << "half an inch in";
+
+    EXPECT_GE(page.callsOf(Kind::Polyline).size(), 2u);
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : page.callsOf(Kind::Text))
+        texts.push_back(call.text);
+    for (const char* entry : {"Balance", "Principal", "Interest", "1992", "2021", "$100000"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(entry)), texts.end()) << entry;
+
+    // The loan's lines on lines 4 and 5, two blank lines, the chart from line 8.
+    const int chartTop = 8 * testing_support::lineHeightOf({-42, FontWeightNormal});
+    for (const RecordedCall& call : page.calls()) {
+        if (call.kind == Kind::EndDocument)
+            continue;
+        EXPECT_EQ(call.page, 1);
+        if (call.kind == Kind::Text) {
+            EXPECT_GE(call.y, chartTop) << call.text;
+            EXPECT_LE(call.y, page.pageHeight()) << call.text;
+        }
+        if (isBar(call)) {
+            EXPECT_GE(call.rect.top, chartTop);
+            EXPECT_LE(call.rect.bottom, page.pageHeight());
+            EXPECT_LE(call.rect.right, 75 * 30) << "seven and a half inches";
+        }
+        for (const Point& point : call.points) {
+            EXPECT_GE(point.y, chartTop);
+            EXPECT_LE(point.y, page.pageHeight());
+            EXPECT_LE(point.x, 75 * 30);
+        }
+    }
+    const auto ends = page.calls();
+    ASSERT_GE(ends.size(), 2u);
+    EXPECT_EQ(ends[ends.size() - 2].kind, Kind::EndPage);
+    EXPECT_EQ(ends[ends.size() - 1].kind, Kind::EndDocument);
+    EXPECT_EQ(page.pagesEnded(), 1);
+}
+
+TEST(BalanceChartDescription, gives_the_payment_the_total_interest_and_the_last_payment)
+{
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(LoanRecord{}).ok());
+    ChartDescription text = DescribeBalanceChart(chart);
+    EXPECT_EQ(text.name, "Balance chart of $ 100000.00 at 10.25%");
+    EXPECT_EQ(text.description,
+              "Payment $ 896.11, 360 payments. Total interest $ 222591.05; last payment December 2021.");
+
+    ASSERT_TRUE(chart.compute(LoanRecord{}, 500.00).ok());
+    text = DescribeBalanceChart(chart);
+    EXPECT_EQ(text.description,
+              "Payment $ 896.11, 360 payments. Total interest $ 222591.05; last payment December 2021. At $ "
+              "1396.11 a payment the last payment is in 2001 and $ 167262.01 of interest is saved.");
+
+    LoanRecord refused;
+    refused.Years = 0;
+    chart.compute(refused);
+    text = DescribeBalanceChart(chart);
+    EXPECT_EQ(text.description, chart.outcome().reason());
+}
+
+} // namespace
+} // namespace quorvant
