@@ -35,14 +35,6 @@ namespace quorvant {
 
 namespace {
 
-QDialog* abortDialog()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("AbortDlg") && window->isVisible())
-            return qobject_cast<QDialog*>(window);
-    return nullptr;
-}
-
 QStringList labelTexts(QWidget* dialog)
 {
     QStringList texts;
@@ -174,7 +166,7 @@ void PrintJobTest::installFakeSpooler()
 void PrintJobTest::stopAtFirstPage(const std::function<void(QDialog*)>& action)
 {
     QTimer::singleShot(0, m_frame.get(), [action] {
-        QDialog* dialog = abortDialog();
+        QDialog* dialog = testing::visibleAbortDialog();
         QVERIFY(dialog);
         action(dialog);
     });
@@ -198,7 +190,7 @@ void PrintJobTest::print_writes_the_schedule_to_the_pdf_file_named_when_the_job_
     // Only the finished file is left; the job gave everything back.
     QCOMPARE(filesInWorkFolder(), QStringList{QStringLiteral("printout.pdf")});
     QVERIFY(m_frame->isEnabled());
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
 }
 
@@ -232,7 +224,7 @@ void PrintJobTest::abort_dialog_shows_what_is_sent_while_the_windows_wait()
     std::optional<Seen> seen;
     m_env.printing().RunPrintJob(
         &caller, {documentName, abortText, QStringLiteral("Can not print")}, [&](DrawingSurface& surface) {
-            if (QDialog* dialog = abortDialog()) {
+            if (QDialog* dialog = testing::visibleAbortDialog()) {
                 auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("button3"));
                 seen = Seen{dialog->windowTitle(),
                             labelTexts(dialog),
@@ -260,7 +252,7 @@ void PrintJobTest::abort_dialog_shows_what_is_sent_while_the_windows_wait()
     QVERIFY(seen->running);
     QVERIFY(caller.isEnabled());
     QVERIFY(m_frame->isEnabled());
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Title")), documentName);
 }
 
@@ -296,7 +288,7 @@ void PrintJobTest::stopping_a_long_job_after_its_first_page_abandons_it()
     QVERIFY(filesInWorkFolder().isEmpty());
     QVERIFY(m_env.boxes().isEmpty());
     QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QVERIFY(m_frame->isEnabled());
 }
 
@@ -335,7 +327,7 @@ void PrintJobTest::a_chosen_printer_no_longer_installed_shows_the_callers_messag
     QCOMPARE(m_env.boxes().front().caption, QStringLiteral("PRINT"));
     QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QVERIFY(filesInWorkFolder().isEmpty());
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
 }
 
 void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
@@ -347,7 +339,7 @@ void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
     QCOMPARE(m_env.boxes().size(), 1);
     QCOMPARE(m_env.boxes().front().caption, QStringLiteral("PRINT"));
     QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QVERIFY(m_frame->isEnabled());
 }
 
@@ -473,7 +465,7 @@ void PrintJobTest::stopping_while_the_spooler_takes_the_job_sends_it_nothing()
         timer.start(20);
         clock.start();
         QTimer::singleShot(500, m_frame.get(), [] {
-            QDialog* dialog = abortDialog();
+            QDialog* dialog = testing::visibleAbortDialog();
             QVERIFY(dialog);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
@@ -485,7 +477,7 @@ void PrintJobTest::stopping_while_the_spooler_takes_the_job_sends_it_nothing()
     QTest::qWait(100);
     QVERIFY(!QFile::exists(spoolerFile(QStringLiteral("received.pdf"))));
     QVERIFY(m_env.boxes().isEmpty());
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QVERIFY(m_frame->isEnabled());
 }
 

@@ -56,14 +56,6 @@ int previewPages(QPrintPreviewDialog* dialog)
     return pages ? pages->pageCount() : -1;
 }
 
-bool abortDialogShown()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("AbortDlg") && window->isVisible())
-            return true;
-    return false;
-}
-
 } // namespace
 
 class PrintPreviewTest : public QObject {
@@ -122,7 +114,8 @@ private slots:
         int shown = 0;
         bool abortDialogSeen = false;
         QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] { abortDialogSeen = abortDialogSeen || abortDialogShown(); });
+        connect(&watch, &QTimer::timeout,
+                [&] { abortDialogSeen = abortDialogSeen || testing::visibleAbortDialog() != nullptr; });
         whenPreviewShows([&](QPrintPreviewDialog* dialog) {
             title = dialog->windowTitle();
             shown = previewPages(dialog);

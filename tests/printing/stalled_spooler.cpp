@@ -8,13 +8,12 @@
 // whether the job was stopped, and the message boxes; the spooler is left
 // stopped for the script to resume.
 //   stalled_spooler QUEUE LOAN.qrv CUPSD_PID lookup|lp
-#include "desktop/message_box.h"
-#include "formats/parameter_file.h"
 #include "layouts/printed_schedule.h"
 #include "model/session.h"
-#include "platform/file_bytes.h"
 #include "printing/print_job.h"
+#include "printing/print_job_test_support.h"
 #include "printing/printers.h"
+#include "printing/queue_program_support.h"
 #include "shell/frame_window.h"
 
 #include <QApplication>
@@ -31,18 +30,6 @@
 
 using namespace quorvant;
 
-namespace {
-
-QDialog* abortDialog()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("AbortDlg") && window->isVisible())
-            return qobject_cast<QDialog*>(window);
-    return nullptr;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -53,20 +40,11 @@ int main(int argc, char** argv)
     const QString queue = QString::fromLocal8Bit(argv[1]);
     const pid_t spooler = static_cast<pid_t>(std::atol(argv[3]));
     const bool stallTheLookup = QByteArray(argv[4]) == "lookup";
-    std::string bytes;
-    if (!readWholeFile(argv[2], bytes)) {
-        std::fprintf(stderr, "stalled_spooler: cannot read %s\n", argv[2]);
+    const std::unique_ptr<Session> session = testing::loanOf("stalled_spooler", argv[2]);
+    if (!session)
         return 2;
-    }
-    auto session = std::make_unique<Session>();
-    readParameters(bytes, session->loan);
     int boxes = 0;
-    setMessageBoxHandler([&boxes](const MessageBoxCall& call) {
-        ++boxes;
-        std::fprintf(stderr, "stalled_spooler: message box [%s] %s\n", qPrintable(call.caption),
-                     qPrintable(call.text));
-        return static_cast<int>(IDOK);
-    });
+    testing::countMessageBoxes("stalled_spooler", boxes);
 
     Printing printing;
     FrameWindow frame(*session, printing, false);
@@ -94,13 +72,13 @@ int main(int argc, char** argv)
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (waiting)
             ++ticks;
-        if (dialogShownMs < 0 && abortDialog())
+        if (dialogShownMs < 0 && testing::visibleAbortDialog())
             dialogShownMs = clock.elapsed();
     });
     const auto pressEscAfterAWhile = [&] {
         QTimer::singleShot(1500, [&] {
             ticksAtEsc = ticks;
-            if (QDialog* dialog = abortDialog()) {
+            if (QDialog* dialog = testing::visibleAbortDialog()) {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(dialog, &press);
             }
