@@ -556,7 +556,6 @@ void FrameWindow::showRecentFiles()
             continue;
         const QString path = QFile::decodeName(QByteArray::fromStdString(paths[i]));
         entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        entry->setToolTip(path);
     }
 }
 

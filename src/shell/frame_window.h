@@ -3,7 +3,8 @@
 // modeless dialogs one of each, finds its result windows among the MDI
 // area's children, lays out the tool bar, the result windows and the status
 // line, writes the hints every window sends it, answers their help requests,
-// and asks about unsaved changes before an Open and before it closes.
+// asks about unsaved changes before an Open and before it closes, opens a
+// parameter file dropped on it, and lists the recent files in its File menu.
 #pragma once
 
 #include "desktop/help_engine.h"

@@ -232,7 +232,6 @@ private slots:
         frame = env.makeFrame();
         QCOMPARE(recentEntries(*frame),
                  (QStringList{"&1 saved.qrv", "&2 three.qrv", "&3 five.qrv", "&4 four.qrv"}));
-        QCOMPARE(frame->action(Command::RecentFile3)->toolTip(), work("five.qrv"));
         frame->action(Command::RecentFile3)->trigger();
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - ") + work("five.qrv"));
         QCOMPARE(recentEntries(*frame),
