@@ -136,8 +136,7 @@ Outcome Printing::runJob(QWidget* caller, const PrintJobTexts& texts, const Prin
         return printed;
     if (!printerDC->completed())
         return Outcome::success(); // stopped between pages
-    bool cancelled = false;
-    return printerDC->deliver(stopped, cancelled);
+    return printerDC->deliver(stopped);
 }
 
 } // namespace quorvant

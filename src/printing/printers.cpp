@@ -234,9 +234,8 @@ bool PrinterDC::startDocument(const QString& documentName)
     return m_document->begin();
 }
 
-Outcome PrinterDC::deliver(const std::function<bool()>& stopped, bool& cancelled)
+Outcome PrinterDC::deliver(const std::function<bool()>& stopped)
 {
-    cancelled = false;
     if (m_printer.isPdfFile()) {
         if (m_document->commit())
             return Outcome::success();
@@ -250,13 +249,12 @@ Outcome PrinterDC::deliver(const std::function<bool()>& stopped, bool& cancelled
     arguments << m_document->fileName();
     QProcess lp;
     lp.start(m_spooler, arguments);
-    const bool finished = lp.waitForStarted() &&
-                          handleEventsUntil([&lp] { return lp.state() == QProcess::NotRunning; }, stopped);
-    if (!finished && lp.state() != QProcess::NotRunning) {
+    if (!lp.waitForStarted())
+        return Outcome::refused("Unable to start print job\n" + lp.errorString().toStdString());
+    if (!handleEventsUntil([&lp] { return lp.state() == QProcess::NotRunning; }, stopped)) {
         // The spooler has not taken the job: it never gets it.
         lp.kill();
         lp.waitForFinished();
-        cancelled = true;
         return Outcome::success();
     }
     if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)

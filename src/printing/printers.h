@@ -158,9 +158,9 @@ public:
     int pageCount() const { return m_document ? m_document->pageCount() : 0; }
     // Hands a completed document to its file or its queue. The spooler's
     // command runs while the program's events are handled; when `stopped`
-    // answers true first, it is ended before the spooler has the job, and
-    // `cancelled` is set.
-    Outcome deliver(const std::function<bool()>& stopped, bool& cancelled);
+    // answers true first, it is ended before the spooler has the job, which
+    // is no failure.
+    Outcome deliver(const std::function<bool()>& stopped);
 
 private:
     friend class Printers;
