@@ -9,6 +9,7 @@
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
 #include "printing/pdf_document.h"
+#include "printing/system_paper.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -130,8 +131,9 @@ int runPrint(const LoanJob& job, Session& session, Reply& reply)
     const char* title = table == Table::Schedule  ? "Amortization"
                         : table == Table::Payment ? "Payment Table"
                                                   : "Mortgage Table";
-    // The name as given, byte for byte, whatever its encoding.
-    PdfDocument document(fileName, QString::fromLatin1(title));
+    // The name as given, byte for byte, whatever its encoding; the pages
+    // those of the system's default paper, as the desktop program prints.
+    PdfDocument document(fileName, QString::fromLatin1(title), systemPdfPageSetup());
     if (!document.begin())
         return reply.fail(unableToWrite(output, document.errorString().toStdString()));
     Outcome printed = Outcome::success();

@@ -12,7 +12,10 @@
 #include "model/session.h"
 #include "model/string_table.h"
 
+#include <QCompleter>
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +51,47 @@ DirectoryEntry entryOf(const QListWidgetItem* item)
             item->data(EntryNameRole).toString().toStdString()};
 }
 
+// Completes the name field's path as the user types, from the file system.
+// A relative path is completed from the current folder, which the listings
+// change, and stays relative.
+class PathCompleter : public QCompleter {
+public:
+    explicit PathCompleter(QObject* parent) : QCompleter(parent), m_files(new QFileSystemModel(this))
+    {
+        m_files->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
+        m_files->setRootPath(QString());
+        setModel(m_files);
+        setCaseSensitivity(Qt::CaseSensitive);
+        // The folder typed or pasted so far is read in the background; the
+        // popup opens once it has been read.
+        connect(m_files, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+            if (widget() && !popup()->isVisible() && QFileInfo(absolute(completionPrefix())).path() == folder)
+                complete();
+        });
+    }
+
+    QStringList splitPath(const QString& path) const override
+    {
+        const QString full = absolute(path);
+        m_files->index(QFileInfo(full).path());
+        return QCompleter::splitPath(full);
+    }
+
+    QString pathFromIndex(const QModelIndex& index) const override
+    {
+        const QString path = QCompleter::pathFromIndex(index);
+        return QDir::isAbsolutePath(completionPrefix()) ? path : QDir::current().relativeFilePath(path);
+    }
+
+private:
+    static QString absolute(const QString& path)
+    {
+        return QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path);
+    }
+
+    QFileSystemModel* m_files;
+};
+
 } // namespace
 
 FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSettings settings,
@@ -65,6 +109,7 @@ FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSetti
     m_nameField->setObjectName(QStringLiteral("field%1").arg(FileDialogControl::Name));
     labelAt(this, units, fileLabel, {7, 6, 60, 9}, m_nameField);
     placeAt(m_nameField, units, 7, 16, 140, 12);
+    m_nameField->setCompleter(new PathCompleter(m_nameField));
     m_pathLine = new QLabel(this);
     m_pathLine->setObjectName(QStringLiteral("path%1").arg(FileDialogControl::Path));
     m_pathLine->setTextFormat(Qt::PlainText);
@@ -223,6 +268,7 @@ void OpenFileDialog::okPressed()
     if (const std::optional<std::string> caption = frameCaptionForParameterFile(m_session.CurrentFileName))
         if (QWidget* frame = frameOf(parentWidget()))
             frame->setWindowTitle(QString::fromUtf8(*caption));
+    emit parameterFileUsed();
     done(ResultOk);
 }
 
@@ -278,9 +324,10 @@ void SaveFileAsDialog::okPressed()
             showUnableToWrite(this, QString::fromUtf8(check.finalName));
     } else {
         state.setCurrentFileName(std::move(check.finalName));
-        if (WriteParameterFile(state))
+        if (WriteParameterFile(state)) {
             state.ParametersChanged = false;
-        else
+            emit parameterFileUsed();
+        } else
             showUnableToWrite(this, QString::fromUtf8(state.CurrentFileName));
     }
     done(ResultOk);

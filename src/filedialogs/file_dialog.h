@@ -37,6 +37,10 @@ public:
     static constexpr int ResultOk = 1;
     static constexpr int ResultCancel = 2;
 
+signals:
+    // A parameter file was read into the loan or the loan written to one.
+    void parameterFileUsed();
+
 protected:
     FileDialogBase(Session& session, QWidget* frame, FileDialogSettings settings, const QString& fileLabel,
                    int heightUnits, int helpContext);

@@ -4,6 +4,7 @@
 #include "desktop/message_box.h"
 #include "model/string_table.h"
 #include "printing/abort_dialog.h"
+#include "printing/off_gui_thread.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -89,49 +90,53 @@ void Printing::RunPrintJob(QWidget* caller, const PrintJobTexts& texts, const Pr
     } endOfJob{*this};
     emit jobStarted();
     const QPointer<QWidget> callingWindow(caller);
+    const auto stopped = [this] { return m_aborted; };
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool declined = false;
-    std::unique_ptr<PrinterDC> printerDC = m_printers.CreatePrinterDC(caller, texts.documentName, declined);
-    if (!printerDC) {
-        QApplication::restoreOverrideCursor();
-        if (!declined)
-            stopMessage(texts.noPrinterMessage);
-        return;
-    }
-    if (!printerDC->startDocument(texts.documentName)) {
-        QApplication::restoreOverrideCursor();
-        printerDC.reset();
-        stopMessage(QStringLiteral("Unable to start print job"));
-        return;
-    }
-    PainterSurface& surface = printerDC->surface();
-    surface.setAbortProcedure([this] { return ABORTPROC(); });
-    surface.setAbortedQuery([this] { return m_aborted; });
-
     m_aborted = false;
-    Outcome printed = Outcome::success();
-    Outcome delivered = Outcome::success();
+    Outcome failed = Outcome::success();
     {
+        // The abort dialog is there at once and stays until the spooler has
+        // the whole job; the printer lookup and the hand-over to the spooler
+        // wait off the GUI thread, so the windows keep painting and the
+        // dialog answers.
         auto abortDialog =
             std::make_unique<AbortDialog>(texts.abortDialogText, caller, [this] { m_aborted = true; });
         abortDialog->show();
         const DisabledWhileRunning disabled(caller);
-        printed = routine(surface);
-        if (printed && printerDC->completed())
-            delivered = printerDC->deliver();
+        failed = runJob(caller, texts, routine, stopped);
         QApplication::restoreOverrideCursor();
     }
-    printerDC.reset();
     // The abort dialog's hint goes with it, as every dialog's does.
     if (callingWindow) {
         showHint(callingWindow, StringId::BlankHint);
         callingWindow->window()->activateWindow();
     }
-    if (!printed)
-        stopMessage(QString::fromStdString(printed.reason()));
-    else if (!delivered)
-        stopMessage(QString::fromStdString(delivered.reason()));
+    if (!failed)
+        stopMessage(QString::fromStdString(failed.reason()));
+}
+
+Outcome Printing::runJob(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine,
+                         const std::function<bool()>& stopped)
+{
+    std::optional<PrinterLookup> lookup = runOffGuiThread(m_printers.currentPrinterLookup(), stopped);
+    if (!lookup)
+        return Outcome::success(); // stopped while the spooler kept the lookup waiting
+    bool declined = false;
+    std::unique_ptr<PrinterDC> printerDC =
+        m_printers.CreatePrinterDC(caller, texts.documentName, std::move(*lookup), declined);
+    if (!printerDC)
+        return declined ? Outcome::success() : Outcome::refused(texts.noPrinterMessage.toStdString());
+    if (!printerDC->startDocument(texts.documentName))
+        return Outcome::refused("Unable to start print job");
+    PainterSurface& surface = printerDC->surface();
+    surface.setAbortProcedure([this] { return ABORTPROC(); });
+    surface.setAbortedQuery(stopped);
+    if (Outcome printed = routine(surface); !printed)
+        return printed;
+    if (!printerDC->completed())
+        return Outcome::success(); // stopped between pages
+    return printerDC->deliver(stopped);
 }
 
 } // namespace quorvant

@@ -1,7 +1,10 @@
-// The print job every printout runs: the wait cursor, a printing context for
-// the current printer, the document started under its name, the abort dialog,
-// the print routine drawing the pages with the program's events handled
-// between them, and the document handed to its file or queue once complete.
+// The print job every printout runs: the wait cursor and the abort dialog at
+// once, a printing context for the current printer (looked up off the GUI
+// thread), the document started under its name, the print routine drawing
+// the pages with the program's events handled between them, and the
+// document handed to its file or queue once complete, the spooler's command
+// waited for while events are handled. Stopping the job at any point sends
+// nothing to the spooler that it has not already taken.
 // One job at a time: the calling window is disabled while it runs, and the
 // frame, told by jobStarted and jobFinished, disables itself as well.
 #pragma once
@@ -48,6 +51,11 @@ public:
 
     // Does nothing while another job runs.
     void RunPrintJob(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine);
+    // The printout on the screen first, titled "Print Preview": the pages
+    // the job would print on the current printer, drawn by the same routine
+    // on the same drawing surface at the job's resolution. Its Print button
+    // closes it and runs the job; its page setup is the printer's.
+    void PrintPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine);
 
     bool running() const { return m_running; }
     // Whether the user stopped the running job.
@@ -58,6 +66,10 @@ signals:
     void jobFinished();
 
 private:
+    // The job from the printer lookup to the spooler: a refusal to report,
+    // or success also when the user stopped it.
+    Outcome runJob(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine,
+                   const std::function<bool()>& stopped);
     // Runs while a finished page is handed over: handles the program's
     // waiting events, so the abort dialog reacts and windows repaint; false
     // once the user stopped the job.

@@ -1,5 +1,8 @@
 #include "printing/printers.h"
 
+#include "printing/off_gui_thread.h"
+#include "printing/system_paper.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -89,6 +92,35 @@ QStringList cupsOptions(QPrinter& printer)
     return engine ? engine->property(CupsOptionsKey).toStringList() : QStringList();
 }
 
+// The settings of a printer that has none yet: its own defaults, and for
+// the PDF file printer the system's default paper. Asks the spooler.
+std::unique_ptr<QPrinter> newPrinterSettings(const QString& deviceName)
+{
+    if (deviceName == pdfFilePrinter().deviceName) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageLayout(systemPdfPageSetup().layout);
+        return printer;
+    }
+    return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(deviceName), QPrinter::HighResolution);
+}
+
+PrinterPort defaultPrinterOf(const PrinterCatalogue& catalogue, const QList<InstalledPrinter>& installed)
+{
+    const QString name = catalogue.defaultPrinterName();
+    if (!name.isEmpty())
+        for (const InstalledPrinter& printer : installed)
+            if (printer.deviceName.compare(name, Qt::CaseInsensitive) == 0 && !printer.ports.isEmpty())
+                return {printer.deviceName, printer.driverName, printer.ports.front()};
+    return pdfFilePrinter();
+}
+
+bool listed(const QList<InstalledPrinter>& installed, const QString& deviceName)
+{
+    return std::any_of(installed.begin(), installed.end(),
+                       [&deviceName](const InstalledPrinter& p) { return p.deviceName == deviceName; });
+}
+
 } // namespace
 
 std::unique_ptr<PrinterCatalogue> systemPrinterCatalogue()
@@ -107,9 +139,7 @@ void Printers::setCatalogue(std::unique_ptr<PrinterCatalogue> catalogue)
 
 bool Printers::isInstalled(const QString& deviceName) const
 {
-    const QList<InstalledPrinter> installed = m_catalogue->installedPrinters();
-    return std::any_of(installed.begin(), installed.end(),
-                       [&deviceName](const InstalledPrinter& p) { return p.deviceName == deviceName; });
+    return listed(m_catalogue->installedPrinters(), deviceName);
 }
 
 bool PrinterPort::isPdfFile() const
@@ -139,12 +169,7 @@ QList<PrinterItem> Printers::printerItems() const
 
 PrinterPort Printers::defaultPrinter() const
 {
-    const QString name = m_catalogue->defaultPrinterName();
-    if (!name.isEmpty())
-        for (const InstalledPrinter& printer : m_catalogue->installedPrinters())
-            if (printer.deviceName.compare(name, Qt::CaseInsensitive) == 0 && !printer.ports.isEmpty())
-                return {printer.deviceName, printer.driverName, printer.ports.front()};
-    return pdfFilePrinter();
+    return defaultPrinterOf(*m_catalogue, m_catalogue->installedPrinters());
 }
 
 void Printers::selectPrinter(const PrinterPort& port)
@@ -166,16 +191,8 @@ PrinterPort Printers::currentPrinter() const
 QPrinter& Printers::printerSettings(const QString& deviceName)
 {
     std::unique_ptr<QPrinter>& printer = m_settings[deviceName];
-    if (!printer) {
-        if (deviceName == pdfFilePrinter().deviceName) {
-            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setPageLayout(defaultPdfPageSetup().layout);
-        } else {
-            printer =
-                std::make_unique<QPrinter>(QPrinterInfo::printerInfo(deviceName), QPrinter::HighResolution);
-        }
-    }
+    if (!printer)
+        printer = newPrinterSettings(deviceName);
     return *printer;
 }
 
@@ -217,7 +234,7 @@ bool PrinterDC::startDocument(const QString& documentName)
     return m_document->begin();
 }
 
-Outcome PrinterDC::deliver()
+Outcome PrinterDC::deliver(const std::function<bool()>& stopped)
 {
     if (m_printer.isPdfFile()) {
         if (m_document->commit())
@@ -232,8 +249,15 @@ Outcome PrinterDC::deliver()
     arguments << m_document->fileName();
     QProcess lp;
     lp.start(m_spooler, arguments);
-    const bool finished = lp.waitForFinished(60000);
-    if (finished && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+    if (!lp.waitForStarted())
+        return Outcome::refused("Unable to start print job\n" + lp.errorString().toStdString());
+    if (!handleEventsUntil([&lp] { return lp.state() == QProcess::NotRunning; }, stopped)) {
+        // The spooler has not taken the job: it never gets it.
+        lp.kill();
+        lp.waitForFinished();
+        return Outcome::success();
+    }
+    if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
         return Outcome::success();
     QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
     if (reason.isEmpty())
@@ -241,14 +265,35 @@ Outcome PrinterDC::deliver()
     return Outcome::refused("Unable to start print job\n" + reason.toStdString());
 }
 
+std::function<PrinterLookup()> Printers::currentPrinterLookup() const
+{
+    const std::shared_ptr<PrinterCatalogue> catalogue = m_catalogue;
+    const std::optional<PrinterPort> selected = m_useSelected ? std::optional(m_selected) : std::nullopt;
+    QStringList known;
+    for (const auto& [deviceName, settings] : m_settings)
+        known << deviceName;
+    return [catalogue, selected, known] {
+        PrinterLookup lookup;
+        const bool pdfFile = selected && selected->isPdfFile();
+        const QList<InstalledPrinter> installed =
+            pdfFile ? QList<InstalledPrinter>() : catalogue->installedPrinters();
+        lookup.printer = selected ? *selected : defaultPrinterOf(*catalogue, installed);
+        lookup.installed = lookup.printer.isPdfFile() || listed(installed, lookup.printer.deviceName);
+        if (!lookup.printer.isEmpty() && lookup.installed && !known.contains(lookup.printer.deviceName))
+            lookup.created = newPrinterSettings(lookup.printer.deviceName);
+        return lookup;
+    };
+}
+
 std::unique_ptr<PrinterDC> Printers::CreatePrinterDC(QWidget* owner, const QString& documentName,
-                                                     bool& cancelled)
+                                                     PrinterLookup lookup, bool& cancelled)
 {
     cancelled = false;
-    const PrinterPort printer = currentPrinter();
-    if (printer.isEmpty())
+    const PrinterPort printer = lookup.printer;
+    QPrinter* settings = settingsFor(lookup);
+    if (!settings)
         return nullptr;
-    PdfPageSetup setup{printerSettings(printer.deviceName).pageLayout(), defaultPdfPageSetup().resolution};
+    PdfPageSetup setup{settings->pageLayout(), defaultPdfPageSetup().resolution};
     if (printer.isPdfFile()) {
         // The name is asked with the usual cursor, not the job's wait cursor.
         const bool waiting = QGuiApplication::overrideCursor() != nullptr;
@@ -264,11 +309,19 @@ std::unique_ptr<PrinterDC> Printers::CreatePrinterDC(QWidget* owner, const QStri
         }
         return std::unique_ptr<PrinterDC>(new PrinterDC(printer, fileName, std::move(setup)));
     }
-    if (!isInstalled(printer.deviceName))
-        return nullptr;
     auto printerDC = std::unique_ptr<PrinterDC>(new PrinterDC(printer, QString(), std::move(setup)));
-    printerDC->m_cupsOptions = cupsOptions(printerSettings(printer.deviceName));
+    printerDC->m_cupsOptions = cupsOptions(*settings);
     return printerDC;
+}
+
+QPrinter* Printers::settingsFor(PrinterLookup& lookup)
+{
+    if (lookup.printer.isEmpty() || !lookup.installed)
+        return nullptr;
+    std::unique_ptr<QPrinter>& kept = m_settings[lookup.printer.deviceName];
+    if (!kept)
+        kept = lookup.created ? std::move(lookup.created) : newPrinterSettings(lookup.printer.deviceName);
+    return kept.get();
 }
 
 } // namespace quorvant

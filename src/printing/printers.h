@@ -7,6 +7,7 @@
 #include "printing/pdf_document.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,6 @@
 #include <map>
 #include <memory>
 
-class QPrinter;
 class QTemporaryDir;
 class QWidget;
 
@@ -59,6 +59,14 @@ struct PrinterItem {
 };
 
 enum class DriverSetup { Success, DriverNotFound, InvalidDriver, InsufficientMemory };
+
+// What a job needs to know of the printer it goes to, found out before the
+// job starts.
+struct PrinterLookup {
+    PrinterPort printer;               // empty: there is none to print on
+    bool installed = false;            // a queue still there; the PDF file printer always is
+    std::unique_ptr<QPrinter> created; // the printer's settings, when it had none yet
+};
 
 // Asks where the PDF file printer writes `documentName`; empty when the user
 // declines.
@@ -106,15 +114,26 @@ public:
     // restores the file dialog.
     void setPdfFileNamePrompt(PdfFileNamePrompt prompt) { m_prompt = std::move(prompt); }
 
-    // The context for the current printer; null when there is none (the
-    // chosen queue is no longer installed) or, with `cancelled` set, when
-    // the user declined to name the PDF file.
-    std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& documentName, bool& cancelled);
+    // The lookup of the current printer as work for another thread: it
+    // asks the catalogue and the spooler (which may keep it waiting) and
+    // reads nothing of this object once made.
+    std::function<PrinterLookup()> currentPrinterLookup() const;
+
+    // The settings of the printer `lookup` found, kept from now on (those the
+    // lookup made, when the printer had none); null when there is no
+    // printer or the chosen queue is no longer installed.
+    QPrinter* settingsFor(PrinterLookup& lookup);
+
+    // The context for the printer `lookup` found; null when there is none
+    // (the chosen queue is no longer installed) or, with `cancelled` set,
+    // when the user declined to name the PDF file.
+    std::unique_ptr<PrinterDC> CreatePrinterDC(QWidget* owner, const QString& documentName,
+                                               PrinterLookup lookup, bool& cancelled);
 
 private:
     bool isInstalled(const QString& deviceName) const;
 
-    std::unique_ptr<PrinterCatalogue> m_catalogue;
+    std::shared_ptr<PrinterCatalogue> m_catalogue;
     bool m_useSelected = false;
     PrinterPort m_selected;
     std::map<QString, std::unique_ptr<QPrinter>> m_settings;
@@ -137,8 +156,11 @@ public:
     PainterSurface& surface() { return m_document->surface(); }
     bool completed() const { return m_document && m_document->completed(); }
     int pageCount() const { return m_document ? m_document->pageCount() : 0; }
-    // Hands a completed document to its file or its queue.
-    Outcome deliver();
+    // Hands a completed document to its file or its queue. The spooler's
+    // command runs while the program's events are handled; when `stopped`
+    // answers true first, it is ended before the spooler has the job, which
+    // is no failure.
+    Outcome deliver(const std::function<bool()>& stopped);
 
 private:
     friend class Printers;

@@ -13,6 +13,7 @@
 #include "printing/printer_setup.h"
 #include "shell/about_dialog.h"
 #include "shell/frame_window.h"
+#include "shell/open_named_file.h"
 #include "views/comparison_windows.h"
 #include "views/schedule_window.h"
 
@@ -34,7 +35,11 @@ void openFile(Frame& frame)
 {
     if (frame.QuerySaveChanges(&frame) == 0)
         return;
-    openDialog<OpenFileDialog>(frame, DialogSlot::Open);
+    frame.openOrFocusDialog(DialogSlot::Open, [&frame] {
+        auto* dialog = new OpenFileDialog(frame.session(), &frame);
+        QObject::connect(dialog, &FileDialogBase::parameterFileUsed, &frame, &FrameWindow::noteParameterFile);
+        return dialog;
+    });
 }
 
 // Save As and Export share one dialog: while either is open, both commands
@@ -42,7 +47,9 @@ void openFile(Frame& frame)
 void saveFileAs(Frame& frame, const FileDialogSettings& settings)
 {
     frame.openOrFocusDialog(DialogSlot::SaveAs, [&frame, settings] {
-        return new SaveFileAsDialog(frame.session(), &frame, settings);
+        auto* dialog = new SaveFileAsDialog(frame.session(), &frame, settings);
+        QObject::connect(dialog, &FileDialogBase::parameterFileUsed, &frame, &FrameWindow::noteParameterFile);
+        return dialog;
     });
 }
 
@@ -50,6 +57,14 @@ void printSchedule(Frame& frame)
 {
     Session& session = frame.session();
     frame.printing().RunPrintJob(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
+        return PrintSchedule(surface, session.loan, session.table);
+    });
+}
+
+void previewSchedule(Frame& frame)
+{
+    Session& session = frame.session();
+    frame.printing().PrintPreview(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
         return PrintSchedule(surface, session.loan, session.table);
     });
 }
@@ -146,6 +161,12 @@ const std::vector<CommandRow>& rows()
          .helpTopic = Command::Print,
          .separatorBefore = true,
          .handler = printSchedule},
+        {.id = Command::PrintPreview,
+         .menu = MenuTitle::File,
+         .text = "Print Pre&view...",
+         .hint = "Preview the Printed Amortization Schedule",
+         .helpTopic = Command::PrintPreview,
+         .handler = previewSchedule},
         {.id = Command::PrintSetup,
          .menu = MenuTitle::File,
          .text = "Print Set&up...",
@@ -161,6 +182,31 @@ const std::vector<CommandRow>& rows()
          .button = {315, 142},
          .separatorBefore = true,
          .handler = [](Frame& frame) { saveFileAs(frame, ExportSettings()); }},
+        {.id = Command::RecentFile1,
+         .menu = MenuTitle::File,
+         .text = "&1",
+         .hint = "Open the Most Recent Parameter File",
+         .helpTopic = Command::RecentFile1,
+         .separatorBefore = true,
+         .handler = [](Frame& frame) { openRecentFile(frame, 0); }},
+        {.id = Command::RecentFile2,
+         .menu = MenuTitle::File,
+         .text = "&2",
+         .hint = "Open the Second Most Recent Parameter File",
+         .helpTopic = Command::RecentFile1,
+         .handler = [](Frame& frame) { openRecentFile(frame, 1); }},
+        {.id = Command::RecentFile3,
+         .menu = MenuTitle::File,
+         .text = "&3",
+         .hint = "Open the Third Most Recent Parameter File",
+         .helpTopic = Command::RecentFile1,
+         .handler = [](Frame& frame) { openRecentFile(frame, 2); }},
+        {.id = Command::RecentFile4,
+         .menu = MenuTitle::File,
+         .text = "&4",
+         .hint = "Open the Fourth Most Recent Parameter File",
+         .helpTopic = Command::RecentFile1,
+         .handler = [](Frame& frame) { openRecentFile(frame, 3); }},
         {.id = Command::Exit,
          .menu = MenuTitle::File,
          .text = "E&xit",

@@ -25,6 +25,12 @@ inline constexpr int Print = 1200;
 inline constexpr int PrintSetup = 1250;
 inline constexpr int Export = 1300;
 inline constexpr int Exit = 1350;
+inline constexpr int PrintPreview = 1400;
+// The recent files of the File menu, newest first.
+inline constexpr int RecentFile1 = 1450;
+inline constexpr int RecentFile2 = 1500;
+inline constexpr int RecentFile3 = 1550;
+inline constexpr int RecentFile4 = 1600;
 inline constexpr int Edit = 2000;
 inline constexpr int PaymentTable = 3050;
 inline constexpr int MortgageTable = 3100;

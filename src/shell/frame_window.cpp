@@ -12,15 +12,20 @@
 #include "model/string_table.h"
 #include "printing/print_job.h"
 #include "shell/context_help.h"
+#include "shell/open_named_file.h"
 #include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
@@ -109,6 +114,9 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     connect(&m_printing, &Printing::jobFinished, this, [this] { setEnabled(true); });
 
     buildMenu();
+    m_recent = RecentFiles::load();
+    showRecentFiles();
+    setAcceptDrops(true);
     m_contextHelp = new ContextHelp(this);
 
     if (showSplash)
@@ -385,9 +393,10 @@ void FrameWindow::save()
 
 void FrameWindow::writeParameters()
 {
-    if (WriteParameterFile(m_session))
+    if (WriteParameterFile(m_session)) {
         m_session.ParametersChanged = false;
-    else
+        noteParameterFile();
+    } else
         showUnableToWrite(this, QString::fromStdString(m_session.CurrentFileName));
 }
 
@@ -405,6 +414,7 @@ int FrameWindow::QuerySaveChanges(QWidget* owner)
     case IDNO: {
         // The changes can still be saved under another name.
         SaveFileAsDialog saveAs(m_session, owner, SaveAsSettings());
+        connect(&saveAs, &FileDialogBase::parameterFileUsed, this, &FrameWindow::noteParameterFile);
         saveAs.exec();
         return 1;
     }
@@ -519,6 +529,64 @@ void FrameWindow::startCalculator()
         return;
     }
     showHint(this, StringId::CalculatorStartedHint);
+}
+
+void FrameWindow::noteParameterFile()
+{
+    if (m_session.CurrentFileName == SettingsFileName)
+        return;
+    const std::string path = parameterFilePath(m_session);
+    if (!QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isFile())
+        return; // a name opened that holds no file yet
+    m_recent.note(path);
+    showRecentFiles();
+}
+
+void FrameWindow::showRecentFiles()
+{
+    static constexpr int Ids[] = {Command::RecentFile1, Command::RecentFile2, Command::RecentFile3,
+                                  Command::RecentFile4};
+    const std::vector<std::string>& paths = m_recent.paths();
+    for (std::size_t i = 0; i < std::size(Ids); ++i) {
+        QAction* entry = m_actions.value(Ids[i]);
+        if (!entry)
+            continue;
+        entry->setVisible(i < paths.size());
+        if (i >= paths.size())
+            continue;
+        const QString path = QFile::decodeName(QByteArray::fromStdString(paths[i]));
+        entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    }
+}
+
+namespace {
+
+// The one parameter file a drop carries, or nothing.
+QString droppedParameterFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    return path.endsWith(QStringLiteral(".qrv"), Qt::CaseInsensitive) && QFileInfo(path).isFile() ? path
+                                                                                                  : QString();
+}
+
+} // namespace
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedParameterFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FrameWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedParameterFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    const std::string name = QFile::encodeName(path).toStdString();
+    openNamedParameterFile(*this, {name, name});
 }
 
 bool FrameWindow::runCloseSequence()

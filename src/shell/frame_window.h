@@ -3,12 +3,14 @@
 // modeless dialogs one of each, finds its result windows among the MDI
 // area's children, lays out the tool bar, the result windows and the status
 // line, writes the hints every window sends it, answers their help requests,
-// and asks about unsaved changes before an Open and before it closes.
+// asks about unsaved changes before an Open and before it closes, opens a
+// parameter file dropped on it, and lists the recent files in its File menu.
 #pragma once
 
 #include "desktop/help_engine.h"
 #include "platform/machine_facts.h"
 #include "shell/command_table.h"
+#include "shell/recent_files.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -94,6 +96,12 @@ public:
     void toggleStatusBar();  // Status Bar
     void startCalculator();  // Windows Calculator
 
+    // The recent files of the File menu: noteParameterFile puts the current
+    // parameter file first once it has been read or written.
+    RecentFiles& recentFiles() { return m_recent; }
+    void noteParameterFile();
+    void showRecentFiles();
+
     // Applies the Tool and Stat settings read at start-up (UM_APPLYBARS).
     void applyBars();
     void layoutClient(); // UM_LAYOUT
@@ -114,6 +122,9 @@ protected:
     bool event(QEvent* event) override; // hints and help requests
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A parameter file dropped on the frame opens as with File, Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     class Client;
@@ -140,6 +151,7 @@ private:
     std::map<DialogSlot, QPointer<QWidget>> m_dialogs;
     QPointer<QMdiSubWindow> m_lastActive;
     QPointer<ContextHelp> m_contextHelp;
+    RecentFiles m_recent;
     int m_scheduleCounter = 1;
     bool m_statusLineShown = true;
     bool m_closing = false;

@@ -3,12 +3,28 @@
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_units.h"
+#include "desktop/frame_link.h"
 #include "desktop/pictures.h"
 
 #include <QEvent>
 #include <QPainter>
 
 namespace quorvant {
+namespace {
+
+constexpr const char* HintProperty = "commandHint";
+
+// A command's name as its menu item reads, without mnemonic and ellipsis:
+// "Save &As..." is "Save As".
+QString commandName(const CommandRow& row)
+{
+    QString name = QString::fromUtf8(row.text);
+    if (name.endsWith(QStringLiteral("...")))
+        name.chop(3);
+    return name.remove(QLatin1Char('&'));
+}
+
+} // namespace
 
 RibbonBar::RibbonBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame(parent)
 {
@@ -35,7 +51,9 @@ RibbonBar::RibbonBar(QWidget* parent, std::span<const CommandRow> commands) : QF
             continue;
         auto* button = new BitmapButton(row.button.controlId, this);
         placeAt(button, units, row.button.x, 2, 12, 12);
-        button->setToolTip(QString());
+        button->setToolTip(commandName(row));
+        button->setProperty(HintProperty, QString::fromUtf8(row.hint));
+        button->installEventFilter(this);
         connect(button, &BitmapButton::clicked, this, [this, id = row.id] { emit command(id); });
     }
 }
@@ -52,6 +70,16 @@ void RibbonBar::paintEvent(QPaintEvent* event)
     painter.setPen(QPen(Qt::black, 2));
     const QRect r = contentsRect();
     painter.drawLine(0, r.bottom(), width(), r.bottom());
+}
+
+bool RibbonBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer on a button shows its command's hint; leaving blanks it.
+    if (event->type() == QEvent::Enter)
+        showHintText(this, watched->property(HintProperty).toString());
+    else if (event->type() == QEvent::Leave)
+        showHintText(this, QString());
+    return QFrame::eventFilter(watched, event);
 }
 
 void RibbonBar::changeEvent(QEvent* event)

@@ -1,7 +1,9 @@
 // The tool bar: the product logo and a picture button for each command of
 // the command table that has one, sending the same command id as the menu;
 // the gaps between the buttons group them as the menu is grouped (file,
-// edit, view, options, help). Laid out in dialog units.
+// edit, view, options, help). Laid out in dialog units. Each button shows its
+// command's name as a tool tip and, while the pointer is on it, the
+// command's hint on the status line.
 #pragma once
 
 #include "shell/command_table.h"
@@ -29,6 +31,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace quorvant

@@ -2,14 +2,19 @@
 
 #include "formats/parameter_file.h"
 #include "model/session.h"
+#include "printing/off_gui_thread.h"
 #include "printing/print_job.h"
+#include "shell/command_line.h"
 #include "shell/frame_window.h"
+#include "shell/open_named_file.h"
+#include "shell/single_instance.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace quorvant {
 
@@ -35,11 +40,41 @@ void failStartUpOnFatal(QtMsgType type, const QMessageLogContext& context, const
 
 int runQuorvant(int& argc, char** argv)
 {
+    // Help and version need no display.
+    const CommandLine asked = parseCommandLine({argv + 1, argv + argc});
+    if (asked.action == CommandLine::Action::Help || asked.action == CommandLine::Action::Version) {
+        std::cout << (asked.action == CommandLine::Action::Help ? commandLineHelp() : commandLineVersion());
+        return 0;
+    }
+
     previousHandler = qInstallMessageHandler(failStartUpOnFatal);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppName));
     QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvant"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvant.Quorvant"));
+
+    // What is left once Qt has taken its own options.
+    const CommandLine line = parseCommandLine({argv + 1, argv + argc});
+    if (line.action == CommandLine::Action::Error) {
+        std::cerr << "quorvant: " << line.problem << "\nTry 'quorvant --help'.\n";
+        return 64;
+    }
+    const std::optional<NamedFile> file =
+        line.file ? std::optional(namedOnCommandLine(*line.file)) : std::nullopt;
+
+    SingleInstance instance;
+    const HandedFile request =
+        file ? HandedFile{QByteArray::fromStdString(file->givenName), QByteArray::fromStdString(file->path)}
+             : HandedFile{};
+    switch (instance.start(request)) {
+    case SingleInstance::Start::HandedOver:
+        return 0;
+    case SingleInstance::Start::NoAnswer:
+        std::cerr << "quorvant: the running Quorvant did not answer\n";
+        return 1;
+    case SingleInstance::Start::First:
+        break;
+    }
 
     // The program's one loan, as every window, dialog and printout sees it.
     auto session = std::make_unique<Session>();
@@ -47,9 +82,21 @@ int runQuorvant(int& argc, char** argv)
     auto frame = std::make_unique<FrameWindow>(*session, printing);
     frameCreated = true;
     frame->show();
-    ReadParameterFile(*session);
+    // A file that cannot be read leaves the settings file's loan.
+    if (!file || !openNamedParameterFile(*frame, *file))
+        ReadParameterFile(*session);
     frame->applyBars();
-    return QApplication::exec();
+    answerLaterStarts(instance, *frame);
+    const int exitCode = QApplication::exec();
+    // A printer lookup a stopped job left waiting for the spooler may still
+    // be inside the spooler's library; the program does not wait for it,
+    // and ends before its libraries are torn down under it.
+    if (workLeftRunning() > 0) {
+        frame.reset();
+        std::cout.flush();
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
 
 } // namespace quorvant

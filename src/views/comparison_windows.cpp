@@ -11,6 +11,7 @@
 #include "printing/painter_surface.h"
 #include "printing/print_job.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -37,7 +38,17 @@ ComparisonWindow::ComparisonWindow(Session& session, Printing& printing, const Q
     button->setAccessibleName(QStringLiteral("PRINT"));
     button->setGeometry(printX, PrintButtonY, PrintButtonSize, PrintButtonSize);
     m_print = button;
-    connect(button, &QAbstractButton::clicked, this, [this] { print(); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this] { print(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
+}
+
+void ComparisonWindow::print(bool preview)
+{
+    const PrintRoutine routine = [this](DrawingSurface& surface) { return printTable(surface); };
+    if (preview)
+        m_printing.PrintPreview(this, printJob(), routine);
+    else
+        m_printing.RunPrintJob(this, printJob(), routine);
 }
 
 void ComparisonWindow::paintEvent(QPaintEvent* event)
@@ -64,11 +75,9 @@ void PaymentTableWindow::paintTable(DrawingSurface& surface)
     PaintPaymentTable(surface, m_session.loan);
 }
 
-void PaymentTableWindow::print()
+Outcome PaymentTableWindow::printTable(DrawingSurface& surface) const
 {
-    const LoanRecord& loan = m_session.loan;
-    m_printing.RunPrintJob(this, paymentTablePrintJob(),
-                           [&loan](DrawingSurface& surface) { return PrintPaymentTable(surface, loan); });
+    return PrintPaymentTable(surface, m_session.loan);
 }
 
 MortgageTableWindow::MortgageTableWindow(Session& session, Printing& printing)
@@ -83,11 +92,9 @@ void MortgageTableWindow::paintTable(DrawingSurface& surface)
     PaintMortgageTable(surface, m_session.loan);
 }
 
-void MortgageTableWindow::print()
+Outcome MortgageTableWindow::printTable(DrawingSurface& surface) const
 {
-    const LoanRecord& loan = m_session.loan;
-    m_printing.RunPrintJob(this, mortgageTablePrintJob(),
-                           [&loan](DrawingSurface& surface) { return PrintMortgageTable(surface, loan); });
+    return PrintMortgageTable(surface, m_session.loan);
 }
 
 } // namespace quorvant

@@ -1,11 +1,13 @@
 // The payment comparison window (PTAB) and the mortgage comparison window
 // (MGTAB). Neither holds a figure: every paint computes the table from the
 // session's loan as it is now and draws the whole client area. Each has a
-// small PRINT button that prints the same table through the print job.
+// small PRINT button that prints the same table through the print job, or
+// with Shift held shows it in the print preview first.
 #pragma once
 
 #include "desktop/mdi_child.h"
 #include "layouts/drawing_surface.h"
+#include "printing/print_job.h"
 
 #include <QSize>
 
@@ -13,7 +15,6 @@ class QAbstractButton;
 
 namespace quorvant {
 
-class Printing;
 struct Session;
 
 class ComparisonWindow : public MdiChild {
@@ -27,12 +28,15 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     virtual void paintTable(DrawingSurface& surface) = 0;
-    virtual void print() = 0;
+    virtual PrintJobTexts printJob() const = 0;
+    virtual Outcome printTable(DrawingSurface& surface) const = 0;
 
     Session& m_session;
     Printing& m_printing;
 
 private:
+    void print(bool preview);
+
     QAbstractButton* m_print;
 };
 
@@ -44,7 +48,8 @@ public:
 
 protected:
     void paintTable(DrawingSurface& surface) override;
-    void print() override;
+    PrintJobTexts printJob() const override { return paymentTablePrintJob(); }
+    Outcome printTable(DrawingSurface& surface) const override;
 };
 
 class MortgageTableWindow : public ComparisonWindow {
@@ -57,7 +62,8 @@ public:
 
 protected:
     void paintTable(DrawingSurface& surface) override;
-    void print() override;
+    PrintJobTexts printJob() const override { return mortgageTablePrintJob(); }
+    Outcome printTable(DrawingSurface& surface) const override;
 };
 
 } // namespace quorvant

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <ostream>
 #include <regex>
@@ -69,6 +70,11 @@ protected:
 
     void SetUp() override
     {
+        // The system's default paper, as the tool takes it: Letter here,
+        // whatever queue, locale or /etc/papersize the machine has.
+        setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+        setenv("LC_PAPER", "C", 1);
+        setenv("PAPERSIZE", "letter", 1);
         if (run("pdftotext", {"-v"}).exitCode != 0 || run("pdfinfo", {"-v"}).exitCode != 0)
             FAIL() << "pdftotext and pdfinfo (poppler-utils) are needed to read the printouts back";
     }
@@ -92,6 +98,14 @@ TEST_F(PrintCli, schedule_reads_back_as_the_program_prints_it)
     EXPECT_GT(pages, 1);
     EXPECT_EQ(count(printed, "[ AMORTIZATION SCHEDULE ]"), pages);
     EXPECT_EQ(info(pdf, "Page size"), "612 x 792 pts (letter)");
+}
+
+TEST_F(PrintCli, pages_are_those_of_the_systems_default_paper)
+{
+    const ScopedEnvironment a4("PAPERSIZE", "a4");
+    const std::string pdf = m_folder.file("a4.pdf");
+    ASSERT_EQ(print({dataFile("default.qrv"), pdf}).exitCode, 0);
+    EXPECT_EQ(info(pdf, "Page size"), "595 x 842 pts (A4)");
 }
 
 TEST_F(PrintCli, balloon_payment_ends_the_printed_schedule)

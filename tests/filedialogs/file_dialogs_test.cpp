@@ -7,7 +7,9 @@
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -84,6 +86,29 @@ void typeName(FileDialogBase* dialog, const QString& text)
 QString currentFolderName()
 {
     return QDir(QDir::currentPath()).dirName();
+}
+
+// What the name field's completer offers for the text typed so far.
+QStringList completions(FileDialogBase* dialog)
+{
+    QCompleter* completer = dialog->nameField()->completer();
+    QStringList offered;
+    if (!completer)
+        return offered;
+    for (int row = 0; completer->setCurrentRow(row); ++row)
+        offered << completer->currentCompletion();
+    return offered;
+}
+
+// Types `text` over the selected pattern and waits for the completer to
+// offer what the file system holds.
+QStringList completionsAfterTyping(FileDialogBase* dialog, const QString& text, qsizetype expected)
+{
+    QTest::keyClicks(dialog->nameField(), text);
+    (void)QTest::qWaitFor([&] { return completions(dialog).size() >= expected; }, 3000);
+    QStringList offered = completions(dialog);
+    offered.sort();
+    return offered;
 }
 
 } // namespace
@@ -645,6 +670,62 @@ private slots:
         QVERIFY(!frame->isVisible());
         QVERIFY(QFile::exists(work("rescued.qrv")));
         QVERIFY(!env.session().ParametersChanged);
+    }
+
+    void name_field_completes_paths_as_the_user_types_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("file in a folder, relative")
+            << QStringLiteral("loans/ho") << QStringList{"loans/holiday.qrv", "loans/house.qrv"};
+        QTest::newRow("folder and file, relative")
+            << QStringLiteral("lo") << QStringList{"loans", "lost.txt"};
+        QTest::newRow("absolute") << QStringLiteral("@/loans/hou") << QStringList{"@/loans/house.qrv"};
+    }
+
+    void name_field_completes_paths_as_the_user_types()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, offered);
+        QDir(work()).mkdir(QStringLiteral("loans"));
+        writeFile(work("loans/house.qrv"), "");
+        writeFile(work("loans/holiday.qrv"), "");
+        writeFile(work("lost.txt"), "");
+        OpenFileDialog* dialog = openFile();
+        QVERIFY(dialog);
+        typed.replace(QLatin1Char('@'), work());
+        offered.replaceInStrings(QStringLiteral("@"), work());
+        QCOMPARE(completionsAfterTyping(dialog, typed, offered.size()), offered);
+    }
+
+    void completion_follows_the_folder_the_dialog_entered()
+    {
+        QDir(work()).mkdir(QStringLiteral("loans"));
+        writeFile(work("loans/house.qrv"), "");
+        writeFile(work("house-elsewhere.qrv"), "");
+        OpenFileDialog* dialog = openFile();
+        doubleClickItem(dialog->directoriesList(), QStringLiteral("[loans]"));
+        QCOMPARE(currentFolderName(), QStringLiteral("loans"));
+        QCOMPARE(completionsAfterTyping(dialog, QStringLiteral("hou"), 1), QStringList{"house.qrv"});
+    }
+
+    void a_chosen_completion_is_the_name_that_opens()
+    {
+        QDir(work()).mkdir(QStringLiteral("loans"));
+        writeFile(work("loans/house.qrv"), "[Quorvant]\r\nYears=17\r\n");
+        QPointer<OpenFileDialog> dialog = openFile();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClicks(dialog->nameField(), QStringLiteral("loans/h"));
+        QAbstractItemView* popup = dialog->nameField()->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(dialog->nameField()->text(), QStringLiteral("loans/house.qrv"));
+        QVERIFY(dialog);
+        QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+        QCOMPARE(env.session().CurrentFileName, std::string("loans/house.qrv"));
+        QCOMPARE(env.session().loan.Years, 17);
+        QTRY_VERIFY(dialog.isNull());
     }
 
     void open_after_the_save_question_opens_the_dialog()

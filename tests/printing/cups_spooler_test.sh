@@ -4,13 +4,18 @@
 # spooler's socket, and the schedule sent there by the program's own print
 # job (print_to_queue). Checks that the spooler logged a document named
 # "Amortization" with the pages the program drew, and that cups-pdf wrote a
-# PDF of that many pages. Needs root (lpadmin over the socket); exits 77
-# (skipped) for anyone else.
-#   cups_spooler_test.sh PRINT_TO_QUEUE LOAN.qrv
+# PDF of that many pages. Then stops the spooler (SIGSTOP) while a job looks
+# up its printer, and again while lp hands the job over (stalled_spooler):
+# each time the abort dialog shows at once, the program keeps answering,
+# Esc stops the job, and once the spooler runs again nothing reaches the
+# queue. Needs root (lpadmin over the socket); exits 77 (skipped) for anyone
+# else.
+#   cups_spooler_test.sh PRINT_TO_QUEUE STALLED_SPOOLER LOAN.qrv
 set -euo pipefail
 
 print_to_queue=$1
-loan=$2
+stalled_spooler=$2
+loan=$3
 queue=QuorvantTest
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -37,12 +42,15 @@ out_folder=${out_folder//\$\{HOME\}/$home}
 had_out_folder=no
 [ -d "$out_folder" ] && had_out_folder=yes
 pdf_output=
+stalled_output=
 cleanup() {
     if [ -n "$cupsd_pid" ]; then
+        kill -CONT "$cupsd_pid" 2> /dev/null || true
         kill "$cupsd_pid" 2> /dev/null || true
         wait "$cupsd_pid" 2> /dev/null || true
     fi
     [ -n "$pdf_output" ] && rm -f "$pdf_output"
+    [ -n "$stalled_output" ] && rm -f "$stalled_output"
     [ "$had_out_folder" = no ] && rmdir "$out_folder" 2> /dev/null
     [ "$had_cups_pdf_log" = no ] && rm -f "$cups_pdf_log"
     rm -rf "$folder"
@@ -150,4 +158,37 @@ done
 written_pages=$(pdfinfo "$pdf_output" | sed -n 's/^Pages:[[:space:]]*//p')
 echo "cups-pdf wrote $pdf_output with $written_pages pages"
 [ "$written_pages" = "$pages" ] || { echo "FAIL: cups-pdf wrote $written_pages pages, the program drew $pages"; exit 1; }
-echo "PASS: the spooler received \"Amortization\" with $pages pages"
+echo "the spooler received \"Amortization\" with $pages pages"
+
+field() { sed -n "s/^$1: //p" <<< "$2"; }
+for stall in lookup lp; do
+    logged_before=$(wc -l < "$folder/log/page_log")
+    began=$(date +%s)
+    output=$(QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$folder/config" \
+        timeout 90 "$stalled_spooler" "$queue" "$loan" "$cupsd_pid" "$stall") || {
+        kill -CONT "$cupsd_pid"
+        echo "FAIL: the job with the spooler stopped during the $stall did not end by itself"
+        exit 1
+    }
+    kill -CONT "$cupsd_pid"
+    echo "spooler stopped during the $stall:"
+    echo "$output"
+    shown=$(field "abort dialog shown after" "$output" | cut -d' ' -f1)
+    ticks=$(field "timer ticks while waiting" "$output")
+    [ "$shown" -ge 0 ] && [ "$shown" -lt 1000 ] || { echo "FAIL: the abort dialog showed after $shown ms"; exit 1; }
+    [ "$ticks" -ge 20 ] || { echo "FAIL: a 50 ms timer fired $ticks times in 1.5 s of waiting"; exit 1; }
+    [ "$(field stopped "$output")" = yes ] || { echo "FAIL: Esc did not stop the job"; exit 1; }
+    [ "$(field "message boxes" "$output")" = 0 ] || { echo "FAIL: a stopped job showed a message"; exit 1; }
+    # Whatever the spooler had been sent, it now has had time to act on.
+    sleep 3
+    lpstat -r > /dev/null || { echo "FAIL: the spooler did not answer again"; exit 1; }
+    [ "$(wc -l < "$folder/log/page_log")" = "$logged_before" ] || {
+        echo "FAIL: the spooler printed a stopped job"; tail -1 "$folder/log/page_log"; exit 1; }
+    jobs=$(lpstat -o "$queue" 2> /dev/null || true)
+    [ -z "$jobs" ] || { echo "FAIL: the queue holds a stopped job: $jobs"; exit 1; }
+    stalled_output=$(find "$out_folder" -maxdepth 1 -name 'Amortization*.pdf' -newermt "@$((began - 1))" \
+        ! -path "$pdf_output" 2> /dev/null | head -1 || true)
+    [ -z "$stalled_output" ] || { echo "FAIL: cups-pdf wrote $stalled_output for a stopped job"; exit 1; }
+    echo "nothing reached the queue"
+done
+echo "PASS: the spooler received \"Amortization\" with $pages pages; stopped jobs reached it never"

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -33,14 +34,6 @@
 namespace quorvant {
 
 namespace {
-
-QDialog* abortDialog()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("AbortDlg") && window->isVisible())
-            return qobject_cast<QDialog*>(window);
-    return nullptr;
-}
 
 QStringList labelTexts(QWidget* dialog)
 {
@@ -85,8 +78,10 @@ private slots:
     void a_loan_the_core_refuses_shows_its_reason_and_prints_nothing();
     void no_second_job_starts_while_one_runs();
     void the_printer_properties_shape_the_next_job();
+    void the_pdf_file_printer_takes_the_systems_default_paper();
     void a_job_to_a_queue_reaches_the_spooler_complete_under_its_name();
     void a_stopped_queue_job_never_reaches_the_spooler();
+    void stopping_while_the_spooler_takes_the_job_sends_it_nothing();
     void a_spooler_that_refuses_the_job_is_reported();
     void without_a_spooler_command_a_queue_job_cannot_start();
 
@@ -119,6 +114,10 @@ void PrintJobTest::initTestCase()
 void PrintJobTest::init()
 {
     m_env.init();
+    // The system's default paper is Letter here, whatever the machine has.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    qputenv("LC_PAPER", "C");
+    qputenv("PAPERSIZE", "letter");
     testing::installFakePrinters(m_env.printing().printers());
     testing::answerPdfFileName(m_env.printing().printers(), pdfPath());
     m_frame = m_env.makeFrame();
@@ -130,6 +129,9 @@ void PrintJobTest::cleanup()
     QVERIFY(!m_env.printing().running());
     m_frame.reset();
     qputenv("PATH", m_path);
+    qunsetenv("CUPS_SERVER");
+    qunsetenv("LC_PAPER");
+    qunsetenv("PAPERSIZE");
     m_spooler.reset();
     m_env.cleanup();
 
@@ -142,6 +144,7 @@ void PrintJobTest::installFakeSpooler()
     const QString script = QStringLiteral("#!/bin/sh\n"
                                           "dir='%1'\n"
                                           "printf '%s\\n' \"$@\" > \"$dir/arguments\"\n"
+                                          "[ -e \"$dir/slow\" ] && sleep 5\n"
                                           "if [ -e \"$dir/refuse\" ]; then\n"
                                           "  echo 'lp: The printer or class does not exist.' >&2; exit 1\n"
                                           "fi\n"
@@ -163,7 +166,7 @@ void PrintJobTest::installFakeSpooler()
 void PrintJobTest::stopAtFirstPage(const std::function<void(QDialog*)>& action)
 {
     QTimer::singleShot(0, m_frame.get(), [action] {
-        QDialog* dialog = abortDialog();
+        QDialog* dialog = testing::visibleAbortDialog();
         QVERIFY(dialog);
         action(dialog);
     });
@@ -187,7 +190,7 @@ void PrintJobTest::print_writes_the_schedule_to_the_pdf_file_named_when_the_job_
     // Only the finished file is left; the job gave everything back.
     QCOMPARE(filesInWorkFolder(), QStringList{QStringLiteral("printout.pdf")});
     QVERIFY(m_frame->isEnabled());
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
 }
 
@@ -221,7 +224,7 @@ void PrintJobTest::abort_dialog_shows_what_is_sent_while_the_windows_wait()
     std::optional<Seen> seen;
     m_env.printing().RunPrintJob(
         &caller, {documentName, abortText, QStringLiteral("Can not print")}, [&](DrawingSurface& surface) {
-            if (QDialog* dialog = abortDialog()) {
+            if (QDialog* dialog = testing::visibleAbortDialog()) {
                 auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("button3"));
                 seen = Seen{dialog->windowTitle(),
                             labelTexts(dialog),
@@ -249,7 +252,7 @@ void PrintJobTest::abort_dialog_shows_what_is_sent_while_the_windows_wait()
     QVERIFY(seen->running);
     QVERIFY(caller.isEnabled());
     QVERIFY(m_frame->isEnabled());
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Title")), documentName);
 }
 
@@ -285,7 +288,7 @@ void PrintJobTest::stopping_a_long_job_after_its_first_page_abandons_it()
     QVERIFY(filesInWorkFolder().isEmpty());
     QVERIFY(m_env.boxes().isEmpty());
     QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QVERIFY(m_frame->isEnabled());
 }
 
@@ -324,7 +327,7 @@ void PrintJobTest::a_chosen_printer_no_longer_installed_shows_the_callers_messag
     QCOMPARE(m_env.boxes().front().caption, QStringLiteral("PRINT"));
     QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QVERIFY(filesInWorkFolder().isEmpty());
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
 }
 
 void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
@@ -336,7 +339,7 @@ void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
     QCOMPARE(m_env.boxes().size(), 1);
     QCOMPARE(m_env.boxes().front().caption, QStringLiteral("PRINT"));
     QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
-    QVERIFY(!abortDialog());
+    QVERIFY(!testing::visibleAbortDialog());
     QVERIFY(m_frame->isEnabled());
 }
 
@@ -396,6 +399,24 @@ void PrintJobTest::the_printer_properties_shape_the_next_job()
              QStringLiteral("792 x 612 pts (letter)"));
 }
 
+void PrintJobTest::the_pdf_file_printer_takes_the_systems_default_paper()
+{
+    printSchedule();
+    QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Page size")),
+             QStringLiteral("612 x 792 pts (letter)"));
+    const int letterPages = testing::pdfInfo(pdfPath(), QStringLiteral("Pages")).toInt();
+    // A program started where the system prints on A4.
+    qputenv("PAPERSIZE", "a4");
+    Printing other;
+    testing::installFakePrinters(other.printers());
+    testing::answerPdfFileName(other.printers(), pdfPath());
+    other.RunPrintJob(m_frame.get(), schedulePrintJob(), [this](DrawingSurface& surface) {
+        return PrintSchedule(surface, m_env.session().loan, m_env.session().table);
+    });
+    QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
+    QVERIFY(testing::pdfInfo(pdfPath(), QStringLiteral("Pages")).toInt() != letterPages);
+}
+
 void PrintJobTest::a_job_to_a_queue_reaches_the_spooler_complete_under_its_name()
 {
     installFakeSpooler();
@@ -428,6 +449,36 @@ void PrintJobTest::a_stopped_queue_job_never_reaches_the_spooler()
     QVERIFY(m_env.printing().PrintAborted());
     QVERIFY(!QFile::exists(spoolerFile(QStringLiteral("arguments"))));
     QVERIFY(m_env.boxes().isEmpty());
+}
+
+void PrintJobTest::stopping_while_the_spooler_takes_the_job_sends_it_nothing()
+{
+    installFakeSpooler();
+    QVERIFY(writeFile(spoolerFile(QStringLiteral("slow")), ""));
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    QElapsedTimer clock;
+    m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
+        Outcome printed = PrintSchedule(surface, m_env.session().loan, m_env.session().table);
+        // The pages are done; lp now keeps the job waiting.
+        timer.start(20);
+        clock.start();
+        QTimer::singleShot(500, m_frame.get(), [] {
+            QDialog* dialog = testing::visibleAbortDialog();
+            QVERIFY(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        return printed;
+    });
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(ticks >= 15, qPrintable(QString::number(ticks)));
+    QVERIFY(m_env.printing().PrintAborted());
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(spoolerFile(QStringLiteral("received.pdf"))));
+    QVERIFY(m_env.boxes().isEmpty());
+    QVERIFY(!testing::visibleAbortDialog());
+    QVERIFY(m_frame->isEnabled());
 }
 
 void PrintJobTest::a_spooler_that_refuses_the_job_is_reported()

@@ -1,10 +1,13 @@
 // What the tests of print jobs share: a printer list of their own in place of
-// the system's, a PDF file name answered without a dialog, and reading a
-// printed PDF back with poppler's pdftotext and pdfinfo.
+// the system's, a PDF file name answered without a dialog, the abort dialog
+// found on the screen, and reading a printed PDF back with poppler's
+// pdftotext and pdfinfo.
 #pragma once
 
 #include "printing/printers.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -50,6 +53,15 @@ inline void answerPdfFileName(Printers& printers, const QString& fileName, QStri
             asked->append(documentName);
         return fileName;
     });
+}
+
+// The abort dialog of the running job, while it is on the screen.
+inline QDialog* visibleAbortDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("AbortDlg") && window->isVisible())
+            return qobject_cast<QDialog*>(window);
+    return nullptr;
 }
 
 inline QString runTool(const QString& program, const QStringList& arguments)

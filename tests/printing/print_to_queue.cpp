@@ -5,15 +5,13 @@
 // queue's pages; exits 1 when a message box appeared or the queue was not
 // listed.
 //   print_to_queue QUEUE LOAN.qrv
-#include "desktop/message_box.h"
-#include "formats/parameter_file.h"
 #include "layouts/printed_schedule.h"
 #include "model/session.h"
-#include "platform/file_bytes.h"
 #include "printing/pdf_document.h"
 #include "printing/print_job.h"
 #include "printing/printer_setup.h"
 #include "printing/printers.h"
+#include "printing/queue_program_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 
@@ -56,21 +54,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString queue = QString::fromLocal8Bit(argv[1]);
-    std::string bytes;
-    if (!readWholeFile(argv[2], bytes)) {
-        std::fprintf(stderr, "print_to_queue: cannot read %s\n", argv[2]);
+    const std::unique_ptr<Session> session = testing::loanOf("print_to_queue", argv[2]);
+    if (!session)
         return 2;
-    }
-    auto session = std::make_unique<Session>();
-    readParameters(bytes, session->loan);
-
     int boxes = 0;
-    setMessageBoxHandler([&boxes](const MessageBoxCall& call) {
-        ++boxes;
-        std::fprintf(stderr, "print_to_queue: message box [%s] %s\n", qPrintable(call.caption),
-                     qPrintable(call.text));
-        return static_cast<int>(IDOK);
-    });
+    testing::countMessageBoxes("print_to_queue", boxes);
 
     Printing printing;
     FrameWindow frame(*session, printing, false);

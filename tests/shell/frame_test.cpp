@@ -31,12 +31,15 @@ using namespace quorvant;
 
 namespace {
 
+// The menu's items as they are shown: hidden ones (recent files not yet
+// used) are left out.
 QStringList describe(QMenu* menu)
 {
     QStringList items;
     for (QAction* a : menu->actions())
-        items << (a->isSeparator() ? QStringLiteral("-")
-                                   : QStringLiteral("%1 %2").arg(a->text()).arg(a->data().toInt()));
+        if (a->isVisible())
+            items << (a->isSeparator() ? QStringLiteral("-")
+                                       : QStringLiteral("%1 %2").arg(a->text()).arg(a->data().toInt()));
     return items;
 }
 
@@ -96,7 +99,8 @@ private slots:
         QCOMPARE(menuTitled(bar, "&File") != nullptr, true);
         QCOMPARE(describe(menuTitled(bar, "&File")),
                  QStringList({"&Open... 1050", "&Save... 1100", "Save &As... 1150", "-", "&Print... 1200",
-                              "Print Set&up... 1250", "-", "&Export... 1300", "-", "E&xit 1350"}));
+                              "Print Pre&view... 1400", "Print Set&up... 1250", "-", "&Export... 1300", "-",
+                              "-", "E&xit 1350"}));
         QCOMPARE(describe(menuTitled(bar, "&View")),
                  QStringList({"Payment &Table 3050", "&Mortgage Table 3100", "&Schedule 3150",
                               "&PC Status... 3200", "-", "Tool &Bar 3250", "Status Ba&r 3300"}));

@@ -1,0 +1,83 @@
+#include "printing/print_job.h"
+
+#include "desktop/message_box.h"
+#include "printing/off_gui_thread.h"
+#include "printing/painter_surface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+
+namespace quorvant {
+
+void Printing::PrintPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine)
+{
+    if (m_running)
+        return;
+    // While the printer is looked up, nothing else may start a job.
+    m_running = true;
+    emit jobStarted();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<PrinterLookup> lookup = runOffGuiThread(m_printers.currentPrinterLookup(), {});
+    QApplication::restoreOverrideCursor();
+    m_running = false;
+    emit jobFinished();
+    QPrinter* settings = lookup ? m_printers.settingsFor(*lookup) : nullptr;
+    if (!settings) {
+        messageBox(focusWindow(), texts.noPrinterMessage, QStringLiteral("PRINT"), MB_ICONSTOP | MB_OK);
+        return;
+    }
+
+    // The pages of the job: its layout at its resolution.
+    QPrinter pages(QPrinter::HighResolution);
+    pages.setOutputFormat(QPrinter::PdfFormat);
+    pages.setResolution(defaultPdfPageSetup().resolution);
+    pages.setPageLayout(settings->pageLayout());
+    pages.setDocName(texts.documentName);
+
+    QPrintPreviewDialog preview(&pages, caller);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    std::string refused;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
+        QPainter painter;
+        if (!painter.begin(printer))
+            return;
+        // Pages on the screen: nothing to throw away when the routine stops.
+        PainterSurface surface(painter, static_cast<QPagedPaintDevice&>(*printer));
+        const Outcome drawn = routine(surface);
+        if (painter.isActive())
+            painter.end();
+        if (!drawn) {
+            refused = drawn.reason();
+            QTimer::singleShot(0, &preview, &QDialog::reject);
+        }
+    });
+    // Print runs the program's own job, with its abort dialog, once the
+    // preview has closed.
+    bool print = false;
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() != QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+            continue;
+        action->disconnect(&preview);
+        QObject::connect(action, &QAction::triggered, &preview, [&print, &preview] {
+            print = true;
+            preview.accept();
+        });
+    }
+    preview.exec();
+    // Page setup in the preview is the printer's own.
+    if (pages.pageLayout() != settings->pageLayout())
+        settings->setPageLayout(pages.pageLayout());
+    if (!refused.empty())
+        messageBox(focusWindow(), QString::fromStdString(refused), QStringLiteral("PRINT"),
+                   MB_ICONSTOP | MB_OK);
+    else if (print)
+        RunPrintJob(caller, texts, routine);
+}
+
+} // namespace quorvant

@@ -1,0 +1,210 @@
+// The print preview as a user meets it: File, Print Preview and Shift on a
+// comparison window's PRINT button show the pages the job would print on
+// the current printer, and its Print button runs that job with its abort
+// dialog; what its page setup changes, the next jobs keep.
+#include "model/session.h"
+#include "printing/print_job.h"
+#include "printing/print_job_test_support.h"
+#include "printing/printers.h"
+#include "shell/command_table.h"
+#include "shell/frame_window.h"
+#include "support/window_test.h"
+#include "views/comparison_windows.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace quorvant;
+
+namespace {
+
+// Runs `act` on the print preview once it is up.
+void whenPreviewShows(std::function<void(QPrintPreviewDialog*)> act)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, weak = std::weak_ptr(poll)] {
+        if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            act(dialog);
+            return;
+        }
+        if (auto again = weak.lock())
+            QTimer::singleShot(10, *again);
+    };
+    QTimer::singleShot(0, [poll] { (*poll)(); });
+}
+
+QAction* previewAction(QPrintPreviewDialog* dialog, const char* text)
+{
+    for (QAction* action : dialog->findChildren<QAction*>())
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", text))
+            return action;
+    return nullptr;
+}
+
+int previewPages(QPrintPreviewDialog* dialog)
+{
+    auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+    return pages ? pages->pageCount() : -1;
+}
+
+} // namespace
+
+class PrintPreviewTest : public QObject {
+    Q_OBJECT
+    testing::WindowTest env;
+    std::unique_ptr<FrameWindow> frame;
+
+    QString pdfPath() const { return env.workFolder() + QStringLiteral("/printout.pdf"); }
+    QString pdf(const char* field) const { return testing::pdfInfo(pdfPath(), QString::fromLatin1(field)); }
+
+private slots:
+    void init()
+    {
+        env.init();
+        qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+        qputenv("LC_PAPER", "C");
+        qputenv("PAPERSIZE", "letter");
+        testing::installFakePrinters(env.printing().printers());
+        testing::answerPdfFileName(env.printing().printers(), pdfPath());
+        frame = env.makeFrame();
+    }
+    void cleanup()
+    {
+        frame.reset();
+        env.cleanup();
+        qunsetenv("CUPS_SERVER");
+        qunsetenv("LC_PAPER");
+        qunsetenv("PAPERSIZE");
+    }
+
+    void the_preview_shows_the_pages_print_prints_data()
+    {
+        QTest::addColumn<QByteArray>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("Letter") << QByteArray("letter") << QPageLayout::Portrait
+                                << QStringLiteral("612 x 792 pts (letter)");
+        QTest::newRow("A4") << QByteArray("a4") << QPageLayout::Portrait
+                            << QStringLiteral("595 x 842 pts (A4)");
+        QTest::newRow("A4 across") << QByteArray("a4") << QPageLayout::Landscape
+                                   << QStringLiteral("842 x 595 pts (A4)");
+    }
+
+    void the_preview_shows_the_pages_print_prints()
+    {
+        QFETCH(QByteArray, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(QString, pageSize);
+        qputenv("PAPERSIZE", paper);
+        env.printing()
+            .printers()
+            .printerSettings(pdfFilePrinter().deviceName)
+            .setPageOrientation(orientation);
+
+        QString title;
+        int shown = 0;
+        bool abortDialogSeen = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout,
+                [&] { abortDialogSeen = abortDialogSeen || testing::visibleAbortDialog() != nullptr; });
+        whenPreviewShows([&](QPrintPreviewDialog* dialog) {
+            title = dialog->windowTitle();
+            shown = previewPages(dialog);
+            watch.start(1);
+            previewAction(dialog, "Print")->trigger();
+        });
+        frame->onCommand(Command::PrintPreview);
+
+        QCOMPARE(title, QStringLiteral("Print Preview"));
+        QVERIFY(shown > 1);
+        QCOMPARE(pdf("Pages").toInt(), shown);
+        QCOMPARE(pdf("Page size"), pageSize);
+        QCOMPARE(pdf("Title"), QStringLiteral("Amortization"));
+        QVERIFY(abortDialogSeen);
+        QVERIFY(!env.printing().running());
+        QVERIFY(env.boxes().isEmpty());
+    }
+
+    void closing_the_preview_prints_nothing()
+    {
+        whenPreviewShows([](QPrintPreviewDialog* dialog) { dialog->reject(); });
+        frame->onCommand(Command::PrintPreview);
+        QVERIFY(!QFile::exists(pdfPath()));
+        QVERIFY(env.boxes().isEmpty());
+    }
+
+    void the_previews_page_setup_shapes_the_next_jobs()
+    {
+        whenPreviewShows([](QPrintPreviewDialog* dialog) {
+            previewAction(dialog, "Landscape")->trigger();
+            dialog->reject();
+        });
+        frame->onCommand(Command::PrintPreview);
+        frame->onCommand(Command::Print);
+        QCOMPARE(pdf("Page size"), QStringLiteral("792 x 612 pts (letter)"));
+    }
+
+    void shift_on_a_tables_print_button_previews_it_and_a_plain_click_prints_at_once()
+    {
+        frame->onCommand(Command::PaymentTable);
+        auto* table = frame->childOfType<PaymentTableWindow>();
+        QVERIFY(table);
+        int shown = 0;
+        whenPreviewShows([&](QPrintPreviewDialog* dialog) {
+            shown = previewPages(dialog);
+            previewAction(dialog, "Print")->trigger();
+        });
+        QTest::mouseClick(table->printButton(), Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(shown, 1);
+        QCOMPARE(pdf("Title"), QStringLiteral("Payment Table"));
+        QCOMPARE(pdf("Pages").toInt(), 1);
+
+        QVERIFY(QFile::remove(pdfPath()));
+        bool previewed = false;
+        whenPreviewShows([&](QPrintPreviewDialog* dialog) {
+            previewed = true;
+            dialog->reject();
+        });
+        QTest::mouseClick(table->printButton(), Qt::LeftButton);
+        QVERIFY(!previewed);
+        QCOMPARE(pdf("Title"), QStringLiteral("Payment Table"));
+    }
+
+    void without_a_printer_the_preview_says_what_print_says()
+    {
+        auto printers = testing::installFakePrinters(
+            env.printing().printers(),
+            {{QStringLiteral("Office"), QStringLiteral("Generic"), {QStringLiteral("socket://192.0.2.7")}}});
+        env.printing().printers().selectPrinter(
+            {QStringLiteral("Office"), QStringLiteral("Generic"), QStringLiteral("socket://192.0.2.7")});
+        printers->printers.clear();
+        env.expectBox(QStringLiteral("Can not print amortization"));
+        frame->onCommand(Command::PrintPreview);
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().caption, QStringLiteral("PRINT"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void a_loan_the_core_refuses_is_refused_in_the_preview_too()
+    {
+        env.session().loan.Intrate = 0.0;
+        env.session().loan.IntrateText = std::string(1, '0');
+        env.expectBox(QStringLiteral("The interest rate is 0"));
+        frame->onCommand(Command::PrintPreview);
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().caption, QStringLiteral("PRINT"));
+        QVERIFY(!QFile::exists(pdfPath()));
+    }
+};
+
+QTEST_MAIN(PrintPreviewTest)
+#include "print_preview_test.moc"

@@ -1,0 +1,332 @@
+// Parameter files reaching the program from the desktop rather than from its
+// Open dialog: named to the frame (as the command line and a later start
+// name them), dropped on it, chosen among the recent files, and handed over
+// by a second `quorvant` process to this test, which runs as the first.
+#include "formats/parameter_file.h"
+#include "model/session.h"
+#include "shell/command_table.h"
+#include "shell/frame_window.h"
+#include "shell/open_named_file.h"
+#include "shell/single_instance.h"
+#include "support/window_test.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <sys/stat.h>
+
+using namespace quorvant;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+std::string bytesOf(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Drags `data` onto the frame's result area and drops it there; true when
+// the frame took the drag.
+bool dropOn(FrameWindow& frame, QMimeData* data)
+{
+    QWidget* target = frame.mdiArea()->viewport();
+    const QPoint where = target->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(where, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    return drop.isAccepted();
+}
+
+QMimeData* urlsOf(const QList<QUrl>& urls)
+{
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+}
+
+QStringList recentEntries(FrameWindow& frame)
+{
+    QStringList entries;
+    for (const int id :
+         {Command::RecentFile1, Command::RecentFile2, Command::RecentFile3, Command::RecentFile4})
+        if (QAction* entry = frame.action(id); entry && entry->isVisible())
+            entries << entry->text();
+    return entries;
+}
+
+} // namespace
+
+class OpenFromDesktopTest : public QObject {
+    Q_OBJECT
+    testing::WindowTest env;
+    std::unique_ptr<FrameWindow> frame;
+    std::unique_ptr<QTemporaryDir> runtime;
+
+    QString work(const QString& name) const { return env.workFolder() + u'/' + name; }
+    QString loan(const QString& name, int years)
+    {
+        const QString path = work(name);
+        writeFile(path, QStringLiteral("[Quorvant]\r\nYears=%1\r\n").arg(years).toUtf8());
+        return path;
+    }
+
+    // The built program, started as a user starts it, in `folder`.
+    static QProcess* startProgram(const QStringList& arguments, const QString& folder)
+    {
+        auto* program = new QProcess;
+        program->setWorkingDirectory(folder);
+        program->setProgram(QStringLiteral(QUORVANT_PROGRAM));
+        program->setArguments(arguments);
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->start();
+        return program;
+    }
+
+private slots:
+    void init()
+    {
+        env.init();
+        runtime = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        frame = env.makeFrame();
+    }
+    void cleanup()
+    {
+        frame.reset();
+        env.cleanup();
+        runtime.reset();
+    }
+
+    void a_named_file_opens_as_open_does_and_names_the_caption()
+    {
+        const QString path = loan(QStringLiteral("house.qrv"), 20);
+        QDir::setCurrent(QDir::tempPath()); // the name is not looked up from here
+        QVERIFY(openNamedParameterFile(*frame, {"house.qrv", bytesOf(path)}));
+        QCOMPARE(env.session().loan.Years, 20);
+        QCOMPARE(env.session().CurrentFileName, std::string("house.qrv"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - house.qrv"));
+        QVERIFY(!env.session().ParametersChanged);
+        // Save writes where the file was, not into the folder current now.
+        env.session().loan.Years = 21;
+        QVERIFY(WriteParameterFile(env.session()));
+        QCOMPARE(QFile(path).size(), static_cast<qint64>(parameterFileText(env.session().loan).size()));
+        QVERIFY(env.boxes().isEmpty());
+    }
+
+    void a_file_that_cannot_be_read_is_named_and_the_loan_stays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QStringLiteral("gone.qrv") << QStringLiteral("No such file or directory");
+        QTest::newRow("a folder") << QStringLiteral("folder.qrv") << QStringLiteral("not a regular file");
+        QTest::newRow("a FIFO") << QStringLiteral("pipe.qrv") << QStringLiteral("not a regular file");
+    }
+
+    void a_file_that_cannot_be_read_is_named_and_the_loan_stays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QDir(env.workFolder()).mkdir(QStringLiteral("folder.qrv"));
+        QCOMPARE(mkfifo(bytesOf(work(QStringLiteral("pipe.qrv"))).c_str(), 0600), 0);
+        env.session().loan.Years = 7;
+        env.expectBox(name);
+        QVERIFY(!openNamedParameterFile(*frame, {name.toStdString(), bytesOf(work(name))}));
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().text, QStringLiteral("Unable to Read\n %1\n%2").arg(name, reason));
+        QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
+        QCOMPARE(env.session().loan.Years, 7);
+        QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+    }
+
+    void changes_are_asked_about_first_and_cancel_keeps_the_loan()
+    {
+        const QString path = loan(QStringLiteral("house.qrv"), 20);
+        env.session().ParametersChanged = true;
+        env.session().loan.Years = 7;
+        env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), IDCANCEL);
+        QVERIFY(!openNamedParameterFile(*frame, {"house.qrv", bytesOf(path)}));
+        QCOMPARE(env.session().loan.Years, 7);
+        QVERIFY(env.session().ParametersChanged);
+    }
+
+    void a_dropped_parameter_file_opens_after_the_save_question()
+    {
+        const QString path = loan(QStringLiteral("dropped.qrv"), 25);
+        env.session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Save current changes"), IDYES);
+        QVERIFY(dropOn(*frame, urlsOf({QUrl::fromLocalFile(path)})));
+        QVERIFY(env.allExpectedBoxesShown());
+        QVERIFY(QFile::exists(env.settingsFolder() + QStringLiteral("/KORVAL.INI")));
+        QCOMPARE(env.session().loan.Years, 25);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - ") + path);
+    }
+
+    void anything_else_dropped_is_refused_data()
+    {
+        QTest::addColumn<QStringList>("files"); // in the work folder, unless a URL
+        QTest::addColumn<QString>("text");
+        QTest::newRow("another kind of file") << QStringList{"notes.txt"} << QString();
+        QTest::newRow("two parameter files") << QStringList{"a.qrv", "b.qrv"} << QString();
+        QTest::newRow("a folder named .qrv") << QStringList{"folder.qrv"} << QString();
+        QTest::newRow("a remote file") << QStringList{"https://example.org/a.qrv"} << QString();
+        QTest::newRow("text") << QStringList{} << QStringLiteral("[Quorvant]\r\nYears=5\r\n");
+    }
+
+    void anything_else_dropped_is_refused()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, text);
+        loan(QStringLiteral("a.qrv"), 5);
+        loan(QStringLiteral("b.qrv"), 5);
+        loan(QStringLiteral("notes.txt"), 5);
+        QDir(env.workFolder()).mkdir(QStringLiteral("folder.qrv"));
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << (file.contains(QStringLiteral("://")) ? QUrl(file) : QUrl::fromLocalFile(work(file)));
+        std::unique_ptr<QMimeData> data(urlsOf(urls));
+        if (!text.isEmpty())
+            data->setText(text);
+        env.session().loan.Years = 7;
+        QVERIFY(!dropOn(*frame, data.get()));
+        QCOMPARE(env.session().loan.Years, 7);
+        QVERIFY(env.boxes().isEmpty());
+    }
+
+    void recent_files_list_the_last_four_opened_or_saved_across_restarts()
+    {
+        for (const char* name : {"one.qrv", "two.qrv", "three.qrv", "four.qrv", "five.qrv"}) {
+            const QString path = loan(QString::fromUtf8(name), 10);
+            QVERIFY(openNamedParameterFile(*frame, {bytesOf(path), bytesOf(path)}));
+        }
+        // Opening one again brings it to the top; saving under a new name
+        // adds that one.
+        QVERIFY(openNamedParameterFile(*frame, {bytesOf(work("three.qrv")), bytesOf(work("three.qrv"))}));
+        env.session().setCurrentFileName(bytesOf(work("saved.qrv")));
+        env.session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Save changes to"), IDYES);
+        frame->onCommand(Command::Save);
+        QCOMPARE(recentEntries(*frame),
+                 (QStringList{"&1 saved.qrv", "&2 three.qrv", "&3 five.qrv", "&4 four.qrv"}));
+
+        frame.reset();
+        frame = env.makeFrame();
+        QCOMPARE(recentEntries(*frame),
+                 (QStringList{"&1 saved.qrv", "&2 three.qrv", "&3 five.qrv", "&4 four.qrv"}));
+        frame->action(Command::RecentFile3)->trigger();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - ") + work("five.qrv"));
+        QCOMPARE(recentEntries(*frame),
+                 (QStringList{"&1 five.qrv", "&2 saved.qrv", "&3 three.qrv", "&4 four.qrv"}));
+        // The list lives beside the other program settings.
+        QFile settings(env.settingsFolder() + QStringLiteral("/quorvant.conf"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("RecentFiles="));
+    }
+
+    void the_settings_file_and_a_name_without_a_file_are_not_listed()
+    {
+        QVERIFY(WriteParameterFile(env.session()));
+        frame->noteParameterFile();
+        env.session().setCurrentFileName(bytesOf(work("nothing-here.qrv")));
+        frame->noteParameterFile();
+        QVERIFY(recentEntries(*frame).isEmpty());
+    }
+
+    void a_recent_file_that_has_gone_is_dropped_with_a_message()
+    {
+        const QString kept = loan(QStringLiteral("kept.qrv"), 12);
+        const QString gone = loan(QStringLiteral("gone.qrv"), 13);
+        QVERIFY(openNamedParameterFile(*frame, {bytesOf(kept), bytesOf(kept)}));
+        QVERIFY(openNamedParameterFile(*frame, {bytesOf(gone), bytesOf(gone)}));
+        QVERIFY(QFile::remove(gone));
+        env.session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("no longer exists"));
+        frame->action(Command::RecentFile1)->trigger();
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
+        QCOMPARE(recentEntries(*frame), QStringList{"&1 kept.qrv"});
+        QCOMPARE(env.session().loan.Years, 13);
+        QVERIFY(env.session().ParametersChanged);
+    }
+
+    void a_second_start_with_a_file_hands_it_over_and_ends_within_a_second()
+    {
+        SingleInstance instance;
+        QCOMPARE(instance.start({}), SingleInstance::Start::First);
+        answerLaterStarts(instance, *frame);
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath(QStringLiteral("handed.qrv")), "[Quorvant]\r\nYears=33\r\n");
+        frame->showMinimized();
+
+        QElapsedTimer clock;
+        clock.start();
+        std::unique_ptr<QProcess> second(startProgram({QStringLiteral("handed.qrv")}, elsewhere.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(second->state() == QProcess::NotRunning, 3000);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+
+        // The name as the second start was given it, the file where it was.
+        QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - handed.qrv"));
+        QCOMPARE(env.session().loan.Years, 33);
+        QVERIFY(!frame->isMinimized());
+    }
+
+    void a_second_start_without_a_file_raises_the_frame_and_opens_nothing()
+    {
+        SingleInstance instance;
+        QCOMPARE(instance.start({}), SingleInstance::Start::First);
+        answerLaterStarts(instance, *frame);
+        frame->showMinimized();
+        env.session().loan.Years = 7;
+        std::unique_ptr<QProcess> second(startProgram({}, env.workFolder()));
+        QTRY_VERIFY_WITH_TIMEOUT(second->state() == QProcess::NotRunning, 3000);
+        QCOMPARE(second->exitCode(), 0);
+        QTRY_VERIFY(!frame->isMinimized());
+        QCOMPARE(env.session().loan.Years, 7);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+    }
+
+    void a_handed_file_waits_while_a_modal_dialog_is_open()
+    {
+        SingleInstance instance;
+        QCOMPARE(instance.start({}), SingleInstance::Start::First);
+        answerLaterStarts(instance, *frame);
+        loan(QStringLiteral("later.qrv"), 18);
+        QDialog modal(frame.get());
+        std::unique_ptr<QProcess> second;
+        bool waited = false;
+        QTimer::singleShot(0, &modal, [&] {
+            second.reset(startProgram({QStringLiteral("later.qrv")}, env.workFolder()));
+            // The hand-over is taken at once; the file waits for the dialog.
+            waited = QTest::qWaitFor([&] { return second->state() == QProcess::NotRunning; }, 3000) &&
+                     second->exitCode() == 0 && (QTest::qWait(300), env.session().loan.Years == 30);
+            modal.reject();
+        });
+        modal.exec();
+        QVERIFY(waited);
+        QTRY_COMPARE(env.session().loan.Years, 18);
+    }
+};
+
+QTEST_MAIN(OpenFromDesktopTest)
+#include "open_from_desktop_test.moc"
