@@ -4,6 +4,7 @@
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
 #include "desktop/mdi_child.h"
+#include "desktop/menu_bar_style.h"
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
 #include "filedialogs/file_dialog.h"
@@ -159,10 +160,10 @@ const CommandRow* FrameWindow::row(int id) const
 void FrameWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    auto* helpBar = new QMenuBar(bar);
-    helpBar->setObjectName(QStringLiteral("helpMenuBar"));
+    // Help stands at the right end of the one bar, after a separator, so the
+    // keyboard reaches it as the sixth title.
+    useMenuBarStyle(bar);
     for (const MenuTitleRow& title : menuTitles()) {
-        QMenuBar* target = title.title == MenuTitle::Help ? helpBar : bar;
         const auto addCommand = [this](QWidget* menu, const CommandRow& command) {
             QAction* item = new QAction(QString::fromUtf8(command.text), this);
             menu->addAction(item);
@@ -176,10 +177,12 @@ void FrameWindow::buildMenu()
             // The Edit title is a command of its own.
             for (const CommandRow& command : m_commands)
                 if (command.menu == MenuTitle::Edit)
-                    addCommand(target, command);
+                    addCommand(bar, command);
             continue;
         }
-        QMenu* menu = target->addMenu(QString::fromUtf8(title.text));
+        if (title.title == MenuTitle::Help)
+            bar->addSeparator();
+        QMenu* menu = bar->addMenu(QString::fromUtf8(title.text));
         menu->setProperty(MenuTitleProperty, static_cast<int>(title.title));
         menu->setObjectName(QString::fromUtf8(title.text).remove(QLatin1Char('&')).toLower() +
                             QStringLiteral("Menu"));
@@ -207,14 +210,11 @@ void FrameWindow::buildMenu()
             connect(menu, &QMenu::aboutToShow, this, &FrameWindow::rebuildWindowMenu);
         }
     }
-    for (QMenuBar* b : {bar, helpBar}) {
-        // A highlighted title blanks the line; the Edit command shows its hint.
-        connect(b, &QMenuBar::hovered, this, [this](QAction* title) {
-            const CommandRow* command = title->menu() ? nullptr : row(title->data().toInt());
-            showHintText(this, command ? QString::fromUtf8(command->hint) : QString());
-        });
-    }
-    bar->setCornerWidget(helpBar, Qt::TopRightCorner);
+    // A highlighted title blanks the line; the Edit command shows its hint.
+    connect(bar, &QMenuBar::hovered, this, [this](QAction* title) {
+        const CommandRow* command = title->menu() ? nullptr : row(title->data().toInt());
+        showHintText(this, command ? QString::fromUtf8(command->hint) : QString());
+    });
 }
 
 void FrameWindow::rebuildWindowMenu()

@@ -45,8 +45,6 @@ QMenu* menuTitled(QMenuBar* bar, const QString& title)
     for (QAction* a : bar->actions())
         if (a->text() == title)
             return a->menu();
-    if (auto* corner = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)))
-        return menuTitled(corner, title);
     return nullptr;
 }
 
@@ -109,11 +107,15 @@ private slots:
                  QStringList({"&Help for help 5050", "Help &Index 5100", "-", "&About... 5150"}));
         QStringList titles;
         for (QAction* a : bar->actions())
-            titles << a->text();
-        QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Options", "&Window"}));
+            titles << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Options", "&Window", "-", "&Help"}));
         QCOMPARE(frame->action(Command::Edit)->menu(), nullptr);
-        // Help stands at the right end of the bar.
-        QVERIFY(qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)));
+        // Help stands at the right end of the one bar, the others at its left.
+        const QRect window = bar->actionGeometry(menuTitled(bar, "&Window")->menuAction());
+        const QRect help = bar->actionGeometry(menuTitled(bar, "&Help")->menuAction());
+        QVERIFY2(help.right() >= bar->width() - 12,
+                 qPrintable(QStringLiteral("Help ends at %1 of %2").arg(help.right()).arg(bar->width())));
+        QVERIFY(help.left() > window.right() + bar->width() / 2);
     }
 
     void every_command_of_the_menu_and_tool_bar_reaches_its_handler()
@@ -292,6 +294,65 @@ private slots:
         menu->popup(frame->mapToGlobal(QPoint(10, 10)));
         QTest::keyClick(menu, Qt::Key_F1);
         QCOMPARE(frame->helpEngine().lastTopic(), topic);
+    }
+
+    void f1_on_a_title_reached_with_alt_and_the_arrows_opens_its_topic_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("file") << 0 << "&File"
+                              << "1000";
+        QTest::newRow("edit") << 1 << "&Edit"
+                              << "2000";
+        QTest::newRow("view") << 2 << "&View"
+                              << "3000";
+        QTest::newRow("options") << 3 << "&Options"
+                                 << "4000";
+        QTest::newRow("window opens help on help") << 4 << "&Window"
+                                                   << "helponhelp";
+        QTest::newRow("help is the sixth title") << 5 << "&Help"
+                                                 << "6000";
+        QTest::newRow("the arrows wrap from help to file") << 6 << "&File"
+                                                           << "1000";
+    }
+    void f1_on_a_title_reached_with_alt_and_the_arrows_opens_its_topic()
+    {
+        QFETCH(int, rights);
+        QFETCH(QString, title);
+        QFETCH(QString, topic);
+        frame = env.makeFrame(recording);
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        frame->toolBar()->button(311)->setFocus();
+        // A tap of Alt: pressed with its own modifier, released alone.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::sendKeyEvent(QTest::Press, focus, Qt::Key_Alt, QString(), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, focus, Qt::Key_Alt, QString(), Qt::NoModifier);
+        QMenuBar* bar = frame->menuBar();
+        QTRY_VERIFY(bar->hasFocus());
+        for (int i = 0; i < rights; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+        QAction* highlighted = bar->activeAction();
+        QVERIFY(highlighted);
+        QCOMPARE(highlighted->text(), title);
+
+        // The title under the keyboard is drawn in the highlight colour.
+        const QImage picture = bar->grab().toImage();
+        const QRect place = bar->actionGeometry(highlighted);
+        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        int highlightedPixels = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                highlightedPixels += picture.pixel(x * picture.width() / bar->width(),
+                                                   y * picture.height() / bar->height()) == highlight;
+        QVERIFY2(highlightedPixels > place.width() * place.height() / 3,
+                 qPrintable(QString::number(highlightedPixels)));
+
+        QTest::keyClick(bar, Qt::Key_F1);
+        QCOMPARE(frame->helpEngine().lastTopic(), topic);
+        QVERIFY(ran.isEmpty());
     }
 
     void f1_on_the_edit_command_of_the_bar_opens_its_topic()
