@@ -25,6 +25,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStyleOptionTitleBar>
+
+#include <algorithm>
 
 namespace quorvant {
 
@@ -424,6 +427,28 @@ void FrameWindow::closeAllChildren()
             window->close();
     }
     m_scheduleCounter = 1;
+}
+
+void FrameWindow::cascadeChildren()
+{
+    // In their stacking order, each child one title bar lower and further
+    // right than the one behind it, at its own size: the active child ends
+    // in front and every title bar stays in view.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        if (!window->isHidden() && !window->isMinimized())
+            windows << window;
+    if (windows.isEmpty())
+        return;
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(windows.front());
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, windows.front()));
+    const int rows = std::max(1, m_mdi->viewport()->height() / step - 1);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->move(i * step, i % rows * step);
+    }
 }
 
 void FrameWindow::arrangeIcons()

@@ -502,6 +502,68 @@ private slots:
         QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 0);
     }
 
+    void cascade_keeps_each_child_at_its_own_size_with_every_title_bar_in_view()
+    {
+        frame->resize(1100, 800);
+        for (const int command : {Command::PaymentTable, Command::MortgageTable, Command::Schedule})
+            frame->onCommand(command);
+        QMdiArea* area = frame->mdiArea();
+        QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(windows.size(), 3);
+        windows[1]->showMaximized();
+        frame->onCommand(Command::Cascade);
+        QList<QSize> sizes;
+        for (QMdiSubWindow* window : windows)
+            sizes << window->size();
+        QCOMPARE(sizes, QList<QSize>({{500, 280}, {470, 280}, {573, 384}}));
+        // Overlapped, each lower and further right than the one below it, so
+        // every title bar can be seen and clicked.
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+        for (int i = 1; i < stacked.size(); ++i) {
+            const QPoint below = stacked[i - 1]->pos();
+            const QPoint above = stacked[i]->pos();
+            QVERIFY2(above.x() > below.x() && above.y() > below.y(),
+                     qPrintable(QStringLiteral("%1,%2 over %3,%4")
+                                    .arg(above.x())
+                                    .arg(above.y())
+                                    .arg(below.x())
+                                    .arg(below.y())));
+            QVERIFY(stacked[i]->geometry().intersects(stacked[i - 1]->geometry()));
+        }
+        // A second Cascade changes nothing.
+        QList<QRect> places;
+        for (QMdiSubWindow* window : windows)
+            places << window->geometry();
+        frame->onCommand(Command::Cascade);
+        for (int i = 0; i < windows.size(); ++i)
+            QCOMPARE(windows[i]->geometry(), places[i]);
+    }
+
+    void a_minimised_child_stays_an_icon_through_cascade_tile_and_arrange_icons()
+    {
+        frame->resize(1100, 800);
+        for (const int command : {Command::PaymentTable, Command::MortgageTable, Command::Schedule})
+            frame->onCommand(command);
+        QMdiArea* area = frame->mdiArea();
+        const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+        windows[0]->showMinimized();
+        frame->onCommand(Command::Cascade);
+        QVERIFY(windows[0]->isMinimized());
+        frame->onCommand(Command::Tile);
+        QVERIFY(windows[0]->isMinimized());
+        // The two open windows share the area without overlapping.
+        const QRect first = windows[1]->geometry();
+        const QRect second = windows[2]->geometry();
+        QVERIFY(!first.intersects(second));
+        QVERIFY(area->viewport()->rect().contains(first.united(second)));
+        QVERIFY(first.width() * first.height() + second.width() * second.height() >
+                area->viewport()->width() * area->viewport()->height() * 3 / 4);
+        windows[0]->move(300, 100);
+        frame->onCommand(Command::ArrangeIcons);
+        QVERIFY(windows[0]->isMinimized());
+        QCOMPARE(windows[0]->geometry().bottomLeft(), QPoint(0, area->viewport()->height() - 1));
+    }
+
     void window_menu_lists_the_children_and_activates_the_chosen_one()
     {
         auto* first = new TestChild;
