@@ -4,6 +4,7 @@
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
 #include "desktop/mdi_child.h"
+#include "desktop/mdi_keyboard.h"
 #include "desktop/menu_bar_style.h"
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
@@ -108,6 +109,7 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     setHelpContext(m_toolBar, HelpContext::Index);
     connect(m_toolBar, &RibbonBar::command, this, &FrameWindow::onCommand);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
+    installMdiKeyboard(m_mdi);
     // One job at a time: the frame takes no commands while one runs.
     connect(&m_printing, &Printing::jobStarted, this, [this] { setEnabled(false); });
     connect(&m_printing, &Printing::jobFinished, this, [this] { setEnabled(true); });

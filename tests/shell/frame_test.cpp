@@ -564,6 +564,53 @@ private slots:
         QCOMPARE(windows[0]->geometry().bottomLeft(), QPoint(0, area->viewport()->height() - 1));
     }
 
+    void ctrl_f4_closes_the_active_child_after_its_own_question()
+    {
+        frame->onCommand(Command::Schedule);
+        frame->onCommand(Command::Schedule);
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QMdiArea* area = frame->mdiArea();
+        QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("Schedule(2)"));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && area->activeSubWindow()->isAncestorOf(focus));
+
+        env.expectBox(QStringLiteral("OK to close window?"), IDCANCEL);
+        QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().last().caption, QStringLiteral("Schedule(2)"));
+        QCOMPARE(area->subWindowList().size(), 2);
+
+        // Also with the focus left on the tool bar, as a menu command leaves it.
+        frame->toolBar()->button(311)->setFocus();
+        env.expectBox(QStringLiteral("OK to close window?"), IDOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_COMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(area->subWindowList().front()->windowTitle(), QStringLiteral("Schedule(1)"));
+        QCOMPARE(frame->ScheduleCounter(), 2);
+    }
+
+    void ctrl_f6_and_ctrl_shift_f6_move_to_the_next_and_the_previous_child()
+    {
+        for (const int command : {Command::PaymentTable, Command::MortgageTable, Command::Schedule})
+            frame->onCommand(command);
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QMdiArea* area = frame->mdiArea();
+        const auto press = [area](Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
+            return area->activeSubWindow()->windowTitle();
+        };
+        const Qt::KeyboardModifiers next = Qt::ControlModifier;
+        const Qt::KeyboardModifiers previous = Qt::ControlModifier | Qt::ShiftModifier;
+        QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("Schedule(1)"));
+        QCOMPARE(press(next), QStringLiteral("Payment Table"));
+        QCOMPARE(press(next), QStringLiteral("Mortgage Table"));
+        QCOMPARE(press(previous), QStringLiteral("Payment Table"));
+        QCOMPARE(press(previous), QStringLiteral("Schedule(1)"));
+        QVERIFY(env.boxes().isEmpty());
+    }
+
     void window_menu_lists_the_children_and_activates_the_chosen_one()
     {
         auto* first = new TestChild;
