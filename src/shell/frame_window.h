@@ -63,6 +63,9 @@ public:
     // repaint.
     QWidget* openOrFocusDialog(DialogSlot slot, const std::function<QWidget*()>& create);
     QWidget* dialogInSlot(DialogSlot slot) const;
+    // The comparison windows draw the loan as it is at each paint; whatever
+    // changes the loan outside the modeless dialogs calls this.
+    void repaintChildren();
 
     // Result windows inside the frame, at the top left of the client area.
     QMdiSubWindow* addChild(MdiChild* child, QSize size);
@@ -122,7 +125,6 @@ private:
     void rebuildWindowMenu();
     void writeParameters(); // clears ParametersChanged once written
     void childActivated(QMdiSubWindow* window);
-    void repaintChildren();
     bool runCloseSequence();
     const CommandRow* row(int id) const;
 
