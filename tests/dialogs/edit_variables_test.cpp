@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -53,6 +54,9 @@ private slots:
     void spin_arrows_step_within_their_range_data();
     void spin_arrows_step_within_their_range();
     void cancel_writes_nothing();
+    void cancel_with_a_bad_value_ends_the_dialog_without_a_check_data();
+    void cancel_with_a_bad_value_ends_the_dialog_without_a_check();
+    void a_bad_value_is_still_checked_when_the_focus_goes_to_ok();
     void help_button_and_f1_open_topic_10000();
     void a_second_edit_command_brings_the_open_dialog_forward();
     void fields_show_red_text_on_white();
@@ -338,6 +342,50 @@ void EditVariablesTest::cancel_writes_nothing()
     QCOMPARE(m_env.session().loan.Years, Int16{30});
     QVERIFY(!m_env.session().ParametersChanged);
     QCOMPARE(statusLine(), QStringLiteral(" "));
+}
+
+void EditVariablesTest::cancel_with_a_bad_value_ends_the_dialog_without_a_check_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a click on Cancel") << "click";
+    QTest::newRow("Enter on Cancel") << "enter";
+    QTest::newRow("Esc") << "escape";
+}
+
+void EditVariablesTest::cancel_with_a_bad_value_ends_the_dialog_without_a_check()
+{
+    QFETCH(QString, how);
+    EditVariablesDialog* dialog = openDialog();
+    QPointer<EditVariablesDialog> kept(dialog);
+    QLineEdit* amount = dialog->field(420);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("5"));
+    auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("button2"));
+    QVERIFY(cancel);
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    } else if (how == QLatin1String("enter")) {
+        cancel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cancel, Qt::Key_Return);
+    } else {
+        QTest::keyClick(amount, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!kept);
+    QVERIFY(m_env.boxes().isEmpty());
+    QCOMPARE(m_env.session().loan.AmountText, std::string("100000.00"));
+    QVERIFY(!m_env.session().ParametersChanged);
+}
+
+void EditVariablesTest::a_bad_value_is_still_checked_when_the_focus_goes_to_ok()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* amount = dialog->field(420);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("5"));
+    m_env.expectBox(QStringLiteral("Amount must be between"));
+    QTest::mousePress(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    QCOMPARE(m_env.boxes().size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), amount);
 }
 
 void EditVariablesTest::help_button_and_f1_open_topic_10000()
