@@ -9,6 +9,7 @@
 #include "model/session.h"
 #include "model/string_table.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -102,6 +103,15 @@ ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
     dialogs::iconAt(this, units, QStringLiteral("icon_1"), 133, 40);
     dialogs::addDialogButtons(this, units, {75, 90, 36, 24}, {}, {}, 0);
     CenterDialog(this, 0);
+}
+
+void ContactDialog::changeEvent(QEvent* event)
+{
+    // The result window that takes the focus while About closes writes its
+    // own hint, and the frame losing it to this dialog blanks the line.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showHint(this, StringId::AboutHint);
+    QDialog::changeEvent(event);
 }
 
 void ContactDialog::done(int result)

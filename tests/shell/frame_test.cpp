@@ -420,6 +420,47 @@ private slots:
         QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
     }
 
+    void the_status_line_keeps_the_about_hint_until_the_contact_dialog_closes_data()
+    {
+        QTest::addColumn<int>("child");
+        QTest::newRow("no result window") << 0;
+        QTest::newRow("a schedule window open") << int(Command::Schedule);
+        QTest::newRow("the payment table open") << int(Command::PaymentTable);
+    }
+    void the_status_line_keeps_the_about_hint_until_the_contact_dialog_closes()
+    {
+        QFETCH(int, child);
+        if (child != 0)
+            frame->onCommand(child);
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        frame->onCommand(Command::About);
+        QWidget* about = frame->dialogInSlot(DialogSlot::About);
+        QVERIFY(about);
+        QApplication::setActiveWindow(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
+
+        QString whileContactIsUp;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* contact = qobject_cast<ContactDialog*>(QApplication::activeModalWidget());
+            if (!contact || QApplication::activeWindow() != contact)
+                return;
+            closer.stop();
+            // Let every activation change settle first.
+            QTest::qWait(50);
+            whileContactIsUp = frame->statusText()->text();
+            contact->accept();
+        });
+        closer.start();
+        QTest::mouseClick(about->findChild<QPushButton*>("button453"), Qt::LeftButton);
+        QTRY_VERIFY(!whileContactIsUp.isEmpty());
+        QCOMPARE(whileContactIsUp, testing::stringOf(StringId::AboutHint));
+        QTRY_COMPARE(frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
+    }
+
     void save_asks_only_with_changes_and_writes_on_yes()
     {
         const QString settings = env.settingsFolder() + QStringLiteral("/KORVAL.INI");
