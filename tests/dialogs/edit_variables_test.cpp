@@ -53,6 +53,7 @@ private slots:
     void typed_years_outside_the_spin_range_are_stored_and_the_spin_keeps_its_own_value();
     void spin_arrows_step_within_their_range_data();
     void spin_arrows_step_within_their_range();
+    void step_keys_in_years_and_months_move_their_spins();
     void cancel_writes_nothing();
     void cancel_with_a_bad_value_ends_the_dialog_without_a_check_data();
     void cancel_with_a_bad_value_ends_the_dialog_without_a_check();
@@ -326,6 +327,26 @@ void EditVariablesTest::spin_arrows_step_within_their_range()
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
     QCOMPARE(QString::number(m_env.session().loan.Years), yearsShown);
     QCOMPARE(QString::number(m_env.session().loan.Months), monthsShown);
+}
+
+void EditVariablesTest::step_keys_in_years_and_months_move_their_spins()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* years = dialog->field(422);
+    QLineEdit* months = dialog->field(423);
+    years->setFocus();
+    QTest::keyClick(years, Qt::Key_Down);
+    QTest::keyClick(years, Qt::Key_PageUp);
+    QCOMPARE(years->text(), QStringLiteral("35"));
+    months->setFocus();
+    QTest::keyClick(months, Qt::Key_PageUp);
+    QTest::keyClick(months, Qt::Key_Up);
+    QCOMPARE(months->text(), QStringLiteral("11"));
+    QTest::keyClick(months, Qt::Key_PageDown);
+    QCOMPARE(months->text(), QStringLiteral("1"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    QCOMPARE(m_env.session().loan.Years, Int16{35});
+    QCOMPARE(m_env.session().loan.Months, Int16{1});
 }
 
 void EditVariablesTest::cancel_writes_nothing()
