@@ -3,12 +3,16 @@
 #include "desktop/help_engine.h"
 #include "desktop/spin_control.h"
 #include "dialogs/edit_variables_dialog.h"
+#include "formats/parameter_file.h"
 #include "model/session.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -55,6 +59,9 @@ private slots:
     void spin_arrows_step_within_their_range();
     void step_keys_in_years_and_months_move_their_spins();
     void cancel_writes_nothing();
+    void a_pasted_line_break_becomes_blanks_and_the_settings_file_keeps_its_lines();
+    void control_characters_become_blanks_in_every_field_data();
+    void control_characters_become_blanks_in_every_field();
     void cancel_with_a_bad_value_ends_the_dialog_without_a_check_data();
     void cancel_with_a_bad_value_ends_the_dialog_without_a_check();
     void a_bad_value_is_still_checked_when_the_focus_goes_to_ok();
@@ -347,6 +354,64 @@ void EditVariablesTest::step_keys_in_years_and_months_move_their_spins()
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
     QCOMPARE(m_env.session().loan.Years, Int16{35});
     QCOMPARE(m_env.session().loan.Months, Int16{1});
+}
+
+void EditVariablesTest::a_pasted_line_break_becomes_blanks_and_the_settings_file_keeps_its_lines()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* description = dialog->field(424);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Car\r\n[Junk]\r\nIntsw=78"));
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(description->text(), QStringLiteral("Car  [Junk]  Intsw=78"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    m_env.expectBox(QStringLiteral("Save changes to"), IDYES);
+    m_frame->onCommand(Command::Save);
+
+    QFile file(m_env.settingsFolder() + QStringLiteral("/KORVAL.INI"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("\r\n"), 23);
+    QCOMPARE(bytes.count('\n'), 23);
+    QCOMPARE(bytes.count('\r'), 23);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QVERIFY(bytes.contains("\r\nDescription=Car  [Junk]  Intsw=78\r\n"));
+    // Read back: the same loan, simple interest still.
+    LoanRecord back;
+    readParameters(bytes.toStdString(), back);
+    QCOMPARE(back.Description, std::string("Car  [Junk]  Intsw=78"));
+    QCOMPARE(back.Intsw, SwitchYes);
+    QCOMPARE(parameterFileText(back), parameterFileText(m_env.session().loan));
+}
+
+void EditVariablesTest::control_characters_become_blanks_in_every_field_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a line feed in the amount") << 420 << "1000\n0"
+                                               << "1000 0";
+    QTest::newRow("a tab and a delete in a name") << 425 << "Ann\tLee\x7f"
+                                                  << "Ann Lee ";
+    QTest::newRow("a lone carriage return in a city") << 430 << "Bonn\r"
+                                                      << "Bonn ";
+    QTest::newRow("letters beyond ASCII stay")
+        << 426 << QString::fromUtf8("Stra\u00dfe 1") << QString::fromUtf8("Stra\u00dfe 1");
+}
+
+void EditVariablesTest::control_characters_become_blanks_in_every_field()
+{
+    QFETCH(int, id);
+    QFETCH(QString, given);
+    QFETCH(QString, kept);
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* field = dialog->field(id);
+    field->setText(given);
+    QCOMPARE(field->text(), kept);
+    field->clear();
+    field->insert(given);
+    QCOMPARE(field->text(), kept);
 }
 
 void EditVariablesTest::cancel_writes_nothing()
