@@ -32,11 +32,15 @@ struct ValueField {
     int width;
 };
 
+// The three group frames reach nearer the separator than the template's
+// 215 units, so that memory in kilobytes fits inside them.
+constexpr int GroupWidth = 224;
+
 using namespace PcStatusControl;
 constexpr ValueField valueFields[] = {
     {MachineType, "Machine Type:", 17, 80, 17, 106},
     {StandardMemory, "Standard Memory:", 16, 80, 54, 45},
-    {FreeMemory, "Free Memory:", 127, 189, 54, 46},
+    {FreeMemory, "Free Memory:", 127, 189, 54, 44},
     {ParallelPorts, "Parallel Ports:", 16, 80, 67, 25},
     {SerialPorts, "Serial Ports:", 127, 190, 67, 23},
     {Coprocessor, "Coprocessor:", 16, 80, 81, 25},
@@ -84,13 +88,13 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     const DialogUnits units(font());
     setFixedSize(units.size(287, 223));
 
-    placeAt(new Shade(Shade::GroupFrame, this), units, 11, 9, 215, 23);     // 101
-    placeAt(new Shade(Shade::HorizontalLine, this), units, 0, 39, 236, 2);  // 104
-    placeAt(new Shade(Shade::GroupFrame, this), units, 10, 49, 215, 47);    // 102
-    placeAt(new Shade(Shade::HorizontalLine, this), units, 0, 104, 236, 2); // 105
-    placeAt(new Shade(Shade::GroupFrame, this), units, 10, 114, 215, 99);   // 103
-    placeAt(new Shade(Shade::VerticalLine, this), units, 236, 0, 2, 223);   // 106
-    placeAt(new Shade(Shade::GroupFrame, this), units, 17, 155, 199, 13);   // 107
+    placeAt(new Shade(Shade::GroupFrame, this), units, 11, 9, GroupWidth, 23);   // 101
+    placeAt(new Shade(Shade::HorizontalLine, this), units, 0, 39, 236, 2);       // 104
+    placeAt(new Shade(Shade::GroupFrame, this), units, 10, 49, GroupWidth, 47);  // 102
+    placeAt(new Shade(Shade::HorizontalLine, this), units, 0, 104, 236, 2);      // 105
+    placeAt(new Shade(Shade::GroupFrame, this), units, 10, 114, GroupWidth, 99); // 103
+    placeAt(new Shade(Shade::VerticalLine, this), units, 236, 0, 2, 223);        // 106
+    placeAt(new Shade(Shade::GroupFrame, this), units, 17, 155, 199, 13);        // 107
 
     dialogs::iconAt(this, units, QStringLiteral("cont"), 190, 10)->setObjectName(QStringLiteral("iconCont"));
 

@@ -40,7 +40,7 @@ AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
     placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
     auto* version = textAt(this, units,
                            tr("%1 Version %2").arg(QString::fromUtf8(AppName), QString::fromUtf8(AppVersion)),
-                           {16, 12, 118, 7});
+                           {16, 12, 118, 8}); // a whole line high, not the template's 7
     version->setObjectName(QStringLiteral("text%1").arg(AboutControl::Version));
     textAt(this, units, tr("Copyright \u00a9 1992"), {36, 22, 76, 8});
     textAt(this, units, tr("Brenmoor"), {32, 33, 86, 8});

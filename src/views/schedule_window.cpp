@@ -92,7 +92,8 @@ ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget
     dialogs::labelAt(this, units, QString(), 257, 17, 38, 8, ScheduleControl::YearEnd);
     dialogs::labelAt(this, units, tr("Payment Amount:"), 111, 30, 58, 8);
     dialogs::labelAt(this, units, QString(), 171, 30, 45, 8, ScheduleControl::PaymentAmount);
-    dialogs::labelAt(this, units, tr("Year:"), 222, 30, 16, 8);
+    // "Year:" and "Annual Payments:" are wider than the template's boxes.
+    dialogs::labelAt(this, units, tr("Year:"), 222, 30, 19, 8);
     dialogs::labelAt(this, units, QString(), 242, 30, 22, 8, ScheduleControl::Year);
 
     m_listing = new QPlainTextEdit(this);
@@ -113,7 +114,7 @@ ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget
     dialogs::labelAt(this, units, tr("BALANCE"), 210, 82, 36, 8)
         ->setObjectName(QStringLiteral("headingBalance"));
     dialogs::iconAt(this, units, QStringLiteral("loan"), 283, 34, units.size(18, 20));
-    dialogs::labelAt(this, units, tr("Annual Payments:"), 111, 44, 58, 8);
+    dialogs::labelAt(this, units, tr("Annual Payments:"), 111, 44, 61, 8);
     dialogs::labelAt(this, units, QStringLiteral("Text"), 173, 44, 16, 8, ScheduleControl::AnnualPayments);
     m_remainingBalance = pushButtonAt(this, units, ScheduleControl::RemainingBalance,
                                       tr("&Remaining Balance"), 57, 61, 71, 14);
