@@ -10,10 +10,10 @@ namespace quorvant {
 
 namespace {
 
-// Styles such as Fusion ignore a separator in a menu bar and a tap of Alt,
-// and draw a title highlighted only while its menu is open. Here the bar
-// right-aligns every title after the separator, Alt alone selects the first
-// title for the arrow keys, and the selected title is drawn highlighted.
+// Styles such as Fusion ignore a separator in a menu bar and draw a title
+// highlighted only while its menu is open. Here the bar right-aligns every
+// title after the separator, and the title the keyboard selected (after a
+// tap of Alt) is drawn highlighted too.
 class RightEndMenuBarStyle : public QProxyStyle {
 public:
     explicit RightEndMenuBarStyle(QStyle* base) : QProxyStyle(base) {}
@@ -21,7 +21,7 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override
     {
-        if (hint == SH_DrawMenuBarSeparator || hint == SH_MenuBar_AltKeyNavigation)
+        if (hint == SH_DrawMenuBarSeparator)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }

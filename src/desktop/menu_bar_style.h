@@ -1,8 +1,8 @@
 // The menu bar's own style: the application's, except that the titles after
-// a separator stand at the right end of the bar and that a tap of Alt
-// highlights the first title. The Help title sits at the right end and stays
-// part of the one bar, so the keyboard moves to it, highlights it and asks
-// for its topic like any other title.
+// a separator stand at the right end of the bar and that the title the
+// keyboard selected is drawn highlighted. The Help title sits at the right
+// end and stays part of the one bar, so the keyboard moves to it, highlights
+// it and asks for its topic like any other title.
 #pragma once
 
 class QMenuBar;
