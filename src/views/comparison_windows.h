@@ -1,8 +1,7 @@
 // The payment comparison window (PTAB) and the mortgage comparison window
 // (MGTAB). Neither holds a figure: every paint computes the table from the
-// session's loan as it is now, and a paint that finds other figures than the
-// last one showed redraws the whole client area. Each has a small PRINT
-// button that prints the same table through the print job.
+// session's loan as it is now and draws the whole client area. Each has a
+// small PRINT button that prints the same table through the print job.
 #pragma once
 
 #include "desktop/mdi_child.h"
@@ -36,10 +35,10 @@ protected:
     Printing& m_printing;
 
 private:
-    // The texts a paint of the loan as it is now shows.
-    std::string figures();
-
     QAbstractButton* m_print;
+    // The texts a paint of the loan as it is now shows, and those the last
+    // paint showed.
+    std::string figures();
     std::string m_figuresShown;
 };
 
