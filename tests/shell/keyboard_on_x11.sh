@@ -4,37 +4,8 @@
 # opens that title's topic; Ctrl+F4 asks before it closes the active result
 # window, even right after the menu command that opened it.
 set -euo pipefail
-program=$1
-work=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-display=""
-for n in $(seq 141 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config
-unset QT_QPA_PLATFORM
-(cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
-pid=$!
-
-# The first window of the program whose title matches, or nothing.
-window_titled() {
-    xdotool search --all --pid "$pid" --name "$1" 2>/dev/null | head -n 1 || true
-}
-wait_for_window() {
-    local found=""
-    for _ in $(seq 50); do
-        found=$(window_titled "$1")
-        [ -n "$found" ] && break
-        sleep 0.1
-    done
-    echo "$found"
-}
+source "$(dirname "$0")/x11_session.sh"
+start_on_x11 "$1"
 
 frame=$(wait_for_window '^Quorvant 2\.5$')
 [ -n "$frame" ] || { echo "the frame did not appear"; cat "$work/program.log"; exit 1; }
