@@ -11,8 +11,33 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QValidator>
 
 namespace quorvant::dialogs {
+
+namespace {
+
+// Turns the control characters of a field's text into blanks as they arrive.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        input = controlsAsBlanks(input);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+QString controlsAsBlanks(QString text)
+{
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    return text;
+}
 
 QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
                 int height, int id)
@@ -38,6 +63,7 @@ QLineEdit* fieldAt(QWidget* parent, const DialogUnits& units, int id, int x, int
     auto* field = new QLineEdit(parent);
     field->setObjectName(QStringLiteral("field%1").arg(id));
     field->setTextMargins(0, 0, 0, 0);
+    field->setValidator(new OneLineValidator(field));
     placeAt(field, units, x, y, width, height);
     return field;
 }

@@ -30,7 +30,8 @@ QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, 
 // Icon `name` (programIcon) at a dialog-unit position, `size` pixels.
 QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, int x, int y,
                QSize size = QSize(32, 32));
-// An edit field named "field<id>".
+// An edit field named "field<id>". It never holds a control character:
+// whatever is typed, pasted or set becomes controlsAsBlanks of it.
 QLineEdit* fieldAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height);
 // An up-down control named "spin<id>" with its range.
 SpinControl* spinAt(QWidget* parent, const DialogUnits& units, int id, int low, int high, int x, int y,
@@ -54,6 +55,11 @@ DialogButtons addDialogButtons(QDialog* dialog, const DialogUnits& units, QRect 
 // Text in red on white for the dialog and every control that takes its
 // colours from it; buttons keep their own.
 void useRedOnWhite(QWidget* dialog);
+
+// `text` with each control character (below U+0020, and U+007F) as one
+// blank, so that no value a field gives can start a new line or a new
+// section of a parameter file.
+QString controlsAsBlanks(QString text);
 
 // A field of the loan as the dialogs show it.
 QString fieldText(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "model/session.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,13 +16,51 @@ MessageBoxHandler& handler()
     return current;
 }
 
+// The last control other than a button that had the focus. A click on a
+// button takes the focus there, but after the message that click brought
+// the user goes on where they were typing.
+QPointer<QWidget>& lastFieldWithFocus()
+{
+    static QPointer<QWidget> field;
+    return field;
+}
+
+void trackFieldFocus()
+{
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application)
+        return;
+    QObject::connect(application, &QApplication::focusChanged, application, [](QWidget*, QWidget* now) {
+        if (now && !qobject_cast<QAbstractButton*>(now))
+            lastFieldWithFocus() = now;
+    });
+}
+
+// Where the focus goes back to once the box is answered.
+QPointer<QWidget> focusToGiveBack()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* field = lastFieldWithFocus();
+    if (qobject_cast<QAbstractButton*>(focus) && field && field->window() == focus->window() &&
+        field->isVisible() && field->isEnabled())
+        return field;
+    return focus;
+}
+
+void giveFocusBack(QWidget* widget)
+{
+    if (!widget || !widget->isVisible())
+        return;
+    widget->window()->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
 int showOnScreen(const MessageBoxCall& call)
 {
     QMessageBox box(call.owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.setText(call.text);
-    box.setWindowTitle(call.caption.isEmpty() ? QString::fromUtf8(AppName)
-                                              : call.caption);
+    box.setWindowTitle(call.caption.isEmpty() ? QString::fromUtf8(AppName) : call.caption);
     const int icon = call.flags & 0xF0;
     box.setIcon(icon == MB_ICONSTOP          ? QMessageBox::Critical
                 : icon == MB_ICONQUESTION    ? QMessageBox::Question
@@ -62,12 +101,15 @@ int showOnScreen(const MessageBoxCall& call)
 
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(trackFieldFocus)
+
 int messageBox(QWidget* owner, const QString& text, const QString& caption, int flags)
 {
     const MessageBoxCall call{owner, text, caption, flags};
-    if (handler())
-        return handler()(call);
-    return showOnScreen(call);
+    const QPointer<QWidget> back = focusToGiveBack();
+    const int answer = handler() ? handler()(call) : showOnScreen(call);
+    giveFocusBack(back);
+    return answer;
 }
 
 QWidget* focusWindow()

@@ -40,7 +40,9 @@ struct MessageBoxCall {
 using MessageBoxHandler = std::function<int(const MessageBoxCall&)>;
 
 // Shows the box and returns the button pressed. An empty caption shows the
-// box's own default caption.
+// box's own default caption. The focus then goes back to the control that
+// had it, or, where a click on a button had just taken it, to the field the
+// user was in before.
 int messageBox(QWidget* owner, const QString& text, const QString& caption, int flags);
 
 // The window that has the focus now, the usual owner of a message.

@@ -1,5 +1,6 @@
 #include "desktop/spin_control.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -48,8 +49,12 @@ void SpinControl::setValue(int value)
 
 void SpinControl::bindTo(QLineEdit* field, int factor)
 {
+    if (m_field)
+        m_field->removeEventFilter(this);
     m_field = field;
     m_factor = factor;
+    if (m_field)
+        m_field->installEventFilter(this);
 }
 
 void SpinControl::stepUp()
@@ -66,6 +71,41 @@ void SpinControl::stepDown()
         return;
     m_value = m_value > m_high ? m_high : m_value - 1;
     report();
+}
+
+void SpinControl::stepBy(int steps)
+{
+    // Step by step, so the range's end and a value beyond it behave as the
+    // arrows do, and each value in between is reported.
+    for (; steps > 0 && m_value < m_high; --steps)
+        stepUp();
+    for (; steps < 0 && m_value > m_low; ++steps)
+        stepDown();
+}
+
+bool SpinControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_field || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        stepBy(1);
+        return true;
+    case Qt::Key_Down:
+        stepBy(-1);
+        return true;
+    case Qt::Key_PageUp:
+        stepBy(PageSteps);
+        return true;
+    case Qt::Key_PageDown:
+        stepBy(-PageSteps);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SpinControl::report()

@@ -1,8 +1,9 @@
 // The up-down control of the number fields: two arrows that step a value of
 // the control's own within its range. A bound edit field is rewritten with
 // the value (times a factor, for fields that show thousands) after every
-// change. Typing into the field does not move the control, so the next step
-// starts again from the control's own value.
+// change, and its Up and Down keys step as the arrows do, PageUp and
+// PageDown ten steps at a time. Typing into the field does not move the
+// control, so the next step starts again from the control's own value.
 #pragma once
 
 #include <QPointer>
@@ -27,13 +28,18 @@ public:
     int value() const { return m_value; }
 
     // Shows value × factor in `field` on every report, as an unsigned
-    // decimal number of the 16-bit value.
+    // decimal number of the 16-bit value, and takes the field's step keys.
     void bindTo(QLineEdit* field, int factor = 1);
 
     // One step within the range; at its end nothing moves and nothing is
     // reported. A value beyond a bound steps back to that bound.
     void stepUp();
     void stepDown();
+    // `steps` steps up (down when negative), stopping at the range's end.
+    void stepBy(int steps);
+
+    // Steps on a press of Up, Down, PageUp or PageDown in the bound field.
+    static constexpr int PageSteps = 10;
 
     QToolButton* upArrow() const { return m_up; }
     QToolButton* downArrow() const { return m_down; }
@@ -42,6 +48,7 @@ signals:
     void valueChanged(int value);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

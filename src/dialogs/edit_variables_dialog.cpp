@@ -11,6 +11,7 @@
 #include "model/string_table.h"
 #include "model/text_values.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,8 +107,9 @@ EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
     }
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 154, 245, 2);
 
-    addDialogButtons(this, units, {40, 164, 44, 22}, {106, 164, 44, 22}, {172, 164, 44, 22},
-                     HelpContext::EditVariables);
+    m_cancel = addDialogButtons(this, units, {40, 164, 44, 22}, {106, 164, 44, 22}, {172, 164, 44, 22},
+                                HelpContext::EditVariables)
+                   .cancel;
     auto* pencil = new BitmapButton(EditControl::Pencil, this, true);
     pencil->move(units.x(222), units.y(30));
     pencil->resize(pencil->sizeHint());
@@ -141,8 +143,11 @@ bool EditVariablesDialog::eventFilter(QObject* watched, QEvent* event)
 
 void EditVariablesDialog::checkRange(QLineEdit* checked, Qt::FocusReason reason)
 {
-    // A context menu of the field takes the focus only for a moment.
-    if (m_closing || m_returningFocus || reason == Qt::PopupFocusReason || !isVisible())
+    // A context menu of the field takes the focus only for a moment. Cancel
+    // ends the dialog without checks, so the focus going to it (a click or a
+    // tab to it) checks nothing.
+    if (m_closing || m_returningFocus || reason == Qt::PopupFocusReason || !isVisible() ||
+        QApplication::focusWidget() == m_cancel)
         return;
     const bool isAmount = checked == m_amount;
     const std::size_t limit = isAmount ? AmountTextLimit : IntrateTextLimit;

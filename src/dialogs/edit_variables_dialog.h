@@ -1,13 +1,15 @@
 // Edit Variables: the loan itself (amount, rate, duration, description and
 // the "By" and "For" parties). The amount and the rate are range-checked
-// when their field loses the focus; OK writes every field to the loan as it
-// stands, checked or not, and sets ParametersChanged.
+// when the focus leaves their field for another field or OK; OK writes every
+// field to the loan as it stands, checked or not, and sets ParametersChanged.
+// Cancel ends the dialog without any check, by mouse, key or Esc.
 #pragma once
 
 #include <QDialog>
 #include <QPointer>
 
 class QLineEdit;
+class QPushButton;
 
 namespace quorvant {
 
@@ -39,6 +41,7 @@ private:
     QLineEdit* m_rate = nullptr;
     SpinControl* m_yearsSpin = nullptr;
     SpinControl* m_monthsSpin = nullptr;
+    QPushButton* m_cancel = nullptr;
     bool m_closing = false;
     // Set from a refusal until the focus is back in the refused field, so
     // that a second field does not refuse in turn and the two never take

@@ -20,6 +20,11 @@ namespace quorvant {
 
 namespace {
 
+// The column of the number fields and their spins, right of the longest
+// label, "Comparison Increment:" (dialog units).
+constexpr int FieldX = 92;
+constexpr int SpinX = FieldX + 30;
+
 QString choiceText(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -65,27 +70,28 @@ ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : QDialog(f
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 6, 187, 74);
     QLabel* yearLabel = labelAt(this, units, tr("Start &Year:"), 12, 14, 72, 8);
-    QLineEdit* year = fieldAt(this, units, ParametersControl::Year, 88, 12, 30, 12);
+    QLineEdit* year = fieldAt(this, units, ParametersControl::Year, FieldX, 12, 30, 12);
     yearLabel->setBuddy(year);
-    SpinControl* yearSpin = spinAt(this, units, ParametersControl::YearSpin, 1900, 2100, 118, 12, 8, 12);
+    SpinControl* yearSpin = spinAt(this, units, ParametersControl::YearSpin, 1900, 2100, SpinX, 12, 8, 12);
     yearSpin->bindTo(year);
 
     QLabel* balloonLabel = labelAt(this, units, tr("&Balloon Payment:"), 12, 30, 72, 8);
-    QLineEdit* balloon = fieldAt(this, units, ParametersControl::Balloon, 88, 28, 30, 12);
+    QLineEdit* balloon = fieldAt(this, units, ParametersControl::Balloon, FieldX, 28, 30, 12);
     balloon->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     balloonLabel->setBuddy(balloon);
-    SpinControl* balloonSpin = spinAt(this, units, ParametersControl::BalloonSpin, 0, 420, 118, 28, 8, 12);
+    SpinControl* balloonSpin = spinAt(this, units, ParametersControl::BalloonSpin, 0, 420, SpinX, 28, 8, 12);
     balloonSpin->bindTo(balloon);
 
-    QLabel* incrementLabel = labelAt(this, units, tr("&Comparison Increment:"), 12, 46, 74, 8);
-    QLineEdit* increment = fieldAt(this, units, ParametersControl::Increment, 88, 44, 30, 12);
+    QLabel* incrementLabel = labelAt(this, units, tr("&Comparison Increment:"), 12, 46, 78, 8);
+    QLineEdit* increment = fieldAt(this, units, ParametersControl::Increment, FieldX, 44, 30, 12);
     increment->setText(QStringLiteral("10000"));
     incrementLabel->setBuddy(increment);
-    SpinControl* incrementSpin = spinAt(this, units, ParametersControl::IncrementSpin, 1, 10, 118, 44, 8, 12);
+    SpinControl* incrementSpin =
+        spinAt(this, units, ParametersControl::IncrementSpin, 1, 10, SpinX, 44, 8, 12);
     incrementSpin->bindTo(increment, IncrementDollars);
 
     QLabel* numPayLabel = labelAt(this, units, tr("&Annual Payments:"), 12, 62, 72, 8);
-    QComboBox* numPay = listAt(this, units, ParametersControl::AnnualPayments, 88, 60, 30, 13);
+    QComboBox* numPay = listAt(this, units, ParametersControl::AnnualPayments, FieldX, 60, 30, 13);
     numPayLabel->setBuddy(numPay);
     for (const std::string_view choice : NumPayChoices)
         numPay->addItem(choiceText(choice));

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextOption>
 
 namespace quorvant {
 
@@ -31,11 +32,15 @@ struct ValueField {
     int width;
 };
 
+// The three group frames reach nearer the separator than the template's
+// 215 units, so that memory in kilobytes fits inside them.
+constexpr int GroupWidth = 224;
+
 using namespace PcStatusControl;
 constexpr ValueField valueFields[] = {
     {MachineType, "Machine Type:", 17, 80, 17, 106},
     {StandardMemory, "Standard Memory:", 16, 80, 54, 45},
-    {FreeMemory, "Free Memory:", 127, 189, 54, 46},
+    {FreeMemory, "Free Memory:", 127, 189, 54, 44},
     {ParallelPorts, "Parallel Ports:", 16, 80, 67, 25},
     {SerialPorts, "Serial Ports:", 127, 190, 67, 23},
     {Coprocessor, "Coprocessor:", 16, 80, 81, 25},
@@ -55,6 +60,13 @@ void colourField(QWidget* field, const QColor& text)
     field->setPalette(palette);
     field->setAutoFillBackground(true);
 }
+
+// The drive table's tab stops in tab widths (32 dialog units): the two tabs
+// after a name both end at the total's column, so a name of any width short
+// of it keeps the sizes in their columns; the free space stands two widths
+// further on.
+constexpr int TotalColumn = 2;
+constexpr int FreeColumn = 4;
 
 QString plainLines(const std::string& table)
 {
@@ -76,13 +88,13 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     const DialogUnits units(font());
     setFixedSize(units.size(287, 223));
 
-    placeAt(new Shade(Shade::GroupFrame, this), units, 11, 9, 215, 23);     // 101
-    placeAt(new Shade(Shade::HorizontalLine, this), units, 0, 39, 236, 2);  // 104
-    placeAt(new Shade(Shade::GroupFrame, this), units, 10, 49, 215, 47);    // 102
-    placeAt(new Shade(Shade::HorizontalLine, this), units, 0, 104, 236, 2); // 105
-    placeAt(new Shade(Shade::GroupFrame, this), units, 10, 114, 215, 99);   // 103
-    placeAt(new Shade(Shade::VerticalLine, this), units, 236, 0, 2, 223);   // 106
-    placeAt(new Shade(Shade::GroupFrame, this), units, 17, 155, 199, 13);   // 107
+    placeAt(new Shade(Shade::GroupFrame, this), units, 11, 9, GroupWidth, 23);   // 101
+    placeAt(new Shade(Shade::HorizontalLine, this), units, 0, 39, 236, 2);       // 104
+    placeAt(new Shade(Shade::GroupFrame, this), units, 10, 49, GroupWidth, 47);  // 102
+    placeAt(new Shade(Shade::HorizontalLine, this), units, 0, 104, 236, 2);      // 105
+    placeAt(new Shade(Shade::GroupFrame, this), units, 10, 114, GroupWidth, 99); // 103
+    placeAt(new Shade(Shade::VerticalLine, this), units, 236, 0, 2, 223);        // 106
+    placeAt(new Shade(Shade::GroupFrame, this), units, 17, 155, 199, 13);        // 107
 
     dialogs::iconAt(this, units, QStringLiteral("cont"), 190, 10)->setObjectName(QStringLiteral("iconCont"));
 
@@ -95,11 +107,15 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
         const ValueField& field = valueFields[i];
         auto* label = new QLabel(tr(field.label), this);
         placeAt(label, units, field.labelX, field.y, field.x - field.labelX - 1, 8);
-        auto* value = new QLabel(QString::fromStdString(*values[i]), this);
+        const QString text = QString::fromStdString(*values[i]);
+        auto* value = new QLabel(this);
         value->setObjectName(QStringLiteral("value%1").arg(field.controlId));
         value->setTextFormat(Qt::PlainText);
-        value->setToolTip(value->text());
         placeAt(value, units, field.x, field.y, field.width, 8);
+        // A value too long for its field is cut with an ellipsis; the tip
+        // shows it whole.
+        value->setText(value->fontMetrics().elidedText(text, Qt::ElideRight, value->width()));
+        value->setToolTip(text);
     }
 
     placeAt(new QLabel(tr("Current Path:"), this), units, 18, 145, 100, 8);
@@ -115,9 +131,20 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     placeAt(heading, units, 32, 171, 190, 8);
     m_driveTable = new QPlainTextEdit(this);
     m_driveTable->setObjectName(QStringLiteral("value%1").arg(PcStatusControl::DriveTable));
-    m_driveTable->setTabStopDistance(units.x(32));
+    const qreal tab = units.x(32);
+    QTextOption tabs = m_driveTable->document()->defaultTextOption();
+    tabs.setTabStopDistance(tab);
+    tabs.setTabArray({TotalColumn * tab - 1, TotalColumn * tab, FreeColumn * tab});
+    m_driveTable->document()->setDefaultTextOption(tabs);
     m_driveTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_driveTable->setPlainText(plainLines(texts.driveTable));
+    // Long mount points are cut in the middle, short of the total's column.
+    const QFontMetrics metrics(m_driveTable->font());
+    const int nameRoom =
+        static_cast<int>(TotalColumn * tab) - 1 - metrics.horizontalAdvance(QStringLiteral("      "));
+    for (const std::string& mountPoint : facts.driveMounts)
+        m_driveNames.push_back(
+            metrics.elidedText(QString::fromStdString(mountPoint), Qt::ElideMiddle, nameRoom).toStdString());
+    m_driveTable->setPlainText(plainLines(formatDriveTable(m_driveNames, {}).table));
     colourField(m_driveTable, QColor(0, 0, 255));
     colourField(m_driveTable->viewport(), QColor(0, 0, 255));
     placeAt(m_driveTable, units, 21, 179, 192, 31);
@@ -138,6 +165,24 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     }
     m_okButton->setFocus();
     showHint(this, StringId::PcStatusHint);
+
+    m_probe = std::make_unique<DriveSpaceProbe>(facts.driveMounts, facts.readSpace);
+    m_drivePoll.setInterval(20);
+    connect(&m_drivePoll, &QTimer::timeout, this, &PcStatusDialog::showDriveAnswers);
+    m_driveWait.start();
+    m_drivePoll.start();
+}
+
+void PcStatusDialog::showDriveAnswers()
+{
+    const bool complete = m_probe->complete();
+    const DriveTableTexts drives = formatDriveTable(m_driveNames, m_probe->answers());
+    const QString table = plainLines(drives.table);
+    if (m_driveTable->toPlainText() != table)
+        m_driveTable->setPlainText(table);
+    valueField(PcStatusControl::LogicalDrives)->setText(QString::fromStdString(drives.logicalDrives));
+    if (complete || m_driveWait.elapsed() >= DriveWaitMs)
+        m_drivePoll.stop();
 }
 
 QLabel* PcStatusDialog::valueField(int controlId) const

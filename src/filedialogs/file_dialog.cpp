@@ -127,8 +127,9 @@ FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSetti
     placeAt(m_directories, units, 81, 61, 66, listHeight);
 
     placeAt(new Shade(Shade::VerticalLine, this), units, 155, 0, 2, heightUnits); // 108
+    // Wide enough for "Cancel" beside its picture.
     const dialogs::DialogButtons buttons = dialogs::addDialogButtons(
-        this, units, {162, 16, 36, 24}, {162, 48, 36, 24}, {162, 80, 36, 24}, helpContext);
+        this, units, {162, 16, 40, 24}, {162, 48, 40, 24}, {162, 80, 40, 24}, helpContext);
     m_okButton = buttons.ok;
     m_cancelButton = buttons.cancel;
     m_helpButton = buttons.help;

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 
@@ -170,12 +173,6 @@ std::uint64_t kilobytes(std::uint64_t blocks, std::uint64_t blockSize)
     return blocks / 1024 * blockSize + blocks % 1024 * blockSize / 1024;
 }
 
-bool isFolder(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
-}
-
 } // namespace
 
 CpuFacts parseCpuInfo(std::string_view text)
@@ -241,6 +238,23 @@ std::string parseOsReleaseVersion(std::string_view text)
     return version;
 }
 
+std::string parseReleaseFileVersion(std::string_view text)
+{
+    const std::size_t start = text.find_first_of("0123456789");
+    if (start == std::string_view::npos)
+        return {};
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t end = start;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    if (end + 1 < text.size() && text[end] == '.' && isDigit(text[end + 1])) {
+        ++end;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+    }
+    return std::string(text.substr(start, end - start));
+}
+
 std::vector<MountEntry> parseMounts(std::string_view text)
 {
     std::vector<MountEntry> mounts;
@@ -303,6 +317,57 @@ int countSerialPortsInDriverTable(std::string_view text)
     return count;
 }
 
+DriveAnswer readDriveSpace(const std::string& mountPoint)
+{
+    struct stat file {};
+    if (stat(mountPoint.c_str(), &file) != 0)
+        return {DriveAnswer::Kind::Unreadable, {}};
+    if (!S_ISDIR(file.st_mode))
+        return {DriveAnswer::Kind::NotADrive, {}};
+    struct statvfs space {};
+    if (statvfs(mountPoint.c_str(), &space) != 0)
+        return {DriveAnswer::Kind::Unreadable, {}};
+    return {
+        DriveAnswer::Kind::Space,
+        {mountPoint, kilobytes(space.f_blocks, space.f_frsize), kilobytes(space.f_bavail, space.f_frsize)}};
+}
+
+struct DriveSpaceProbe::Shared {
+    mutable std::mutex mutex;
+    std::vector<std::optional<DriveAnswer>> answers;
+};
+
+DriveSpaceProbe::DriveSpaceProbe(const std::vector<std::string>& mountPoints, const DriveSpaceReader& reader)
+    : m_shared(std::make_shared<Shared>())
+{
+    m_shared->answers.resize(mountPoints.size());
+    for (std::size_t i = 0; i < mountPoints.size(); ++i) {
+        // Each thread keeps the answers alive for as long as it runs. A
+        // thread the system refuses leaves its drive unanswered.
+        try {
+            std::thread([shared = m_shared, reader, mountPoint = mountPoints[i], i] {
+                DriveAnswer answer = reader(mountPoint);
+                const std::lock_guard lock(shared->mutex);
+                shared->answers[i] = std::move(answer);
+            }).detach();
+        } catch (const std::system_error&) {
+        }
+    }
+}
+
+std::vector<std::optional<DriveAnswer>> DriveSpaceProbe::answers() const
+{
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->answers;
+}
+
+bool DriveSpaceProbe::complete() const
+{
+    const std::lock_guard lock(m_shared->mutex);
+    return std::all_of(m_shared->answers.begin(), m_shared->answers.end(),
+                       [](const std::optional<DriveAnswer>& answer) { return answer.has_value(); });
+}
+
 MachineFacts gatherMachineFacts()
 {
     MachineFacts facts;
@@ -328,6 +393,13 @@ MachineFacts gatherMachineFacts()
         release = readTextFile("/usr/lib/os-release");
     if (release)
         facts.distributionVersion = parseOsReleaseVersion(*release);
+    for (const char* file : {"/etc/debian_version", "/etc/redhat-release", "/etc/fedora-release",
+                             "/etc/alpine-release", "/etc/slackware-version", "/etc/SuSE-release"}) {
+        if (const std::optional<std::string> text = readTextFile(file)) {
+            facts.distributionRelease = parseReleaseFileVersion(*text);
+            break;
+        }
+    }
 
     if (const std::optional<std::string> table = readTextFile("/proc/self/mounts")) {
         // A file system mounted over another hides it: the later entry wins.
@@ -341,19 +413,12 @@ MachineFacts gatherMachineFacts()
             else
                 mounts.push_back(std::move(entry));
         }
-        int logical = 0;
-        for (const MountEntry& mount : mounts) {
-            // Single files bound into place (as containers do) are no drives.
-            if (!holdsFiles(mount) || !isFolder(mount.mountPoint))
-                continue;
-            ++logical;
-            struct statvfs space {};
-            if (statvfs(mount.mountPoint.c_str(), &space) != 0)
-                continue;
-            facts.drives.push_back({mount.mountPoint, kilobytes(space.f_blocks, space.f_frsize),
-                                    kilobytes(space.f_bavail, space.f_frsize)});
-        }
-        facts.logicalDrives = logical;
+        // Nothing here touches the file systems themselves: the probe finds
+        // out which are single files bound into place and what space the
+        // others have.
+        for (const MountEntry& mount : mounts)
+            if (holdsFiles(mount))
+                facts.driveMounts.push_back(mount.mountPoint);
         std::error_code error;
         const std::filesystem::path current = std::filesystem::current_path(error);
         if (!error)

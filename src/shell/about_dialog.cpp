@@ -9,6 +9,7 @@
 #include "model/session.h"
 #include "model/string_table.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -39,7 +40,7 @@ AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
     placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
     auto* version = textAt(this, units,
                            tr("%1 Version %2").arg(QString::fromUtf8(AppName), QString::fromUtf8(AppVersion)),
-                           {16, 12, 118, 7});
+                           {16, 12, 118, 8}); // a whole line high, not the template's 7
     version->setObjectName(QStringLiteral("text%1").arg(AboutControl::Version));
     textAt(this, units, tr("Copyright \u00a9 1992"), {36, 22, 76, 8});
     textAt(this, units, tr("Brenmoor"), {32, 33, 86, 8});
@@ -102,6 +103,15 @@ ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
     dialogs::iconAt(this, units, QStringLiteral("icon_1"), 133, 40);
     dialogs::addDialogButtons(this, units, {75, 90, 36, 24}, {}, {}, 0);
     CenterDialog(this, 0);
+}
+
+void ContactDialog::changeEvent(QEvent* event)
+{
+    // The result window that takes the focus while About closes writes its
+    // own hint, and the frame losing it to this dialog blanks the line.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showHint(this, StringId::AboutHint);
+    QDialog::changeEvent(event);
 }
 
 void ContactDialog::done(int result)

@@ -19,12 +19,14 @@ private:
     void showContact();
 };
 
+// The status line keeps About's hint while this dialog is up.
 class ContactDialog : public QDialog {
     Q_OBJECT
 public:
     explicit ContactDialog(QWidget* frame);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void done(int result) override;
 };
 

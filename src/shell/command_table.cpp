@@ -296,7 +296,7 @@ const std::vector<CommandRow>& rows()
          .text = "&Cascade",
          .hint = "Cascade Child Windows",
          .helpTopic = Command::Cascade,
-         .handler = [](Frame& frame) { frame.mdiArea()->cascadeSubWindows(); }},
+         .handler = [](Frame& frame) { frame.cascadeChildren(); }},
         {.id = Command::ArrangeIcons,
          .menu = MenuTitle::Window,
          .text = "Arrange &Icons",

@@ -4,6 +4,8 @@
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
 #include "desktop/mdi_child.h"
+#include "desktop/mdi_keyboard.h"
+#include "desktop/menu_bar_style.h"
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
 #include "filedialogs/file_dialog.h"
@@ -29,6 +31,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStyleOptionTitleBar>
+
+#include <algorithm>
 
 namespace quorvant {
 
@@ -109,6 +114,7 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     setHelpContext(m_toolBar, HelpContext::Index);
     connect(m_toolBar, &RibbonBar::command, this, &FrameWindow::onCommand);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
+    installMdiKeyboard(m_mdi);
     // One job at a time: the frame takes no commands while one runs.
     connect(&m_printing, &Printing::jobStarted, this, [this] { setEnabled(false); });
     connect(&m_printing, &Printing::jobFinished, this, [this] { setEnabled(true); });
@@ -167,10 +173,10 @@ const CommandRow* FrameWindow::row(int id) const
 void FrameWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    auto* helpBar = new QMenuBar(bar);
-    helpBar->setObjectName(QStringLiteral("helpMenuBar"));
+    // Help stands at the right end of the one bar, after a separator, so the
+    // keyboard reaches it as the sixth title.
+    useMenuBarStyle(bar);
     for (const MenuTitleRow& title : menuTitles()) {
-        QMenuBar* target = title.title == MenuTitle::Help ? helpBar : bar;
         const auto addCommand = [this](QWidget* menu, const CommandRow& command) {
             QAction* item = new QAction(QString::fromUtf8(command.text), this);
             menu->addAction(item);
@@ -184,10 +190,12 @@ void FrameWindow::buildMenu()
             // The Edit title is a command of its own.
             for (const CommandRow& command : m_commands)
                 if (command.menu == MenuTitle::Edit)
-                    addCommand(target, command);
+                    addCommand(bar, command);
             continue;
         }
-        QMenu* menu = target->addMenu(QString::fromUtf8(title.text));
+        if (title.title == MenuTitle::Help)
+            bar->addSeparator();
+        QMenu* menu = bar->addMenu(QString::fromUtf8(title.text));
         menu->setProperty(MenuTitleProperty, static_cast<int>(title.title));
         menu->setObjectName(QString::fromUtf8(title.text).remove(QLatin1Char('&')).toLower() +
                             QStringLiteral("Menu"));
@@ -215,14 +223,11 @@ void FrameWindow::buildMenu()
             connect(menu, &QMenu::aboutToShow, this, &FrameWindow::rebuildWindowMenu);
         }
     }
-    for (QMenuBar* b : {bar, helpBar}) {
-        // A highlighted title blanks the line; the Edit command shows its hint.
-        connect(b, &QMenuBar::hovered, this, [this](QAction* title) {
-            const CommandRow* command = title->menu() ? nullptr : row(title->data().toInt());
-            showHintText(this, command ? QString::fromUtf8(command->hint) : QString());
-        });
-    }
-    bar->setCornerWidget(helpBar, Qt::TopRightCorner);
+    // A highlighted title blanks the line; the Edit command shows its hint.
+    connect(bar, &QMenuBar::hovered, this, [this](QAction* title) {
+        const CommandRow* command = title->menu() ? nullptr : row(title->data().toInt());
+        showHintText(this, command ? QString::fromUtf8(command->hint) : QString());
+    });
 }
 
 void FrameWindow::rebuildWindowMenu()
@@ -434,6 +439,28 @@ void FrameWindow::closeAllChildren()
             window->close();
     }
     m_scheduleCounter = 1;
+}
+
+void FrameWindow::cascadeChildren()
+{
+    // In their stacking order, each child one title bar lower and further
+    // right than the one behind it, at its own size: the active child ends
+    // in front and every title bar stays in view.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        if (!window->isHidden() && !window->isMinimized())
+            windows << window;
+    if (windows.isEmpty())
+        return;
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(windows.front());
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, windows.front()));
+    const int rows = std::max(1, m_mdi->viewport()->height() / step - 1);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->move(i * step, i % rows * step);
+    }
 }
 
 void FrameWindow::arrangeIcons()

@@ -65,6 +65,9 @@ public:
     // repaint.
     QWidget* openOrFocusDialog(DialogSlot slot, const std::function<QWidget*()>& create);
     QWidget* dialogInSlot(DialogSlot slot) const;
+    // The comparison windows draw the loan as it is at each paint; whatever
+    // changes the loan outside the modeless dialogs calls this.
+    void repaintChildren();
 
     // Result windows inside the frame, at the top left of the client area.
     QMdiSubWindow* addChild(MdiChild* child, QSize size);
@@ -91,6 +94,7 @@ public:
     int QuerySaveChanges(QWidget* owner);
     void save();             // Save: asks only when the loan has changes
     void closeAllChildren(); // Close All
+    void cascadeChildren();  // Cascade: each child at its own size, overlapped
     void arrangeIcons();     // Arrange Icons: minimised children along the bottom
     void toggleToolBar();    // Tool Bar
     void toggleStatusBar();  // Status Bar
@@ -132,7 +136,6 @@ private:
     void rebuildWindowMenu();
     void writeParameters(); // clears ParametersChanged once written
     void childActivated(QMdiSubWindow* window);
-    void repaintChildren();
     bool runCloseSequence();
     const CommandRow* row(int id) const;
 

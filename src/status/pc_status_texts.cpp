@@ -50,6 +50,33 @@ std::string kernelVersionText(std::string_view release)
     return std::to_string(*major) + '.' + std::to_string(*minor);
 }
 
+std::string windowsVersionText(std::string_view versionId, std::string_view releaseFileVersion)
+{
+    struct Version {
+        std::optional<int> major;
+        std::optional<int> minor;
+    };
+    const auto parse = [](std::string_view text) {
+        Version version;
+        version.major = leadingInteger(text);
+        if (version.major && !text.empty() && text.front() == '.') {
+            text.remove_prefix(1);
+            version.minor = leadingInteger(text);
+        }
+        return version;
+    };
+    Version version = parse(versionId);
+    const Version file = parse(releaseFileVersion);
+    // The file of another release (a hand-upgraded system) is not asked.
+    if (!version.major)
+        version = file;
+    else if (!version.minor && file.major == version.major)
+        version.minor = file.minor;
+    if (!version.major)
+        return {};
+    return std::to_string(*version.major) + '.' + std::to_string(version.minor.value_or(0));
+}
+
 std::string driveTableLine(const DriveSpace& drive)
 {
     return "     " + drive.mountPoint + "\t\t" + rightAligned(drive.totalK, 9) + "K\t " +
@@ -73,13 +100,45 @@ PcStatusTexts formatPcStatus(const MachineFacts& facts)
     if (facts.gamePort)
         texts.gamePort = yesNo(*facts.gamePort);
     texts.dosVersion = kernelVersionText(facts.kernelRelease);
-    texts.windowsVersion = facts.distributionVersion;
-    if (facts.logicalDrives)
-        texts.logicalDrives = std::to_string(*facts.logicalDrives);
+    texts.windowsVersion = windowsVersionText(facts.distributionVersion, facts.distributionRelease);
     texts.currentDrive = facts.currentDrive;
     texts.currentPath = facts.searchPath;
-    for (const DriveSpace& drive : facts.drives)
-        texts.driveTable += driveTableLine(drive);
+    if (!facts.driveMounts.empty()) {
+        DriveTableTexts drives = formatDriveTable(facts.driveMounts, {});
+        texts.driveTable = std::move(drives.table);
+        texts.logicalDrives = std::move(drives.logicalDrives);
+    }
+    return texts;
+}
+
+DriveTableTexts formatDriveTable(const std::vector<std::string>& shownNames,
+                                 const std::vector<std::optional<DriveAnswer>>& answers)
+{
+    DriveTableTexts texts;
+    int logical = 0;
+    for (std::size_t i = 0; i < shownNames.size(); ++i) {
+        const std::optional<DriveAnswer> answer = i < answers.size() ? answers[i] : std::nullopt;
+        if (!answer) {
+            ++logical;
+            texts.table += "     " + shownNames[i] + "\r\n";
+            continue;
+        }
+        switch (answer->kind) {
+        case DriveAnswer::Kind::Space: {
+            ++logical;
+            DriveSpace shown = answer->space;
+            shown.mountPoint = shownNames[i];
+            texts.table += driveTableLine(shown);
+            break;
+        }
+        case DriveAnswer::Kind::Unreadable:
+            ++logical;
+            break;
+        case DriveAnswer::Kind::NotADrive:
+            break;
+        }
+    }
+    texts.logicalDrives = std::to_string(logical);
     return texts;
 }
 

@@ -1,7 +1,7 @@
 // The texts of the PC Status fields, formatted from the machine's facts as
 // the dialog shows them: "%uK" and "%5.0ldK" for memory, "%d" for ports,
 // "YES" or "NO " for the coprocessor and the game port, the kernel's
-// "%d.%d" as the DOS version, the distribution's version as the Windows
+// "%d.%d" as the DOS version, the distribution's "%d.%d" as the Windows
 // version, and one drive-table line per readable file system with its
 // mount point where the drive letter stood. An unknown fact gives an empty
 // field.
@@ -9,8 +9,10 @@
 
 #include "platform/machine_facts.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvant {
 
@@ -30,11 +32,31 @@ struct PcStatusTexts {
     std::string driveTable;     // 413, lines ending in "\r\n"
 };
 
+// Every field; the drive table and the number of logical drives as they
+// stand before any drive has answered.
 PcStatusTexts formatPcStatus(const MachineFacts& facts);
 
 // "     %s\t\t%9.0ldK\t %9.0ldK\r\n" with the mount point, the total and the
 // free space in K.
 std::string driveTableLine(const DriveSpace& drive);
+
+struct DriveTableTexts {
+    std::string table;         // 413
+    std::string logicalDrives; // 410
+};
+// The drive table and the number of logical drives from the answers so far
+// (DriveSpaceProbe), one per mount, each line naming its drive by
+// `shownNames`: a drive with its space gets its line; one that cannot be
+// read gets none but counts; one that has not answered shows its name with
+// empty fields; a single file bound into place is no drive at all.
+DriveTableTexts formatDriveTable(const std::vector<std::string>& shownNames,
+                                 const std::vector<std::optional<DriveAnswer>>& answers);
+
+// "%d.%d" of the distribution's version: VERSION_ID's major and minor
+// numbers, the minor taken from the distribution's own version file where
+// VERSION_ID has none ("12" and "12.11" give "12.11"), 0 where neither has
+// one; empty when no version is known.
+std::string windowsVersionText(std::string_view versionId, std::string_view releaseFileVersion);
 
 // "%d.%d" of a kernel release's major and minor numbers ("6.1.0-18-amd64"
 // gives "6.1"); empty when the release does not begin with them.

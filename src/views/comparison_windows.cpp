@@ -6,6 +6,7 @@
 #include "desktop/pictures.h"
 #include "layouts/comparison_paint.h"
 #include "layouts/printed_tables.h"
+#include "layouts/recording_surface.h"
 #include "model/session.h"
 #include "model/string_table.h"
 #include "printing/painter_surface.h"
@@ -51,12 +52,28 @@ void ComparisonWindow::print(bool preview)
         m_printing.RunPrintJob(this, printJob(), routine);
 }
 
+std::string ComparisonWindow::figures()
+{
+    RecordingSurface recording;
+    paintTable(recording);
+    std::string texts;
+    for (const RecordedCall& call : recording.texts())
+        texts.append(call.text).push_back('\n');
+    return texts;
+}
+
 void ComparisonWindow::paintEvent(QPaintEvent* event)
 {
-    // Every paint draws the whole window from the loan as it is now: a part
-    // uncovered asks for all of it, so old and new figures never mix.
-    if (event->rect() != rect())
-        update();
+    // Every paint draws from the loan as it is now. A part of the window
+    // painted with other figures than the rest shows asks for all of it, so
+    // old and new figures never mix; only then, since a window partly
+    // covered gets only partial paints.
+    std::string shown = figures();
+    if (shown != m_figuresShown) {
+        m_figuresShown = std::move(shown);
+        if (event->rect() != rect())
+            update();
+    }
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     PainterSurface surface(painter);

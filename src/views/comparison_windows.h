@@ -11,6 +11,8 @@
 
 #include <QSize>
 
+#include <string>
+
 class QAbstractButton;
 
 namespace quorvant {
@@ -38,6 +40,10 @@ private:
     void print(bool preview);
 
     QAbstractButton* m_print;
+    // The texts a paint of the loan as it is now shows, and those the last
+    // paint showed.
+    std::string figures();
+    std::string m_figuresShown;
 };
 
 class PaymentTableWindow : public ComparisonWindow {

@@ -20,11 +20,26 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quorvant {
 
 namespace {
+
+// The template's form and where its listing and the listing's frame stand
+// in it (dialog units).
+constexpr int FormWidth = 322;
+constexpr int FormHeight = 224;
+constexpr int ListingX = 18;
+constexpr int ListingY = 90;
+constexpr int ListingRightMargin = FormWidth - 303;   // the listing is 285 wide
+constexpr int ListingBottomMargin = FormHeight - 212; // and 122 high
+constexpr int FrameX = 15;
+constexpr int FrameY = 80;
+constexpr int FrameGap = 4; // the frame reaches 4 units right of and below the listing
+constexpr int MinimumListingWidth = 60;
+constexpr int MinimumListingHeight = 24;
 
 QString unsignedText(int value)
 {
@@ -64,7 +79,7 @@ ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget
     setAutoFillBackground(true);
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 15, 12, 292, 45);
-    placeAt(new Shade(Shade::GroupFrame, this), units, 15, 80, 292, 136);
+    m_listingFrame = new Shade(Shade::GroupFrame, this);
     dialogs::labelAt(this, units, tr("Mortgage Amount:"), 25, 17, 62, 8);
     dialogs::labelAt(this, units, QStringLiteral("$ 999999.99"), 89, 17, 44, 8, ScheduleControl::Amount);
     dialogs::labelAt(this, units, tr("Interest Rate:"), 25, 30, 55, 8);
@@ -77,18 +92,20 @@ ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget
     dialogs::labelAt(this, units, QString(), 257, 17, 38, 8, ScheduleControl::YearEnd);
     dialogs::labelAt(this, units, tr("Payment Amount:"), 111, 30, 58, 8);
     dialogs::labelAt(this, units, QString(), 171, 30, 45, 8, ScheduleControl::PaymentAmount);
-    dialogs::labelAt(this, units, tr("Year:"), 222, 30, 16, 8);
+    // "Year:" and "Annual Payments:" are wider than the template's boxes.
+    dialogs::labelAt(this, units, tr("Year:"), 222, 30, 19, 8);
     dialogs::labelAt(this, units, QString(), 242, 30, 22, 8, ScheduleControl::Year);
 
     m_listing = new QPlainTextEdit(this);
     m_listing->setObjectName(QStringLiteral("listing%1").arg(ScheduleControl::Listing));
     m_listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window narrower than the listing scrolls it; its columns never wrap.
+    m_listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_listing->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_listing->setTabChangesFocus(true);
     m_listing->document()->setDocumentMargin(2);
     // Tab stops every 32 dialog units, where the column headings stand.
     m_listing->setTabStopDistance(units.x(32));
-    placeAt(m_listing, units, 18, 90, 285, 122);
 
     dialogs::labelAt(this, units, tr("PRINCIPAL"), 79, 82, 42, 8)
         ->setObjectName(QStringLiteral("headingPrincipal"));
@@ -97,7 +114,7 @@ ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget
     dialogs::labelAt(this, units, tr("BALANCE"), 210, 82, 36, 8)
         ->setObjectName(QStringLiteral("headingBalance"));
     dialogs::iconAt(this, units, QStringLiteral("loan"), 283, 34, units.size(18, 20));
-    dialogs::labelAt(this, units, tr("Annual Payments:"), 111, 44, 58, 8);
+    dialogs::labelAt(this, units, tr("Annual Payments:"), 111, 44, 61, 8);
     dialogs::labelAt(this, units, QStringLiteral("Text"), 173, 44, 16, 8, ScheduleControl::AnnualPayments);
     m_remainingBalance = pushButtonAt(this, units, ScheduleControl::RemainingBalance,
                                       tr("&Remaining Balance"), 57, 61, 71, 14);
@@ -113,7 +130,23 @@ ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget
     QString shown = QString::fromUtf8(listing);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_listing->setPlainText(shown);
-    resize(units.size(322, 224));
+    resize(units.size(FormWidth, FormHeight));
+}
+
+void ScheduleForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The header keeps its place; the listing and its frame keep their
+    // margins to the form's edges, but never shrink below a few rows.
+    const DialogUnits units(font());
+    const int listingWidth =
+        std::max(units.x(MinimumListingWidth), width() - units.x(ListingX + ListingRightMargin));
+    const int listingHeight =
+        std::max(units.y(MinimumListingHeight), height() - units.y(ListingY + ListingBottomMargin));
+    const QRect listing(units.x(ListingX), units.y(ListingY), listingWidth, listingHeight);
+    m_listing->setGeometry(listing);
+    m_listingFrame->setGeometry(QRect(QPoint(units.x(FrameX), units.y(FrameY)),
+                                      listing.bottomRight() + QPoint(units.x(FrameGap), units.y(FrameGap))));
 }
 
 QLabel* ScheduleForm::valueField(int id) const
@@ -174,6 +207,14 @@ ScheduleWindow::ScheduleWindow(Session& session, int number, std::string listing
     setWindowIcon(programIcon(QStringLiteral("amtab")));
     m_form = new ScheduleForm(session, m_listing, this);
     m_form->move(0, DialogUnits(m_form->font()).y(-3));
+}
+
+void ScheduleWindow::resizeEvent(QResizeEvent* event)
+{
+    MdiChild::resizeEvent(event);
+    // The form fills the window, from its template's place three units up.
+    if (m_form)
+        m_form->setGeometry(0, m_form->y(), width(), height() - m_form->y());
 }
 
 void ScheduleWindow::focusInEvent(QFocusEvent* event)

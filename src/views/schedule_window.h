@@ -20,7 +20,9 @@ namespace quorvant {
 struct Session;
 
 // The form STARTTAB that fills the window: header fields, listing and the
-// Remaining Balance and Larger Payments buttons, in blue on white.
+// Remaining Balance and Larger Payments buttons, in blue on white. The
+// header keeps its template's place; the listing takes the rest of the
+// window's width and height.
 class ScheduleForm : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fillHeader();
@@ -41,6 +44,7 @@ private:
 
     Session& m_session;
     QPlainTextEdit* m_listing;
+    QWidget* m_listingFrame;
     QPushButton* m_remainingBalance;
     QPushButton* m_largerPayments;
 };
@@ -65,6 +69,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::string m_listing;

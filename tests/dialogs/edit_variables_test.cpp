@@ -3,14 +3,19 @@
 #include "desktop/help_engine.h"
 #include "desktop/spin_control.h"
 #include "dialogs/edit_variables_dialog.h"
+#include "formats/parameter_file.h"
 #include "model/session.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -52,7 +57,14 @@ private slots:
     void typed_years_outside_the_spin_range_are_stored_and_the_spin_keeps_its_own_value();
     void spin_arrows_step_within_their_range_data();
     void spin_arrows_step_within_their_range();
+    void step_keys_in_years_and_months_move_their_spins();
     void cancel_writes_nothing();
+    void a_pasted_line_break_becomes_blanks_and_the_settings_file_keeps_its_lines();
+    void control_characters_become_blanks_in_every_field_data();
+    void control_characters_become_blanks_in_every_field();
+    void cancel_with_a_bad_value_ends_the_dialog_without_a_check_data();
+    void cancel_with_a_bad_value_ends_the_dialog_without_a_check();
+    void a_bad_value_is_still_checked_when_the_focus_goes_to_ok();
     void help_button_and_f1_open_topic_10000();
     void a_second_edit_command_brings_the_open_dialog_forward();
     void fields_show_red_text_on_white();
@@ -324,6 +336,84 @@ void EditVariablesTest::spin_arrows_step_within_their_range()
     QCOMPARE(QString::number(m_env.session().loan.Months), monthsShown);
 }
 
+void EditVariablesTest::step_keys_in_years_and_months_move_their_spins()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* years = dialog->field(422);
+    QLineEdit* months = dialog->field(423);
+    years->setFocus();
+    QTest::keyClick(years, Qt::Key_Down);
+    QTest::keyClick(years, Qt::Key_PageUp);
+    QCOMPARE(years->text(), QStringLiteral("35"));
+    months->setFocus();
+    QTest::keyClick(months, Qt::Key_PageUp);
+    QTest::keyClick(months, Qt::Key_Up);
+    QCOMPARE(months->text(), QStringLiteral("11"));
+    QTest::keyClick(months, Qt::Key_PageDown);
+    QCOMPARE(months->text(), QStringLiteral("1"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    QCOMPARE(m_env.session().loan.Years, Int16{35});
+    QCOMPARE(m_env.session().loan.Months, Int16{1});
+}
+
+void EditVariablesTest::a_pasted_line_break_becomes_blanks_and_the_settings_file_keeps_its_lines()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* description = dialog->field(424);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Car\r\n[Junk]\r\nIntsw=78"));
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(description->text(), QStringLiteral("Car  [Junk]  Intsw=78"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    m_env.expectBox(QStringLiteral("Save changes to"), IDYES);
+    m_frame->onCommand(Command::Save);
+
+    QFile file(m_env.settingsFolder() + QStringLiteral("/KORVAL.INI"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("\r\n"), 23);
+    QCOMPARE(bytes.count('\n'), 23);
+    QCOMPARE(bytes.count('\r'), 23);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QVERIFY(bytes.contains("\r\nDescription=Car  [Junk]  Intsw=78\r\n"));
+    // Read back: the same loan, simple interest still.
+    LoanRecord back;
+    readParameters(bytes.toStdString(), back);
+    QCOMPARE(back.Description, std::string("Car  [Junk]  Intsw=78"));
+    QCOMPARE(back.Intsw, SwitchYes);
+    QCOMPARE(parameterFileText(back), parameterFileText(m_env.session().loan));
+}
+
+void EditVariablesTest::control_characters_become_blanks_in_every_field_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a line feed in the amount") << 420 << "1000\n0"
+                                               << "1000 0";
+    QTest::newRow("a tab and a delete in a name") << 425 << "Ann\tLee\x7f"
+                                                  << "Ann Lee ";
+    QTest::newRow("a lone carriage return in a city") << 430 << "Bonn\r"
+                                                      << "Bonn ";
+    QTest::newRow("letters beyond ASCII stay")
+        << 426 << QString::fromUtf8("Stra\u00dfe 1") << QString::fromUtf8("Stra\u00dfe 1");
+}
+
+void EditVariablesTest::control_characters_become_blanks_in_every_field()
+{
+    QFETCH(int, id);
+    QFETCH(QString, given);
+    QFETCH(QString, kept);
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* field = dialog->field(id);
+    field->setText(given);
+    QCOMPARE(field->text(), kept);
+    field->clear();
+    field->insert(given);
+    QCOMPARE(field->text(), kept);
+}
+
 void EditVariablesTest::cancel_writes_nothing()
 {
     EditVariablesDialog* dialog = openDialog();
@@ -338,6 +428,50 @@ void EditVariablesTest::cancel_writes_nothing()
     QCOMPARE(m_env.session().loan.Years, Int16{30});
     QVERIFY(!m_env.session().ParametersChanged);
     QCOMPARE(statusLine(), QStringLiteral(" "));
+}
+
+void EditVariablesTest::cancel_with_a_bad_value_ends_the_dialog_without_a_check_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a click on Cancel") << "click";
+    QTest::newRow("Enter on Cancel") << "enter";
+    QTest::newRow("Esc") << "escape";
+}
+
+void EditVariablesTest::cancel_with_a_bad_value_ends_the_dialog_without_a_check()
+{
+    QFETCH(QString, how);
+    EditVariablesDialog* dialog = openDialog();
+    QPointer<EditVariablesDialog> kept(dialog);
+    QLineEdit* amount = dialog->field(420);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("5"));
+    auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("button2"));
+    QVERIFY(cancel);
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    } else if (how == QLatin1String("enter")) {
+        cancel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cancel, Qt::Key_Return);
+    } else {
+        QTest::keyClick(amount, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!kept);
+    QVERIFY(m_env.boxes().isEmpty());
+    QCOMPARE(m_env.session().loan.AmountText, std::string("100000.00"));
+    QVERIFY(!m_env.session().ParametersChanged);
+}
+
+void EditVariablesTest::a_bad_value_is_still_checked_when_the_focus_goes_to_ok()
+{
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* amount = dialog->field(420);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("5"));
+    m_env.expectBox(QStringLiteral("Amount must be between"));
+    QTest::mousePress(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    QCOMPARE(m_env.boxes().size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), amount);
 }
 
 void EditVariablesTest::help_button_and_f1_open_topic_10000()

@@ -30,6 +30,8 @@ private slots:
     void ok_converts_the_typed_numbers_data();
     void ok_converts_the_typed_numbers();
     void increment_spin_shows_dollars_and_stops_at_ten_thousand();
+    void step_keys_in_the_number_fields_move_their_spins_data();
+    void step_keys_in_the_number_fields_move_their_spins();
     void payments_a_year_open_on_their_entry_and_store_the_chosen_one_data();
     void payments_a_year_open_on_their_entry_and_store_the_chosen_one();
     void start_month_chosen_by_its_letter_is_stored_as_its_index();
@@ -138,6 +140,34 @@ void ParametersTest::increment_spin_shows_dollars_and_stops_at_ten_thousand()
     QCOMPARE(dialog->field(456)->text(), QStringLiteral("9000"));
     pressOk(dialog);
     QCOMPARE(m_env.session().loan.Increment, Int16{9});
+}
+
+void ParametersTest::step_keys_in_the_number_fields_move_their_spins_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("PageUp in the year") << 440 << int(Qt::Key_PageUp) << "2002";
+    QTest::newRow("Up in the balloon payment") << 441 << int(Qt::Key_Up) << "1";
+    QTest::newRow("PageUp in the increment") << 456 << int(Qt::Key_PageUp) << "10000";
+}
+
+void ParametersTest::step_keys_in_the_number_fields_move_their_spins()
+{
+    QFETCH(int, field);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    ParametersDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    dialog->field(field)->setFocus();
+    QTest::keyClick(dialog->field(field), static_cast<Qt::Key>(key));
+    QCOMPARE(dialog->field(field)->text(), shown);
+    pressOk(dialog);
+    const LoanRecord& loan = m_env.session().loan;
+    const int stored = field == 440   ? loan.Year
+                       : field == 441 ? loan.Balloon
+                                      : loan.Increment * IncrementDollars;
+    QCOMPARE(stored, shown.toInt());
 }
 
 void ParametersTest::payments_a_year_open_on_their_entry_and_store_the_chosen_one_data()

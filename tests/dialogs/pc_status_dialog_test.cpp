@@ -7,18 +7,32 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
+#include <future>
 #include <memory>
 
 using namespace quorvant;
 
 namespace {
+
+// Space of the fixed drives; /mnt/cdrom cannot be read.
+DriveAnswer fixedSpace(const std::string& mountPoint)
+{
+    if (mountPoint == "/")
+        return {DriveAnswer::Kind::Space, {mountPoint, 40000, 10000}};
+    if (mountPoint == "/home")
+        return {DriveAnswer::Kind::Space, {mountPoint, 123456789, 987654}};
+    return {DriveAnswer::Kind::Unreadable, {}};
+}
 
 MachineFacts fixedFacts(int opening)
 {
@@ -32,10 +46,11 @@ MachineFacts fixedFacts(int opening)
     facts.gamePort = false;
     facts.kernelRelease = "6.1.0-18-amd64";
     facts.distributionVersion = "12";
-    facts.logicalDrives = 3;
+    facts.distributionRelease = "12.11";
     facts.currentDrive = "/home";
     facts.searchPath = "/usr/local/bin:/usr/bin:/bin";
-    facts.drives = {{"/", 40000, 10000}, {"/home", 123456789, 987654}};
+    facts.driveMounts = {"/", "/mnt/cdrom", "/home"};
+    facts.readSpace = fixedSpace;
     return facts;
 }
 
@@ -79,7 +94,7 @@ private slots:
         QTest::newRow("416 coprocessor") << 416 << "YES";
         QTest::newRow("414 game port") << 414 << "NO ";
         QTest::newRow("409 DOS version") << 409 << "6.1";
-        QTest::newRow("415 Windows version") << 415 << "12";
+        QTest::newRow("415 Windows version") << 415 << "12.11";
         QTest::newRow("410 logical drives") << 410 << "3";
         QTest::newRow("411 current drive") << 411 << "/home";
     }
@@ -91,6 +106,7 @@ private slots:
         QVERIFY(dialog);
         QLabel* field = dialog->valueField(controlId);
         QVERIFY(field);
+        QTRY_VERIFY(!dialog->waitingForDrives());
         QCOMPARE(field->text(), text);
     }
 
@@ -98,8 +114,9 @@ private slots:
     {
         PcStatusDialog* dialog = openStatus();
         QCOMPARE(dialog->pathField()->text(), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
-        QCOMPARE(dialog->driveTable()->toPlainText(),
-                 QStringLiteral("     /\t\t    40000K\t     10000K\n     /home\t\t123456789K\t    987654K"));
+        QTRY_COMPARE(
+            dialog->driveTable()->toPlainText(),
+            QStringLiteral("     /\t\t    40000K\t     10000K\n     /home\t\t123456789K\t    987654K"));
         QCOMPARE(dialog->pathField()->palette().color(QPalette::Text), QColor(255, 0, 0));
         QCOMPARE(dialog->pathField()->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(dialog->driveTable()->palette().color(QPalette::Text), QColor(0, 0, 255));
@@ -172,13 +189,82 @@ private slots:
         QCOMPARE(openStatus()->pathField()->text(), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
     }
 
+    void a_drive_that_does_not_answer_keeps_empty_fields_and_the_dialog_opens_at_once()
+    {
+        // The space of /mnt/stalled is asked, and the answer never comes
+        // while the dialog waits.
+        auto release = std::make_shared<std::promise<void>>();
+        const std::shared_future<void> released = release->get_future().share();
+        frame->setMachineFactsSource([released] {
+            MachineFacts facts = fixedFacts(1);
+            facts.driveMounts = {"/", "/mnt/stalled", "/home"};
+            facts.readSpace = [released](const std::string& mountPoint) {
+                if (mountPoint == "/mnt/stalled")
+                    released.wait();
+                return fixedSpace(mountPoint);
+            };
+            return facts;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        PcStatusDialog* dialog = openStatus();
+        QVERIFY(dialog);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        const QString withEmptyFields = QStringLiteral("     /\t\t    40000K\t     10000K\n"
+                                                       "     /mnt/stalled\n"
+                                                       "     /home\t\t123456789K\t    987654K");
+        QTRY_COMPARE(dialog->driveTable()->toPlainText(), withEmptyFields);
+        QCOMPARE(dialog->valueField(410)->text(), QStringLiteral("3"));
+        QVERIFY(dialog->waitingForDrives());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->waitingForDrives(), PcStatusDialog::DriveWaitMs + 1000);
+        QVERIFY(clock.elapsed() >= PcStatusDialog::DriveWaitMs);
+        // An answer after the wait changes nothing.
+        release->set_value();
+        QTest::qWait(100);
+        QCOMPARE(dialog->driveTable()->toPlainText(), withEmptyFields);
+    }
+
+    void long_mount_points_are_cut_and_the_sizes_stay_in_their_columns()
+    {
+        frame->setMachineFactsSource([] {
+            MachineFacts facts = fixedFacts(1);
+            facts.driveMounts = {"/", "/media/ann/A VERY LONG VOLUME NAME 2024", "/home"};
+            facts.readSpace = [](const std::string& mountPoint) {
+                return DriveAnswer{DriveAnswer::Kind::Space, {mountPoint, 123456, 789}};
+            };
+            return facts;
+        });
+        PcStatusDialog* dialog = openStatus();
+        QTRY_VERIFY(!dialog->waitingForDrives());
+        QPlainTextEdit* table = dialog->driveTable();
+        const QStringList lines = table->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[1].contains(QChar(0x2026)) &&
+                     lines[1].endsWith(QStringLiteral("\t\t   123456K\t       789K")),
+                 qPrintable(lines[1]));
+        // Where each line's total and free space begin.
+        QList<int> totals;
+        QList<int> frees;
+        for (QTextBlock block = table->document()->begin(); block.isValid(); block = block.next()) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + static_cast<int>(block.text().indexOf(u'\t')) + 2);
+            totals << table->cursorRect(cursor).x();
+            cursor.setPosition(block.position() + static_cast<int>(block.text().lastIndexOf(u'\t')) + 1);
+            frees << table->cursorRect(cursor).x();
+        }
+        QCOMPARE(totals, QList<int>({totals[0], totals[0], totals[0]}));
+        QCOMPARE(frees, QList<int>({frees[0], frees[0], frees[0]}));
+    }
+
     void without_a_fixed_source_the_machine_itself_is_shown()
     {
         frame->setMachineFactsSource(gatherMachineFacts);
         PcStatusDialog* dialog = openStatus();
         QVERIFY(!dialog->valueField(410)->text().isEmpty());
         QVERIFY(!dialog->valueField(411)->text().isEmpty());
-        QVERIFY(!dialog->driveTable()->toPlainText().isEmpty());
+        QTRY_VERIFY(!dialog->waitingForDrives());
+        QVERIFY(dialog->driveTable()->toPlainText().contains(QStringLiteral("K\t ")));
         QCOMPARE(dialog->pathField()->text(), qEnvironmentVariable("PATH"));
     }
 };

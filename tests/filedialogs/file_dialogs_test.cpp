@@ -413,6 +413,13 @@ private slots:
         QCOMPARE(env.boxes().front().owner.data(), static_cast<QWidget*>(dialog));
         QVERIFY(dialog->isVisible());
         QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
+        // Asked by a click on OK, the user types the name at once.
+        QApplication::setActiveWindow(dialog);
+        dialog->nameField()->setFocus();
+        env.expectBox(QStringLiteral("No filename specified."), IDOK);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QCOMPARE(env.boxes().size(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->nameField());
     }
 
     void save_as_with_a_new_name_writes_the_file_and_keeps_the_caption()

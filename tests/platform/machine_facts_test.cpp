@@ -1,10 +1,17 @@
 #include "platform/machine_facts.h"
 
+#include "support/file_test_support.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace quorvant {
 namespace {
@@ -37,8 +44,8 @@ TEST(MachineFacts, processor_model_and_its_floating_point_unit_come_from_cpuinfo
 
 TEST(MachineFacts, memory_comes_from_meminfo_in_kilobytes)
 {
-    const MemoryFacts facts =
-        parseMemInfo("MemTotal:       24680696 kB\nMemFree:         1234567 kB\nMemAvailable:   24202616 kB\n");
+    const MemoryFacts facts = parseMemInfo(
+        "MemTotal:       24680696 kB\nMemFree:         1234567 kB\nMemAvailable:   24202616 kB\n");
     EXPECT_EQ(facts.totalK, std::optional<std::uint64_t>(24680696));
     EXPECT_EQ(facts.availableK, std::optional<std::uint64_t>(24202616));
     const MemoryFacts old = parseMemInfo("MemTotal:  1024 kB\nMemFree:  512 kB\n");
@@ -104,12 +111,11 @@ TEST(MachineFacts, current_drive_is_the_file_system_holding_the_folder)
         {"/dev/sda2", "/", "ext4"}, {"/dev/sda3", "/home", "ext4"}, {"/dev/sdb1", "/homework", "xfs"},
         {"tmpfs", "/tmp", "tmpfs"}, {"/dev/sdc1", "/data", "ext4"}, {"/dev/sdc2", "/data", "ext4"}};
     const std::pair<const char*, const char*> cases[] = {
-        {"/home/ann/loans", "/home"}, // below a mount
-        {"/homework/x", "/homework"}, // a name that only begins alike
-        {"/home", "/home"},           // the mount point itself
-        {"/usr/share", "/"},
-        {"/tmp/work", "/tmp"}, // memory-backed folders count too
-        {"/data/x", "/data"},  // over-mounted: the later one
+        {"/home/ann/loans", "/home"},                        // below a mount
+        {"/homework/x", "/homework"},                        // a name that only begins alike
+        {"/home", "/home"},                                  // the mount point itself
+        {"/usr/share", "/"},          {"/tmp/work", "/tmp"}, // memory-backed folders count too
+        {"/data/x", "/data"},                                // over-mounted: the later one
     };
     for (const auto& [folder, mountPoint] : cases)
         EXPECT_EQ(mountPointHolding(folder, mounts), mountPoint) << folder;
@@ -128,16 +134,70 @@ TEST(MachineFacts, serial_ports_are_those_with_a_real_uart)
 TEST(MachineFacts, this_machine_reports_its_drives_and_search_path)
 {
     const MachineFacts facts = gatherMachineFacts();
-    ASSERT_TRUE(facts.logicalDrives.has_value());
-    EXPECT_GE(*facts.logicalDrives, 1);
-    EXPECT_FALSE(facts.drives.empty());
+    EXPECT_FALSE(facts.driveMounts.empty());
     EXPECT_FALSE(facts.currentDrive.empty());
     EXPECT_TRUE(facts.totalMemoryK.has_value());
     EXPECT_FALSE(facts.kernelRelease.empty());
     const char* path = std::getenv("PATH");
     EXPECT_EQ(facts.searchPath, path ? path : "");
-    for (const DriveSpace& drive : facts.drives)
-        EXPECT_LE(drive.freeK, drive.totalK) << drive.mountPoint;
+    const DriveAnswer root = readDriveSpace("/");
+    ASSERT_EQ(root.kind, DriveAnswer::Kind::Space);
+    EXPECT_EQ(root.space.mountPoint, "/");
+    EXPECT_GT(root.space.totalK, 0u);
+    EXPECT_LE(root.space.freeK, root.space.totalK);
+}
+
+TEST(MachineFacts, a_single_file_is_no_drive_and_a_missing_one_cannot_be_read)
+{
+    const testing_support::TemporaryFolder folder;
+    const std::string file = folder.file("hosts");
+    testing_support::writeBytes(file, "127.0.0.1 localhost\n");
+    EXPECT_EQ(readDriveSpace(file).kind, DriveAnswer::Kind::NotADrive);
+    EXPECT_EQ(readDriveSpace(folder.path() + "/gone").kind, DriveAnswer::Kind::Unreadable);
+    EXPECT_EQ(readDriveSpace(folder.path()).kind, DriveAnswer::Kind::Space);
+}
+
+TEST(MachineFacts, a_drive_that_never_answers_holds_up_none_of_the_others)
+{
+    // The reader of /mnt/stalled waits until the test lets it go.
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    const DriveSpaceReader reader = [released](const std::string& mountPoint) {
+        if (mountPoint == "/mnt/stalled")
+            released.wait();
+        return DriveAnswer{DriveAnswer::Kind::Space, {mountPoint, 100, 50}};
+    };
+    const DriveSpaceProbe probe({"/", "/mnt/stalled", "/home"}, reader);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::vector<std::optional<DriveAnswer>> answers = probe.answers();
+    while ((!answers[0] || !answers[2]) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        answers = probe.answers();
+    }
+    ASSERT_TRUE(answers[0] && answers[2]);
+    EXPECT_EQ(answers[2]->space.mountPoint, "/home");
+    EXPECT_FALSE(answers[1].has_value());
+    EXPECT_FALSE(probe.complete());
+
+    release->set_value();
+    while (!probe.complete() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(probe.complete());
+    EXPECT_EQ(probe.answers()[1]->space.mountPoint, "/mnt/stalled");
+}
+
+TEST(MachineFacts, the_distributions_own_version_file_gives_its_first_number)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.11\n", "12.11"},
+        {"Rocky Linux release 9.3 (Blue Onyx)\n", "9.3"},
+        {"Fedora release 39 (Thirty Nine)\n", "39"},
+        {"3.19.1\n", "3.19"},
+        {"trixie/sid\n", ""},
+        {"", ""},
+    };
+    for (const auto& [text, version] : cases)
+        EXPECT_EQ(parseReleaseFileVersion(text), version) << text;
 }
 
 TEST(MachineFacts, unset_search_path_gives_an_empty_field)

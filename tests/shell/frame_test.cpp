@@ -48,8 +48,6 @@ QMenu* menuTitled(QMenuBar* bar, const QString& title)
     for (QAction* a : bar->actions())
         if (a->text() == title)
             return a->menu();
-    if (auto* corner = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)))
-        return menuTitled(corner, title);
     return nullptr;
 }
 
@@ -113,11 +111,15 @@ private slots:
                  QStringList({"&Help for help 5050", "Help &Index 5100", "-", "&About... 5150"}));
         QStringList titles;
         for (QAction* a : bar->actions())
-            titles << a->text();
-        QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Options", "&Window"}));
+            titles << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Options", "&Window", "-", "&Help"}));
         QCOMPARE(frame->action(Command::Edit)->menu(), nullptr);
-        // Help stands at the right end of the bar.
-        QVERIFY(qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)));
+        // Help stands at the right end of the one bar, the others at its left.
+        const QRect window = bar->actionGeometry(menuTitled(bar, "&Window")->menuAction());
+        const QRect help = bar->actionGeometry(menuTitled(bar, "&Help")->menuAction());
+        QVERIFY2(help.right() >= bar->width() - 12,
+                 qPrintable(QStringLiteral("Help ends at %1 of %2").arg(help.right()).arg(bar->width())));
+        QVERIFY(help.left() > window.right() + bar->width() / 2);
     }
 
     void every_command_of_the_menu_and_tool_bar_reaches_its_handler()
@@ -298,6 +300,65 @@ private slots:
         QCOMPARE(frame->helpEngine().lastTopic(), topic);
     }
 
+    void f1_on_a_title_reached_with_alt_and_the_arrows_opens_its_topic_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("file") << 0 << "&File"
+                              << "1000";
+        QTest::newRow("edit") << 1 << "&Edit"
+                              << "2000";
+        QTest::newRow("view") << 2 << "&View"
+                              << "3000";
+        QTest::newRow("options") << 3 << "&Options"
+                                 << "4000";
+        QTest::newRow("window opens help on help") << 4 << "&Window"
+                                                   << "helponhelp";
+        QTest::newRow("help is the sixth title") << 5 << "&Help"
+                                                 << "6000";
+        QTest::newRow("the arrows wrap from help to file") << 6 << "&File"
+                                                           << "1000";
+    }
+    void f1_on_a_title_reached_with_alt_and_the_arrows_opens_its_topic()
+    {
+        QFETCH(int, rights);
+        QFETCH(QString, title);
+        QFETCH(QString, topic);
+        frame = env.makeFrame(recording);
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        frame->toolBar()->button(311)->setFocus();
+        // A tap of Alt: pressed with its own modifier, released alone.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::sendKeyEvent(QTest::Press, focus, Qt::Key_Alt, QString(), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, focus, Qt::Key_Alt, QString(), Qt::NoModifier);
+        QMenuBar* bar = frame->menuBar();
+        QTRY_VERIFY(bar->hasFocus());
+        for (int i = 0; i < rights; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+        QAction* highlighted = bar->activeAction();
+        QVERIFY(highlighted);
+        QCOMPARE(highlighted->text(), title);
+
+        // The title under the keyboard is drawn in the highlight colour.
+        const QImage picture = bar->grab().toImage();
+        const QRect place = bar->actionGeometry(highlighted);
+        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        int highlightedPixels = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                highlightedPixels += picture.pixel(x * picture.width() / bar->width(),
+                                                   y * picture.height() / bar->height()) == highlight;
+        QVERIFY2(highlightedPixels > place.width() * place.height() / 3,
+                 qPrintable(QString::number(highlightedPixels)));
+
+        QTest::keyClick(bar, Qt::Key_F1);
+        QCOMPARE(frame->helpEngine().lastTopic(), topic);
+        QVERIFY(ran.isEmpty());
+    }
+
     void f1_on_the_edit_command_of_the_bar_opens_its_topic()
     {
         frame = env.makeFrame(recording);
@@ -361,6 +422,47 @@ private slots:
         QTRY_COMPARE(contactTitle, QStringLiteral("Contacting Brenmoor"));
         QCOMPARE(topicInContact, QString());
         QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
+    }
+
+    void the_status_line_keeps_the_about_hint_until_the_contact_dialog_closes_data()
+    {
+        QTest::addColumn<int>("child");
+        QTest::newRow("no result window") << 0;
+        QTest::newRow("a schedule window open") << int(Command::Schedule);
+        QTest::newRow("the payment table open") << int(Command::PaymentTable);
+    }
+    void the_status_line_keeps_the_about_hint_until_the_contact_dialog_closes()
+    {
+        QFETCH(int, child);
+        if (child != 0)
+            frame->onCommand(child);
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        frame->onCommand(Command::About);
+        QWidget* about = frame->dialogInSlot(DialogSlot::About);
+        QVERIFY(about);
+        QApplication::setActiveWindow(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
+
+        QString whileContactIsUp;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* contact = qobject_cast<ContactDialog*>(QApplication::activeModalWidget());
+            if (!contact || QApplication::activeWindow() != contact)
+                return;
+            closer.stop();
+            // Let every activation change settle first.
+            QTest::qWait(50);
+            whileContactIsUp = frame->statusText()->text();
+            contact->accept();
+        });
+        closer.start();
+        QTest::mouseClick(about->findChild<QPushButton*>("button453"), Qt::LeftButton);
+        QTRY_VERIFY(!whileContactIsUp.isEmpty());
+        QCOMPARE(whileContactIsUp, testing::stringOf(StringId::AboutHint));
+        QTRY_COMPARE(frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
     }
 
     void save_asks_only_with_changes_and_writes_on_yes()
@@ -443,6 +545,115 @@ private slots:
         env.expectBox(QStringLiteral("OK to close window?"), IDOK);
         window->close();
         QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 0);
+    }
+
+    void cascade_keeps_each_child_at_its_own_size_with_every_title_bar_in_view()
+    {
+        frame->resize(1100, 800);
+        for (const int command : {Command::PaymentTable, Command::MortgageTable, Command::Schedule})
+            frame->onCommand(command);
+        QMdiArea* area = frame->mdiArea();
+        QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(windows.size(), 3);
+        windows[1]->showMaximized();
+        frame->onCommand(Command::Cascade);
+        QList<QSize> sizes;
+        for (QMdiSubWindow* window : windows)
+            sizes << window->size();
+        QCOMPARE(sizes, QList<QSize>({{500, 280}, {470, 280}, {573, 384}}));
+        // Overlapped, each lower and further right than the one below it, so
+        // every title bar can be seen and clicked.
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+        for (int i = 1; i < stacked.size(); ++i) {
+            const QPoint below = stacked[i - 1]->pos();
+            const QPoint above = stacked[i]->pos();
+            QVERIFY2(above.x() > below.x() && above.y() > below.y(),
+                     qPrintable(QStringLiteral("%1,%2 over %3,%4")
+                                    .arg(above.x())
+                                    .arg(above.y())
+                                    .arg(below.x())
+                                    .arg(below.y())));
+            QVERIFY(stacked[i]->geometry().intersects(stacked[i - 1]->geometry()));
+        }
+        // A second Cascade changes nothing.
+        QList<QRect> places;
+        for (QMdiSubWindow* window : windows)
+            places << window->geometry();
+        frame->onCommand(Command::Cascade);
+        for (int i = 0; i < windows.size(); ++i)
+            QCOMPARE(windows[i]->geometry(), places[i]);
+    }
+
+    void a_minimised_child_stays_an_icon_through_cascade_tile_and_arrange_icons()
+    {
+        frame->resize(1100, 800);
+        for (const int command : {Command::PaymentTable, Command::MortgageTable, Command::Schedule})
+            frame->onCommand(command);
+        QMdiArea* area = frame->mdiArea();
+        const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+        windows[0]->showMinimized();
+        frame->onCommand(Command::Cascade);
+        QVERIFY(windows[0]->isMinimized());
+        frame->onCommand(Command::Tile);
+        QVERIFY(windows[0]->isMinimized());
+        // The two open windows share the area without overlapping.
+        const QRect first = windows[1]->geometry();
+        const QRect second = windows[2]->geometry();
+        QVERIFY(!first.intersects(second));
+        QVERIFY(area->viewport()->rect().contains(first.united(second)));
+        QVERIFY(first.width() * first.height() + second.width() * second.height() >
+                area->viewport()->width() * area->viewport()->height() * 3 / 4);
+        windows[0]->move(300, 100);
+        frame->onCommand(Command::ArrangeIcons);
+        QVERIFY(windows[0]->isMinimized());
+        QCOMPARE(windows[0]->geometry().bottomLeft(), QPoint(0, area->viewport()->height() - 1));
+    }
+
+    void ctrl_f4_closes_the_active_child_after_its_own_question()
+    {
+        frame->onCommand(Command::Schedule);
+        frame->onCommand(Command::Schedule);
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QMdiArea* area = frame->mdiArea();
+        QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("Schedule(2)"));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && area->activeSubWindow()->isAncestorOf(focus));
+
+        env.expectBox(QStringLiteral("OK to close window?"), IDCANCEL);
+        QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().last().caption, QStringLiteral("Schedule(2)"));
+        QCOMPARE(area->subWindowList().size(), 2);
+
+        // Also with the focus left on the tool bar, as a menu command leaves it.
+        frame->toolBar()->button(311)->setFocus();
+        env.expectBox(QStringLiteral("OK to close window?"), IDOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_COMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(area->subWindowList().front()->windowTitle(), QStringLiteral("Schedule(1)"));
+        QCOMPARE(frame->ScheduleCounter(), 2);
+    }
+
+    void ctrl_f6_and_ctrl_shift_f6_move_to_the_next_and_the_previous_child()
+    {
+        for (const int command : {Command::PaymentTable, Command::MortgageTable, Command::Schedule})
+            frame->onCommand(command);
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QMdiArea* area = frame->mdiArea();
+        const auto press = [area](Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
+            return area->activeSubWindow()->windowTitle();
+        };
+        const Qt::KeyboardModifiers next = Qt::ControlModifier;
+        const Qt::KeyboardModifiers previous = Qt::ControlModifier | Qt::ShiftModifier;
+        QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("Schedule(1)"));
+        QCOMPARE(press(next), QStringLiteral("Payment Table"));
+        QCOMPARE(press(next), QStringLiteral("Mortgage Table"));
+        QCOMPARE(press(previous), QStringLiteral("Payment Table"));
+        QCOMPARE(press(previous), QStringLiteral("Schedule(1)"));
+        QVERIFY(env.boxes().isEmpty());
     }
 
     void window_menu_lists_the_children_and_activates_the_chosen_one()

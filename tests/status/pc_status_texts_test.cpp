@@ -22,10 +22,10 @@ MachineFacts fixedFacts()
     facts.gamePort = false;
     facts.kernelRelease = "6.1.0-18-amd64";
     facts.distributionVersion = "12";
-    facts.logicalDrives = 4;
+    facts.distributionRelease = "12.11";
     facts.currentDrive = "/home";
     facts.searchPath = "/usr/local/bin:/usr/bin:/bin";
-    facts.drives = {{"/", 40000, 10000}, {"/home", 123456789, 0}, {"/media/usb stick", 1000000000, 5}};
+    facts.driveMounts = {"/", "/home", "/media/usb stick"};
     return facts;
 }
 
@@ -40,13 +40,53 @@ TEST(PcStatusTexts, fields_of_a_fixed_machine_are_formatted_as_the_dialog_shows_
     EXPECT_EQ(texts.coprocessor, "YES");
     EXPECT_EQ(texts.gamePort, "NO ");
     EXPECT_EQ(texts.dosVersion, "6.1");
-    EXPECT_EQ(texts.windowsVersion, "12");
-    EXPECT_EQ(texts.logicalDrives, "4");
+    EXPECT_EQ(texts.windowsVersion, "12.11");
+    EXPECT_EQ(texts.logicalDrives, "3");
     EXPECT_EQ(texts.currentDrive, "/home");
     EXPECT_EQ(texts.currentPath, "/usr/local/bin:/usr/bin:/bin");
-    EXPECT_EQ(texts.driveTable, "     /\t\t    40000K\t     10000K\r\n"
-                                "     /home\t\t123456789K\t         0K\r\n"
-                                "     /media/usb stick\t\t1000000000K\t         5K\r\n");
+    // Before any drive has answered, each shows its name alone.
+    EXPECT_EQ(texts.driveTable, "     /\r\n     /home\r\n     /media/usb stick\r\n");
+}
+
+TEST(PcStatusTexts, drive_table_shows_what_each_drive_answered)
+{
+    using Kind = DriveAnswer::Kind;
+    const std::vector<std::string> names = {"/", "/home", "/mnt/nfs", "/etc/hosts", "/media/usb\u2026stick"};
+    const std::vector<std::optional<DriveAnswer>> answers = {
+        DriveAnswer{Kind::Space, {"/", 40000, 10000}},
+        DriveAnswer{Kind::Unreadable, {}},
+        std::nullopt, // has not answered
+        DriveAnswer{Kind::NotADrive, {}},
+        DriveAnswer{Kind::Space, {"/media/usb stick of ann", 1000000000, 5}},
+    };
+    const DriveTableTexts texts = formatDriveTable(names, answers);
+    EXPECT_EQ(texts.table, "     /\t\t    40000K\t     10000K\r\n"
+                           "     /mnt/nfs\r\n"
+                           "     /media/usb\u2026stick\t\t1000000000K\t         5K\r\n");
+    EXPECT_EQ(texts.logicalDrives, "4");
+    EXPECT_EQ(formatDriveTable({}, {}).logicalDrives, "0");
+}
+
+TEST(PcStatusTexts, windows_version_is_the_distributions_major_and_minor)
+{
+    struct Case {
+        const char* versionId;
+        const char* releaseFile;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"12", "12.11", "12.11"}, // Debian: the minor from its own file
+        {"22.04", "", "22.4"},    // both numbers printed as numbers
+        {"9.3", "9.3", "9.3"},    //
+        {"11", "12.5", "11.0"},   // a file of another release is not asked
+        {"39", "39", "39.0"},     // no minor anywhere
+        {"", "3.19", "3.19"},     // no VERSION_ID: the file alone
+        {"", "trixie/sid", ""},   // nothing known
+        {"rolling", "", ""},      //
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(windowsVersionText(c.versionId, c.releaseFile), c.shown)
+            << c.versionId << " " << c.releaseFile;
 }
 
 struct DriveLineCase {
@@ -69,15 +109,17 @@ TEST_P(DriveTableLine, puts_the_mount_point_where_the_letter_stood)
 
 // 20,000 clusters of 4 sectors of 512 bytes, 5,000 of them free, is the
 // first row.
-INSTANTIATE_TEST_SUITE_P(
-    Lines, DriveTableLine,
-    ::testing::Values(
-        DriveLineCase{"right_aligned_in_nine", {"/", 40000, 10000}, "     /\t\t    40000K\t     10000K\r\n"},
-        DriveLineCase{"wider_numbers_take_the_room",
-                      {"/srv", 4294967296ULL, 999999999ULL},
-                      "     /srv\t\t4294967296K\t 999999999K\r\n"},
-        DriveLineCase{"a_full_drive_shows_0", {"/boot", 511720, 0}, "     /boot\t\t   511720K\t         0K\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, DriveTableLine,
+                         ::testing::Values(DriveLineCase{"right_aligned_in_nine",
+                                                         {"/", 40000, 10000},
+                                                         "     /\t\t    40000K\t     10000K\r\n"},
+                                           DriveLineCase{"wider_numbers_take_the_room",
+                                                         {"/srv", 4294967296ULL, 999999999ULL},
+                                                         "     /srv\t\t4294967296K\t 999999999K\r\n"},
+                                           DriveLineCase{"a_full_drive_shows_0",
+                                                         {"/boot", 511720, 0},
+                                                         "     /boot\t\t   511720K\t         0K\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PcStatusTexts, free_memory_is_right_aligned_in_five)
 {
@@ -94,9 +136,9 @@ TEST(PcStatusTexts, facts_that_cannot_be_known_leave_their_fields_empty)
 {
     const PcStatusTexts texts = formatPcStatus(MachineFacts{});
     for (const std::string* text :
-         {&texts.machineType, &texts.standardMemory, &texts.freeMemory, &texts.parallelPorts, &texts.serialPorts,
-          &texts.coprocessor, &texts.gamePort, &texts.dosVersion, &texts.windowsVersion, &texts.logicalDrives,
-          &texts.currentDrive, &texts.currentPath, &texts.driveTable})
+         {&texts.machineType, &texts.standardMemory, &texts.freeMemory, &texts.parallelPorts,
+          &texts.serialPorts, &texts.coprocessor, &texts.gamePort, &texts.dosVersion, &texts.windowsVersion,
+          &texts.logicalDrives, &texts.currentDrive, &texts.currentPath, &texts.driveTable})
         EXPECT_EQ(*text, "");
 }
 
@@ -112,9 +154,12 @@ TEST(PcStatusTexts, absent_coprocessor_and_game_port_read_no_with_a_trailing_bla
 
 TEST(PcStatusTexts, kernel_release_gives_major_and_minor)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"6.1.0-18-amd64", "6.1"}, {"5.15.0-91-generic", "5.15"}, {"4.19", "4.19"},
-        {"6", ""},                 {"linux", ""},                 {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"6.1.0-18-amd64", "6.1"},
+                                                         {"5.15.0-91-generic", "5.15"},
+                                                         {"4.19", "4.19"},
+                                                         {"6", ""},
+                                                         {"linux", ""},
+                                                         {"", ""}};
     for (const auto& [release, version] : cases)
         EXPECT_EQ(kernelVersionText(release), version) << release;
 }

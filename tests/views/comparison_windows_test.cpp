@@ -2,6 +2,7 @@
 // they open, one of each, the refusal of a short loan, the question before
 // they close, their paint following the loan, and their PRINT buttons.
 #include "desktop/help_engine.h"
+#include "filedialogs/file_dialog.h"
 #include "layouts/comparison_paint.h"
 #include "model/session.h"
 #include "model/string_table.h"
@@ -18,11 +19,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -91,7 +94,10 @@ private slots:
     void close_all_closes_both_without_asking();
     void the_window_shows_the_loan_as_it_is_at_each_paint_data();
     void the_window_shows_the_loan_as_it_is_at_each_paint();
-    void uncovering_part_of_the_window_repaints_all_of_it();
+    void a_part_painted_after_an_unannounced_change_of_the_loan_repaints_all_of_it();
+    void a_partly_covered_window_repaints_once_and_not_without_end();
+    void every_dialog_that_changes_the_loan_brings_a_new_paint_data();
+    void every_dialog_that_changes_the_loan_brings_a_new_paint();
     void print_button_prints_the_window_table_data();
     void print_button_prints_the_window_table();
 
@@ -326,7 +332,7 @@ void ComparisonWindowsTest::the_window_shows_the_loan_as_it_is_at_each_paint()
     QCOMPARE(after, expected());
 }
 
-void ComparisonWindowsTest::uncovering_part_of_the_window_repaints_all_of_it()
+void ComparisonWindowsTest::a_part_painted_after_an_unannounced_change_of_the_loan_repaints_all_of_it()
 {
     MdiChild* window = open(PaymentKind);
     QVERIFY(window);
@@ -334,8 +340,70 @@ void ComparisonWindowsTest::uncovering_part_of_the_window_repaints_all_of_it()
     PaintRecorder recorder;
     window->installEventFilter(&recorder);
     window->update(QRect(20, 20, 30, 30));
+    QTest::qWait(50);
+    // The same figures: the part is enough.
+    QVERIFY(!recorder.rects.isEmpty());
+    QVERIFY(!recorder.rects.contains(window->rect()));
+    m_env.session().loan.setAmountText("250000");
+    window->update(QRect(20, 20, 30, 30));
     QTRY_VERIFY(recorder.rects.contains(window->rect()));
     window->removeEventFilter(&recorder);
+}
+
+void ComparisonWindowsTest::a_partly_covered_window_repaints_once_and_not_without_end()
+{
+    MdiChild* window = open(PaymentKind);
+    QVERIFY(window);
+    m_frame->onCommand(Command::Schedule);
+    m_frame->onCommand(Command::Cascade);
+    QTest::qWait(50);
+    PaintRecorder recorder;
+    window->installEventFilter(&recorder);
+    m_env.session().loan.setAmountText("250000");
+    window->update();
+    QTest::qWait(300);
+    window->removeEventFilter(&recorder);
+    // The schedule window covers all but a strip of it: every paint is a part.
+    QVERIFY(!recorder.rects.isEmpty());
+    QVERIFY(!recorder.rects.contains(window->rect()));
+    QVERIFY2(recorder.rects.size() <= 2, qPrintable(QString::number(recorder.rects.size())));
+}
+
+void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_paint_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("edit variables") << int(Command::Edit) << int(DialogSlot::Edit);
+    QTest::newRow("parameters") << int(Command::Parameters) << int(DialogSlot::Parameters);
+    QTest::newRow("interest type") << int(Command::InterestType) << int(DialogSlot::InterestType);
+    QTest::newRow("open") << int(Command::Open) << int(DialogSlot::Open);
+}
+
+void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_paint()
+{
+    QFETCH(int, command);
+    QFETCH(int, slot);
+    MdiChild* window = open(PaymentKind);
+    QVERIFY(window);
+    QTest::qWait(20);
+    QFile loan(m_env.workFolder() + QStringLiteral("/small.qrv"));
+    QVERIFY(loan.open(QIODevice::WriteOnly));
+    loan.write("[Quorvant]\r\nAmount=50000\r\n");
+    loan.close();
+
+    m_frame->onCommand(command);
+    auto* dialog = qobject_cast<QDialog*>(m_frame->dialogInSlot(static_cast<DialogSlot>(slot)));
+    QVERIFY(dialog);
+    QTest::qWait(20);
+    PaintRecorder recorder;
+    window->installEventFilter(&recorder);
+    if (auto* fileDialog = qobject_cast<OpenFileDialog*>(dialog))
+        fileDialog->nameField()->setText(QStringLiteral("small.qrv"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    QTRY_VERIFY(recorder.rects.contains(window->rect()));
+    window->removeEventFilter(&recorder);
+    if (command == Command::Open)
+        QCOMPARE(m_env.session().loan.AmountText, std::string("50000"));
 }
 
 void ComparisonWindowsTest::print_button_prints_the_window_table_data()

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -52,6 +53,8 @@ private slots:
     void escape_leaves_an_empty_window_that_still_asks_before_closing();
     void each_window_keeps_the_listing_it_built();
     void window_shows_its_hint_and_answers_f1_with_topic_17000();
+    void the_listing_takes_the_windows_new_size_and_the_header_keeps_its_place();
+    void a_narrow_window_scrolls_the_listing_instead_of_wrapping_its_columns();
 
 private:
     ScheduleWindow* openSchedule();
@@ -305,6 +308,47 @@ void ScheduleWindowTest::window_shows_its_hint_and_answers_f1_with_topic_17000()
     listing->setFocus();
     QTest::keyClick(listing, Qt::Key_F1);
     QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("17000"));
+}
+
+void ScheduleWindowTest::the_listing_takes_the_windows_new_size_and_the_header_keeps_its_place()
+{
+    ScheduleWindow* window = openSchedule();
+    QVERIFY(window);
+    QMdiSubWindow* sub = m_frame->mdiArea()->activeSubWindow();
+    QPlainTextEdit* listing = window->form()->listingField();
+    const QRect header = window->form()->valueField(420)->geometry();
+    const QRect before = listing->geometry();
+    const QPoint buttons = window->form()->largerPaymentsButton()->pos();
+    // The window's client area, less the template's margins, is the listing.
+    QCOMPARE(window->form()->size(), QSize(window->width(), window->height() - window->form()->y()));
+
+    sub->resize(sub->size() + QSize(200, 150));
+    QCOMPARE(listing->geometry(), QRect(before.topLeft(), before.size() + QSize(200, 150)));
+    QCOMPARE(window->form()->valueField(420)->geometry(), header);
+    QCOMPARE(window->form()->largerPaymentsButton()->pos(), buttons);
+
+    // Maximised, it shows more rows.
+    const int rowsBefore = listing->viewport()->height() / listing->fontMetrics().lineSpacing();
+    sub->showMaximized();
+    QTRY_VERIFY(listing->viewport()->height() / listing->fontMetrics().lineSpacing() > rowsBefore);
+}
+
+void ScheduleWindowTest::a_narrow_window_scrolls_the_listing_instead_of_wrapping_its_columns()
+{
+    ScheduleWindow* window = openSchedule();
+    QVERIFY(window);
+    QMdiSubWindow* sub = m_frame->mdiArea()->activeSubWindow();
+    sub->resize(280, 300);
+    QPlainTextEdit* listing = window->form()->listingField();
+    QVERIFY(listing->geometry().right() < window->width());
+    QTRY_VERIFY(listing->horizontalScrollBar()->isVisible());
+    QVERIFY(listing->horizontalScrollBar()->maximum() > 0);
+    // Every line of the listing stays one line (laid out at the listing's width).
+    const QAbstractTextDocumentLayout* layout = listing->document()->documentLayout();
+    for (QTextBlock block = listing->document()->begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block);
+        QCOMPARE(block.layout()->lineCount(), 1);
+    }
 }
 
 } // namespace quorvant

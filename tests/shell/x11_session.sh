@@ -1,0 +1,42 @@
+# Sourced by the tests that run the program on a real X server:
+# start_on_x11 PROGRAM starts a private Xvfb server and the program on it in
+# a temporary folder of its own ($work, with $work/config as the settings
+# folder and $work/runtime as the runtime folder, so that no other running
+# program is met), sets $pid, and removes both when the test ends;
+# window_titled and wait_for_window find the program's windows by a title
+# pattern.
+
+start_on_x11() {
+    work=$(mktemp -d)
+    trap 'kill "${pid:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+    local display="" n
+    for n in $(seq 90 190); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+    done
+    [ -n "$display" ] || { echo "no free display number"; exit 1; }
+    Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    # The socket appears before the server answers: wait until it does.
+    for _ in $(seq 100); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    mkdir -m 700 "$work/runtime"
+    export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+    unset QT_QPA_PLATFORM
+    (cd "$work" && exec "$1") >"$work/program.log" 2>&1 &
+    pid=$!
+}
+
+# The first window of the program whose title matches, or nothing.
+window_titled() {
+    xdotool search --all --pid "$pid" --name "$1" 2>/dev/null | head -n 1 || true
+}
+
+# The same, waiting up to ten seconds for it.
+wait_for_window() {
+    local found=""
+    for _ in $(seq 100); do
+        found=$(window_titled "$1")
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
