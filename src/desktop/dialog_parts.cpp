@@ -3,6 +3,7 @@
 #include "desktop/control_ids.h"
 #include "desktop/help_context.h"
 #include "desktop/pictures.h"
+#include "formats/parameter_file.h"
 #include "desktop/spin_control.h"
 
 #include <QApplication>
@@ -33,10 +34,8 @@ public:
 
 QString controlsAsBlanks(QString text)
 {
-    for (QChar& c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
-    return text;
+    // The parameter file's own rule, so a field holds what a save writes.
+    return QString::fromStdString(withoutControlCharacters(text.toStdString()));
 }
 
 QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,

@@ -127,8 +127,8 @@ Outcome Printing::runJob(QWidget* caller, const PrintJobTexts& texts, const Prin
         m_printers.CreatePrinterDC(caller, texts.documentName, std::move(*lookup), declined);
     if (!printerDC)
         return declined ? Outcome::success() : Outcome::refused(texts.noPrinterMessage.toStdString());
-    if (!printerDC->startDocument(texts.documentName))
-        return Outcome::refused("Unable to start print job");
+    if (Outcome started = printerDC->startDocument(texts.documentName); !started)
+        return started;
     PainterSurface& surface = printerDC->surface();
     surface.setAbortProcedure([this] { return ABORTPROC(); });
     surface.setAbortedQuery(stopped);

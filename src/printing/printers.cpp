@@ -216,22 +216,27 @@ PrinterDC::PrinterDC(PrinterPort printer, QString outputFile, PdfPageSetup setup
 
 PrinterDC::~PrinterDC() = default;
 
-bool PrinterDC::startDocument(const QString& documentName)
+Outcome PrinterDC::startDocument(const QString& documentName)
 {
     m_documentName = documentName;
-    QString fileName = m_outputFile;
-    if (!m_printer.isPdfFile()) {
-        m_spooler = QStandardPaths::findExecutable(QStringLiteral("lp"));
-        if (m_spooler.isEmpty())
-            return false;
-        m_spoolFolder =
-            std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("quorvant-XXXXXX")));
-        if (!m_spoolFolder->isValid())
-            return false;
-        fileName = m_spoolFolder->filePath(QStringLiteral("job.pdf"));
+    if (m_printer.isPdfFile()) {
+        // A name that is no file to write (a folder, a FIFO, a device) is
+        // refused as every save is.
+        m_document = std::make_unique<PdfDocument>(m_outputFile, documentName, m_setup);
+        if (m_document->begin())
+            return Outcome::success();
+        return Outcome::refused("Unable to Write\n " + m_outputFile.toStdString());
     }
-    m_document = std::make_unique<PdfDocument>(fileName, documentName, m_setup);
-    return m_document->begin();
+    const Outcome cannotStart = Outcome::refused("Unable to start print job");
+    m_spooler = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (m_spooler.isEmpty())
+        return cannotStart;
+    m_spoolFolder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("quorvant-XXXXXX")));
+    if (!m_spoolFolder->isValid())
+        return cannotStart;
+    m_document = std::make_unique<PdfDocument>(m_spoolFolder->filePath(QStringLiteral("job.pdf")),
+                                               documentName, m_setup);
+    return m_document->begin() ? Outcome::success() : cannotStart;
 }
 
 Outcome PrinterDC::deliver(const std::function<bool()>& stopped)

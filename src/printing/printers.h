@@ -150,9 +150,10 @@ public:
     PrinterDC& operator=(const PrinterDC&) = delete;
 
     const PrinterPort& printer() const { return m_printer; }
-    // Starts the document; false when it cannot be started (the file cannot
-    // be created, no spooler command).
-    bool startDocument(const QString& documentName);
+    // Starts the document: refused with "Unable to Write" and the name when
+    // the PDF file printer's file cannot be written, with "Unable to start
+    // print job" when a queue's document cannot be (no spooler command).
+    Outcome startDocument(const QString& documentName);
     PainterSurface& surface() { return m_document->surface(); }
     bool completed() const { return m_document && m_document->completed(); }
     int pageCount() const { return m_document ? m_document->pageCount() : 0; }

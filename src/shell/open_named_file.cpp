@@ -79,6 +79,8 @@ bool openNamedParameterFile(FrameWindow& frame, const NamedFile& file)
     if (const std::optional<std::string> caption = frameCaptionForParameterFile(session.CurrentFileName))
         frame.setWindowTitle(fileNameText(*caption));
     frame.noteParameterFile();
+    // The comparison windows draw the loan just read.
+    frame.repaintChildren();
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -29,7 +30,9 @@
 
 #include <functional>
 #include <memory>
+
 #include <optional>
+#include <sys/stat.h>
 
 namespace quorvant {
 
@@ -73,6 +76,7 @@ private slots:
     void stopping_a_one_page_table_as_its_page_is_handed_over_abandons_it();
     void an_abandoned_job_leaves_the_file_that_was_there_untouched();
     void a_chosen_printer_no_longer_installed_shows_the_callers_message();
+    void a_file_that_cannot_be_created_cannot_start_the_job_data();
     void a_file_that_cannot_be_created_cannot_start_the_job();
     void declining_the_file_name_prints_nothing_and_says_nothing();
     void a_loan_the_core_refuses_shows_its_reason_and_prints_nothing();
@@ -330,17 +334,33 @@ void PrintJobTest::a_chosen_printer_no_longer_installed_shows_the_callers_messag
     QVERIFY(!testing::visibleAbortDialog());
 }
 
+void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << QStringLiteral("no such folder/printout.pdf");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("a FIFO") << QStringLiteral("pipe.pdf");
+}
+
 void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
 {
-    testing::answerPdfFileName(m_env.printing().printers(),
-                               m_env.workFolder() + QStringLiteral("/no such folder/printout.pdf"));
-    m_env.expectBox(QStringLiteral("Unable to start print job"));
+    QFETCH(QString, name);
+    QVERIFY(QDir(m_env.workFolder()).mkdir(QStringLiteral("folder")));
+    QVERIFY(mkfifo(qPrintable(m_env.workFolder() + QStringLiteral("/pipe.pdf")), 0600) == 0);
+    const QString target = m_env.workFolder() + u'/' + name;
+    testing::answerPdfFileName(m_env.printing().printers(), target);
+    m_env.expectBox(QStringLiteral("Unable to Write\n ") + target);
     printSchedule();
     QCOMPARE(m_env.boxes().size(), 1);
     QCOMPARE(m_env.boxes().front().caption, QStringLiteral("PRINT"));
     QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QVERIFY(!testing::visibleAbortDialog());
     QVERIFY(m_frame->isEnabled());
+    // The FIFO and the folder are left as they were.
+    QVERIFY(QFileInfo(m_env.workFolder() + QStringLiteral("/folder")).isDir());
+    struct stat pipe {};
+    QVERIFY(stat(qPrintable(m_env.workFolder() + QStringLiteral("/pipe.pdf")), &pipe) == 0 &&
+            S_ISFIFO(pipe.st_mode));
 }
 
 void PrintJobTest::declining_the_file_name_prints_nothing_and_says_nothing()

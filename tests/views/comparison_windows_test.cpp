@@ -11,6 +11,7 @@
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/open_named_file.h"
 #include "support/window_test.h"
 #include "views/comparison_windows.h"
 
@@ -98,6 +99,7 @@ private slots:
     void a_partly_covered_window_repaints_once_and_not_without_end();
     void every_dialog_that_changes_the_loan_brings_a_new_paint_data();
     void every_dialog_that_changes_the_loan_brings_a_new_paint();
+    void a_loan_opened_by_name_brings_a_new_paint();
     void print_button_prints_the_window_table_data();
     void print_button_prints_the_window_table();
 
@@ -404,6 +406,26 @@ void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_pain
     window->removeEventFilter(&recorder);
     if (command == Command::Open)
         QCOMPARE(m_env.session().loan.AmountText, std::string("50000"));
+}
+
+// A file dropped on the frame, chosen from the recent files or handed over
+// by a second start opens through openNamedParameterFile.
+void ComparisonWindowsTest::a_loan_opened_by_name_brings_a_new_paint()
+{
+    MdiChild* window = open(PaymentKind);
+    QVERIFY(window);
+    QTest::qWait(20);
+    const QString path = m_env.workFolder() + QStringLiteral("/small.qrv");
+    QFile loan(path);
+    QVERIFY(loan.open(QIODevice::WriteOnly));
+    loan.write("[Quorvant]\r\nAmount=50000\r\n");
+    loan.close();
+    PaintRecorder recorder;
+    window->installEventFilter(&recorder);
+    QVERIFY(openNamedParameterFile(*m_frame, {"small.qrv", path.toStdString()}));
+    QTRY_VERIFY(recorder.rects.contains(window->rect()));
+    window->removeEventFilter(&recorder);
+    QCOMPARE(m_env.session().loan.AmountText, std::string("50000"));
 }
 
 void ComparisonWindowsTest::print_button_prints_the_window_table_data()
