@@ -30,8 +30,8 @@
 
 #include <functional>
 #include <memory>
-
 #include <optional>
+
 #include <sys/stat.h>
 
 namespace quorvant {
