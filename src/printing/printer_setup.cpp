@@ -6,20 +6,35 @@
 #include "desktop/frame_link.h"
 #include "desktop/message_box.h"
 #include "model/string_table.h"
+#include "printing/off_gui_thread.h"
 #include "printing/print_options.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <chrono>
+#include <optional>
+
 namespace quorvant {
 namespace {
 
 constexpr int ItemRole = Qt::UserRole; // the item's index in m_items
+// How long the spooler may keep a lookup waiting.
+constexpr auto SpoolerAnswer = std::chrono::seconds(2);
+
+// Answers true once the spooler has had its time.
+std::function<bool()> answerWithin()
+{
+    return [until = std::chrono::steady_clock::now() + SpoolerAnswer] {
+        return std::chrono::steady_clock::now() >= until;
+    };
+}
 
 } // namespace
 
-PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame)
+PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame,
+                                       const PrinterList& list)
     : QDialog(frame), m_printers(printers), m_session(session), m_frame(frame)
 {
     using namespace dialogs;
@@ -54,15 +69,15 @@ PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWi
     connect(m_list, &QListWidget::itemDoubleClicked, this, &PrinterSetupDialog::accept);
 
     CenterDialog(this, 0);
-    fillList();
+    fillList(list);
     showHint(this, StringId::PrinterSetupHint);
 }
 
-void PrinterSetupDialog::fillList()
+void PrinterSetupDialog::fillList(const PrinterList& list)
 {
     m_list->setUpdatesEnabled(false);
     m_list->clear();
-    m_items = m_printers.printerItems();
+    m_items = list.items;
     for (int i = 0; i < m_items.size(); ++i)
         (new QListWidgetItem(m_items[i].text, m_list))->setData(ItemRole, i);
     if (m_list->count() == 0) {
@@ -70,14 +85,13 @@ void PrinterSetupDialog::fillList()
         // Closed as Cancel once the dialog runs.
         QMetaObject::invokeMethod(this, &PrinterSetupDialog::reject, Qt::QueuedConnection);
     } else {
-        selectDefaultPrinter();
+        selectDefaultPrinter(list.defaultPrinter);
     }
     m_list->setUpdatesEnabled(true);
 }
 
-void PrinterSetupDialog::selectDefaultPrinter()
+void PrinterSetupDialog::selectDefaultPrinter(const PrinterPort& wanted)
 {
-    const PrinterPort wanted = m_printers.defaultPrinter();
     int row = 0;
     for (int i = 0; i < m_list->count(); ++i) {
         const PrinterPort& port = m_items[m_list->item(i)->data(ItemRole).toInt()].printer;
@@ -118,7 +132,9 @@ void PrinterSetupDialog::setup()
     const PrinterPort port = selectedPort();
     if (!port.isEmpty()) {
         QString failure;
-        switch (m_printers.RunDriverSetup(this, port)) {
+        // A spooler that does not answer in time finds no driver.
+        std::optional<PrinterLookup> lookup = runOffGuiThread(m_printers.lookupOf(port), answerWithin());
+        switch (lookup ? m_printers.RunDriverSetup(this, std::move(*lookup)) : DriverSetup::DriverNotFound) {
         case DriverSetup::Success:
             break;
         case DriverSetup::DriverNotFound:
@@ -148,6 +164,24 @@ void PrinterSetupDialog::restoreDefaultButton()
 {
     m_ok->setDefault(true);
     m_list->setFocus();
+}
+
+void openPrinterSetup(Printers& printers, Session& session, QWidget* frame)
+{
+    PrinterList list{{{QStringLiteral("%1 on %2").arg(pdfFilePrinter().deviceName, pdfFilePrinter().port),
+                       pdfFilePrinter()}},
+                     pdfFilePrinter()};
+    {
+        // The frame takes no commands while the spooler is asked; it still
+        // repaints.
+        const bool wasEnabled = frame->isEnabled();
+        frame->setEnabled(false);
+        if (std::optional<PrinterList> found = runOffGuiThread(printers.printerListLookup(), answerWithin()))
+            list = std::move(*found);
+        frame->setEnabled(wasEnabled);
+    }
+    PrinterSetupDialog dialog(printers, session, frame, list);
+    dialog.exec();
 }
 
 } // namespace quorvant

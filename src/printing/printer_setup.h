@@ -20,19 +20,20 @@ struct Session;
 class PrinterSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame);
+    // `list` is what the printer lookup found (openPrinterSetup does it).
+    PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame, const PrinterList& list);
 
     QListWidget* printerList() const { return m_list; }
     QPushButton* okButton() const { return m_ok; }
-    // The list again from the catalogue, with the default printer selected.
-    void fillList();
-    void selectDefaultPrinter();
+    // The list afresh, with the default printer selected.
+    void fillList(const PrinterList& list);
 
 public slots:
     void accept() override;
     void reject() override;
 
 private:
+    void selectDefaultPrinter(const PrinterPort& wanted);
     PrinterPort selectedPort() const;
     void setup();
     void options();
@@ -47,5 +48,10 @@ private:
     BitmapButton* m_setup;
     BitmapButton* m_options;
 };
+
+// Print Setup: looks the printers up off the GUI thread, for two seconds at
+// most (a spooler that does not answer leaves the PDF file printer alone),
+// then runs Printer setup modally.
+void openPrinterSetup(Printers& printers, Session& session, QWidget* frame);
 
 } // namespace quorvant

@@ -121,6 +121,22 @@ bool listed(const QList<InstalledPrinter>& installed, const QString& deviceName)
                        [&deviceName](const InstalledPrinter& p) { return p.deviceName == deviceName; });
 }
 
+// One item per printer and port, and the PDF file printer, sorted by text.
+QList<PrinterItem> itemsOf(const QList<InstalledPrinter>& installed)
+{
+    QList<PrinterItem> items;
+    const auto add = [&items](const PrinterPort& port) {
+        items.append({QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port});
+    };
+    for (const InstalledPrinter& printer : installed)
+        for (const QString& port : printer.ports)
+            add({printer.deviceName, printer.driverName, port});
+    add(pdfFilePrinter());
+    std::stable_sort(items.begin(), items.end(),
+                     [](const PrinterItem& a, const PrinterItem& b) { return a.text < b.text; });
+    return items;
+}
+
 } // namespace
 
 std::unique_ptr<PrinterCatalogue> systemPrinterCatalogue()
@@ -137,11 +153,6 @@ void Printers::setCatalogue(std::unique_ptr<PrinterCatalogue> catalogue)
     m_catalogue = catalogue ? std::move(catalogue) : systemPrinterCatalogue();
 }
 
-bool Printers::isInstalled(const QString& deviceName) const
-{
-    return listed(m_catalogue->installedPrinters(), deviceName);
-}
-
 bool PrinterPort::isPdfFile() const
 {
     return *this == pdfFilePrinter();
@@ -154,17 +165,15 @@ PrinterPort pdfFilePrinter()
 
 QList<PrinterItem> Printers::printerItems() const
 {
-    QList<PrinterItem> items;
-    const auto add = [&items](const PrinterPort& port) {
-        items.append({QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port});
+    return itemsOf(m_catalogue->installedPrinters());
+}
+
+std::function<PrinterList()> Printers::printerListLookup() const
+{
+    return [catalogue = m_catalogue] {
+        const QList<InstalledPrinter> installed = catalogue->installedPrinters();
+        return PrinterList{itemsOf(installed), defaultPrinterOf(*catalogue, installed)};
     };
-    for (const InstalledPrinter& printer : m_catalogue->installedPrinters())
-        for (const QString& port : printer.ports)
-            add({printer.deviceName, printer.driverName, port});
-    add(pdfFilePrinter());
-    std::stable_sort(items.begin(), items.end(),
-                     [](const PrinterItem& a, const PrinterItem& b) { return a.text < b.text; });
-    return items;
 }
 
 PrinterPort Printers::defaultPrinter() const
@@ -196,14 +205,15 @@ QPrinter& Printers::printerSettings(const QString& deviceName)
     return *printer;
 }
 
-DriverSetup Printers::RunDriverSetup(QWidget* owner, const PrinterPort& port)
+DriverSetup Printers::RunDriverSetup(QWidget* owner, PrinterLookup lookup)
 {
-    if (!port.isPdfFile() && !isInstalled(port.deviceName))
+    const bool pdfFile = lookup.printer.isPdfFile();
+    QPrinter* printer = settingsFor(lookup);
+    if (!printer)
         return DriverSetup::DriverNotFound;
-    QPrinter& printer = printerSettings(port.deviceName);
-    if (!port.isPdfFile() && !printer.isValid())
+    if (!pdfFile && !printer->isValid())
         return DriverSetup::InvalidDriver;
-    QPageSetupDialog properties(&printer, owner);
+    QPageSetupDialog properties(printer, owner);
     properties.setObjectName(QStringLiteral("printerProperties"));
     properties.exec();
     return DriverSetup::Success;
@@ -272,8 +282,17 @@ Outcome PrinterDC::deliver(const std::function<bool()>& stopped)
 
 std::function<PrinterLookup()> Printers::currentPrinterLookup() const
 {
+    return lookupFor(m_useSelected ? std::optional(m_selected) : std::nullopt);
+}
+
+std::function<PrinterLookup()> Printers::lookupOf(const PrinterPort& port) const
+{
+    return lookupFor(port);
+}
+
+std::function<PrinterLookup()> Printers::lookupFor(std::optional<PrinterPort> selected) const
+{
     const std::shared_ptr<PrinterCatalogue> catalogue = m_catalogue;
-    const std::optional<PrinterPort> selected = m_useSelected ? std::optional(m_selected) : std::nullopt;
     QStringList known;
     for (const auto& [deviceName, settings] : m_settings)
         known << deviceName;

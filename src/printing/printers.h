@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QTemporaryDir;
 class QWidget;
@@ -56,6 +57,13 @@ PrinterPort pdfFilePrinter(); // "PDF file", driver "PDF", port "FILE:"
 struct PrinterItem {
     QString text;
     PrinterPort printer;
+};
+
+// What Printer setup lists: the items and the system's default printer,
+// found out together.
+struct PrinterList {
+    QList<PrinterItem> items;
+    PrinterPort defaultPrinter;
 };
 
 enum class DriverSetup { Success, DriverNotFound, InvalidDriver, InsufficientMemory };
@@ -106,9 +114,9 @@ public:
 
     // The page size, orientation and margins made in a printer's properties.
     QPrinter& printerSettings(const QString& deviceName);
-    // Opens the printer's properties (page size, orientation, margins),
-    // modally; the next jobs to that printer use them.
-    DriverSetup RunDriverSetup(QWidget* owner, const PrinterPort& port);
+    // Opens the properties (page size, orientation, margins) of the printer
+    // `lookup` found, modally; the next jobs to that printer use them.
+    DriverSetup RunDriverSetup(QWidget* owner, PrinterLookup lookup);
 
     // Tests answer the PDF file name without a dialog; an empty prompt
     // restores the file dialog.
@@ -118,6 +126,10 @@ public:
     // asks the catalogue and the spooler (which may keep it waiting) and
     // reads nothing of this object once made.
     std::function<PrinterLookup()> currentPrinterLookup() const;
+    // The same for `port`.
+    std::function<PrinterLookup()> lookupOf(const PrinterPort& port) const;
+    // Printer setup's list, as work for another thread in the same way.
+    std::function<PrinterList()> printerListLookup() const;
 
     // The settings of the printer `lookup` found, kept from now on (those the
     // lookup made, when the printer had none); null when there is no
@@ -131,7 +143,7 @@ public:
                                                PrinterLookup lookup, bool& cancelled);
 
 private:
-    bool isInstalled(const QString& deviceName) const;
+    std::function<PrinterLookup()> lookupFor(std::optional<PrinterPort> port) const;
 
     std::shared_ptr<PrinterCatalogue> m_catalogue;
     bool m_useSelected = false;

@@ -71,8 +71,7 @@ void previewSchedule(Frame& frame)
 
 void printSetup(Frame& frame)
 {
-    PrinterSetupDialog dialog(frame.printing().printers(), frame.session(), &frame);
-    dialog.exec();
+    openPrinterSetup(frame.printing().printers(), frame.session(), &frame);
 }
 
 template <class Window> bool focusOpenWindow(Frame& frame)

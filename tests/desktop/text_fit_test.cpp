@@ -161,7 +161,10 @@ class TextFitTest : public QObject {
             {"Save As", [&] { return new SaveFileAsDialog(session, owner, SaveAsSettings()); }},
             {"Export", [&] { return new SaveFileAsDialog(session, owner, ExportSettings()); }},
             {"Printer setup",
-             [&] { return new PrinterSetupDialog(env.printing().printers(), session, owner); }},
+             [&] {
+                 Printers& printers = env.printing().printers();
+                 return new PrinterSetupDialog(printers, session, owner, printers.printerListLookup()());
+             }},
             {"Print Options", [&] { return new PrintOptionsDialog(session, owner); }},
             {"abort dialog",
              [&] { return new AbortDialog(QStringLiteral("Amortization Schedule"), owner, {}); }},

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPageSetupDialog>
@@ -23,8 +24,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace quorvant {
 
@@ -50,15 +54,44 @@ QString currentText(const QListWidget* list)
     return list->currentItem() ? list->currentItem()->text() : QString();
 }
 
-// Runs `action` on the modal dialog of type T once it is up.
-template <typename T> void whenModal(const std::function<void(T*)>& action)
+// Runs `action` on the modal dialog of type T once it is up (the printer
+// lookup may come first).
+template <typename T> void whenModal(const std::function<void(T*)>& action, int triesLeft = 500)
 {
-    QTimer::singleShot(0, qApp, [action] {
+    QTimer::singleShot(triesLeft == 500 ? 0 : 10, qApp, [action, triesLeft] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && triesLeft > 0) {
+            whenModal(action, triesLeft - 1);
+            return;
+        }
         QVERIFY2(dialog, "the expected dialog is not up");
         action(dialog);
     });
 }
+
+// A spooler that keeps every question waiting until the test lets it go.
+class StalledPrinters : public PrinterCatalogue {
+public:
+    explicit StalledPrinters(std::shared_ptr<std::atomic<bool>> released) : m_released(std::move(released)) {}
+    QList<InstalledPrinter> installedPrinters() const override
+    {
+        waitForRelease();
+        return {Zeta};
+    }
+    QString defaultPrinterName() const override
+    {
+        waitForRelease();
+        return QStringLiteral("Zeta");
+    }
+
+private:
+    void waitForRelease() const
+    {
+        for (int i = 0; i < 1000 && !*m_released; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::shared_ptr<std::atomic<bool>> m_released;
+};
 
 void click(QWidget* dialog, const QString& name)
 {
@@ -86,6 +119,7 @@ private slots:
     void setup_opens_the_printer_properties_and_gives_ok_back_its_default_role();
     void setup_on_a_printer_no_longer_installed_says_so_and_stays_open();
     void f1_shows_no_help_here();
+    void a_spooler_that_does_not_answer_leaves_the_pdf_file_printer_and_the_windows_alive();
     void print_options_open_on_the_loan_switches_data();
     void print_options_open_on_the_loan_switches();
     void print_options_ok_stores_both_choices_data();
@@ -290,6 +324,30 @@ void PrinterSetupTest::f1_shows_no_help_here()
         QVERIFY(m_frame->helpEngine().lastTopic().isEmpty());
         QVERIFY(dialog->isVisible());
     });
+}
+
+void PrinterSetupTest::a_spooler_that_does_not_answer_leaves_the_pdf_file_printer_and_the_windows_alive()
+{
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    m_env.printing().printers().setCatalogue(std::make_unique<StalledPrinters>(released));
+    int ticks = 0;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+    clock.start(50);
+    QElapsedTimer waited;
+    waited.start();
+    bool setupAnswered = false;
+    withSetup([&](PrinterSetupDialog* dialog) {
+        const qint64 shownAfter = waited.elapsed();
+        QVERIFY2(shownAfter < 4000, qPrintable(QString::number(shownAfter)));
+        QCOMPARE(itemTexts(dialog->printerList()), QStringList({"PDF file on FILE:"}));
+        QCOMPARE(currentText(dialog->printerList()), QStringLiteral("PDF file on FILE:"));
+        // The windows kept handling their events while the spooler was asked.
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+        setupAnswered = true;
+    });
+    QVERIFY(setupAnswered);
+    released->store(true);
 }
 
 void PrinterSetupTest::print_options_open_on_the_loan_switches_data()
