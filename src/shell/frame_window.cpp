@@ -14,6 +14,7 @@
 #include "shell/context_help.h"
 #include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
+#include "views/balance_chart_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -281,6 +282,11 @@ bool FrameWindow::event(QEvent* event)
     }
     if (event->type() == HelpRequestEvent::eventType()) {
         m_help.showContext(static_cast<HelpRequestEvent*>(event)->context());
+        return true;
+    }
+    if (event->type() == LargerPaymentEvent::eventType()) {
+        if (auto* chart = childOfType<BalanceChartWindow>())
+            QCoreApplication::sendEvent(chart, event);
         return true;
     }
     return QMainWindow::event(event);

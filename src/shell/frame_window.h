@@ -111,7 +111,7 @@ public:
     QMenu* windowMenu() const { return m_windowMenu; }
 
 protected:
-    bool event(QEvent* event) override; // hints and help requests
+    bool event(QEvent* event) override; // hints, help requests, the larger payment for the chart
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "views/balance_chart_window.h"
 
+#include "desktop/frame_link.h"
 #include "desktop/help_context.h"
 #include "desktop/pictures.h"
 #include "layouts/balance_chart.h"
@@ -34,6 +35,17 @@ BalanceChartWindow::BalanceChartWindow(Session& session, Printing& printing)
 
 BalanceChartWindow::~BalanceChartWindow() = default;
 
+bool BalanceChartWindow::event(QEvent* event)
+{
+    if (event->type() == LargerPaymentEvent::eventType()) {
+        m_additional = static_cast<LargerPaymentEvent*>(event)->additional();
+        compute();
+        update();
+        return true;
+    }
+    return ComparisonWindow::event(event);
+}
+
 void BalanceChartWindow::resizeEvent(QResizeEvent* event)
 {
     ComparisonWindow::resizeEvent(event);
@@ -49,7 +61,7 @@ void BalanceChartWindow::paintTable(DrawingSurface& surface)
 
 void BalanceChartWindow::compute()
 {
-    m_chart->compute(m_session.loan);
+    m_chart->compute(m_session.loan, m_additional);
     const ChartDescription text = DescribeBalanceChart(*m_chart);
     const QString name = QString::fromUtf8(text.name);
     const QString description = QString::fromUtf8(text.description);
@@ -63,10 +75,11 @@ void BalanceChartWindow::compute()
 void BalanceChartWindow::print()
 {
     const LoanRecord& loan = m_session.loan;
-    m_printing.RunPrintJob(this, balanceChartPrintJob(), [&loan](DrawingSurface& surface) {
+    const std::optional<double> additional = m_additional;
+    m_printing.RunPrintJob(this, balanceChartPrintJob(), [&loan, additional](DrawingSurface& surface) {
         // A chart of its own: the window repaints while the page is handed over.
         const auto chart = std::make_unique<BalanceChart>();
-        chart->compute(loan);
+        chart->compute(loan, additional);
         return PrintBalanceChart(surface, *chart);
     });
 }

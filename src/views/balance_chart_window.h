@@ -3,7 +3,9 @@
 // by the core's balance chart and scaled to the window. Like the comparison
 // windows it holds no figure: every paint computes the chart of the loan as
 // it is now, on the window's own BalanceChart, never on the session's
-// schedule table, which the schedule windows' what-if dialogs work on.
+// schedule table, which the schedule windows' what-if dialogs work on. While
+// the Additional Payments dialog holds an amount (the frame hands its
+// LargerPaymentEvents on), the chart adds the larger payment's balance.
 // PRINT prints the chart's page; screen readers get the chart's figures as
 // the window's accessible name and description.
 #pragma once
@@ -12,6 +14,7 @@
 #include "views/comparison_windows.h"
 
 #include <memory>
+#include <optional>
 
 namespace quorvant {
 
@@ -27,7 +30,12 @@ public:
     ~BalanceChartWindow() override;
     static constexpr QSize InitialSize{560, 360};
 
+    // The amount added to every payment whose balance the chart shows beside
+    // the loan's own, while the Additional Payments dialog holds one.
+    std::optional<double> additional() const { return m_additional; }
+
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintTable(DrawingSurface& surface) override;
     void print() override;
@@ -38,6 +46,7 @@ private:
     void compute();
 
     std::unique_ptr<BalanceChart> m_chart;
+    std::optional<double> m_additional;
 };
 
 } // namespace quorvant

@@ -1,6 +1,6 @@
 // The balance chart window as a user meets it: opened from the menu and the
 // tool bar, one at a time, its hint, topic and close question, its drawing
-// following the loan, its PRINT button,
+// following the loan and the Additional Payments dialog, its PRINT button,
 // its accessible texts, and one drawing with quorvant-cli's pictures and
 // printout.
 #include "desktop/controls.h"
@@ -136,6 +136,7 @@ private slots:
     void the_drawing_is_the_picture_of_the_window_size_and_scales_with_it();
     void repaints_with_the_loan_after_edit_variables_ok_and_after_open();
     void draws_on_its_own_chart_never_on_the_schedule_table();
+    void larger_payment_line_shows_while_additional_payments_holds_an_amount();
     void accessible_name_and_description_give_the_figures_data();
     void accessible_name_and_description_give_the_figures();
     void print_button_prints_the_chart_page();
@@ -346,6 +347,62 @@ void BalanceChartWindowTest::draws_on_its_own_chart_never_on_the_schedule_table(
     }
     QCOMPARE(session.loan.LargerPayment, loan.LargerPayment);
     QCOMPARE(session.loan.TotalInterest, loan.TotalInterest);
+}
+
+void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments_holds_an_amount()
+{
+    m_frame->onCommand(Command::Schedule);
+    auto* schedule = qobject_cast<ScheduleWindow*>(m_frame->activeChild());
+    QVERIFY(schedule);
+    QPushButton* larger = schedule->form()->largerPaymentsButton();
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    const QImage plain = shown(window);
+
+    struct Seen {
+        std::optional<double> additional;
+        QString description;
+        QImage image;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&] {
+        seen.push_back({window->additional(), window->accessibleDescription(), shown(window)});
+    };
+    bool ran = false;
+    QTimer::singleShot(0, larger, [&] {
+        auto* dialog = qobject_cast<AdditionalPaymentsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ran = true;
+        look(); // nothing typed yet
+        QTest::keyClicks(dialog->amountField(), QStringLiteral("100"));
+        look();
+        dialog->amountField()->clear();
+        look();
+        QTest::keyClicks(dialog->amountField(), QStringLiteral("250.50"));
+        look();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(larger, Qt::LeftButton);
+    QVERIFY(ran);
+    QCOMPARE(seen.size(), std::size_t{4});
+
+    QVERIFY(!seen[0].additional);
+    QCOMPARE(seen[0].image, plain);
+    QCOMPARE(seen[1].additional.value_or(0.0), 100.0);
+    QCOMPARE(seen[1].description, QString::fromStdString(describe(100.0).description));
+    QVERIFY(seen[1].description.contains(QStringLiteral("At $ 996.11 a payment")));
+    QCOMPARE(seen[1].image, picture(window, 100.0));
+    QVERIFY(seen[1].image != plain);
+    QVERIFY(!seen[2].additional); // a blank field holds no amount
+    QCOMPARE(seen[2].image, plain);
+    QCOMPARE(seen[3].additional.value_or(0.0), 250.5);
+    QCOMPARE(seen[3].image, picture(window, 250.5));
+
+    // OK took the line away.
+    QVERIFY(!window->additional());
+    QCOMPARE(window->accessibleDescription(), QString::fromStdString(describe().description));
+    QCOMPARE(shown(window), plain);
 }
 
 void BalanceChartWindowTest::accessible_name_and_description_give_the_figures_data()
