@@ -75,6 +75,19 @@ QImage withoutButton(QImage image, const QRect& button)
     return image;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // Runs quorvant-cli with `arguments` in `folder`; its exit code.
 int runCli(const QString& folder, const QStringList& arguments, QByteArray* err = nullptr)
 {
@@ -357,6 +370,8 @@ void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments
     QPushButton* larger = schedule->form()->largerPaymentsButton();
     BalanceChartWindow* window = openChart();
     QVERIFY(window);
+    // Side by side, as a user arranges them to watch the chart while typing.
+    m_frame->onCommand(Command::Tile);
     const QImage plain = shown(window);
 
     struct Seen {
@@ -365,8 +380,16 @@ void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments
         QImage image;
     };
     std::vector<Seen> seen;
-    const auto look = [&] {
+    PaintCounter counter;
+    window->installEventFilter(&counter);
+    const auto record = [&] {
         seen.push_back({window->additional(), window->accessibleDescription(), shown(window)});
+        counter.paints = 0;
+    };
+    // What the window shows once it has repainted by itself.
+    const auto look = [&] {
+        QTRY_VERIFY(counter.paints > 0);
+        record();
     };
     bool ran = false;
     QTimer::singleShot(0, larger, [&] {
@@ -374,7 +397,7 @@ void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments
         if (!dialog)
             return;
         ran = true;
-        look(); // nothing typed yet
+        record(); // nothing typed yet
         QTest::keyClicks(dialog->amountField(), QStringLiteral("100"));
         look();
         dialog->amountField()->clear();
