@@ -1,7 +1,7 @@
 // chart: the balance chart as an SVG or PNG picture of a given size, drawn as
 // the desktop program's window draws it, the format taken from OUT's
-// extension. "-" as OUT writes the SVG to standard output: a name that is
-// not one has no extension to tell the format, and SVG is the text one.
+// extension. "-" as OUT writes the SVG to standard output: a dash names no
+// format, and SVG is the one that is text.
 #include "cli/cli_commands.h"
 
 #include <string>
