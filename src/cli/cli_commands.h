@@ -113,6 +113,7 @@ std::string unableToWrite(std::string_view name, const std::string& reason);
 
 // The handlers, one per row of the command table.
 int runBalance(const LoanJob& job, Session& session, Reply& reply);
+int runChart(const LoanJob& job, Session& session, Reply& reply);
 int runExport(const LoanJob& job, Session& session, Reply& reply);
 int runLargerPayment(const LoanJob& job, Session& session, Reply& reply);
 int runListing(const LoanJob& job, Session& session, Reply& reply);
@@ -122,6 +123,7 @@ int runSummary(const LoanJob& job, Session& session, Reply& reply);
 int runTable(const LoanJob& job, Session& session, Reply& reply);
 
 std::optional<std::string> checkBalanceOptions(const Request& request);
+std::optional<std::string> checkChartOptions(const Request& request);
 std::optional<std::string> checkLargerPaymentOptions(const Request& request);
 std::optional<std::string> checkPrintOptions(const Request& request);
 std::optional<std::string> checkTableOptions(const Request& request);

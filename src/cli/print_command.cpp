@@ -1,31 +1,32 @@
-// print: the printout of the schedule or of a comparison table as a PDF
-// file, drawn by the program's own print routines on the pages the
-// program's PDF file printer uses.
+// print: the printout of the schedule, of a comparison table or of the
+// balance chart as a PDF file, drawn by the program's own print routines on
+// the pages the program's PDF file printer uses.
 #include "cli/cli_commands.h"
 
 #include <string>
 
 #if QUORVANT_CLI_PRINT
+#include "cli/offscreen_painting.h"
+#include "layouts/balance_chart.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
 #include "printing/pdf_document.h"
 #include "printing/system_paper.h"
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 #endif
 
 namespace quorvant::cli {
 namespace {
 
-enum class Table { Schedule, Payment, Mortgage };
+enum class Table { Schedule, Payment, Mortgage, Chart };
 
 std::optional<Table> tableNamed(std::string_view name)
 {
@@ -35,17 +36,27 @@ std::optional<Table> tableNamed(std::string_view name)
         return Table::Payment;
     if (name == "mortgage")
         return Table::Mortgage;
+    if (name == "chart")
+        return Table::Chart;
     return std::nullopt;
 }
 
 #if QUORVANT_CLI_PRINT
 
-// Qt's own notices (no runtime folder, font fallbacks) are not the tool's
-// output.
-void dropQtNotices(QtMsgType type, const QMessageLogContext&, const QString& message)
+// The document's name, as the desktop program's print job names it.
+const char* titleOf(Table table)
 {
-    if (type == QtFatalMsg)
-        std::fprintf(stderr, "quorvant-cli: %s\n", message.toLocal8Bit().constData());
+    switch (table) {
+    case Table::Schedule:
+        return "Amortization";
+    case Table::Payment:
+        return "Payment Table";
+    case Table::Mortgage:
+        return "Mortgage Table";
+    case Table::Chart:
+        return "Balance Chart";
+    }
+    return "";
 }
 
 // A folder of its own for a PDF bound for standard output, removed with
@@ -104,7 +115,7 @@ std::optional<std::string> checkPrintOptions(const Request& request)
 {
     const std::string_view name = request.option("--table").value_or("schedule");
     if (!tableNamed(name))
-        return "unknown table '" + std::string(name) + "': schedule, payment or mortgage";
+        return "unknown table '" + std::string(name) + "': schedule, payment, mortgage or chart";
     return std::nullopt;
 }
 
@@ -115,25 +126,15 @@ int runPrint(const LoanJob& job, Session& session, Reply& reply)
     const std::string_view output = job.request.output;
     const bool toStandardOutput = output == "-";
 
-    // The pages are drawn with the fonts the desktop program uses, without a
-    // display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(dropQtNotices);
-    static int argc = 1;
-    static char name[] = "quorvant-cli";
-    static char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const auto application = startOffscreenPainting();
 
     ScratchFolder scratch;
     if (toStandardOutput && !scratch.made())
         return reply.fail(std::string("cannot make a scratch folder for the PDF: ") + std::strerror(errno));
     const std::string fileName = toStandardOutput ? scratch.file() : std::string(output);
-    const char* title = table == Table::Schedule  ? "Amortization"
-                        : table == Table::Payment ? "Payment Table"
-                                                  : "Mortgage Table";
     // The name as given, byte for byte, whatever its encoding; the pages
     // those of the system's default paper, as the desktop program prints.
-    PdfDocument document(fileName, QString::fromLatin1(title), systemPdfPageSetup());
+    PdfDocument document(fileName, QString::fromLatin1(titleOf(table)), systemPdfPageSetup());
     if (!document.begin())
         return reply.fail(unableToWrite(output, document.errorString().toStdString()));
     Outcome printed = Outcome::success();
@@ -147,6 +148,12 @@ int runPrint(const LoanJob& job, Session& session, Reply& reply)
     case Table::Mortgage:
         printed = PrintMortgageTable(document.surface(), session.loan);
         break;
+    case Table::Chart: {
+        const auto chart = std::make_unique<BalanceChart>();
+        chart->compute(session.loan);
+        printed = PrintBalanceChart(document.surface(), *chart);
+        break;
+    }
     }
     if (!printed)
         return reply.refuse(printed);

@@ -36,6 +36,20 @@ void showHintText(QWidget* source, const QString& text)
     }
 }
 
+QEvent::Type LargerPaymentEvent::eventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void sendLargerPayment(QWidget* source, std::optional<double> additional)
+{
+    if (QWidget* frame = frameOf(source)) {
+        LargerPaymentEvent event(additional);
+        QCoreApplication::sendEvent(frame, &event);
+    }
+}
+
 void CenterDialog(QWidget* dialog, int offset, QWidget* owner)
 {
     if (!dialog)

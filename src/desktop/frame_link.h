@@ -2,10 +2,13 @@
 // frame's class: the frame is the topmost window above it (dialogs are owned
 // by the frame or by a window inside it). Hints travel to the frame as
 // HintEvents; the frame writes them to its status line while it is shown.
+// The Additional Payments dialog's amount travels as a LargerPaymentEvent.
 #pragma once
 
 #include <QEvent>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -20,6 +23,27 @@ public:
 private:
     QString m_text;
 };
+
+// The larger payment the Additional Payments dialog holds: the amount added
+// to every payment while the dialog shows figures for one, none once the
+// field is blank or the dialog has closed. The dialog is modal and belongs
+// to a schedule window, so the amount travels to the frame, which hands it
+// to the balance chart window if one is open.
+class LargerPaymentEvent : public QEvent {
+public:
+    explicit LargerPaymentEvent(std::optional<double> additional)
+        : QEvent(eventType()), m_additional(additional)
+    {
+    }
+    std::optional<double> additional() const { return m_additional; }
+    static QEvent::Type eventType();
+
+private:
+    std::optional<double> m_additional;
+};
+
+// Sends `additional` to the frame `source` belongs to.
+void sendLargerPayment(QWidget* source, std::optional<double> additional);
 
 // The topmost window above `widget`: the frame for everything the program
 // shows; `widget`'s own window when it has no owner.

@@ -24,6 +24,7 @@ inline constexpr int PcStatus = 18000;
 inline constexpr int PaymentTable = 19000;
 inline constexpr int Export = 20000;
 inline constexpr int MortgageTable = 21000;
+inline constexpr int BalanceChart = 22000;
 // The menu titles: (position on the menu bar + 1) x 1000.
 inline constexpr int FileMenu = 1000;
 inline constexpr int ViewMenu = 3000;
@@ -35,9 +36,9 @@ inline constexpr int Index = -1;
 inline constexpr int HelpOnHelp = -2;
 
 // Every topic a dialog or window opens, for the tests of the help texts.
-inline constexpr int WindowTopics[] = {EditVariables, PrintOptions, Open,   SaveAs,
-                                       Parameters,    InterestType, About,  Schedule,
-                                       PcStatus,      PaymentTable, Export, MortgageTable};
+inline constexpr int WindowTopics[] = {EditVariables, PrintOptions,  Open,        SaveAs,   Parameters,
+                                       InterestType,  About,         Schedule,    PcStatus, PaymentTable,
+                                       Export,        MortgageTable, BalanceChart};
 } // namespace HelpContext
 
 // The help topic a window or dialog answers F1 and its Help button with;

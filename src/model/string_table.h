@@ -48,6 +48,8 @@ inline constexpr int YearInterestLine = 41;
 inline constexpr int TotalInterestLine = 42;
 inline constexpr int EndOfSchedule = 43;
 
+inline constexpr int BalanceChartHint = 44;
+
 inline constexpr int FocusChildHint = 6250; // the first entry of the Window menu's list
 } // namespace StringId
 

@@ -14,6 +14,7 @@
 #include "shell/about_dialog.h"
 #include "shell/frame_window.h"
 #include "shell/open_named_file.h"
+#include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
 #include "views/schedule_window.h"
 
@@ -82,12 +83,12 @@ template <class Window> bool focusOpenWindow(Frame& frame)
     return open != nullptr;
 }
 
-void showPaymentTable(Frame& frame)
+// A window of which the frame opens one: the open one comes forward.
+template <class Window> void showSingleWindow(Frame& frame)
 {
-    if (focusOpenWindow<PaymentTableWindow>(frame))
+    if (focusOpenWindow<Window>(frame))
         return;
-    frame.addChild(new PaymentTableWindow(frame.session(), frame.printing()),
-                   PaymentTableWindow::InitialSize);
+    frame.addChild(new Window(frame.session(), frame.printing()), Window::InitialSize);
 }
 
 void showMortgageTable(Frame& frame)
@@ -226,7 +227,7 @@ const std::vector<CommandRow>& rows()
          .hint = "Display Payment Comparison Window",
          .helpTopic = Command::PaymentTable,
          .button = {306, 193},
-         .handler = showPaymentTable},
+         .handler = showSingleWindow<PaymentTableWindow>},
         {.id = Command::MortgageTable,
          .menu = MenuTitle::View,
          .text = "&Mortgage Table",
@@ -241,12 +242,19 @@ const std::vector<CommandRow>& rows()
          .helpTopic = Command::Schedule,
          .button = {305, 223},
          .handler = showSchedule},
+        {.id = Command::BalanceChart,
+         .menu = MenuTitle::View,
+         .text = "Balance &Chart",
+         .hint = "Display Balance Chart Window",
+         .helpTopic = Command::BalanceChart,
+         .button = {322, 238},
+         .handler = showSingleWindow<BalanceChartWindow>},
         {.id = Command::PcStatus,
          .menu = MenuTitle::View,
          .text = "&PC Status...",
          .hint = "Display System Status Dialog",
          .helpTopic = Command::PcStatus,
-         .button = {309, 238},
+         .button = {309, 253},
          .handler = showPcStatus},
         {.id = Command::ToolBar,
          .menu = MenuTitle::View,
@@ -268,21 +276,21 @@ const std::vector<CommandRow>& rows()
          .text = "&Parameters...",
          .hint = "Open Parameter Dialog",
          .helpTopic = Command::Parameters,
-         .button = {314, 264},
+         .button = {314, 279},
          .handler = [](Frame& frame) { openDialog<ParametersDialog>(frame, DialogSlot::Parameters); }},
         {.id = Command::InterestType,
          .menu = MenuTitle::Options,
          .text = "&Interest Type...",
          .hint = "Open Interest Type Dialog",
          .helpTopic = Command::InterestType,
-         .button = {310, 279},
+         .button = {310, 294},
          .handler = [](Frame& frame) { openDialog<InterestTypeDialog>(frame, DialogSlot::InterestType); }},
         {.id = Command::Calculator,
          .menu = MenuTitle::Options,
          .text = "&Windows Calculator\u00a9",
          .hint = "Run the Windows Calculator\u00a9",
          .helpTopic = Command::Calculator,
-         .button = {308, 294},
+         .button = {308, 309},
          .handler = [](Frame& frame) { frame.startCalculator(); }},
         {.id = Command::Tile,
          .menu = MenuTitle::Window,
@@ -319,7 +327,7 @@ const std::vector<CommandRow>& rows()
          .text = "Help &Index",
          .hint = "Main Help for Quorvant",
          .helpTopic = Command::HelpIndex,
-         .button = {304, 320},
+         .button = {304, 335},
          .handler = [](Frame& frame) { frame.helpEngine().showIndex(); }},
         {.id = Command::About,
          .menu = MenuTitle::Help,

@@ -5,8 +5,9 @@
 // through its handlers; adding a command is one row and one handler.
 //
 // Ids follow one pattern: the thousands give the menu (1000 File, 2000 Edit,
-// 3000 View, 4000 Options, 5000 Help, 6000 Window) and the items step by 50;
-// an item's hint and help topic carry its id.
+// 3000 View, 4000 Options, 5000 Help, 6000 Window) and the items step by 50
+// (Balance Chart, which came later, takes 3175 between Schedule and PC
+// Status); an item's hint and help topic carry its id.
 #pragma once
 
 #include <functional>
@@ -35,6 +36,7 @@ inline constexpr int Edit = 2000;
 inline constexpr int PaymentTable = 3050;
 inline constexpr int MortgageTable = 3100;
 inline constexpr int Schedule = 3150;
+inline constexpr int BalanceChart = 3175;
 inline constexpr int PcStatus = 3200;
 inline constexpr int ToolBar = 3250;
 inline constexpr int StatusBar = 3300;

@@ -17,6 +17,7 @@
 #include "shell/open_named_file.h"
 #include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
+#include "views/balance_chart_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -294,6 +295,11 @@ bool FrameWindow::event(QEvent* event)
     }
     if (event->type() == HelpRequestEvent::eventType()) {
         m_help.showContext(static_cast<HelpRequestEvent*>(event)->context());
+        return true;
+    }
+    if (event->type() == LargerPaymentEvent::eventType()) {
+        if (auto* chart = childOfType<BalanceChartWindow>())
+            QCoreApplication::sendEvent(chart, event);
         return true;
     }
     return QMainWindow::event(event);

@@ -123,7 +123,7 @@ public:
     QMenu* windowMenu() const { return m_windowMenu; }
 
 protected:
-    bool event(QEvent* event) override; // hints and help requests
+    bool event(QEvent* event) override; // hints, help requests, the larger payment for the chart
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A parameter file dropped on the frame opens as with File, Open.

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 
 namespace quorvant {
 
@@ -80,23 +81,30 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(Session& session, QWidget* ow
 
 void AdditionalPaymentsDialog::recompute(const QString& typed)
 {
-    const double additional = decimalValue(typed.left(static_cast<int>(AdditionalAmountLimit)).toStdString());
+    const QString text = typed.left(static_cast<int>(AdditionalAmountLimit));
+    const double additional = decimalValue(text.toStdString());
     if (!std::isfinite(additional)) {
         // An exponent too large for any payment; no schedule is run for it.
         m_newDuration->clear();
         m_interestSaved->setText(tr("too large"));
+        sendLargerPayment(this, std::nullopt);
         return;
     }
     const LargerPaymentResult result = LargerPaymentWhatIf(m_session.loan, m_session.table, additional);
     m_newDuration->setText(QString::fromUtf8(format("%3.2d", result.newDuration)));
-    m_interestSaved->setText(std::isfinite(result.interestSaved)
-                                 ? QString::fromUtf8(format("$ %7.2f", result.interestSaved))
-                                 : tr("too large"));
+    const bool saved = std::isfinite(result.interestSaved);
+    m_interestSaved->setText(saved ? QString::fromUtf8(format("$ %7.2f", result.interestSaved))
+                                   : tr("too large"));
+    // The balance chart draws the larger payment beside the loan's own while
+    // the field holds an amount.
+    const bool holdsAmount = saved && !text.trimmed().isEmpty();
+    sendLargerPayment(this, holdsAmount ? std::optional(additional) : std::nullopt);
 }
 
 void AdditionalPaymentsDialog::finish()
 {
     ComputeSchedule(m_session.loan, m_session.table);
+    sendLargerPayment(this, std::nullopt);
 }
 
 RemainingBalanceDialog::RemainingBalanceDialog(Session& session, QWidget* owner)

@@ -34,8 +34,9 @@ private:
 };
 
 // ADDPAY: runs the schedule again with every payment larger by the typed
-// amount; OK (or closing the window) puts the regular schedule back. Esc
-// does nothing.
+// amount, and sends the amount to the frame for the balance chart; OK (or
+// closing the window) puts the regular schedule back and takes the amount
+// away. Esc does nothing.
 class AdditionalPaymentsDialog : public WhatIfDialog {
     Q_OBJECT
 public:

@@ -118,6 +118,14 @@ TEST_F(PrintCli, balloon_payment_ends_the_printed_schedule)
     EXPECT_TRUE(hasLine(printed, "End of Amortization"));
 }
 
+// The balance chart's page: its title, the loan's lines, the years along the
+// bottom and the legend.
+constexpr const char* PrintedChartLines[] = {
+    "\\[ BALANCE CHART \\]",
+    "Mortgage Amount:\\s+\\$ 100000\\.00\\s+Payments:\\s+360\\s+Payment Amount:\\s+\\$ 896\\.11",
+    "Interest Rate:\\s+10\\.25%\\s+Total Interest Paid:\\s+\\$ 222591\\.05\\s+Last Payment:\\s+December 2021",
+    "1992 1994 .* 2021", "Balance\\s+Principal\\s+Interest"};
+
 struct TableCase {
     const char* option;
     const char* title;
@@ -146,7 +154,8 @@ TEST_P(PrintCliTable, table_prints_on_one_page)
 
 INSTANTIATE_TEST_SUITE_P(Tables, PrintCliTable,
                          testing::Values(TableCase{"payment", "Payment Table", PrintedPaymentTableLines},
-                                         TableCase{"mortgage", "Mortgage Table", PrintedMortgageTableLines}),
+                                         TableCase{"mortgage", "Mortgage Table", PrintedMortgageTableLines},
+                                         TableCase{"chart", "Balance Chart", PrintedChartLines}),
                          [](const testing::TestParamInfo<TableCase>& info) {
                              return std::string(info.param.option);
                          });

@@ -101,7 +101,8 @@ private slots:
                               "-", "E&xit 1350"}));
         QCOMPARE(describe(menuTitled(bar, "&View")),
                  QStringList({"Payment &Table 3050", "&Mortgage Table 3100", "&Schedule 3150",
-                              "&PC Status... 3200", "-", "Tool &Bar 3250", "Status Ba&r 3300"}));
+                              "Balance &Chart 3175", "&PC Status... 3200", "-", "Tool &Bar 3250",
+                              "Status Ba&r 3300"}));
         QCOMPARE(describe(menuTitled(bar, "&Options")),
                  QStringList({"&Parameters... 4050", "&Interest Type... 4100",
                               QString::fromUtf8("&Windows Calculator\u00a9 4150")}));
@@ -135,10 +136,11 @@ private slots:
         for (const CommandRow& command : recording)
             if (command.button.controlId != 0)
                 QTest::mouseClick(frame->toolBar()->button(command.button.controlId), Qt::LeftButton);
-        QCOMPARE(ran, QList<int>({Command::Open, Command::SaveAs, Command::PrintSetup, Command::Export,
-                                  Command::Edit, Command::PaymentTable, Command::MortgageTable,
-                                  Command::Schedule, Command::PcStatus, Command::Parameters,
-                                  Command::InterestType, Command::Calculator, Command::HelpIndex}));
+        QCOMPARE(ran,
+                 QList<int>({Command::Open, Command::SaveAs, Command::PrintSetup, Command::Export,
+                             Command::Edit, Command::PaymentTable, Command::MortgageTable, Command::Schedule,
+                             Command::BalanceChart, Command::PcStatus, Command::Parameters,
+                             Command::InterestType, Command::Calculator, Command::HelpIndex}));
     }
 
     void tool_bar_buttons_stand_where_the_table_puts_them_in_their_five_groups()
@@ -153,7 +155,7 @@ private slots:
             QCOMPARE(button->geometry(), units.rect(command.button.x, 2, 12, 12));
             xs << command.button.x;
         }
-        QCOMPARE(xs, QList<int>({97, 112, 127, 142, 168, 193, 208, 223, 238, 264, 279, 294, 320}));
+        QCOMPARE(xs, QList<int>({97, 112, 127, 142, 168, 193, 208, 223, 238, 253, 279, 294, 309, 335}));
     }
 
     void tool_bar_help_button_opens_the_index()

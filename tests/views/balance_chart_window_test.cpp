@@ -1,0 +1,587 @@
+// The balance chart window as a user meets it: opened from the menu and the
+// tool bar, one at a time, its hint, topic and close question, its drawing
+// following the loan and the Additional Payments dialog, its PRINT button,
+// its accessible texts, and one drawing with quorvant-cli's pictures and
+// printout.
+#include "desktop/controls.h"
+#include "desktop/help_engine.h"
+#include "filedialogs/file_dialog.h"
+#include "formats/parameter_file.h"
+#include "layouts/balance_chart.h"
+#include "model/session.h"
+#include "model/string_table.h"
+#include "model/what_if.h"
+#include "printing/abort_dialog.h"
+#include "printing/chart_picture.h"
+#include "printing/print_job.h"
+#include "printing/print_job_test_support.h"
+#include "shell/command_table.h"
+#include "shell/frame_window.h"
+#include "shell/ribbon_bar.h"
+#include "support/window_test.h"
+#include "views/balance_chart_window.h"
+#include "views/schedule_what_if.h"
+#include "views/schedule_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorvant {
+
+namespace {
+
+const QString ChartTitle = QStringLiteral("Balance Chart");
+constexpr int ChartButton = 322; // the tool bar's
+
+QString dataFile(const QString& name)
+{
+    return qEnvironmentVariable("QUORVANT_TEST_DATA") + u'/' + name;
+}
+
+void loadLoan(Session& session, const QString& name)
+{
+    QFile file(dataFile(name));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+    readParameters(file.readAll().toStdString(), session.loan);
+}
+
+// The image with the PRINT button's place left white, for comparing a
+// window's paint with a picture drawn without the button.
+QImage withoutButton(QImage image, const QRect& button)
+{
+    image = image.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(button, Qt::white);
+    return image;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Runs quorvant-cli with `arguments` in `folder`; its exit code.
+int runCli(const QString& folder, const QStringList& arguments, QByteArray* err = nullptr)
+{
+    QProcess cli;
+    cli.setWorkingDirectory(folder);
+    cli.start(QStringLiteral(QUORVANT_CLI), arguments);
+    if (!cli.waitForFinished(60000))
+        return -1;
+    if (err)
+        *err = cli.readAllStandardError();
+    return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+}
+
+// The first page of a PDF as pixels, through poppler's pdftoppm.
+QImage pageImage(const QString& pdf)
+{
+    const QString prefix = pdf + QStringLiteral("-page");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                       prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The points of the longest polyline an SVG strokes in `stroke`.
+std::vector<QPoint> longestPolyline(const QByteArray& svg, const QString& stroke)
+{
+    std::vector<QPoint> longest;
+    const QString text = QString::fromUtf8(svg);
+    const QRegularExpression group(QStringLiteral("<g [^>]*stroke=\"%1\"[^>]*>(.*?)</g>").arg(stroke),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression polyline(QStringLiteral("<polyline [^>]*points=\"([^\"]*)\""));
+    for (auto groups = group.globalMatch(text); groups.hasNext();) {
+        for (auto lines = polyline.globalMatch(groups.next().captured(1)); lines.hasNext();) {
+            std::vector<QPoint> points;
+            for (const QString& pair : lines.next().captured(1).split(u' ', Qt::SkipEmptyParts)) {
+                const QStringList xy = pair.split(u',');
+                points.emplace_back(qRound(xy.value(0).toDouble()), qRound(xy.value(1).toDouble()));
+            }
+            if (points.size() > longest.size())
+                longest = std::move(points);
+        }
+    }
+    return longest;
+}
+
+} // namespace
+
+class BalanceChartWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menu_and_tool_bar_open_one_chart_at_the_top_left_data();
+    void menu_and_tool_bar_open_one_chart_at_the_top_left();
+    void f1_opens_the_chart_topic_and_close_asks_first();
+    void the_drawing_is_the_picture_of_the_window_size_and_scales_with_it();
+    void repaints_with_the_loan_after_edit_variables_ok_and_after_open();
+    void draws_on_its_own_chart_never_on_the_schedule_table();
+    void larger_payment_line_shows_while_additional_payments_holds_an_amount();
+    void accessible_name_and_description_give_the_figures_data();
+    void accessible_name_and_description_give_the_figures();
+    void print_button_prints_the_chart_page();
+    void print_refusals_are_shown_and_print_nothing_data();
+    void print_refusals_are_shown_and_print_nothing();
+    void window_printout_and_pictures_are_one_drawing();
+
+private:
+    BalanceChartWindow* openChart();
+    QImage shown(BalanceChartWindow* window) const;
+    QImage picture(BalanceChartWindow* window, std::optional<double> additional = std::nullopt);
+    ChartDescription describe(std::optional<double> additional = std::nullopt);
+    QList<QMdiSubWindow*> charts() const;
+
+    testing::WindowTest m_env;
+    std::unique_ptr<FrameWindow> m_frame;
+};
+
+void BalanceChartWindowTest::init()
+{
+    m_env.init();
+    testing::installFakePrinters(m_env.printing().printers());
+    m_frame = m_env.makeFrame();
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+}
+
+void BalanceChartWindowTest::cleanup()
+{
+    if (m_frame)
+        m_frame->closeAllChildren();
+    m_frame.reset();
+    m_env.cleanup();
+}
+
+BalanceChartWindow* BalanceChartWindowTest::openChart()
+{
+    m_frame->onCommand(Command::BalanceChart);
+    return m_frame->childOfType<BalanceChartWindow>();
+}
+
+QList<QMdiSubWindow*> BalanceChartWindowTest::charts() const
+{
+    QList<QMdiSubWindow*> found;
+    for (QMdiSubWindow* window : m_frame->mdiArea()->subWindowList())
+        if (qobject_cast<BalanceChartWindow*>(window->widget()))
+            found.append(window);
+    return found;
+}
+
+QImage BalanceChartWindowTest::shown(BalanceChartWindow* window) const
+{
+    return withoutButton(window->grab().toImage(), window->printButton()->geometry());
+}
+
+QImage BalanceChartWindowTest::picture(BalanceChartWindow* window, std::optional<double> additional)
+{
+    const auto chart = std::make_unique<BalanceChart>();
+    chart->compute(m_env.session().loan, additional);
+    QByteArray png;
+    if (!renderChartPicture(*chart, PictureFormat::Png, window->size(), png))
+        return {};
+    return withoutButton(QImage::fromData(png, "PNG"), window->printButton()->geometry());
+}
+
+ChartDescription BalanceChartWindowTest::describe(std::optional<double> additional)
+{
+    const auto chart = std::make_unique<BalanceChart>();
+    chart->compute(m_env.session().loan, additional);
+    return DescribeBalanceChart(*chart);
+}
+
+void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left_data()
+{
+    QTest::addColumn<bool>("fromToolBar");
+    QTest::newRow("View, Balance Chart") << false;
+    QTest::newRow("the tool bar's chart button") << true;
+}
+
+void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left()
+{
+    QFETCH(bool, fromToolBar);
+    const auto command = [&] {
+        if (fromToolBar)
+            QTest::mouseClick(m_frame->toolBar()->button(ChartButton), Qt::LeftButton);
+        else
+            m_frame->action(Command::BalanceChart)->trigger();
+    };
+    command();
+    QCOMPARE(charts().size(), 1);
+    QMdiSubWindow* sub = charts().front();
+    auto* window = qobject_cast<BalanceChartWindow*>(sub->widget());
+    QCOMPARE(window->windowTitle(), ChartTitle);
+    QCOMPARE(sub->pos(), QPoint(0, 0));
+    QCOMPARE(sub->size(), QSize(560, 360));
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BalanceChartHint));
+    QAbstractButton* print = window->printButton();
+    QCOMPARE(print->objectName(), QStringLiteral("button307"));
+    QCOMPARE(print->text(), QStringLiteral("PRINT"));
+    QCOMPARE(print->size(), QSize(12, 12));
+    QCOMPARE(print->y(), 10);
+    QCOMPARE(window->width() - print->geometry().right() - 1, 8);
+
+    // Minimised, then behind another window: the command brings the one back.
+    sub->showMinimized();
+    command();
+    QVERIFY(!sub->isMinimized());
+    m_frame->onCommand(Command::PaymentTable);
+    QVERIFY(m_frame->mdiArea()->activeSubWindow() != sub);
+    command();
+    QCOMPARE(m_frame->mdiArea()->activeSubWindow(), sub);
+    QCOMPARE(charts().size(), 1);
+}
+
+void BalanceChartWindowTest::f1_opens_the_chart_topic_and_close_asks_first()
+{
+    QPointer<BalanceChartWindow> window = openChart();
+    QVERIFY(window);
+    window->setFocus();
+    QTest::keyClick(window, Qt::Key_F1);
+    QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("22000"));
+
+    m_env.expectBox(QStringLiteral("OK to close window?"), IDCANCEL);
+    QVERIFY(!window->parentWidget()->close());
+    QVERIFY(window);
+    QCOMPARE(m_env.boxes().last().caption, ChartTitle);
+    QCOMPARE(m_env.boxes().last().flags, static_cast<int>(MB_OKCANCEL | MB_ICONQUESTION));
+    m_env.expectBox(QStringLiteral("OK to close window?"), IDOK);
+    QVERIFY(window->parentWidget()->close());
+    QTRY_VERIFY(!window);
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
+    QVERIFY(openChart());
+}
+
+void BalanceChartWindowTest::the_drawing_is_the_picture_of_the_window_size_and_scales_with_it()
+{
+    loadLoan(m_env.session(), QStringLiteral("balloon.qrv"));
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    const QImage small = shown(window);
+    QCOMPARE(small, picture(window));
+
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    sub->resize(900, 600);
+    QTRY_COMPARE(window->printButton()->geometry().right(), window->width() - 9);
+    const QImage large = shown(window);
+    QVERIFY(large.size() != small.size());
+    QCOMPARE(large, picture(window));
+}
+
+void BalanceChartWindowTest::repaints_with_the_loan_after_edit_variables_ok_and_after_open()
+{
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    QCOMPARE(window->accessibleDescription(), QString::fromStdString(describe().description));
+
+    // The frame repaints the chart when the dialog's OK changed the loan: the
+    // chart computes only when it paints, so its texts tell that it did.
+    m_frame->onCommand(Command::Edit);
+    QWidget* edit = m_frame->dialogInSlot(DialogSlot::Edit);
+    QVERIFY(edit);
+    auto* amount = edit->findChild<QLineEdit*>(QStringLiteral("field420"));
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("250000"));
+    QTest::mouseClick(edit->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    QCOMPARE(m_env.session().loan.AmountText, std::string("250000"));
+    const QString edited = QString::fromStdString(describe().description);
+    QVERIFY(edited.contains(QStringLiteral("Payment $ 2240.26")));
+    QTRY_COMPARE(window->accessibleDescription(), edited);
+    QCOMPARE(shown(window), picture(window));
+
+    QFile file(m_env.workFolder() + QStringLiteral("/house.qrv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Quorvant]\r\nAmount=80000.00\r\nIntrate=6.5\r\nYears=15\r\n");
+    file.close();
+    m_env.session().ParametersChanged = false; // no question before the Open
+    m_frame->onCommand(Command::Open);
+    auto* open = qobject_cast<OpenFileDialog*>(m_frame->dialogInSlot(DialogSlot::Open));
+    QVERIFY(open);
+    QTest::keyClicks(open->nameField(), QStringLiteral("house"));
+    QTest::keyClick(open->nameField(), Qt::Key_Return);
+    QCOMPARE(m_env.session().loan.AmountText, std::string("80000.00"));
+    const QString opened = QString::fromStdString(describe().description);
+    QVERIFY(opened.contains(QStringLiteral("180 payments")));
+    QTRY_COMPARE(window->accessibleDescription(), opened);
+    QCOMPARE(shown(window), picture(window));
+}
+
+void BalanceChartWindowTest::draws_on_its_own_chart_never_on_the_schedule_table()
+{
+    // The table as a larger-payment question left it, which the schedule
+    // windows' dialogs go on answering from.
+    Session& session = m_env.session();
+    QVERIFY(PrepareAndCompute(session.loan, session.table));
+    LargerPaymentWhatIf(session.loan, session.table, 100.0);
+    const ScheduleTable table = session.table;
+    const LoanRecord loan = session.loan;
+
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    window->grab();
+    testing::answerPdfFileName(m_env.printing().printers(),
+                               m_env.workFolder() + QStringLiteral("/chart.pdf"));
+    QTest::mouseClick(window->printButton(), Qt::LeftButton);
+    for (int k = 0; k <= loan.PaymentCount; ++k) {
+        QCOMPARE(session.table[k].Balance, table[k].Balance);
+        QCOMPARE(session.table[k].Interest, table[k].Interest);
+    }
+    QCOMPARE(session.loan.LargerPayment, loan.LargerPayment);
+    QCOMPARE(session.loan.TotalInterest, loan.TotalInterest);
+}
+
+void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments_holds_an_amount()
+{
+    m_frame->onCommand(Command::Schedule);
+    auto* schedule = qobject_cast<ScheduleWindow*>(m_frame->activeChild());
+    QVERIFY(schedule);
+    QPushButton* larger = schedule->form()->largerPaymentsButton();
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    // Side by side, as a user arranges them to watch the chart while typing.
+    m_frame->onCommand(Command::Tile);
+    const QImage plain = shown(window);
+
+    struct Seen {
+        std::optional<double> additional;
+        QString description;
+        QImage image;
+    };
+    std::vector<Seen> seen;
+    PaintCounter counter;
+    window->installEventFilter(&counter);
+    const auto record = [&] {
+        seen.push_back({window->additional(), window->accessibleDescription(), shown(window)});
+        counter.paints = 0;
+    };
+    // What the window shows once it has repainted by itself.
+    const auto look = [&] {
+        QTRY_VERIFY(counter.paints > 0);
+        record();
+    };
+    bool ran = false;
+    QTimer::singleShot(0, larger, [&] {
+        auto* dialog = qobject_cast<AdditionalPaymentsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ran = true;
+        record(); // nothing typed yet
+        QTest::keyClicks(dialog->amountField(), QStringLiteral("100"));
+        look();
+        dialog->amountField()->clear();
+        look();
+        QTest::keyClicks(dialog->amountField(), QStringLiteral("250.50"));
+        look();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(larger, Qt::LeftButton);
+    QVERIFY(ran);
+    QCOMPARE(seen.size(), std::size_t{4});
+
+    QVERIFY(!seen[0].additional);
+    QCOMPARE(seen[0].image, plain);
+    QCOMPARE(seen[1].additional.value_or(0.0), 100.0);
+    QCOMPARE(seen[1].description, QString::fromStdString(describe(100.0).description));
+    QVERIFY(seen[1].description.contains(QStringLiteral("At $ 996.11 a payment")));
+    QCOMPARE(seen[1].image, picture(window, 100.0));
+    QVERIFY(seen[1].image != plain);
+    QVERIFY(!seen[2].additional); // a blank field holds no amount
+    QCOMPARE(seen[2].image, plain);
+    QCOMPARE(seen[3].additional.value_or(0.0), 250.5);
+    QCOMPARE(seen[3].image, picture(window, 250.5));
+
+    // OK took the line away.
+    QVERIFY(!window->additional());
+    QCOMPARE(window->accessibleDescription(), QString::fromStdString(describe().description));
+    QCOMPARE(shown(window), plain);
+}
+
+void BalanceChartWindowTest::accessible_name_and_description_give_the_figures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("default loan") << QStringLiteral("default.qrv")
+                                  << QStringLiteral("Balance chart of $ 100000.00 at 10.25%")
+                                  << QStringLiteral(
+                                         "Payment $ 896.11, 360 payments. Total interest $ 222591.05; "
+                                         "last payment December 2021.");
+    QTest::newRow("a balloon ends it")
+        << QStringLiteral("balloon.qrv") << QStringLiteral("Balance chart of $ 100000.00 at 10.25%")
+        << QStringLiteral("Payment $ 896.11, 360 payments. Total interest $ "
+                          "98818.30; last payment December 2001.");
+    QTest::newRow("a loan refused") << QStringLiteral("zero-rate.qrv") << QStringLiteral("Balance chart")
+                                    << QStringLiteral("The interest rate is 0");
+}
+
+void BalanceChartWindowTest::accessible_name_and_description_give_the_figures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    loadLoan(m_env.session(), file);
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    QCOMPARE(window->accessibleName(), name);
+    QVERIFY2(window->accessibleDescription().startsWith(description),
+             qPrintable(window->accessibleDescription()));
+}
+
+void BalanceChartWindowTest::print_button_prints_the_chart_page()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext and pdfinfo (poppler-utils) are needed to read the printout back");
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    const QString fileName = m_env.workFolder() + QStringLiteral("/chart.pdf");
+    QStringList asked;
+    testing::answerPdfFileName(m_env.printing().printers(), fileName, &asked);
+    QString abortLine;
+    bool disabledWhilePrinting = false;
+    QTimer::singleShot(0, window, [&] {
+        disabledWhilePrinting = !window->isEnabled() && !m_frame->isEnabled();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* abort = qobject_cast<AbortDialog*>(top); abort && abort->isVisible())
+                abortLine = abort->textLine()->text();
+    });
+    QTest::mouseClick(window->printButton(), Qt::LeftButton);
+
+    QCOMPARE(asked, QStringList{ChartTitle});
+    QCOMPARE(abortLine, ChartTitle);
+    QVERIFY(disabledWhilePrinting);
+    QVERIFY(window->isEnabled());
+    QVERIFY(m_frame->isEnabled());
+    QVERIFY(m_env.boxes().isEmpty());
+    QCOMPARE(testing::pdfInfo(fileName, QStringLiteral("Title")), ChartTitle);
+    QCOMPARE(testing::pdfInfo(fileName, QStringLiteral("Pages")), QStringLiteral("1"));
+    const QString text = testing::pdfText(fileName);
+    for (const char* line : {"[ BALANCE CHART ]", "Payment Amount: $ 896.11",
+                             "Last Payment:", "December 2021", "Balance", "Principal", "Interest"})
+        QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+}
+
+void BalanceChartWindowTest::print_refusals_are_shown_and_print_nothing_data()
+{
+    QTest::addColumn<bool>("printerGone");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the chosen printer is gone") << true << QStringLiteral("Can not print balance chart");
+    QTest::newRow("a loan refused") << false << QStringLiteral("The interest rate is 0");
+}
+
+void BalanceChartWindowTest::print_refusals_are_shown_and_print_nothing()
+{
+    QFETCH(bool, printerGone);
+    QFETCH(QString, message);
+    const QString fileName = m_env.workFolder() + QStringLiteral("/chart.pdf");
+    testing::answerPdfFileName(m_env.printing().printers(), fileName);
+    if (printerGone) {
+        const QString name = QStringLiteral("Office");
+        const QString driver = QStringLiteral("Generic");
+        const QString port = QStringLiteral("socket://192.0.2.7");
+        auto printers = testing::installFakePrinters(m_env.printing().printers(), {{name, driver, {port}}});
+        m_env.printing().printers().selectPrinter({name, driver, port});
+        printers->printers.clear();
+    } else {
+        loadLoan(m_env.session(), QStringLiteral("zero-rate.qrv"));
+    }
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    m_env.expectBox(message);
+    QTest::mouseClick(window->printButton(), Qt::LeftButton);
+    QCOMPARE(m_env.boxes().size(), 1);
+    QVERIFY(m_env.boxes().front().text.startsWith(message));
+    QCOMPARE(m_env.boxes().front().caption, QStringLiteral("PRINT"));
+    QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
+    QVERIFY(!QFile::exists(fileName));
+    QVERIFY(window->isEnabled());
+}
+
+void BalanceChartWindowTest::window_printout_and_pictures_are_one_drawing()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QFAIL("pdftoppm (poppler-utils) is needed to see the printouts");
+    // A balloon: the line's step down is part of the drawing.
+    loadLoan(m_env.session(), QStringLiteral("balloon.qrv"));
+    const QString loan = dataFile(QStringLiteral("balloon.qrv"));
+    const QString folder = m_env.workFolder();
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    const QImage painted = shown(window);
+    const QString size = QStringLiteral("%1x%2").arg(window->width()).arg(window->height());
+
+    QByteArray err;
+    QCOMPARE(
+        runCli(folder,
+               {QStringLiteral("chart"), loan, QStringLiteral("chart.png"), QStringLiteral("--size"), size},
+               &err),
+        0);
+    QVERIFY2(err.isEmpty(), err.constData());
+    QCOMPARE(withoutButton(QImage(folder + QStringLiteral("/chart.png")), window->printButton()->geometry()),
+             painted);
+
+    // The SVG strokes the balance line through the very pixels the window
+    // painted it on: the dark blue of the line, two pixels wide.
+    QCOMPARE(runCli(folder, {QStringLiteral("chart"), loan, QStringLiteral("chart.svg"),
+                             QStringLiteral("--size"), size}),
+             0);
+    QFile svg(folder + QStringLiteral("/chart.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const std::vector<QPoint> line = longestPolyline(svg.readAll(), QStringLiteral("#0000a0"));
+    QVERIFY2(line.size() > 100, qPrintable(QString::number(line.size())));
+    const QColor balance(0, 0, 160);
+    for (const QPoint& point : line) {
+        bool onLine = false;
+        for (int dx = -1; dx <= 0 && !onLine; ++dx)
+            for (int dy = -1; dy <= 0 && !onLine; ++dy)
+                onLine = painted.pixelColor(point + QPoint(dx, dy)) == balance;
+        QVERIFY2(onLine, qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+    }
+
+    // The window's PRINT and quorvant-cli print the same page.
+    const QString printed = folder + QStringLiteral("/window.pdf");
+    testing::answerPdfFileName(m_env.printing().printers(), printed);
+    QTest::mouseClick(window->printButton(), Qt::LeftButton);
+    QCOMPARE(runCli(folder, {QStringLiteral("print"), loan, QStringLiteral("cli.pdf"),
+                             QStringLiteral("--table"), QStringLiteral("chart")}),
+             0);
+    const QImage windowPage = pageImage(printed);
+    QVERIFY(!windowPage.isNull());
+    QCOMPARE(pageImage(folder + QStringLiteral("/cli.pdf")), windowPage);
+}
+
+} // namespace quorvant
+
+QTEST_MAIN(quorvant::BalanceChartWindowTest)
+#include "balance_chart_window_test.moc"
