@@ -1,0 +1,144 @@
+// quorvant-cli at the file boundary, run as a process: every LOAN and OUT
+// that is not a plain file is refused at once with its name and the cause,
+// and nothing that was there is changed.
+#include "cli/cli_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace quorvant::testing_support {
+namespace {
+
+struct Attack {
+    const char* name;
+    // Makes the thing in the folder and gives the argument that names it.
+    std::function<std::string(TemporaryFolder&)> make;
+    const char* cause;
+    bool needsRoot = false;
+};
+
+void PrintTo(const Attack& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+const Attack Attacks[] = {
+    {"fifo", [](TemporaryFolder& f) { return makeFifo(f, "pipe"); }, "not a regular file"},
+    {"socket", [](TemporaryFolder& f) { return makeSocket(f, "socket"); }, "not a regular file"},
+    {"folder", [](TemporaryFolder& f) { return f.file(""); }, "not a regular file"},
+    {"link_to_a_fifo", [](TemporaryFolder& f) { return makeLink(f, "link", makeFifo(f, "pipe")); },
+     "not a regular file"},
+    {"character_device",
+     [](TemporaryFolder& f) {
+         const std::string path = f.file("zero");
+         if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+             ADD_FAILURE() << "cannot make a device at " << path;
+         return path;
+     },
+     "not a regular file", true},
+};
+
+// Runs quorvant-cli with a time limit, so that a wait on a FIFO shows as a
+// failure (124) instead of hanging the tests.
+class FileAttack : public CliTest, public testing::WithParamInterface<Attack> {
+protected:
+    ProcessResult runLimited(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), {"timeout", "20", QUORVANT_CLI});
+        return runProgram(m_folder, std::move(arguments));
+    }
+    void SetUp() override
+    {
+        if (GetParam().needsRoot && !runningAsRoot())
+            GTEST_SKIP() << "making a device node needs root";
+    }
+};
+
+TEST_P(FileAttack, as_loan_is_refused_at_once_with_its_name_and_cause)
+{
+    const std::string loan = GetParam().make(m_folder);
+    const std::string before = folderSnapshot(m_folder.path());
+    const ProcessResult result = runLimited({"summary", loan});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_EQ(result.err, "quorvant-cli: cannot read " + loan + ": " + GetParam().cause + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(folderSnapshot(m_folder.path()), before);
+}
+
+TEST_P(FileAttack, as_output_is_refused_and_left_as_it_was)
+{
+    for (const char* command : {"export", "print"}) {
+        TemporaryFolder folder;
+        const std::string out = GetParam().make(folder);
+        const std::string before = folderSnapshot(folder.path());
+        const ProcessResult result = runLimited({command, dataFile("default.qrv"), out});
+        EXPECT_EQ(result.exitCode, 1) << command << ": " << result.err;
+        const std::string cause = std::string(GetParam().name) == "folder" ? "is a folder" : GetParam().cause;
+        EXPECT_EQ(result.err, "quorvant-cli: Unable to Write " + out + ": " + cause + "\n") << command;
+        EXPECT_EQ(folderSnapshot(folder.path()), before) << command;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, FileAttack, testing::ValuesIn(Attacks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, a_loan_larger_than_one_mebibyte_is_refused_without_reading_it)
+{
+    const std::string sparse = m_folder.file("sparse.qrv");
+    const int fd = open(sparse.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, off_t{2} * 1024 * 1024 * 1024), 0);
+    close(fd);
+    const ProcessResult result = run({"summary", sparse});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "quorvant-cli: cannot read " + sparse + ": larger than 1 MiB\n");
+}
+
+TEST_F(CliTest, a_name_ending_in_a_slash_is_refused_as_a_folder)
+{
+    const std::string out = m_folder.file("nothing-here/");
+    const ProcessResult result = run({"export", dataFile("default.qrv"), out});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "quorvant-cli: Unable to Write " + out + ": is a folder\n");
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{});
+}
+
+TEST_F(CliTest, a_file_size_limit_is_a_write_error_and_the_old_file_stays)
+{
+    const std::string out = m_folder.file("out.wkt");
+    writeBytes(out, "old bytes");
+    const ProcessResult result =
+        runProgram(m_folder, {QUORVANT_CLI, "export", dataFile("default.qrv"), out}, {}, 4096);
+    EXPECT_EQ(result.exitCode, 1) << "not killed by SIGXFSZ";
+    EXPECT_EQ(result.err, "quorvant-cli: Unable to Write " + out + ": File too large\n");
+    EXPECT_EQ(readBytes(out), "old bytes");
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"out.wkt"});
+}
+
+TEST_F(CliTest, a_rewritten_file_loses_its_setuid_and_setgid_bits)
+{
+    const std::string out = m_folder.file("out.wkt");
+    writeBytes(out, "old bytes");
+    ASSERT_EQ(chmod(out.c_str(), 06755), 0);
+    const ProcessResult result = run({"export", dataFile("default.qrv"), out});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(permissionBits(out), 0755u);
+}
+
+TEST_F(CliTest, print_keeps_a_name_that_is_not_utf8_byte_for_byte)
+{
+    const std::string out = m_folder.file("loan-\xff\xfe.pdf");
+    const ProcessResult result = run({"print", dataFile("default.qrv"), out});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"loan-\xff\xfe.pdf"});
+}
+
+} // namespace
+} // namespace quorvant::testing_support
