@@ -3,8 +3,8 @@
 #include "desktop/control_ids.h"
 #include "desktop/help_context.h"
 #include "desktop/pictures.h"
-#include "formats/parameter_file.h"
 #include "desktop/spin_control.h"
+#include "formats/parameter_file.h"
 
 #include <QApplication>
 #include <QDialog>

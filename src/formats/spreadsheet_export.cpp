@@ -1,7 +1,7 @@
 #include "formats/spreadsheet_export.h"
 
-#include "platform/safe_write.h"
 #include "model/format.h"
+#include "platform/safe_write.h"
 
 namespace quorvant {
 namespace {

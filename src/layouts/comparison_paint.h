@@ -3,8 +3,8 @@
 // The widgets begin painting on a cleared area and call these.
 #pragma once
 
-#include "model/loan_record.h"
 #include "layouts/drawing_surface.h"
+#include "model/loan_record.h"
 
 namespace quorvant {
 

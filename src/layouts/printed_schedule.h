@@ -5,10 +5,10 @@
 // the column header.
 #pragma once
 
+#include "layouts/drawing_surface.h"
 #include "model/loan_record.h"
 #include "model/outcome.h"
 #include "model/schedule.h"
-#include "layouts/drawing_surface.h"
 
 namespace quorvant {
 

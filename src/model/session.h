@@ -34,8 +34,6 @@ struct Session {
 
     // Sets CurrentFileName and resolves it against the current directory.
     void setCurrentFileName(std::string name);
-
 };
-
 
 } // namespace quorvant

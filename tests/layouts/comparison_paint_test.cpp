@@ -1,9 +1,9 @@
 #include "layouts/comparison_paint.h"
 
-#include "model/format.h"
-#include "model/what_if.h"
 #include "layouts/printed_tables.h"
 #include "layouts/recording_surface.h"
+#include "model/format.h"
+#include "model/what_if.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "support/file_test_support.h"
 #include "platform/settings_location.h"
+#include "support/file_test_support.h"
 
 #include <gtest/gtest.h>
 
