@@ -35,6 +35,8 @@ constexpr std::string_view BalloonLabel = "Balloon Payment:";
 constexpr int WindowMargin = 5;
 constexpr int WindowFirstLine = 10;
 constexpr int WindowLineStep = 15;
+// Room the window's PRINT button takes at the right of the figures.
+constexpr int WindowPrintButtonRoom = 24;
 
 // Pen widths and small distances grow with the device: one pixel on a screen.
 int unitOf(const DrawingSurface& surface)
@@ -451,6 +453,34 @@ ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const F
     return frame;
 }
 
+// The figures in rows of as many columns as fit `width` beside the PRINT
+// button, read row by row as the wide window shows them; at least one a row.
+FigureRows foldedToFit(const DrawingSurface& surface, FigureRows rows, int width)
+{
+    std::size_t columns = 0;
+    for (const auto& row : rows)
+        columns = std::max(columns, row.size());
+    for (; columns > 1; --columns) {
+        FigureRows folded;
+        for (const auto& row : rows)
+            for (std::size_t start = 0; start < row.size(); start += columns)
+                folded.emplace_back(row.begin() + static_cast<std::ptrdiff_t>(start),
+                                    row.begin() +
+                                        static_cast<std::ptrdiff_t>(std::min(row.size(), start + columns)));
+        const std::vector<int> stops = figureStops(surface, folded, WindowMargin);
+        int right = 0;
+        for (const auto& row : folded)
+            right = std::max(right, stops[2 * row.size() - 1] + surface.textWidth(row.back().value));
+        if (right <= width - WindowPrintButtonRoom)
+            return folded;
+    }
+    FigureRows single;
+    for (const auto& row : rows)
+        for (const Figure& figure : row)
+            single.push_back({figure});
+    return single;
+}
+
 void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int width, int height)
 {
     surface.setTransparentBackground();
@@ -458,7 +488,7 @@ void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int w
     if (!surface.selectFont(font))
         return;
 
-    const FigureRows rows = figureRows(chart);
+    const FigureRows rows = foldedToFit(surface, figureRows(chart), width);
     const std::vector<int> stops = figureStops(surface, rows, WindowMargin);
     int y = WindowFirstLine;
     for (const auto& row : rows) {

@@ -375,6 +375,38 @@ TEST(BalanceChartWindow, shows_the_loans_figures_above_the_chart_and_the_legend_
     }
 }
 
+TEST(BalanceChartWindow, a_narrow_window_folds_the_figures_into_more_rows_beside_the_print_button)
+{
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(LoanRecord{}).ok());
+    for (const int width : {560, 420, 300, 180}) {
+        RecordingSurface surface(screen());
+        PaintBalanceChart(surface, chart, width, 360);
+        std::map<std::string, RecordedCall> texts;
+        for (const RecordedCall& call : surface.callsOf(Kind::Text))
+            texts.emplace(call.text, call);
+        for (const char* value :
+             {"$ 100000.00", "360", "$ 896.11", "10.25%", "$ 222591.05", "December 2021"}) {
+            ASSERT_TRUE(texts.count(value)) << width << " " << value;
+            EXPECT_LE(texts[value].x + surface.textWidth(value), width - 24) << width << " " << value;
+        }
+        EXPECT_EQ(texts["Mortgage Amount:"].y, 10) << width;
+        // No figure runs into the next one on its line.
+        std::vector<RecordedCall> figures;
+        for (const RecordedCall& call : surface.callsOf(Kind::Text))
+            if (call.y < texts["Balance"].y - 30)
+                figures.push_back(call);
+        for (const RecordedCall& a : figures) {
+            for (const RecordedCall& b : figures) {
+                if (&a != &b && a.y == b.y && a.x < b.x) {
+                    EXPECT_LE(a.x + surface.textWidth(a.text), b.x)
+                        << width << " " << a.text << " / " << b.text;
+                }
+            }
+        }
+    }
+}
+
 TEST(BalanceChartWindow, names_a_balloon_payment_among_the_figures)
 {
     LoanRecord loan;
