@@ -1,6 +1,7 @@
 #include "printing/system_paper.h"
 
-#include <QFile>
+#include "platform/file_bytes.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -93,10 +94,10 @@ std::optional<QPageSize> libpaperPaper()
     if (const QByteArray name = qgetenv("PAPERSIZE"); !name.isEmpty())
         return pageSizeNamed(QString::fromLatin1(name));
     const QByteArray named = qgetenv("PAPERCONF");
-    QFile file(named.isEmpty() ? QStringLiteral("/etc/papersize") : QFile::decodeName(named));
-    if (!file.open(QIODevice::ReadOnly))
+    std::string bytes;
+    if (!readWholeFile(named.isEmpty() ? std::string("/etc/papersize") : named.toStdString(), bytes))
         return std::nullopt;
-    for (const QByteArray& line : file.read(4096).split('\n')) {
+    for (const QByteArray& line : QByteArray::fromStdString(bytes).split('\n')) {
         const QByteArray word = line.trimmed();
         if (!word.isEmpty() && !word.startsWith('#'))
             return pageSizeNamed(QString::fromLatin1(word));

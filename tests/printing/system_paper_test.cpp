@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace quorvant;
 
@@ -121,6 +122,21 @@ private slots:
 
         QCOMPARE(systemDefaultPaper().id(), expected);
         QCOMPARE(systemPdfPageSetup().layout.pageSize().id(), expected);
+    }
+
+    // PAPERCONF comes from the environment; a FIFO there must not stall
+    // the print job that asks for the paper.
+    void a_paper_file_that_is_not_a_regular_file_says_nothing()
+    {
+        const QString fifo = folder(QStringLiteral("papersize-fifo"));
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        qputenv("PATH", "/nonexistent");
+        qputenv("LANG", "C");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_PAPER");
+        qunsetenv("PAPERSIZE");
+        qputenv("PAPERCONF", QFile::encodeName(fifo));
+        QCOMPARE(systemDefaultPaper().id(), QPageSize::Letter);
     }
 
     void lc_paper_and_lc_all_stand_before_lang_data()
