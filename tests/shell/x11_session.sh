@@ -1,12 +1,13 @@
 # Sourced by the tests that run the program on a real X server:
-# start_on_x11 PROGRAM starts a private Xvfb server and the program on it in
-# a temporary folder of its own ($work, with $work/config as the settings
-# folder and $work/runtime as the runtime folder, so that no other running
-# program is met), sets $pid, and removes both when the test ends;
-# window_titled and wait_for_window find the program's windows by a title
-# pattern.
+# start_x11_session starts a private Xvfb server and makes a temporary folder
+# of its own ($work, with $work/config as the settings folder and
+# $work/runtime as the runtime folder, so that no other running program is
+# met), and removes both when the test ends; start_program PROGRAM [ARG...]
+# starts the program on it in $work and sets $pid; start_on_x11 PROGRAM does
+# both. window_titled and wait_for_window find the program's windows by a
+# title pattern.
 
-start_on_x11() {
+start_x11_session() {
     work=$(mktemp -d)
     trap 'kill "${pid:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
     local display="" n
@@ -21,8 +22,16 @@ start_on_x11() {
     mkdir -m 700 "$work/runtime"
     export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
     unset QT_QPA_PLATFORM
-    (cd "$work" && exec "$1") >"$work/program.log" 2>&1 &
+}
+
+start_program() {
+    (cd "$work" && exec "$@") >"$work/program.log" 2>&1 &
     pid=$!
+}
+
+start_on_x11() {
+    start_x11_session
+    start_program "$1"
 }
 
 # The first window of the program whose title matches, or nothing.
