@@ -1,5 +1,6 @@
 #include "desktop/message_box.h"
 
+#include "formats/parameter_file.h"
 #include "model/session.h"
 
 #include <QAbstractButton>
@@ -126,8 +127,8 @@ void setMessageBoxHandler(MessageBoxHandler next)
 
 void showUnableToWrite(QWidget* owner, const QString& name)
 {
-    messageBox(owner, QStringLiteral("Unable to Write\n %1").arg(name), QString::fromUtf8(AppTitle),
-               MB_ICONSTOP | MB_OK);
+    messageBox(owner, QString::fromStdString(unableToWriteMessage(name.toStdString())),
+               QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
 }
 
 void beep()
