@@ -29,15 +29,6 @@ namespace {
 constexpr int EntryKindRole = Qt::UserRole;
 constexpr int EntryNameRole = Qt::UserRole + 1;
 
-QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, QRect area, QWidget* buddy)
-{
-    auto* label = new QLabel(text, parent);
-    placeAt(label, units, area.x(), area.y(), area.width(), area.height());
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
-}
-
 void addEntry(QListWidget* list, const DirectoryEntry& entry)
 {
     auto* item = new QListWidgetItem(QString::fromUtf8(DirectoryEntryText(entry)), list);
@@ -107,7 +98,7 @@ FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSetti
     placeAt(new Shade(Shade::GroupFrame, this), units, 3, 3, 148, 40); // 101
     m_nameField = new QLineEdit(this);
     m_nameField->setObjectName(QStringLiteral("field%1").arg(FileDialogControl::Name));
-    labelAt(this, units, fileLabel, {7, 6, 60, 9}, m_nameField);
+    dialogs::labelAt(this, units, fileLabel, 7, 6, 60, 9)->setBuddy(m_nameField);
     placeAt(m_nameField, units, 7, 16, 140, 12);
     m_nameField->setCompleter(new PathCompleter(m_nameField));
     m_pathLine = new QLabel(this);
@@ -120,9 +111,9 @@ FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSetti
     m_filesList->setObjectName(QStringLiteral("files%1").arg(FileDialogControl::Files));
     m_directories = new QListWidget(this);
     m_directories->setObjectName(QStringLiteral("directories%1").arg(FileDialogControl::Directories));
-    labelAt(this, units, tr("  &Path:"), {3, 31, 33, 9}, m_filesList);
-    labelAt(this, units, tr("F&iles"), {6, 51, 66, 9}, m_filesList);
-    labelAt(this, units, tr("&Directories"), {81, 51, 66, 9}, m_directories);
+    dialogs::labelAt(this, units, tr("  &Path:"), 3, 31, 33, 9)->setBuddy(m_filesList);
+    dialogs::labelAt(this, units, tr("F&iles"), 6, 51, 66, 9)->setBuddy(m_filesList);
+    dialogs::labelAt(this, units, tr("&Directories"), 81, 51, 66, 9)->setBuddy(m_directories);
     placeAt(m_filesList, units, 6, 61, 66, listHeight);
     placeAt(m_directories, units, 81, 61, 66, listHeight);
 
