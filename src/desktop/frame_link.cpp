@@ -50,6 +50,12 @@ void sendLargerPayment(QWidget* source, std::optional<double> additional)
     }
 }
 
+QWidget* frameClientOf(QWidget* frame)
+{
+    auto* client = frame->findChild<QWidget*>(QLatin1String(FrameClientName), Qt::FindDirectChildrenOnly);
+    return client ? client : frame;
+}
+
 void CenterDialog(QWidget* dialog, int offset, QWidget* owner)
 {
     if (!dialog)
@@ -57,9 +63,7 @@ void CenterDialog(QWidget* dialog, int offset, QWidget* owner)
     QWidget* frame = frameOf(owner ? owner : dialog->parentWidget());
     if (!frame)
         return;
-    const QWidget* client = frame;
-    if (auto* area = frame->findChild<QWidget*>(QLatin1String(FrameClientName), Qt::FindDirectChildrenOnly))
-        client = area;
+    const QWidget* client = frameClientOf(frame);
     const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
     const QSize size = dialog->frameGeometry().size();
     QPoint topLeft(centre.x() - size.width() / 2, centre.y() - size.height() / 2 + offset);

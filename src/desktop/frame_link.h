@@ -62,4 +62,7 @@ void CenterDialog(QWidget* dialog, int offset = 0, QWidget* owner = nullptr);
 // The name of the frame's client area, which dialogs are centred over.
 inline constexpr const char* FrameClientName = "frameClient";
 
+// The client area of `frame`; the frame itself where it has none.
+QWidget* frameClientOf(QWidget* frame);
+
 } // namespace quorvant

@@ -157,12 +157,8 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
 
     // The template's place, 12 and -3 dialog units from the top left of the
     // frame's client area.
-    if (frame) {
-        const QWidget* client = frame->findChild<QWidget*>(QLatin1String(FrameClientName));
-        if (!client)
-            client = frame;
-        move(client->mapToGlobal(QPoint(units.x(12), units.y(-3))));
-    }
+    if (frame)
+        move(frameClientOf(frame)->mapToGlobal(QPoint(units.x(12), units.y(-3))));
     m_okButton->setFocus();
     showHint(this, StringId::PcStatusHint);
 
