@@ -17,6 +17,12 @@ QWidget* frameOf(QWidget* widget)
     return window;
 }
 
+void sendToFrame(QWidget* source, QEvent& event)
+{
+    if (QWidget* frame = frameOf(source))
+        QCoreApplication::sendEvent(frame, &event);
+}
+
 QEvent::Type HintEvent::eventType()
 {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -30,10 +36,8 @@ void showHint(QWidget* source, int stringId)
 
 void showHintText(QWidget* source, const QString& text)
 {
-    if (QWidget* frame = frameOf(source)) {
-        HintEvent hint(text);
-        QCoreApplication::sendEvent(frame, &hint);
-    }
+    HintEvent hint(text);
+    sendToFrame(source, hint);
 }
 
 QEvent::Type LargerPaymentEvent::eventType()
@@ -44,10 +48,8 @@ QEvent::Type LargerPaymentEvent::eventType()
 
 void sendLargerPayment(QWidget* source, std::optional<double> additional)
 {
-    if (QWidget* frame = frameOf(source)) {
-        LargerPaymentEvent event(additional);
-        QCoreApplication::sendEvent(frame, &event);
-    }
+    LargerPaymentEvent event(additional);
+    sendToFrame(source, event);
 }
 
 QWidget* frameClientOf(QWidget* frame)

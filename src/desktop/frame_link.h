@@ -49,6 +49,9 @@ void sendLargerPayment(QWidget* source, std::optional<double> additional);
 // shows; `widget`'s own window when it has no owner.
 QWidget* frameOf(QWidget* widget);
 
+// Delivers `event` at once to the frame `source` belongs to.
+void sendToFrame(QWidget* source, QEvent& event);
+
 // Writes string `stringId` (model/string_table.h) to the status line of
 // `source`'s frame.
 void showHint(QWidget* source, int stringId);

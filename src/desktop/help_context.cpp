@@ -2,7 +2,6 @@
 
 #include "desktop/frame_link.h"
 
-#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -41,10 +40,8 @@ QEvent::Type HelpRequestEvent::eventType()
 
 void requestHelp(QWidget* source, int context)
 {
-    if (QWidget* frame = frameOf(source)) {
-        HelpRequestEvent request(context);
-        QCoreApplication::sendEvent(frame, &request);
-    }
+    HelpRequestEvent request(context);
+    sendToFrame(source, request);
 }
 
 } // namespace quorvant
