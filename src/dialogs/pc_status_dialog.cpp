@@ -20,11 +20,13 @@ namespace quorvant {
 
 namespace {
 
-// A value field and its label, both left-aligned static texts. The value
-// fields are wider than the template's where Linux values need the room,
-// up to the next label or frame; their positions are the template's.
+// A value field, the text of the machine it shows, and its label, both
+// left-aligned static texts. The value fields are wider than the template's
+// where Linux values need the room, up to the next label or frame; their
+// positions are the template's.
 struct ValueField {
     int controlId;
+    std::string PcStatusTexts::*text;
     const char* label;
     int labelX;
     int x;
@@ -38,17 +40,17 @@ constexpr int GroupWidth = 224;
 
 using namespace PcStatusControl;
 constexpr ValueField valueFields[] = {
-    {MachineType, "Machine Type:", 17, 80, 17, 106},
-    {StandardMemory, "Standard Memory:", 16, 80, 54, 45},
-    {FreeMemory, "Free Memory:", 127, 189, 54, 44},
-    {ParallelPorts, "Parallel Ports:", 16, 80, 67, 25},
-    {SerialPorts, "Serial Ports:", 127, 190, 67, 23},
-    {Coprocessor, "Coprocessor:", 16, 80, 81, 25},
-    {GamePort, "Game Port:", 127, 190, 81, 23},
-    {DosVersion, "DOS Version:", 16, 80, 121, 44},
-    {WindowsVersion, "Windows Version:", 127, 190, 121, 34},
-    {LogicalDrives, "Logical Drives:", 16, 80, 134, 30},
-    {CurrentDrive, "Current Drive:", 127, 190, 134, 34},
+    {MachineType, &PcStatusTexts::machineType, "Machine Type:", 17, 80, 17, 106},
+    {StandardMemory, &PcStatusTexts::standardMemory, "Standard Memory:", 16, 80, 54, 45},
+    {FreeMemory, &PcStatusTexts::freeMemory, "Free Memory:", 127, 189, 54, 44},
+    {ParallelPorts, &PcStatusTexts::parallelPorts, "Parallel Ports:", 16, 80, 67, 25},
+    {SerialPorts, &PcStatusTexts::serialPorts, "Serial Ports:", 127, 190, 67, 23},
+    {Coprocessor, &PcStatusTexts::coprocessor, "Coprocessor:", 16, 80, 81, 25},
+    {GamePort, &PcStatusTexts::gamePort, "Game Port:", 127, 190, 81, 23},
+    {DosVersion, &PcStatusTexts::dosVersion, "DOS Version:", 16, 80, 121, 44},
+    {WindowsVersion, &PcStatusTexts::windowsVersion, "Windows Version:", 127, 190, 121, 34},
+    {LogicalDrives, &PcStatusTexts::logicalDrives, "Logical Drives:", 16, 80, 134, 30},
+    {CurrentDrive, &PcStatusTexts::currentDrive, "Current Drive:", 127, 190, 134, 34},
 };
 
 // White behind the text, as the two edit fields are painted.
@@ -99,15 +101,10 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDia
     dialogs::iconAt(this, units, QStringLiteral("cont"), 190, 10)->setObjectName(QStringLiteral("iconCont"));
 
     const PcStatusTexts texts = formatPcStatus(facts);
-    const std::string* values[] = {&texts.machineType,   &texts.standardMemory, &texts.freeMemory,
-                                   &texts.parallelPorts, &texts.serialPorts,    &texts.coprocessor,
-                                   &texts.gamePort,      &texts.dosVersion,     &texts.windowsVersion,
-                                   &texts.logicalDrives, &texts.currentDrive};
-    for (std::size_t i = 0; i < std::size(valueFields); ++i) {
-        const ValueField& field = valueFields[i];
+    for (const ValueField& field : valueFields) {
         auto* label = new QLabel(tr(field.label), this);
         placeAt(label, units, field.labelX, field.y, field.x - field.labelX - 1, 8);
-        const QString text = QString::fromStdString(*values[i]);
+        const QString text = QString::fromStdString(texts.*field.text);
         auto* value = new QLabel(this);
         value->setObjectName(QStringLiteral("value%1").arg(field.controlId));
         value->setTextFormat(Qt::PlainText);
