@@ -274,7 +274,6 @@ SaveFileAsDialog::SaveFileAsDialog(Session& session, QWidget* frame, const FileD
     showHint(this, m_settings.ExportMode ? StringId::ExportHint : StringId::SaveAsHint);
     FillFileLists();
     selectNameField();
-    okButton()->setEnabled(true);
 }
 
 void SaveFileAsDialog::directoryDoubleClicked()
@@ -305,22 +304,21 @@ void SaveFileAsDialog::okPressed()
     case SaveNameVerdict::Accepted:
         break;
     }
-    Session& state = m_session;
-    RememberDirectoryOf(check.finalName, state.DirectoryPrefix);
+    RememberDirectoryOf(check.finalName, m_session.DirectoryPrefix);
     if (m_settings.ExportMode) {
-        const ExportResult exported = ExportSchedule(state, check.finalName);
+        const ExportResult exported = ExportSchedule(m_session, check.finalName);
         if (!exported.computed)
             messageBox(this, QString::fromUtf8(exported.computed.reason()), QString::fromUtf8(AppTitle),
                        MB_ICONSTOP | MB_OK);
         else if (!exported.written)
             showUnableToWrite(this, QString::fromUtf8(check.finalName));
     } else {
-        state.setCurrentFileName(std::move(check.finalName));
-        if (WriteParameterFile(state)) {
-            state.ParametersChanged = false;
+        m_session.setCurrentFileName(std::move(check.finalName));
+        if (WriteParameterFile(m_session)) {
+            m_session.ParametersChanged = false;
             emit parameterFileUsed();
         } else
-            showUnableToWrite(this, QString::fromUtf8(state.CurrentFileName));
+            showUnableToWrite(this, QString::fromUtf8(m_session.CurrentFileName));
     }
     done(ResultOk);
 }

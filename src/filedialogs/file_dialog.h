@@ -23,8 +23,6 @@ struct Session;
 class FileDialogBase : public QDialog {
     Q_OBJECT
 public:
-    const FileDialogSettings& settings() const { return m_settings; }
-
     QLineEdit* nameField() const { return m_nameField; }           // 401
     QLabel* pathLine() const { return m_pathLine; }                // 400
     QListWidget* filesList() const { return m_filesList; }         // 402
