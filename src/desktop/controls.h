@@ -19,7 +19,6 @@ public:
     static constexpr int FocusedFace = 5000;
 
     explicit BitmapButton(int controlId, QWidget* parent = nullptr, bool decorationOnly = false);
-    int controlId() const { return m_controlId; }
     QSize sizeHint() const override;
 
 protected:

@@ -23,9 +23,6 @@ public:
     QRect rect(int x, int y, int width, int height) const;
     QSize size(int width, int height) const { return {x(width), this->y(height)}; }
 
-    int charWidth() const { return m_charWidth; }
-    int charHeight() const { return m_charHeight; }
-
 private:
     int m_charWidth;
     int m_charHeight;

@@ -20,8 +20,6 @@ public:
     explicit SpinControl(QWidget* parent = nullptr);
 
     void setRange(int low, int high);
-    int low() const { return m_low; }
-    int high() const { return m_high; }
 
     // Takes the value as given, even outside the range, and reports it.
     void setValue(int value);

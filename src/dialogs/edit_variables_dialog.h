@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
 class QLineEdit;
 class QPushButton;
