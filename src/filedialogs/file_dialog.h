@@ -1,7 +1,7 @@
 // The Open File and Save File As dialogs. Both show a name field, the current
 // folder, the files that match the dialog's pattern and a directories list
 // in bracket notation; every decision about names, patterns and folders is
-// made by the rules of files/file_names.h, and the dialogs only carry it out:
+// made by the rules of formats/file_names.h, and the dialogs only carry it out:
 // change the current folder, read or write the parameter file, export.
 #pragma once
 
