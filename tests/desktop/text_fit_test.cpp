@@ -32,9 +32,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <functional>
-#include <map>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 namespace quorvant {
 
@@ -138,57 +138,65 @@ QStringList misfits(const QWidget* root)
     return found;
 }
 
+// The widgets to check, one row each, made anew for each run on the test's
+// session and frame.
+using Maker = QWidget* (*)(testing::WindowTest& env, FrameWindow* frame);
+const std::pair<const char*, Maker> Checked[] = {
+    {"Edit Variables",
+     [](auto& env, auto* frame) -> QWidget* { return new EditVariablesDialog(env.session(), frame); }},
+    {"Parameters",
+     [](auto& env, auto* frame) -> QWidget* { return new ParametersDialog(env.session(), frame); }},
+    {"Interest Type",
+     [](auto& env, auto* frame) -> QWidget* { return new InterestTypeDialog(env.session(), frame); }},
+    {"PC Status", [](auto&, auto* frame) -> QWidget* { return new PcStatusDialog(frame, wideFacts()); }},
+    {"About", [](auto&, auto* frame) -> QWidget* { return new AboutDialog(frame); }},
+    {"contact", [](auto&, auto* frame) -> QWidget* { return new ContactDialog(frame); }},
+    {"Open", [](auto& env, auto* frame) -> QWidget* { return new OpenFileDialog(env.session(), frame); }},
+    {"Save As",
+     [](auto& env, auto* frame) -> QWidget* {
+         return new SaveFileAsDialog(env.session(), frame, SaveAsSettings());
+     }},
+    {"Export",
+     [](auto& env, auto* frame) -> QWidget* {
+         return new SaveFileAsDialog(env.session(), frame, ExportSettings());
+     }},
+    {"Printer setup",
+     [](auto& env, auto* frame) -> QWidget* {
+         Printers& printers = env.printing().printers();
+         return new PrinterSetupDialog(printers, env.session(), frame, printers.printerListLookup()());
+     }},
+    {"Print Options",
+     [](auto& env, auto* frame) -> QWidget* { return new PrintOptionsDialog(env.session(), frame); }},
+    {"abort dialog",
+     [](auto&, auto* frame) -> QWidget* {
+         return new AbortDialog(QStringLiteral("Amortization Schedule"), frame, {});
+     }},
+    {"Additional Payments",
+     [](auto& env, auto* frame) -> QWidget* {
+         auto* dialog = new AdditionalPaymentsDialog(env.session(), frame);
+         dialog->amountField()->setText(QStringLiteral("100"));
+         return dialog;
+     }},
+    {"Remaining Balance",
+     [](auto& env, auto* frame) -> QWidget* {
+         auto* dialog = new RemainingBalanceDialog(env.session(), frame);
+         dialog->paymentField()->setText(QStringLiteral("1"));
+         return dialog;
+     }},
+    {"schedule form",
+     [](auto& env, auto* frame) -> QWidget* {
+         ScheduleWindow* window = ScheduleWindow::create(env.session(), 1);
+         frame->addChild(window, ScheduleWindow::InitialSize);
+         return window->form();
+     }},
+};
+
 } // namespace
 
 class TextFitTest : public QObject {
     Q_OBJECT
     testing::WindowTest env;
     std::unique_ptr<FrameWindow> frame;
-
-    // The widget to check for each row, made anew for each run.
-    QWidget* make(const QString& name)
-    {
-        Session& session = env.session();
-        FrameWindow* owner = frame.get();
-        const std::map<QString, std::function<QWidget*()>> makers = {
-            {"Edit Variables", [&] { return new EditVariablesDialog(session, owner); }},
-            {"Parameters", [&] { return new ParametersDialog(session, owner); }},
-            {"Interest Type", [&] { return new InterestTypeDialog(session, owner); }},
-            {"PC Status", [&] { return new PcStatusDialog(owner, wideFacts()); }},
-            {"About", [&] { return new AboutDialog(owner); }},
-            {"contact", [&] { return new ContactDialog(owner); }},
-            {"Open", [&] { return new OpenFileDialog(session, owner); }},
-            {"Save As", [&] { return new SaveFileAsDialog(session, owner, SaveAsSettings()); }},
-            {"Export", [&] { return new SaveFileAsDialog(session, owner, ExportSettings()); }},
-            {"Printer setup",
-             [&] {
-                 Printers& printers = env.printing().printers();
-                 return new PrinterSetupDialog(printers, session, owner, printers.printerListLookup()());
-             }},
-            {"Print Options", [&] { return new PrintOptionsDialog(session, owner); }},
-            {"abort dialog",
-             [&] { return new AbortDialog(QStringLiteral("Amortization Schedule"), owner, {}); }},
-            {"Additional Payments",
-             [&]() -> QWidget* {
-                 auto* dialog = new AdditionalPaymentsDialog(session, owner);
-                 dialog->amountField()->setText(QStringLiteral("100"));
-                 return dialog;
-             }},
-            {"Remaining Balance",
-             [&]() -> QWidget* {
-                 auto* dialog = new RemainingBalanceDialog(session, owner);
-                 dialog->paymentField()->setText(QStringLiteral("1"));
-                 return dialog;
-             }},
-            {"schedule form",
-             [&]() -> QWidget* {
-                 ScheduleWindow* window = ScheduleWindow::create(session, 1);
-                 owner->addChild(window, ScheduleWindow::InitialSize);
-                 return window->form();
-             }},
-        };
-        return makers.at(name)();
-    }
 
 private slots:
     void init()
@@ -212,16 +220,15 @@ private slots:
 
     void every_text_fits_its_box_data()
     {
-        QTest::addColumn<QString>("name");
-        for (const char* name : {"Edit Variables", "Parameters", "Interest Type", "PC Status", "About",
-                                 "contact", "Open", "Save As", "Export", "Printer setup", "Print Options",
-                                 "abort dialog", "Additional Payments", "Remaining Balance", "schedule form"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<int>("row");
+        for (std::size_t row = 0; row < std::size(Checked); ++row)
+            QTest::newRow(Checked[row].first) << static_cast<int>(row);
     }
     void every_text_fits_its_box()
     {
-        QFETCH(QString, name);
-        QWidget* widget = make(name);
+        QFETCH(int, row);
+        const auto& [name, make] = Checked[row];
+        QWidget* widget = make(env, frame.get());
         QVERIFY(widget);
         if (widget->isWindow())
             widget->setAttribute(Qt::WA_DeleteOnClose);
@@ -234,9 +241,10 @@ private slots:
         const QString folder = qEnvironmentVariable("QUORVANT_GRAB_FOLDER");
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
-            const QString file = QStringLiteral("%1/%2@%3x.png")
-                                     .arg(folder, QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))
-                                     .arg(widget->devicePixelRatioF());
+            const QString file =
+                QStringLiteral("%1/%2@%3x.png")
+                    .arg(folder, QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-')))
+                    .arg(widget->devicePixelRatioF());
             QVERIFY(widget->grab().save(file));
         }
         const QStringList found = misfits(widget);
