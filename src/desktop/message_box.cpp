@@ -6,7 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
+
+#include <vector>
 
 namespace quorvant {
 namespace {

@@ -6,7 +6,6 @@
 
 #include <QTest>
 #include <QTextBrowser>
-#include <QTextDocument>
 
 using namespace quorvant;
 
