@@ -84,7 +84,6 @@ ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : QDialog(f
 
     QLabel* incrementLabel = labelAt(this, units, tr("&Comparison Increment:"), 12, 46, 78, 8);
     QLineEdit* increment = fieldAt(this, units, ParametersControl::Increment, FieldX, 44, 30, 12);
-    increment->setText(QStringLiteral("10000"));
     incrementLabel->setBuddy(increment);
     SpinControl* incrementSpin =
         spinAt(this, units, ParametersControl::IncrementSpin, 1, 10, SpinX, 44, 8, 12);
