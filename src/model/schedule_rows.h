@@ -62,10 +62,7 @@ inline void appendPeriodName(std::string& out, const LoanRecord& loan, const Lis
         appendInteger(out, listed.year, 0);
         return;
     }
-    std::string_view label = PeriodLabel(loan.NumPay, listed.periodIndex);
-    while (!label.empty() && label.back() == ' ')
-        label.remove_suffix(1);
-    out += label;
+    out += withoutPadding(PeriodLabel(loan.NumPay, listed.periodIndex));
 }
 
 } // namespace quorvant
