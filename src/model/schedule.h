@@ -67,6 +67,13 @@ double periodRateOf(const LoanRecord& loan);
 // value × 100, its ceiling, divided by 100: the one rounding of the program.
 double roundUpToCent(long double value);
 
+// One step of a running sum of listed figures (a year's interest, the total):
+// added in extended precision, kept as a double.
+inline double addToSum(double sum, double value)
+{
+    return static_cast<double>(static_cast<long double>(sum) + value);
+}
+
 // The level payment that amortizes `principal` over `count` payments at
 // `periodRate` per payment. Not rounded.
 long double PaymentFor(double principal, double periodRate, int count);
