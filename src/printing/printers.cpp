@@ -125,13 +125,10 @@ bool listed(const QList<InstalledPrinter>& installed, const QString& deviceName)
 QList<PrinterItem> itemsOf(const QList<InstalledPrinter>& installed)
 {
     QList<PrinterItem> items;
-    const auto add = [&items](const PrinterPort& port) {
-        items.append({QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port});
-    };
     for (const InstalledPrinter& printer : installed)
         for (const QString& port : printer.ports)
-            add({printer.deviceName, printer.driverName, port});
-    add(pdfFilePrinter());
+            items.append(printerItemOf({printer.deviceName, printer.driverName, port}));
+    items.append(printerItemOf(pdfFilePrinter()));
     std::stable_sort(items.begin(), items.end(),
                      [](const PrinterItem& a, const PrinterItem& b) { return a.text < b.text; });
     return items;
@@ -161,6 +158,11 @@ bool PrinterPort::isPdfFile() const
 PrinterPort pdfFilePrinter()
 {
     return {QStringLiteral("PDF file"), QStringLiteral("PDF"), QStringLiteral("FILE:")};
+}
+
+PrinterItem printerItemOf(const PrinterPort& port)
+{
+    return {QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port};
 }
 
 QList<PrinterItem> Printers::printerItems() const

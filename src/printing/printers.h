@@ -58,6 +58,7 @@ struct PrinterItem {
     QString text;
     PrinterPort printer;
 };
+PrinterItem printerItemOf(const PrinterPort& port);
 
 // What Printer setup lists: the items and the system's default printer,
 // found out together.
