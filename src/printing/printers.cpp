@@ -165,22 +165,12 @@ PrinterItem printerItemOf(const PrinterPort& port)
     return {QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port};
 }
 
-QList<PrinterItem> Printers::printerItems() const
-{
-    return itemsOf(m_catalogue->installedPrinters());
-}
-
 std::function<PrinterList()> Printers::printerListLookup() const
 {
     return [catalogue = m_catalogue] {
         const QList<InstalledPrinter> installed = catalogue->installedPrinters();
         return PrinterList{itemsOf(installed), defaultPrinterOf(*catalogue, installed)};
     };
-}
-
-PrinterPort Printers::defaultPrinter() const
-{
-    return defaultPrinterOf(*m_catalogue, m_catalogue->installedPrinters());
 }
 
 void Printers::selectPrinter(const PrinterPort& port)
@@ -192,11 +182,6 @@ void Printers::selectPrinter(const PrinterPort& port)
 void Printers::useDefaultPrinter()
 {
     m_useSelected = false;
-}
-
-PrinterPort Printers::currentPrinter() const
-{
-    return m_useSelected ? m_selected : defaultPrinter();
 }
 
 QPrinter& Printers::printerSettings(const QString& deviceName)
