@@ -1,6 +1,7 @@
 #include "printing/printers.h"
 
 #include "printing/off_gui_thread.h"
+#include "printing/spooler_tool.h"
 #include "printing/system_paper.h"
 
 #include <QDir>
@@ -20,24 +21,19 @@
 namespace quorvant {
 namespace {
 
+constexpr int DeviceListWaitMs = 5000;
+
 // The device URI of each queue, as the spooler reports it ("device for
 // NAME: URI"); Qt Print Support does not show it.
 QHash<QString, QString> deviceUris()
 {
     QHash<QString, QString> uris;
-    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
-    if (lpstat.isEmpty())
-        return uris;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    process.setProcessEnvironment(environment);
-    process.start(lpstat, {QStringLiteral("-v")});
-    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+    const std::optional<QByteArray> devices =
+        spoolerToolOutput(QStringLiteral("lpstat"), {QStringLiteral("-v")}, DeviceListWaitMs);
+    if (!devices)
         return uris;
     const QString prefix = QStringLiteral("device for ");
-    for (const QString& line :
-         QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString& line : QString::fromLocal8Bit(*devices).split(QLatin1Char('\n'))) {
         if (!line.startsWith(prefix))
             continue;
         const qsizetype colon = line.indexOf(QStringLiteral(": "), prefix.size());
