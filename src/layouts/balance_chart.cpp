@@ -55,16 +55,9 @@ int charWidthOf(const DrawingSurface& surface)
     return std::max(1, surface.fontMetrics().averageCharWidth);
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string dateText(const PaymentDate& date)
 {
-    return format("%s %d", trimmed(MonthNames[static_cast<std::size_t>(date.month)]), date.year);
+    return format("%s %d", withoutPadding(MonthNames[static_cast<std::size_t>(date.month)]), date.year);
 }
 
 std::string whatIfText(const ChartWhatIf& whatIf)

@@ -118,8 +118,8 @@ private:
         const PresentedRow row = PresentRow(m_loan, m_table, k);
         appendFormat(line, "\t %7.2f\t %7.2f\t %7.2f\t %3.2d", row.principal, row.interest, row.balance, k);
         m_page.drawLine(line);
-        m_yearSum = static_cast<double>(static_cast<long double>(m_yearSum) + row.interest);
-        m_totalSum = static_cast<double>(static_cast<long double>(m_totalSum) + row.interest);
+        m_yearSum = addToSum(m_yearSum, row.interest);
+        m_totalSum = addToSum(m_totalSum, row.interest);
     }
 
     void drawYearLine(int year)

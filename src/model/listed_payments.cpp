@@ -3,14 +3,6 @@
 #include "model/schedule_rows.h"
 
 namespace quorvant {
-namespace {
-
-double plus(double sum, double value)
-{
-    return static_cast<double>(static_cast<long double>(sum) + value);
-}
-
-} // namespace
 
 PaymentDate PaymentDateOf(const LoanRecord& loan, int k)
 {
@@ -55,8 +47,8 @@ double ListYears(const LoanRecord& loan, const ScheduleTable& table, std::vector
             if (current.firstPayment == 0)
                 current.firstPayment = payment.number;
             current.lastPayment = payment.number;
-            current.principal = plus(current.principal, payment.row.principal);
-            current.interest = plus(current.interest, payment.row.interest);
+            current.principal = addToSum(current.principal, payment.row.principal);
+            current.interest = addToSum(current.interest, payment.row.interest);
             current.year = payment.year;
             if (loan.NumPay == 1)
                 close(payment.year, current.interest);

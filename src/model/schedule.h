@@ -51,12 +51,28 @@ inline constexpr std::array<std::string_view, 4> NumPayChoices = {" 1", " 4", "1
 
 std::string_view HalfMonthName(int index); // HalfMonthNames[index], 0 to 23
 
+// A month's, quarter's or half month's name without the blanks that pad it
+// to nine characters ("January", "Second").
+constexpr std::string_view withoutPadding(std::string_view name)
+{
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    return name;
+}
+
 // Intrate / (NumPay × 100), rounded to double: the rate per payment that
 // PrepareLoan stores as PeriodRate.
 double periodRateOf(const LoanRecord& loan);
 
 // value × 100, its ceiling, divided by 100: the one rounding of the program.
 double roundUpToCent(long double value);
+
+// One step of a running sum of listed figures (a year's interest, the total):
+// added in extended precision, kept as a double.
+inline double addToSum(double sum, double value)
+{
+    return static_cast<double>(static_cast<long double>(sum) + value);
+}
 
 // The level payment that amortizes `principal` over `count` payments at
 // `periodRate` per payment. Not rounded.

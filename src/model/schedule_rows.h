@@ -43,8 +43,8 @@ double forEachListedPayment(const LoanRecord& loan, const ScheduleTable& table, 
         listed.number = k;
         listed.row = PresentRow(loan, table, k);
         onPayment(std::as_const(listed));
-        yearSum = static_cast<double>(static_cast<long double>(yearSum) + listed.row.interest);
-        totalSum = static_cast<double>(static_cast<long double>(totalSum) + listed.row.interest);
+        yearSum = addToSum(yearSum, listed.row.interest);
+        totalSum = addToSum(totalSum, listed.row.interest);
         if (listed.periodIndex == grouping.yearEndIndex) {
             onYear(listed.year, yearSum);
             yearSum = 0.0;
@@ -62,10 +62,7 @@ inline void appendPeriodName(std::string& out, const LoanRecord& loan, const Lis
         appendInteger(out, listed.year, 0);
         return;
     }
-    std::string_view label = PeriodLabel(loan.NumPay, listed.periodIndex);
-    while (!label.empty() && label.back() == ' ')
-        label.remove_suffix(1);
-    out += label;
+    out += withoutPadding(PeriodLabel(loan.NumPay, listed.periodIndex));
 }
 
 } // namespace quorvant

@@ -15,13 +15,6 @@
 namespace quorvant {
 namespace {
 
-const QString PrintCaption = QStringLiteral("PRINT");
-
-void stopMessage(const QString& message)
-{
-    messageBox(focusWindow(), message, PrintCaption, MB_ICONSTOP | MB_OK);
-}
-
 // Disables the calling window while the job runs, and gives it back.
 class DisabledWhileRunning {
 public:
@@ -67,6 +60,11 @@ PrintJobTexts mortgageTablePrintJob()
 Printing::Printing(QObject* parent) : QObject(parent) {}
 
 Printing::~Printing() = default;
+
+void Printing::stopMessage(const QString& message)
+{
+    messageBox(focusWindow(), message, QStringLiteral("PRINT"), MB_ICONSTOP | MB_OK);
+}
 
 bool Printing::ABORTPROC()
 {

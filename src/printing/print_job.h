@@ -74,6 +74,8 @@ private:
     // waiting events, so the abort dialog reacts and windows repaint; false
     // once the user stopped the job.
     bool ABORTPROC();
+    // A refusal of the job or its preview, in a stop box captioned "PRINT".
+    static void stopMessage(const QString& message);
 
     Printers m_printers;
     bool m_running = false;

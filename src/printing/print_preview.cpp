@@ -1,13 +1,11 @@
 #include "printing/print_job.h"
 
-#include "desktop/message_box.h"
 #include "printing/off_gui_thread.h"
 #include "printing/painter_surface.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -28,7 +26,7 @@ void Printing::PrintPreview(QWidget* caller, const PrintJobTexts& texts, const P
     emit jobFinished();
     QPrinter* settings = lookup ? m_printers.settingsFor(*lookup) : nullptr;
     if (!settings) {
-        messageBox(focusWindow(), texts.noPrinterMessage, QStringLiteral("PRINT"), MB_ICONSTOP | MB_OK);
+        stopMessage(texts.noPrinterMessage);
         return;
     }
 
@@ -74,8 +72,7 @@ void Printing::PrintPreview(QWidget* caller, const PrintJobTexts& texts, const P
     if (pages.pageLayout() != settings->pageLayout())
         settings->setPageLayout(pages.pageLayout());
     if (!refused.empty())
-        messageBox(focusWindow(), QString::fromStdString(refused), QStringLiteral("PRINT"),
-                   MB_ICONSTOP | MB_OK);
+        stopMessage(QString::fromStdString(refused));
     else if (print)
         RunPrintJob(caller, texts, routine);
 }

@@ -168,9 +168,7 @@ void PrinterSetupDialog::restoreDefaultButton()
 
 void openPrinterSetup(Printers& printers, Session& session, QWidget* frame)
 {
-    PrinterList list{{{QStringLiteral("%1 on %2").arg(pdfFilePrinter().deviceName, pdfFilePrinter().port),
-                       pdfFilePrinter()}},
-                     pdfFilePrinter()};
+    PrinterList list{{printerItemOf(pdfFilePrinter())}, pdfFilePrinter()};
     {
         // The frame takes no commands while the spooler is asked; it still
         // repaints.

@@ -1,6 +1,7 @@
 #include "printing/printers.h"
 
 #include "printing/off_gui_thread.h"
+#include "printing/spooler_tool.h"
 #include "printing/system_paper.h"
 
 #include <QDir>
@@ -20,24 +21,19 @@
 namespace quorvant {
 namespace {
 
+constexpr int DeviceListWaitMs = 5000;
+
 // The device URI of each queue, as the spooler reports it ("device for
 // NAME: URI"); Qt Print Support does not show it.
 QHash<QString, QString> deviceUris()
 {
     QHash<QString, QString> uris;
-    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
-    if (lpstat.isEmpty())
-        return uris;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    process.setProcessEnvironment(environment);
-    process.start(lpstat, {QStringLiteral("-v")});
-    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+    const std::optional<QByteArray> devices =
+        spoolerToolOutput(QStringLiteral("lpstat"), {QStringLiteral("-v")}, DeviceListWaitMs);
+    if (!devices)
         return uris;
     const QString prefix = QStringLiteral("device for ");
-    for (const QString& line :
-         QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString& line : QString::fromLocal8Bit(*devices).split(QLatin1Char('\n'))) {
         if (!line.startsWith(prefix))
             continue;
         const qsizetype colon = line.indexOf(QStringLiteral(": "), prefix.size());
@@ -125,13 +121,10 @@ bool listed(const QList<InstalledPrinter>& installed, const QString& deviceName)
 QList<PrinterItem> itemsOf(const QList<InstalledPrinter>& installed)
 {
     QList<PrinterItem> items;
-    const auto add = [&items](const PrinterPort& port) {
-        items.append({QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port});
-    };
     for (const InstalledPrinter& printer : installed)
         for (const QString& port : printer.ports)
-            add({printer.deviceName, printer.driverName, port});
-    add(pdfFilePrinter());
+            items.append(printerItemOf({printer.deviceName, printer.driverName, port}));
+    items.append(printerItemOf(pdfFilePrinter()));
     std::stable_sort(items.begin(), items.end(),
                      [](const PrinterItem& a, const PrinterItem& b) { return a.text < b.text; });
     return items;
@@ -163,9 +156,9 @@ PrinterPort pdfFilePrinter()
     return {QStringLiteral("PDF file"), QStringLiteral("PDF"), QStringLiteral("FILE:")};
 }
 
-QList<PrinterItem> Printers::printerItems() const
+PrinterItem printerItemOf(const PrinterPort& port)
 {
-    return itemsOf(m_catalogue->installedPrinters());
+    return {QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port};
 }
 
 std::function<PrinterList()> Printers::printerListLookup() const
@@ -174,11 +167,6 @@ std::function<PrinterList()> Printers::printerListLookup() const
         const QList<InstalledPrinter> installed = catalogue->installedPrinters();
         return PrinterList{itemsOf(installed), defaultPrinterOf(*catalogue, installed)};
     };
-}
-
-PrinterPort Printers::defaultPrinter() const
-{
-    return defaultPrinterOf(*m_catalogue, m_catalogue->installedPrinters());
 }
 
 void Printers::selectPrinter(const PrinterPort& port)
@@ -190,11 +178,6 @@ void Printers::selectPrinter(const PrinterPort& port)
 void Printers::useDefaultPrinter()
 {
     m_useSelected = false;
-}
-
-PrinterPort Printers::currentPrinter() const
-{
-    return m_useSelected ? m_selected : defaultPrinter();
 }
 
 QPrinter& Printers::printerSettings(const QString& deviceName)

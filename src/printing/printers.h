@@ -58,6 +58,7 @@ struct PrinterItem {
     QString text;
     PrinterPort printer;
 };
+PrinterItem printerItemOf(const PrinterPort& port);
 
 // What Printer setup lists: the items and the system's default printer,
 // found out together.
@@ -95,22 +96,12 @@ public:
 
     // Null restores the system's catalogue.
     void setCatalogue(std::unique_ptr<PrinterCatalogue> catalogue);
-    const PrinterCatalogue& catalogue() const { return *m_catalogue; }
-
-    // The installed printers and the PDF file printer, sorted by their texts.
-    QList<PrinterItem> printerItems() const;
-    // The system's default queue, or the PDF file printer when the system
-    // names none that is installed.
-    PrinterPort defaultPrinter() const;
 
     // OK in Printer setup selects a printer for the program's jobs; Cancel
     // returns them to the default printer.
     void selectPrinter(const PrinterPort& port);
     void useDefaultPrinter();
     bool UseSelectedPrinter() const { return m_useSelected; }
-    const PrinterPort& SelectedPrinter() const { return m_selected; }
-    // The printer the next job goes to.
-    PrinterPort currentPrinter() const;
 
     // The page size, orientation and margins made in a printer's properties.
     QPrinter& printerSettings(const QString& deviceName);
@@ -161,14 +152,12 @@ public:
     PrinterDC(const PrinterDC&) = delete;
     PrinterDC& operator=(const PrinterDC&) = delete;
 
-    const PrinterPort& printer() const { return m_printer; }
     // Starts the document: refused with "Unable to Write" and the name when
     // the PDF file printer's file cannot be written, with "Unable to start
     // print job" when a queue's document cannot be (no spooler command).
     Outcome startDocument(const QString& documentName);
     PainterSurface& surface() { return m_document->surface(); }
     bool completed() const { return m_document && m_document->completed(); }
-    int pageCount() const { return m_document ? m_document->pageCount() : 0; }
     // Hands a completed document to its file or its queue. The spooler's
     // command runs while the program's events are handled; when `stopped`
     // answers true first, it is ended before the spooler has the job, which

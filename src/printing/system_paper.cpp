@@ -1,9 +1,7 @@
 #include "printing/system_paper.h"
 
 #include "platform/file_bytes.h"
-
-#include <QProcess>
-#include <QStandardPaths>
+#include "printing/spooler_tool.h"
 
 #include <cstdint>
 #include <langinfo.h>
@@ -33,22 +31,11 @@ std::optional<QPageSize> pageSizeNamed(QString name)
 // ("PageSize/Media Size: Letter *A4 Legal").
 std::optional<QPageSize> cupsDefaultPaper()
 {
-    const QString lpoptions = QStandardPaths::findExecutable(QStringLiteral("lpoptions"));
-    if (lpoptions.isEmpty())
+    const std::optional<QByteArray> options =
+        spoolerToolOutput(QStringLiteral("lpoptions"), {QStringLiteral("-l")}, SpoolerWaitMs);
+    if (!options)
         return std::nullopt;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    process.setProcessEnvironment(environment);
-    process.start(lpoptions, {QStringLiteral("-l")});
-    if (!process.waitForFinished(SpoolerWaitMs)) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : options->split('\n')) {
         if (!line.startsWith("PageSize/") && !line.startsWith("PageSize:"))
             continue;
         for (const QByteArray& choice : line.mid(line.indexOf(':') + 1).simplified().split(' '))

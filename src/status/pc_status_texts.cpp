@@ -36,37 +36,38 @@ std::optional<int> leadingInteger(std::string_view& text)
     return value;
 }
 
+struct Version {
+    std::optional<int> major;
+    std::optional<int> minor;
+};
+
+// The major and minor numbers that open `text` ("6.1.0-18-amd64", "12.11",
+// "12").
+Version leadingVersion(std::string_view text)
+{
+    Version version;
+    version.major = leadingInteger(text);
+    if (version.major && !text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        version.minor = leadingInteger(text);
+    }
+    return version;
+}
+
 } // namespace
 
 std::string kernelVersionText(std::string_view release)
 {
-    const std::optional<int> major = leadingInteger(release);
-    if (!major || release.empty() || release.front() != '.')
+    const Version version = leadingVersion(release);
+    if (!version.major || !version.minor)
         return {};
-    release.remove_prefix(1);
-    const std::optional<int> minor = leadingInteger(release);
-    if (!minor)
-        return {};
-    return std::to_string(*major) + '.' + std::to_string(*minor);
+    return std::to_string(*version.major) + '.' + std::to_string(*version.minor);
 }
 
 std::string windowsVersionText(std::string_view versionId, std::string_view releaseFileVersion)
 {
-    struct Version {
-        std::optional<int> major;
-        std::optional<int> minor;
-    };
-    const auto parse = [](std::string_view text) {
-        Version version;
-        version.major = leadingInteger(text);
-        if (version.major && !text.empty() && text.front() == '.') {
-            text.remove_prefix(1);
-            version.minor = leadingInteger(text);
-        }
-        return version;
-    };
-    Version version = parse(versionId);
-    const Version file = parse(releaseFileVersion);
+    Version version = leadingVersion(versionId);
+    const Version file = leadingVersion(releaseFileVersion);
     // The file of another release (a hand-upgraded system) is not asked.
     if (!version.major)
         version = file;

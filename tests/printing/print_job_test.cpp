@@ -118,10 +118,7 @@ void PrintJobTest::initTestCase()
 void PrintJobTest::init()
 {
     m_env.init();
-    // The system's default paper is Letter here, whatever the machine has.
-    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
-    qputenv("LC_PAPER", "C");
-    qputenv("PAPERSIZE", "letter");
+    testing::useLetterPaperWithoutSpooler();
     testing::installFakePrinters(m_env.printing().printers());
     testing::answerPdfFileName(m_env.printing().printers(), pdfPath());
     m_frame = m_env.makeFrame();
@@ -133,9 +130,7 @@ void PrintJobTest::cleanup()
     QVERIFY(!m_env.printing().running());
     m_frame.reset();
     qputenv("PATH", m_path);
-    qunsetenv("CUPS_SERVER");
-    qunsetenv("LC_PAPER");
-    qunsetenv("PAPERSIZE");
+    testing::restoreSystemPaper();
     m_spooler.reset();
     m_env.cleanup();
 

@@ -1,7 +1,7 @@
 // What the tests of print jobs share: a printer list of their own in place of
-// the system's, a PDF file name answered without a dialog, the abort dialog
-// found on the screen, and reading a printed PDF back with poppler's
-// pdftotext and pdfinfo.
+// the system's, the system's paper fixed to Letter, a PDF file name answered
+// without a dialog, the abort dialog found on the screen, and reading a
+// printed PDF back with poppler's pdftotext and pdfinfo.
 #pragma once
 
 #include "printing/printers.h"
@@ -42,6 +42,22 @@ installFakePrinters(Printers& printers, QList<InstalledPrinter> list = {}, QStri
     printers.setCatalogue(std::make_unique<FakePrinters>(shared));
     printers.useDefaultPrinter();
     return shared;
+}
+
+// The system's default paper is Letter, whatever the machine has, and no
+// spooler answers; restoreSystemPaper() undoes it.
+inline void useLetterPaperWithoutSpooler()
+{
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    qputenv("LC_PAPER", "C");
+    qputenv("PAPERSIZE", "letter");
+}
+
+inline void restoreSystemPaper()
+{
+    qunsetenv("CUPS_SERVER");
+    qunsetenv("LC_PAPER");
+    qunsetenv("PAPERSIZE");
 }
 
 // The PDF file printer writes to `fileName`; each document name asked for

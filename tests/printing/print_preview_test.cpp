@@ -70,9 +70,7 @@ private slots:
     void init()
     {
         env.init();
-        qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
-        qputenv("LC_PAPER", "C");
-        qputenv("PAPERSIZE", "letter");
+        testing::useLetterPaperWithoutSpooler();
         testing::installFakePrinters(env.printing().printers());
         testing::answerPdfFileName(env.printing().printers(), pdfPath());
         frame = env.makeFrame();
@@ -81,9 +79,7 @@ private slots:
     {
         frame.reset();
         env.cleanup();
-        qunsetenv("CUPS_SERVER");
-        qunsetenv("LC_PAPER");
-        qunsetenv("PAPERSIZE");
+        testing::restoreSystemPaper();
     }
 
     void the_preview_shows_the_pages_print_prints_data()

@@ -93,6 +93,12 @@ private:
     std::shared_ptr<std::atomic<bool>> m_released;
 };
 
+// The printer the next job goes to, as the job looks it up.
+PrinterPort nextJobsPrinter(const Printers& printers)
+{
+    return printers.currentPrinterLookup()().printer;
+}
+
 void click(QWidget* dialog, const QString& name)
 {
     auto* button = dialog->findChild<QAbstractButton*>(name);
@@ -221,18 +227,19 @@ void PrinterSetupTest::ok_chooses_the_printer_for_the_next_jobs_and_cancel_retur
         QVERIFY(!dialog->isVisible());
     });
     QVERIFY(m_env.printing().printers().UseSelectedPrinter());
-    QCOMPARE(m_env.printing().printers().currentPrinter(), zeta);
+    QCOMPARE(nextJobsPrinter(m_env.printing().printers()), zeta);
 
     // Opened again it shows the default, not the choice; Cancel returns the
     // jobs to the default.
     withSetup([&](PrinterSetupDialog* dialog) {
         QCOMPARE(currentText(dialog->printerList()), QStringLiteral("Alpha on usb://Generic/A"));
-        QCOMPARE(m_env.printing().printers().currentPrinter(), zeta);
+        QCOMPARE(nextJobsPrinter(m_env.printing().printers()), zeta);
         click(dialog, QStringLiteral("button2"));
     });
     QVERIFY(!m_env.printing().printers().UseSelectedPrinter());
-    QCOMPARE(m_env.printing().printers().currentPrinter(), m_env.printing().printers().defaultPrinter());
-    QCOMPARE(m_env.printing().printers().currentPrinter().deviceName, QStringLiteral("Alpha"));
+    QCOMPARE(nextJobsPrinter(m_env.printing().printers()),
+             m_env.printing().printers().printerListLookup()().defaultPrinter);
+    QCOMPARE(nextJobsPrinter(m_env.printing().printers()).deviceName, QStringLiteral("Alpha"));
 }
 
 void PrinterSetupTest::a_double_click_on_a_printer_is_ok()
@@ -244,7 +251,7 @@ void PrinterSetupTest::a_double_click_on_a_printer_is_ok()
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
     });
     QVERIFY(m_env.printing().printers().UseSelectedPrinter());
-    QCOMPARE(m_env.printing().printers().currentPrinter().port, QStringLiteral("ipp://192.0.2.9/ipp"));
+    QCOMPARE(nextJobsPrinter(m_env.printing().printers()).port, QStringLiteral("ipp://192.0.2.9/ipp"));
 }
 
 void PrinterSetupTest::the_next_job_goes_to_the_printer_chosen()
@@ -256,7 +263,7 @@ void PrinterSetupTest::the_next_job_goes_to_the_printer_chosen()
         dialog->printerList()->setCurrentRow(2);
         QTest::keyClick(dialog->printerList(), Qt::Key_Return);
     });
-    QCOMPARE(m_env.printing().printers().currentPrinter(), pdfFilePrinter());
+    QCOMPARE(nextJobsPrinter(m_env.printing().printers()), pdfFilePrinter());
     m_frame->onCommand(Command::Print);
     QCOMPARE(asked, QStringList{QStringLiteral("Amortization")});
     QCOMPARE(testing::pdfInfo(m_env.workFolder() + QStringLiteral("/chosen.pdf"), QStringLiteral("Title")),

@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     FrameWindow frame(*session, printing, false);
     frame.show();
     bool found = false;
-    for (const PrinterItem& item : printing.printers().printerItems())
+    for (const PrinterItem& item : printing.printers().printerListLookup()().items)
         if (item.printer.deviceName == queue) {
             printing.printers().selectPrinter(item.printer);
             found = true;
