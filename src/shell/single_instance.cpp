@@ -58,8 +58,6 @@ SingleInstance::Start handOver(const QString& path, const HandedFile& request)
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
-SingleInstance::~SingleInstance() = default;
-
 QString SingleInstance::socketPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -26,7 +26,6 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
-    ~SingleInstance() override;
 
     // The socket of this user's program on this display.
     static QString socketPath();

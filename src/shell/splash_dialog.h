@@ -3,8 +3,6 @@
 // edge after one second and further right after two.
 #pragma once
 
-#include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 
 namespace quorvant {
