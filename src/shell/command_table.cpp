@@ -132,7 +132,6 @@ void showAbout(Frame& frame)
 
 const std::vector<CommandRow>& rows()
 {
-    // Each row's hint and help topic carry its id.
     static const std::vector<CommandRow> table = {
         {.id = Command::Open,
          .menu = MenuTitle::File,
