@@ -13,8 +13,6 @@ public:
     explicit SplashDialog(QWidget* parent);
 
     static constexpr int LifetimeMs = 4000;
-    // The sparkle frame drawn now at each of the two places (0 = none).
-    int sparkleAt(int place) const { return m_frame[place]; }
 
 signals:
     // A new sparkle frame at `place` (0 the left one, 1 the right one).
