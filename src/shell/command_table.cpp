@@ -54,20 +54,22 @@ void saveFileAs(Frame& frame, const FileDialogSettings& settings)
     });
 }
 
+// The printed schedule of the loan as it is when the pages are drawn.
+PrintRoutine scheduleRoutine(Session& session)
+{
+    return [&loan = session.loan, &table = session.table](DrawingSurface& surface) {
+        return PrintSchedule(surface, loan, table);
+    };
+}
+
 void printSchedule(Frame& frame)
 {
-    Session& session = frame.session();
-    frame.printing().RunPrintJob(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
-        return PrintSchedule(surface, session.loan, session.table);
-    });
+    frame.printing().RunPrintJob(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
 }
 
 void previewSchedule(Frame& frame)
 {
-    Session& session = frame.session();
-    frame.printing().PrintPreview(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
-        return PrintSchedule(surface, session.loan, session.table);
-    });
+    frame.printing().PrintPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
 }
 
 void printSetup(Frame& frame)
@@ -132,7 +134,6 @@ void showAbout(Frame& frame)
 
 const std::vector<CommandRow>& rows()
 {
-    // Each row's hint and help topic carry its id.
     static const std::vector<CommandRow> table = {
         {.id = Command::Open,
          .menu = MenuTitle::File,

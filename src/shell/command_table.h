@@ -7,7 +7,8 @@
 // Ids follow one pattern: the thousands give the menu (1000 File, 2000 Edit,
 // 3000 View, 4000 Options, 5000 Help, 6000 Window) and the items step by 50
 // (Balance Chart, which came later, takes 3175 between Schedule and PC
-// Status); an item's hint and help topic carry its id.
+// Status); an item's help topic is its id (the four recent files share the
+// first one's).
 #pragma once
 
 #include <functional>

@@ -108,7 +108,6 @@ public:
 
     // Applies the Tool and Stat settings read at start-up (UM_APPLYBARS).
     void applyBars();
-    void layoutClient(); // UM_LAYOUT
     bool statusLineShown() const { return m_statusLineShown; }
 
     // Where PC Status takes its facts from each time it opens; the
@@ -133,6 +132,7 @@ protected:
 private:
     class Client;
     void buildMenu();
+    void layoutClient(); // UM_LAYOUT: tool bar, result windows and status line
     void rebuildWindowMenu();
     void writeParameters(); // clears ParametersChanged once written
     void childActivated(QMdiSubWindow* window);

@@ -4,7 +4,6 @@
 #include "desktop/controls.h"
 #include "desktop/dialog_units.h"
 #include "desktop/frame_link.h"
-#include "desktop/pictures.h"
 
 #include <QEvent>
 #include <QPainter>

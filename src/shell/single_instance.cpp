@@ -37,6 +37,13 @@ QString displayKey()
     return key;
 }
 
+// The socket of this user's program on this display.
+QString socketPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir(folder).filePath(QStringLiteral("quorvant-%1.socket").arg(displayKey()));
+}
+
 SingleInstance::Start handOver(const QString& path, const HandedFile& request)
 {
     QLocalSocket socket;
@@ -57,14 +64,6 @@ SingleInstance::Start handOver(const QString& path, const HandedFile& request)
 } // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
-
-SingleInstance::~SingleInstance() = default;
-
-QString SingleInstance::socketPath()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(folder).filePath(QStringLiteral("quorvant-%1.socket").arg(displayKey()));
-}
 
 SingleInstance::Start SingleInstance::start(const HandedFile& request)
 {

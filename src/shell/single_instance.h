@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QString>
 
 class QLocalServer;
 
@@ -26,10 +25,6 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
-    ~SingleInstance() override;
-
-    // The socket of this user's program on this display.
-    static QString socketPath();
 
     enum class Start {
         First,      // this is the running program now; requests arrive as signals

@@ -1,14 +1,19 @@
 #include "shell/splash_dialog.h"
 
+#include "desktop/control_ids.h"
+#include "desktop/controls.h"
 #include "desktop/dialog_units.h"
 #include "desktop/pictures.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace quorvant {
 
 namespace {
+// The picture is the normal face of the splash's control.
+constexpr int SplashPicture = ShellControl::Splash + BitmapButton::NormalFace;
 // Growing frames 1 to 4, then shrinking 3 to 1, 100 ms apart.
 constexpr int SparkleSteps[] = {1, 2, 3, 4, 3, 2, 1, 0};
 constexpr int SparkleStepMs = 100;
@@ -24,7 +29,7 @@ SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
     const DialogUnits units;
     setGeometry(units.rect(31, 48, 209, 105));
     m_pictureRect = units.rect(9, 9, 190, 85);
-    const QSize natural = bitmapSize(QStringLiteral("1302"));
+    const QSize natural = bitmapSize(QString::number(SplashPicture));
     const QSize shown =
         natural.isValid() ? natural.scaled(m_pictureRect.size(), Qt::KeepAspectRatio) : m_pictureRect.size();
     m_pictureRect.setSize(shown);
@@ -53,7 +58,8 @@ void SplashDialog::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(192, 192, 192));
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawPixmap(m_pictureRect.topLeft(), bitmap(1302, m_pictureRect.size(), devicePixelRatioF()));
+    painter.drawPixmap(m_pictureRect.topLeft(),
+                       bitmap(SplashPicture, m_pictureRect.size(), devicePixelRatioF()));
     for (int place = 0; place < 2; ++place) {
         if (m_frame[place] == 0)
             continue;

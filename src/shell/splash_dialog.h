@@ -3,8 +3,6 @@
 // edge after one second and further right after two.
 #pragma once
 
-#include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 
 namespace quorvant {
@@ -15,8 +13,6 @@ public:
     explicit SplashDialog(QWidget* parent);
 
     static constexpr int LifetimeMs = 4000;
-    // The sparkle frame drawn now at each of the two places (0 = none).
-    int sparkleAt(int place) const { return m_frame[place]; }
 
 signals:
     // A new sparkle frame at `place` (0 the left one, 1 the right one).

@@ -53,9 +53,16 @@ void BalanceChartWindow::resizeEvent(QResizeEvent* event)
     button->move(width() - button->width() - PrintButtonRightGap, button->y());
 }
 
+void BalanceChartWindow::paintEvent(QPaintEvent* event)
+{
+    // One computation a paint: the comparison window draws the table twice,
+    // once to see whether its figures changed and once on the screen.
+    compute();
+    ComparisonWindow::paintEvent(event);
+}
+
 void BalanceChartWindow::paintTable(DrawingSurface& surface)
 {
-    compute();
     PaintBalanceChart(surface, *m_chart, width(), height());
 }
 

@@ -37,6 +37,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void paintTable(DrawingSurface& surface) override;
     PrintJobTexts printJob() const override { return balanceChartPrintJob(); }
     Outcome printTable(DrawingSurface& surface) const override;

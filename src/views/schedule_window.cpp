@@ -4,7 +4,6 @@
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
-#include "desktop/frame_link.h"
 #include "desktop/help_context.h"
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
@@ -14,7 +13,6 @@
 #include "model/string_table.h"
 #include "views/schedule_what_if.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -82,7 +82,6 @@ private slots:
         env.init();
         ran.clear();
         frame = env.makeFrame();
-        frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
     }
     void cleanup()

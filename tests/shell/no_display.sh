@@ -3,7 +3,9 @@
 # be shown, and ends with 6, the code of a frame that cannot be created.
 set -u
 program=$1
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$(mktemp -d)" "$program" 2>&1)
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$config" "$program" 2>&1)
 code=$?
 echo "$output"
 [ "$code" -eq 6 ] || { echo "exit code $code, expected 6"; exit 1; }

@@ -41,6 +41,22 @@ int openUpEntry(const char* path, const struct stat* info, int type, struct FTW*
     return 0;
 }
 
+// The names in `folder`, "." and ".." left out; none when it cannot be read.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr)
+        return names;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(listing);
+    return names;
+}
+
 } // namespace
 
 TemporaryFolder::TemporaryFolder()
@@ -68,17 +84,7 @@ TemporaryFolder::~TemporaryFolder()
 
 std::vector<std::string> TemporaryFolder::entries() const
 {
-    std::vector<std::string> names;
-    DIR* folder = opendir(m_path.c_str());
-    if (folder == nullptr)
-        return names;
-    while (const dirent* entry = readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    closedir(folder);
-    return names;
+    return namesIn(m_path);
 }
 
 ScopedEnvironment::ScopedEnvironment(const char* name, const char* value) : m_name(name)
@@ -258,17 +264,7 @@ namespace {
 
 void describeEntries(const std::string& folder, const std::string& prefix, std::vector<std::string>& lines)
 {
-    DIR* listing = opendir(folder.c_str());
-    if (listing == nullptr)
-        return;
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    closedir(listing);
-    for (const std::string& name : names) {
+    for (const std::string& name : namesIn(folder)) {
         const std::string path = folder + "/" + name;
         struct stat info {};
         if (lstat(path.c_str(), &info) != 0)

@@ -25,7 +25,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -173,7 +172,6 @@ void BalanceChartWindowTest::init()
     m_env.init();
     testing::installFakePrinters(m_env.printing().printers());
     m_frame = m_env.makeFrame();
-    m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
 }
 

@@ -117,7 +117,6 @@ void ComparisonWindowsTest::init()
     m_env.init();
     testing::installFakePrinters(m_env.printing().printers());
     m_frame = m_env.makeFrame();
-    m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
 }
 

@@ -80,7 +80,6 @@ void ScheduleWhatIfTest::init()
 {
     m_env.init();
     m_frame = m_env.makeFrame();
-    m_frame->show();
 }
 
 void ScheduleWhatIfTest::cleanup()

@@ -68,7 +68,6 @@ void ScheduleWindowTest::init()
 {
     m_env.init();
     m_frame = m_env.makeFrame();
-    m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
 }
 
