@@ -191,18 +191,7 @@ TEST_F(PrintCli, unreadable_loan_and_unwritable_folder_fail_without_a_file)
     EXPECT_TRUE(m_folder.entries().empty());
 }
 
-struct UsageCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    const char* message;
-};
-
-void PrintTo(const UsageCase& usage, std::ostream* out)
-{
-    *out << usage.name;
-}
-
-class PrintCliUsage : public PrintCli, public testing::WithParamInterface<UsageCase> {};
+class PrintCliUsage : public PrintCli, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
 {
@@ -221,13 +210,14 @@ TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PrintCliUsage,
-    testing::Values(UsageCase{"no_output_file",
-                              {"LOAN"},
-                              "print needs a parameter file (or loan options) and the name of the file"},
-                    UsageCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
-                    UsageCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
-                    UsageCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    testing::Values(ArgumentsCase{"no_output_file",
+                                  {"LOAN"},
+                                  "print needs a parameter file (or loan options) and the name of the file"},
+                    ArgumentsCase{
+                        "unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
+                    ArgumentsCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
+                    ArgumentsCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quorvant
