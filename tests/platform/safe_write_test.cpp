@@ -340,7 +340,9 @@ protected:
 
 TEST_P(WriteAttack, is_refused_with_a_clear_reason_and_everything_stays_as_it_was)
 {
-    const auto& [attack, strategy] = GetParam();
+    // Named, not bound, so that the lambda below may capture them with clang 14.
+    const Attack& attack = std::get<0>(GetParam());
+    const Strategy& strategy = std::get<1>(GetParam());
     if (attack.needsRoot && !runningAsRoot())
         GTEST_SKIP() << "needs root to set the trap";
     const std::string path = attack.plant(m_folder);
