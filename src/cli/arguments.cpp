@@ -12,11 +12,11 @@ namespace {
 constexpr unsigned MaxJobs = 1024;
 
 constexpr std::array FormatOptions = {
-    OptionHelp{"--format text|csv|json", "the output format; text is the default"},
-    OptionHelp{"--json", "short for --format json"},
+    CommandOption{"--format text|csv|json", "the output format; text is the default"},
+    CommandOption{"--json", "short for --format json"},
 };
 constexpr std::array JobsOption = {
-    OptionHelp{"--jobs N", "work on the loans in N threads (default: one a processor)"},
+    CommandOption{"--jobs N", "work on the loans in N threads (default: one a processor)"},
 };
 
 std::string_view optionName(std::string_view spelling)
@@ -94,12 +94,12 @@ std::optional<std::string_view> Request::option(std::string_view name) const
     return std::nullopt;
 }
 
-std::span<const OptionHelp> formatOptionsHelp()
+std::span<const CommandOption> formatOptionsHelp()
 {
     return FormatOptions;
 }
 
-std::span<const OptionHelp> jobsOptionHelp()
+std::span<const CommandOption> jobsOptionHelp()
 {
     return JobsOption;
 }

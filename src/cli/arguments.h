@@ -15,12 +15,9 @@ using Arguments = std::span<const std::string_view>;
 // Fills `request` for `command`; a usage problem gives its message.
 std::optional<std::string> parseRequest(const Command& command, Arguments arguments, Request& request);
 
-// The common options and the loan options, as the help lists them.
-struct OptionHelp {
-    std::string_view spelling;
-    std::string_view help;
-};
-std::span<const OptionHelp> formatOptionsHelp();
-std::span<const OptionHelp> jobsOptionHelp();
+// The options every command of a kind takes, as the help lists them:
+// --format and --json, and --jobs.
+std::span<const CommandOption> formatOptionsHelp();
+std::span<const CommandOption> jobsOptionHelp();
 
 } // namespace quorvant::cli

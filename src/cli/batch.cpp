@@ -23,34 +23,13 @@ constexpr std::string_view StandardInputName = "-";
 // How far the threads may run ahead of the writer, in loans a thread.
 constexpr std::size_t LoansAheadPerThread = 64;
 
-Outcome readStandardInput(std::string& bytes)
-{
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got == 0)
-            return Outcome::success();
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            bytes.clear();
-            return Outcome::refused(std::strerror(errno));
-        }
-        if (bytes.size() + static_cast<std::size_t>(got) > ReadLimit) {
-            bytes.clear();
-            return Outcome::refused("larger than 1 MiB");
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
 class Runner {
 public:
     explicit Runner(const Request& request) : m_request(request)
     {
         if (std::find(request.loanFiles.begin(), request.loanFiles.end(), StandardInputName) !=
             request.loanFiles.end())
-            m_standardInput = readStandardInput(m_standardInputBytes);
+            m_standardInput = readAllBytes(STDIN_FILENO, m_standardInputBytes);
     }
 
     std::size_t loanCount() const { return std::max<std::size_t>(m_request.loanFiles.size(), 1); }

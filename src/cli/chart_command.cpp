@@ -77,7 +77,7 @@ std::optional<std::string> checkChartOptions(const Request& request)
     return std::nullopt;
 }
 
-int runChart(const LoanJob& job, Session& session, Reply& reply)
+void runChart(const LoanJob& job, Session& session, Reply& reply)
 {
 #if QUORVANT_CLI_PRINT
     const std::string_view output = job.request.output;
@@ -95,16 +95,15 @@ int runChart(const LoanJob& job, Session& session, Reply& reply)
     const std::string_view picture(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (toStandardOutput) {
         reply.body.assign(picture);
-        return ExitSuccess;
+        return;
     }
     // The name as given, byte for byte, whatever its encoding.
     if (const Outcome written = writeFileReplacing(std::string(output), picture); !written)
-        return reply.fail(unableToWrite(output, written.reason()));
-    return ExitSuccess;
+        reply.fail(unableToWrite(output, written.reason()));
 #else
     (void)job;
     (void)session;
-    return reply.fail("chart is not available: this quorvant-cli was built without Qt");
+    reply.fail("chart is not available: this quorvant-cli was built without Qt");
 #endif
 }
 

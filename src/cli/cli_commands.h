@@ -57,7 +57,7 @@ struct Command {
     Shape shape = Shape::Loans;
     Formats formats = Formats::TextOnly;
     std::array<CommandOption, 2> options{};
-    int (*run)(const LoanJob& job, Session& session, Reply& reply) = nullptr;
+    void (*run)(const LoanJob& job, Session& session, Reply& reply) = nullptr;
     // What is wrong with the command's own options, or nothing; checked
     // once, before any loan is read.
     std::optional<std::string> (*checkOptions)(const Request& request) = nullptr;
@@ -96,15 +96,15 @@ struct Reply {
     std::string body;   // standard output
     std::string error;  // one line for standard error, without the program's name
 
-    int refuse(const Outcome& outcome)
+    void refuse(const Outcome& outcome)
     {
         error = outcome.reason();
-        return exitCode = ExitRefused;
+        exitCode = ExitRefused;
     }
-    int fail(std::string message)
+    void fail(std::string message)
     {
         error = std::move(message);
-        return exitCode = ExitFailure;
+        exitCode = ExitFailure;
     }
 };
 
@@ -112,15 +112,15 @@ struct Reply {
 std::string unableToWrite(std::string_view name, const std::string& reason);
 
 // The handlers, one per row of the command table.
-int runBalance(const LoanJob& job, Session& session, Reply& reply);
-int runChart(const LoanJob& job, Session& session, Reply& reply);
-int runExport(const LoanJob& job, Session& session, Reply& reply);
-int runLargerPayment(const LoanJob& job, Session& session, Reply& reply);
-int runListing(const LoanJob& job, Session& session, Reply& reply);
-int runPrint(const LoanJob& job, Session& session, Reply& reply);
-int runSchedule(const LoanJob& job, Session& session, Reply& reply);
-int runSummary(const LoanJob& job, Session& session, Reply& reply);
-int runTable(const LoanJob& job, Session& session, Reply& reply);
+void runBalance(const LoanJob& job, Session& session, Reply& reply);
+void runChart(const LoanJob& job, Session& session, Reply& reply);
+void runExport(const LoanJob& job, Session& session, Reply& reply);
+void runLargerPayment(const LoanJob& job, Session& session, Reply& reply);
+void runListing(const LoanJob& job, Session& session, Reply& reply);
+void runPrint(const LoanJob& job, Session& session, Reply& reply);
+void runSchedule(const LoanJob& job, Session& session, Reply& reply);
+void runSummary(const LoanJob& job, Session& session, Reply& reply);
+void runTable(const LoanJob& job, Session& session, Reply& reply);
 
 std::optional<std::string> checkBalanceOptions(const Request& request);
 std::optional<std::string> checkChartOptions(const Request& request);

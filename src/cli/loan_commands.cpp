@@ -87,7 +87,7 @@ void writeScheduleJson(const LoanJob& job, const LoanRecord& loan, const Schedul
 
 } // namespace
 
-int runSummary(const LoanJob& job, Session& session, Reply& reply)
+void runSummary(const LoanJob& job, Session& session, Reply& reply)
 {
     LoanRecord& loan = session.loan;
     if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
@@ -98,17 +98,16 @@ int runSummary(const LoanJob& job, Session& session, Reply& reply)
         money("total_interest", loan.TotalInterest),
         interestMethod(loan),
     };
-    return writeFigures(job, figures, reply);
+    writeFigures(job, figures, reply);
 }
 
-int runListing(const LoanJob&, Session& session, Reply& reply)
+void runListing(const LoanJob&, Session& session, Reply& reply)
 {
     if (const Outcome listed = ComputeScheduleListing(session.loan, session.table, reply.body); !listed)
-        return reply.refuse(listed);
-    return ExitSuccess;
+        reply.refuse(listed);
 }
 
-int runSchedule(const LoanJob& job, Session& session, Reply& reply)
+void runSchedule(const LoanJob& job, Session& session, Reply& reply)
 {
     LoanRecord& loan = session.loan;
     if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
@@ -124,23 +123,21 @@ int runSchedule(const LoanJob& job, Session& session, Reply& reply)
         writeScheduleJson(job, loan, session.table, reply);
         break;
     }
-    return ExitSuccess;
 }
 
-int runExport(const LoanJob& job, Session& session, Reply& reply)
+void runExport(const LoanJob& job, Session& session, Reply& reply)
 {
     const std::string_view output = job.request.output;
     if (output == "-") {
         if (const Outcome exported = exportScheduleText(session.loan, session.table, reply.body); !exported)
             return reply.refuse(exported);
-        return ExitSuccess;
+        return;
     }
     const ExportResult exported = ExportSchedule(session, output);
     if (!exported.computed)
         return reply.refuse(exported.computed);
     if (!exported.written)
-        return reply.fail(unableToWrite(output, exported.written.reason()));
-    return ExitSuccess;
+        reply.fail(unableToWrite(output, exported.written.reason()));
 }
 
 } // namespace quorvant::cli

@@ -63,11 +63,7 @@ Outcome applyLoanOption(const LoanOption& option, std::string_view value, LoanRe
     }
     }
     // A line of a file can hold no line break; neither can a value given here.
-    std::string text(value);
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    (void)readParameterValue(option.key, text, loan);
+    (void)readParameterValue(option.key, withoutControlCharacters(value), loan);
     return Outcome::success();
 }
 

@@ -40,7 +40,7 @@ std::string unableToWrite(std::string_view name, const std::string& reason)
     return "Unable to Write " + std::string(name) + ": " + reason;
 }
 
-int writeFigures(const LoanJob& job, std::span<const Figure> figures, Reply& reply)
+void writeFigures(const LoanJob& job, std::span<const Figure> figures, Reply& reply)
 {
     switch (job.request.format) {
     case Format::Text:
@@ -88,7 +88,6 @@ int writeFigures(const LoanJob& job, std::span<const Figure> figures, Reply& rep
         break;
     }
     }
-    return reply.exitCode;
 }
 
 } // namespace quorvant::cli

@@ -44,6 +44,6 @@ inline Figure integer(std::string_view name, long value)
 }
 
 // The figures as "name: value" lines, one CSV row, or one JSON object.
-int writeFigures(const LoanJob& job, std::span<const Figure> figures, Reply& reply);
+void writeFigures(const LoanJob& job, std::span<const Figure> figures, Reply& reply);
 
 } // namespace quorvant::cli

@@ -4,7 +4,6 @@
 #include "cli/loan_options.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -36,14 +35,19 @@ struct LoanOptionHelp {
     std::string_view help;
 };
 
-std::vector<LoanOptionHelp> loanOptionLines()
+constexpr std::string_view LoanOptionsHeading =
+    "Loan options (they override the file's values; without a file they apply to the\n"
+    "built-in defaults):\n";
+
+void appendLoanOptions(std::string& text)
 {
     std::vector<LoanOptionHelp> lines;
     for (const LoanOption& option : loanOptions())
         lines.push_back(
             {std::string(option.name) + (option.isSwitch() ? "" : " ") + std::string(option.valueName),
              option.help});
-    return lines;
+    text += LoanOptionsHeading;
+    appendOptionLines(text, std::span<const LoanOptionHelp>(lines));
 }
 
 std::string usageText()
@@ -63,10 +67,6 @@ std::string usageText()
             "quorvant-cli COMMAND --help describes a command and its options.\n";
     return text;
 }
-
-constexpr std::string_view LoanOptionsHeading =
-    "Loan options (they override the file's values; without a file they apply to the\n"
-    "built-in defaults):\n";
 
 constexpr std::string_view ExitStatusText =
     "Exit status: 0 when every loan succeeded; 64 for a usage error, before any loan\n"
@@ -89,9 +89,7 @@ std::string helpText()
     text += "JSON is one object per loan a line; CSV has a header row.\n"
             "Several loans run in --jobs N threads (default: one a processor) and keep their\n"
             "order; a loan that fails is named on standard error and the others go on.\n\n";
-    text += LoanOptionsHeading;
-    const std::vector<LoanOptionHelp> loanLines = loanOptionLines();
-    appendOptionLines(text, std::span<const LoanOptionHelp>(loanLines));
+    appendLoanOptions(text);
     text += '\n';
     text += ExitStatusText;
     text += "\nquorvant-cli --version names the version.\n";
@@ -114,9 +112,7 @@ std::string commandHelpText(const Command& command)
     if (command.shape == Shape::Loans)
         appendOptionLines(text, jobsOptionHelp());
     text += '\n';
-    text += LoanOptionsHeading;
-    const std::vector<LoanOptionHelp> loanLines = loanOptionLines();
-    appendOptionLines(text, std::span<const LoanOptionHelp>(loanLines));
+    appendLoanOptions(text);
     return text;
 }
 

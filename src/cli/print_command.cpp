@@ -119,7 +119,7 @@ std::optional<std::string> checkPrintOptions(const Request& request)
     return std::nullopt;
 }
 
-int runPrint(const LoanJob& job, Session& session, Reply& reply)
+void runPrint(const LoanJob& job, Session& session, Reply& reply)
 {
 #if QUORVANT_CLI_PRINT
     const Table table = *tableNamed(job.request.option("--table").value_or("schedule"));
@@ -160,12 +160,11 @@ int runPrint(const LoanJob& job, Session& session, Reply& reply)
     if (!document.commit())
         return reply.fail(unableToWrite(output, document.errorString().toStdString()));
     if (toStandardOutput && !appendFileBytes(fileName, reply.body))
-        return reply.fail(std::string("cannot read the PDF back: ") + std::strerror(errno));
-    return ExitSuccess;
+        reply.fail(std::string("cannot read the PDF back: ") + std::strerror(errno));
 #else
     (void)job;
     (void)session;
-    return reply.fail("print is not available: this quorvant-cli was built without Qt");
+    reply.fail("print is not available: this quorvant-cli was built without Qt");
 #endif
 }
 

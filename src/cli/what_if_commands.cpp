@@ -60,7 +60,7 @@ long paymentNumber(std::string_view text)
     return error == std::errc{} ? value : LONG_MAX;
 }
 
-int writePaymentTable(const LoanJob& job, const PaymentGridResult& grid, Reply& reply)
+void writePaymentTable(const LoanJob& job, const PaymentGridResult& grid, Reply& reply)
 {
     switch (job.request.format) {
     case Format::Text:
@@ -105,10 +105,9 @@ int writePaymentTable(const LoanJob& job, const PaymentGridResult& grid, Reply& 
         break;
     }
     }
-    return ExitSuccess;
 }
 
-int writeMortgageTable(const LoanJob& job, const MortgageComparisonResult& rows, Reply& reply)
+void writeMortgageTable(const LoanJob& job, const MortgageComparisonResult& rows, Reply& reply)
 {
     switch (job.request.format) {
     case Format::Text:
@@ -142,7 +141,6 @@ int writeMortgageTable(const LoanJob& job, const MortgageComparisonResult& rows,
         break;
     }
     }
-    return ExitSuccess;
 }
 
 } // namespace
@@ -157,7 +155,7 @@ std::optional<std::string> checkLargerPaymentOptions(const Request& request)
     return std::nullopt;
 }
 
-int runLargerPayment(const LoanJob& job, Session& session, Reply& reply)
+void runLargerPayment(const LoanJob& job, Session& session, Reply& reply)
 {
     LoanRecord& loan = session.loan;
     if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
@@ -172,7 +170,7 @@ int runLargerPayment(const LoanJob& job, Session& session, Reply& reply)
         integer("payments", result.newDuration),
         money("interest_saved", result.interestSaved),
     };
-    return writeFigures(job, figures, reply);
+    writeFigures(job, figures, reply);
 }
 
 std::optional<std::string> checkBalanceOptions(const Request& request)
@@ -185,7 +183,7 @@ std::optional<std::string> checkBalanceOptions(const Request& request)
     return std::nullopt;
 }
 
-int runBalance(const LoanJob& job, Session& session, Reply& reply)
+void runBalance(const LoanJob& job, Session& session, Reply& reply)
 {
     if (const Outcome computed = PrepareAndCompute(session.loan, session.table); !computed)
         return reply.refuse(computed);
@@ -194,7 +192,7 @@ int runBalance(const LoanJob& job, Session& session, Reply& reply)
     if (!result.outcome)
         return reply.refuse(result.outcome);
     const Figure figures[] = {integer("after", after), money("balance", result.balance)};
-    return writeFigures(job, figures, reply);
+    writeFigures(job, figures, reply);
 }
 
 std::optional<std::string> checkTableOptions(const Request& request)
@@ -204,7 +202,7 @@ std::optional<std::string> checkTableOptions(const Request& request)
     return std::nullopt;
 }
 
-int runTable(const LoanJob& job, Session& session, Reply& reply)
+void runTable(const LoanJob& job, Session& session, Reply& reply)
 {
     if (job.request.option("--payment")) {
         PaymentGridResult grid;
@@ -215,7 +213,7 @@ int runTable(const LoanJob& job, Session& session, Reply& reply)
     MortgageComparisonResult rows;
     if (const Outcome computed = MortgageComparison(session.loan, rows); !computed)
         return reply.refuse(computed);
-    return writeMortgageTable(job, rows, reply);
+    writeMortgageTable(job, rows, reply);
 }
 
 } // namespace quorvant::cli

@@ -47,8 +47,6 @@ std::size_t utf8SequenceLength(std::string_view text)
     return length;
 }
 
-} // namespace
-
 void appendJsonString(std::string& out, std::string_view value)
 {
     static constexpr char Hex[] = "0123456789abcdef";
@@ -85,6 +83,8 @@ void appendJsonString(std::string& out, std::string_view value)
     }
     out += '"';
 }
+
+} // namespace
 
 void JsonWriter::beforeValue()
 {

@@ -36,7 +36,4 @@ private:
     bool m_afterKey = false;
 };
 
-// Appends `value` as a quoted JSON string.
-void appendJsonString(std::string& out, std::string_view value);
-
 } // namespace quorvant

@@ -44,11 +44,17 @@ Outcome readWholeFile(const std::string& path, std::string& bytes)
         return Outcome::refused(TooLarge);
 
     bytes.reserve(static_cast<std::size_t>(info.st_size));
+    return readAllBytes(file.get(), bytes);
+}
+
+Outcome readAllBytes(int fd, std::string& bytes)
+{
+    bytes.clear();
     char buffer[65536];
     for (;;) {
-        // One byte more than the limit allows shows a file that grew past it.
+        // One byte more than the limit allows shows a stream that goes past it.
         const std::size_t wanted = std::min(sizeof buffer, ReadLimit + 1 - bytes.size());
-        const ssize_t got = read(file.get(), buffer, wanted);
+        const ssize_t got = read(fd, buffer, wanted);
         if (got == 0)
             return Outcome::success();
         if (got < 0) {
@@ -58,13 +64,16 @@ Outcome readWholeFile(const std::string& path, std::string& bytes)
             bytes.clear();
             return systemError(error);
         }
-        if (bytes.size() + static_cast<std::size_t>(got) > ReadLimit) {
+        const std::size_t size = bytes.size() + static_cast<std::size_t>(got);
+        if (size > ReadLimit) {
             bytes.clear();
             bytes.shrink_to_fit();
             return Outcome::refused(TooLarge);
         }
-        if (bytes.size() + static_cast<std::size_t>(got) > bytes.capacity())
-            bytes.reserve(ReadLimit); // the file grew since fstat; never more than the limit
+        // Grown as usual, but never past the limit (a file that grew since
+        // it was measured, or a stream).
+        if (size > bytes.capacity())
+            bytes.reserve(std::min(ReadLimit, std::max(size, 2 * bytes.capacity())));
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }

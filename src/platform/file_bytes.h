@@ -21,6 +21,12 @@ inline constexpr std::size_t ReadLimit = 1024 * 1024;
 // reason does not repeat the name.
 Outcome readWholeFile(const std::string& path, std::string& bytes);
 
+// Every byte the open `fd` gives until its end, at most ReadLimit of them:
+// for standard input and other streams, which have no size to check first.
+// Refused, with `bytes` left empty, for "larger than 1 MiB" or the system's
+// error text.
+Outcome readAllBytes(int fd, std::string& bytes);
+
 // Creates `path` and every missing folder above it with `mode` (mkdir -p).
 Outcome makeDirectories(const std::string& path, mode_t mode);
 

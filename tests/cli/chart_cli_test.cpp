@@ -114,18 +114,7 @@ TEST_F(ChartCli, file_that_cannot_be_written_exits_one_with_unable_to_write)
     EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"pipe.png"});
 }
 
-struct UsageCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    const char* message;
-};
-
-void PrintTo(const UsageCase& usage, std::ostream* out)
-{
-    *out << usage.name;
-}
-
-class ChartCliUsage : public ChartCli, public testing::WithParamInterface<UsageCase> {};
+class ChartCliUsage : public ChartCli, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(ChartCliUsage, wrong_size_or_name_is_a_usage_error_before_the_loan_is_read)
 {
@@ -146,22 +135,21 @@ TEST_P(ChartCliUsage, wrong_size_or_name_is_a_usage_error_before_the_loan_is_rea
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ChartCliUsage,
-    testing::Values(UsageCase{"no_output_file",
-                              {},
-                              "chart needs a parameter file (or loan options) and the name of the file"},
-                    UsageCase{"jpeg", {"OUT.jpg"}, "the picture's name must end in .svg or .png"},
-                    UsageCase{"no_extension", {"OUT.svg.txt"}, "the picture's name must end in .svg or .png"},
-                    UsageCase{"zero_width",
-                              {"OUT", "--size", "0x360"},
-                              "--size needs WIDTHxHEIGHT in pixels, each 1 to 10000"},
-                    UsageCase{"too_high", {"OUT", "--size", "560x10001"}, "not '560x10001'"},
-                    UsageCase{"one_number", {"OUT", "--size", "560"}, "not '560'"},
-                    UsageCase{"three_numbers", {"OUT", "--size", "5x6x7"}, "not '5x6x7'"},
-                    UsageCase{"signed", {"OUT", "--size", "+560x360"}, "not '+560x360'"},
-                    UsageCase{"blank", {"OUT", "--size", " 560x360"}, "not ' 560x360'"},
-                    UsageCase{"size_without_a_value", {"OUT", "--size"}, "--size needs a value"},
-                    UsageCase{"an_option_of_print", {"OUT", "--table", "chart"}, "unknown option '--table'"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        ArgumentsCase{
+            "no_output_file", {}, "chart needs a parameter file (or loan options) and the name of the file"},
+        ArgumentsCase{"jpeg", {"OUT.jpg"}, "the picture's name must end in .svg or .png"},
+        ArgumentsCase{"no_extension", {"OUT.svg.txt"}, "the picture's name must end in .svg or .png"},
+        ArgumentsCase{
+            "zero_width", {"OUT", "--size", "0x360"}, "--size needs WIDTHxHEIGHT in pixels, each 1 to 10000"},
+        ArgumentsCase{"too_high", {"OUT", "--size", "560x10001"}, "not '560x10001'"},
+        ArgumentsCase{"one_number", {"OUT", "--size", "560"}, "not '560'"},
+        ArgumentsCase{"three_numbers", {"OUT", "--size", "5x6x7"}, "not '5x6x7'"},
+        ArgumentsCase{"signed", {"OUT", "--size", "+560x360"}, "not '+560x360'"},
+        ArgumentsCase{"blank", {"OUT", "--size", " 560x360"}, "not ' 560x360'"},
+        ArgumentsCase{"size_without_a_value", {"OUT", "--size"}, "--size needs a value"},
+        ArgumentsCase{"an_option_of_print", {"OUT", "--table", "chart"}, "unknown option '--table'"}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quorvant

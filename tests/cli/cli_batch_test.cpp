@@ -223,18 +223,7 @@ TEST_F(CliTest, loan_options_reach_the_export_and_a_description_keeps_to_one_lin
     EXPECT_EQ(lines[3], "\"Mortgage\", 50000.00,\"Payments\",360");
 }
 
-struct RefusalCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    const char* message;
-};
-
-void PrintTo(const RefusalCase& value, std::ostream* out)
-{
-    *out << value.name;
-}
-
-class CliRefusals : public CliTest, public testing::WithParamInterface<RefusalCase> {};
+class CliRefusals : public CliTest, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(CliRefusals, refused_values_exit_two_with_the_reason_and_write_nothing)
 {
@@ -247,39 +236,28 @@ TEST_P(CliRefusals, refused_values_exit_two_with_the_reason_and_write_nothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CliRefusals,
-    testing::Values(RefusalCase{"per_year",
-                                {"summary", "LOAN", "--per-year", "5"},
-                                "--per-year is 5; it must be 1, 4, 12 or 24."},
-                    RefusalCase{"start_month_thirteen",
-                                {"schedule", "--start-month", "13"},
-                                "--start-month is 13; it must be a month from 1 (January) to 12 (December)."},
-                    RefusalCase{"year_end_zero",
-                                {"export", "LOAN", "OUT", "--year-end", "0"},
-                                "--year-end is 0; it must be a month from 1 (January) to 12 (December)."},
-                    RefusalCase{"year_end_not_a_number",
-                                {"summary", "LOAN", "--year-end", "June"},
-                                "--year-end is June; it must be a month from 1 (January) to 12 (December)."},
-                    RefusalCase{"zero_rate",
-                                {"summary", "--rate", "0"},
-                                "The interest rate is 0; a schedule needs a rate above 0%."},
-                    RefusalCase{
-                        "no_payments",
-                        {"export", "LOAN", "OUT", "--years", "0"},
-                        "The loan has no payments: a duration of 0 years and 0 further payments gives 0."}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        ArgumentsCase{"per_year",
+                      {"summary", "LOAN", "--per-year", "5"},
+                      "--per-year is 5; it must be 1, 4, 12 or 24."},
+        ArgumentsCase{"start_month_thirteen",
+                      {"schedule", "--start-month", "13"},
+                      "--start-month is 13; it must be a month from 1 (January) to 12 (December)."},
+        ArgumentsCase{"year_end_zero",
+                      {"export", "LOAN", "OUT", "--year-end", "0"},
+                      "--year-end is 0; it must be a month from 1 (January) to 12 (December)."},
+        ArgumentsCase{"year_end_not_a_number",
+                      {"summary", "LOAN", "--year-end", "June"},
+                      "--year-end is June; it must be a month from 1 (January) to 12 (December)."},
+        ArgumentsCase{"zero_rate",
+                      {"summary", "--rate", "0"},
+                      "The interest rate is 0; a schedule needs a rate above 0%."},
+        ArgumentsCase{"no_payments",
+                      {"export", "LOAN", "OUT", "--years", "0"},
+                      "The loan has no payments: a duration of 0 years and 0 further payments gives 0."}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
-struct UsageCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    const char* message;
-};
-
-void PrintTo(const UsageCase& value, std::ostream* out)
-{
-    *out << value.name;
-}
-
-class CliUsageErrors : public CliTest, public testing::WithParamInterface<UsageCase> {};
+class CliUsageErrors : public CliTest, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(CliUsageErrors, usage_errors_exit_sixty_four_with_the_usage_on_standard_error)
 {
@@ -294,44 +272,45 @@ TEST_P(CliUsageErrors, usage_errors_exit_sixty_four_with_the_usage_on_standard_e
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliUsageErrors,
     testing::Values(
-        UsageCase{
+        ArgumentsCase{
             "unknown_option", {"summary", "LOAN", "--amout", "5"}, "unknown option '--amout' for summary"},
-        UsageCase{"format_of_a_command_without_formats",
-                  {"listing", "LOAN", "--json"},
-                  "unknown option '--json' for listing"},
-        UsageCase{"unknown_format",
-                  {"summary", "LOAN", "--format", "xml"},
-                  "unknown format 'xml': text, csv or json"},
-        UsageCase{"option_without_its_value", {"summary", "LOAN", "--years"}, "--years needs a value"},
-        UsageCase{"switch_with_a_value", {"summary", "LOAN", "--simple=yes"}, "--simple takes no value"},
-        UsageCase{
+        ArgumentsCase{"format_of_a_command_without_formats",
+                      {"listing", "LOAN", "--json"},
+                      "unknown option '--json' for listing"},
+        ArgumentsCase{"unknown_format",
+                      {"summary", "LOAN", "--format", "xml"},
+                      "unknown format 'xml': text, csv or json"},
+        ArgumentsCase{"option_without_its_value", {"summary", "LOAN", "--years"}, "--years needs a value"},
+        ArgumentsCase{"switch_with_a_value", {"summary", "LOAN", "--simple=yes"}, "--simple takes no value"},
+        ArgumentsCase{
             "no_jobs", {"summary", "LOAN", "--jobs", "0"}, "--jobs needs a number of threads from 1 to 1024"},
-        UsageCase{"jobs_not_a_number",
-                  {"summary", "LOAN", "--jobs", "many"},
-                  "--jobs needs a number of threads from 1 to 1024"},
-        UsageCase{"no_loan",
-                  {"summary", "--json"},
-                  "summary needs a parameter file, - for standard input, or loan options"},
-        UsageCase{"standard_input_twice", {"summary", "-", "-"}, "standard input (-) can be read only once"},
-        UsageCase{"export_of_two_loans",
-                  {"export", "LOAN", "LOAN", "out.wkt"},
-                  "export needs a parameter file (or loan options) and the name of the file to write"},
-        UsageCase{"larger_payment_without_an_amount",
-                  {"larger-payment", "LOAN"},
-                  "larger-payment needs --additional AMOUNT"},
-        UsageCase{"additional_not_an_amount",
-                  {"larger-payment", "LOAN", "--additional", "100abc"},
-                  "--additional needs an amount, not '100abc'"},
-        UsageCase{"balance_without_a_payment", {"balance", "LOAN"}, "balance needs --after N"},
-        UsageCase{"after_not_a_number",
-                  {"balance", "LOAN", "--after", "-1"},
-                  "--after needs a payment number, not '-1'"},
-        UsageCase{"table_of_neither", {"table", "LOAN"}, "table needs either --payment or --mortgage"},
-        UsageCase{"table_of_both",
-                  {"table", "LOAN", "--payment", "--mortgage"},
-                  "table needs either --payment or --mortgage"},
-        UsageCase{"help_for_no_such_command", {"help", "amortize"}, "unknown command 'amortize'"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+        ArgumentsCase{"jobs_not_a_number",
+                      {"summary", "LOAN", "--jobs", "many"},
+                      "--jobs needs a number of threads from 1 to 1024"},
+        ArgumentsCase{"no_loan",
+                      {"summary", "--json"},
+                      "summary needs a parameter file, - for standard input, or loan options"},
+        ArgumentsCase{
+            "standard_input_twice", {"summary", "-", "-"}, "standard input (-) can be read only once"},
+        ArgumentsCase{"export_of_two_loans",
+                      {"export", "LOAN", "LOAN", "out.wkt"},
+                      "export needs a parameter file (or loan options) and the name of the file to write"},
+        ArgumentsCase{"larger_payment_without_an_amount",
+                      {"larger-payment", "LOAN"},
+                      "larger-payment needs --additional AMOUNT"},
+        ArgumentsCase{"additional_not_an_amount",
+                      {"larger-payment", "LOAN", "--additional", "100abc"},
+                      "--additional needs an amount, not '100abc'"},
+        ArgumentsCase{"balance_without_a_payment", {"balance", "LOAN"}, "balance needs --after N"},
+        ArgumentsCase{"after_not_a_number",
+                      {"balance", "LOAN", "--after", "-1"},
+                      "--after needs a payment number, not '-1'"},
+        ArgumentsCase{"table_of_neither", {"table", "LOAN"}, "table needs either --payment or --mortgage"},
+        ArgumentsCase{"table_of_both",
+                      {"table", "LOAN", "--payment", "--mortgage"},
+                      "table needs either --payment or --mortgage"},
+        ArgumentsCase{"help_for_no_such_command", {"help", "amortize"}, "unknown command 'amortize'"}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, double_dash_ends_the_options)
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,19 @@ inline bool containsLineEndingWith(const std::vector<std::string>& lines, std::s
         if (each.ends_with(suffix))
             return true;
     return false;
+}
+
+// A row of a table of command lines: its name, the arguments, and the
+// message they give on standard error.
+struct ArgumentsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+inline void PrintTo(const ArgumentsCase& value, std::ostream* out)
+{
+    *out << value.name;
 }
 
 class CliTest : public testing::Test {

@@ -267,14 +267,6 @@ TEST_F(CliTest, what_ifs_refuse_as_the_dialogs_do)
     }
 }
 
-} // namespace
-} // namespace quorvant
-
-namespace quorvant {
-namespace {
-
-using namespace testing_support;
-
 // LibreOffice opens the CSV and saves it again; every cell must come back
 // with the value it had, numbers as numbers, a file name with a comma and
 // quotes in one cell.

@@ -1,9 +1,7 @@
+#include "cli/cli_fixture.h"
 #include "formats/parameter_file.h"
 #include "formats/spreadsheet_export.h"
 #include "model/schedule_listing.h"
-#include "support/file_test_support.h"
-
-#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -17,19 +15,8 @@ namespace {
 
 using namespace testing_support;
 
-std::string dataFile(std::string_view name)
-{
-    return std::string(QUORVANT_TEST_DATA) + "/" + std::string(name);
-}
-
-class Cli : public testing::Test {
+class Cli : public CliTest {
 protected:
-    ProcessResult run(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), QUORVANT_CLI);
-        return runProgram(m_folder, std::move(arguments));
-    }
-
     static LoanRecord loanOf(std::string_view fixture)
     {
         LoanRecord loan;
@@ -42,7 +29,6 @@ protected:
         return std::count(text.begin(), text.end(), '\n');
     }
 
-    TemporaryFolder m_folder;
     std::unique_ptr<ScheduleTable> m_table = std::make_unique<ScheduleTable>();
 };
 

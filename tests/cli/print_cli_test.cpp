@@ -1,17 +1,12 @@
 // quorvant-cli print as a process: the PDF it writes, read back with
 // poppler's pdftotext and pdfinfo, and the files it never writes.
-#include "support/file_test_support.h"
+#include "cli/cli_fixture.h"
 #include "support/printed_lines.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fcntl.h>
 #include <ostream>
 #include <regex>
 #include <span>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace quorvant {
@@ -19,36 +14,23 @@ namespace {
 
 using namespace testing_support;
 
-std::string dataFile(std::string_view name)
-{
-    return std::string(QUORVANT_TEST_DATA) + "/" + std::string(name);
-}
-
-bool fileExists(const std::string& path)
-{
-    return access(path.c_str(), F_OK) == 0;
-}
-
-class PrintCli : public testing::Test {
+class PrintCli : public CliTest {
 protected:
-    ProcessResult run(std::string program, std::vector<std::string> arguments, std::string_view input = {})
-    {
-        arguments.insert(arguments.begin(), std::move(program));
-        return runProgram(m_folder, std::move(arguments), input);
-    }
-
     ProcessResult print(std::vector<std::string> arguments, std::string_view input = {})
     {
         arguments.insert(arguments.begin(), "print");
-        return run(QUORVANT_CLI, std::move(arguments), input);
+        return run(std::move(arguments), input);
     }
 
-    std::string text(const std::string& pdf) { return run("pdftotext", {"-layout", pdf, "-"}).out; }
+    std::string text(const std::string& pdf)
+    {
+        return runProgram(m_folder, {"pdftotext", "-layout", pdf, "-"}).out;
+    }
 
     std::string info(const std::string& pdf, const std::string& field)
     {
         std::smatch match;
-        const std::string all = run("pdfinfo", {pdf}).out;
+        const std::string all = runProgram(m_folder, {"pdfinfo", pdf}).out;
         if (!std::regex_search(all, match, std::regex("(^|\n)" + field + ":\\s+([^\n]*)")))
             return {};
         return match[2];
@@ -70,16 +52,16 @@ protected:
 
     void SetUp() override
     {
-        // The system's default paper, as the tool takes it: Letter here,
-        // whatever queue, locale or /etc/papersize the machine has.
-        setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
-        setenv("LC_PAPER", "C", 1);
-        setenv("PAPERSIZE", "letter", 1);
-        if (run("pdftotext", {"-v"}).exitCode != 0 || run("pdfinfo", {"-v"}).exitCode != 0)
+        if (runProgram(m_folder, {"pdftotext", "-v"}).exitCode != 0 ||
+            runProgram(m_folder, {"pdfinfo", "-v"}).exitCode != 0)
             FAIL() << "pdftotext and pdfinfo (poppler-utils) are needed to read the printouts back";
     }
 
-    TemporaryFolder m_folder;
+    // The system's default paper, as the tool takes it: Letter here,
+    // whatever queue, locale or /etc/papersize the machine has.
+    ScopedEnvironment m_cupsServer{"CUPS_SERVER", "/nonexistent/cups.sock"};
+    ScopedEnvironment m_paperLocale{"LC_PAPER", "C"};
+    ScopedEnvironment m_paperSize{"PAPERSIZE", "letter"};
 };
 
 TEST_F(PrintCli, schedule_reads_back_as_the_program_prints_it)
@@ -188,12 +170,7 @@ TEST_F(PrintCli, figures_keep_their_decimal_point_in_a_language_with_a_decimal_c
 TEST_F(PrintCli, refused_loan_writes_nothing_and_leaves_the_old_file)
 {
     const std::string pdf = m_folder.file("old.pdf");
-    {
-        const int fd = open(pdf.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(write(fd, "old", 3), 3);
-        close(fd);
-    }
+    writeBytes(pdf, "old");
     const ProcessResult result = print({dataFile("zero-rate.qrv"), pdf});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("quorvant-cli: The interest rate is 0"), std::string::npos) << result.err;
@@ -214,18 +191,7 @@ TEST_F(PrintCli, unreadable_loan_and_unwritable_folder_fail_without_a_file)
     EXPECT_TRUE(m_folder.entries().empty());
 }
 
-struct UsageCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    const char* message;
-};
-
-void PrintTo(const UsageCase& usage, std::ostream* out)
-{
-    *out << usage.name;
-}
-
-class PrintCliUsage : public PrintCli, public testing::WithParamInterface<UsageCase> {};
+class PrintCliUsage : public PrintCli, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
 {
@@ -239,18 +205,19 @@ TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
     EXPECT_EQ(result.exitCode, 64);
     EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("usage: quorvant-cli"), std::string::npos);
-    EXPECT_FALSE(fileExists(m_folder.file("out.pdf")));
+    EXPECT_FALSE(exists(m_folder.file("out.pdf")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PrintCliUsage,
-    testing::Values(UsageCase{"no_output_file",
-                              {"LOAN"},
-                              "print needs a parameter file (or loan options) and the name of the file"},
-                    UsageCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
-                    UsageCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
-                    UsageCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    testing::Values(ArgumentsCase{"no_output_file",
+                                  {"LOAN"},
+                                  "print needs a parameter file (or loan options) and the name of the file"},
+                    ArgumentsCase{
+                        "unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
+                    ArgumentsCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
+                    ArgumentsCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quorvant

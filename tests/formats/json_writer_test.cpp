@@ -62,7 +62,7 @@ class JsonText : public testing::TestWithParam<TextCase> {};
 TEST_P(JsonText, any_bytes_give_a_valid_json_string)
 {
     std::string out;
-    appendJsonString(out, GetParam().bytes);
+    JsonWriter(out).text(GetParam().bytes);
     EXPECT_EQ(out, GetParam().written);
 }
 

@@ -489,12 +489,6 @@ TEST_F(SettingsFolder, folder_named_as_a_parameter_file_reads_as_defaults)
     EXPECT_EQ(session.loan.Years, 30);
 }
 
-} // namespace
-} // namespace quorvant
-
-namespace quorvant {
-namespace {
-
 TEST(ParameterFile, one_value_reads_as_the_file_reads_that_key)
 {
     struct Case {

@@ -101,7 +101,9 @@ TEST_P(FailedWrite, what_is_not_a_file_is_refused_and_stays_as_it_was)
         // Save As adds no extension to a folder's name.
         {CheckSaveName(m_folder.file("loans/"), ".qrv").finalName, "is a folder"},
     };
-    for (const auto& [name, reason] : targets) {
+    for (const auto& [target, reason] : targets) {
+        // A name of its own, not a binding, for the lambda to capture (clang 14).
+        const std::string& name = target;
         const std::optional<std::string> refusal = runWithTimeLimit(10, [&] {
             const Outcome written = GetParam().write(*m_session, name);
             return written ? std::string("written") : written.reason();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quorvant {
@@ -143,6 +144,39 @@ TEST(ReadWholeFileBytes, bytes_come_back_exactly)
     std::string read;
     ASSERT_TRUE(readWholeFile(folder.file("loan.qrv"), read));
     EXPECT_EQ(read, bytes);
+}
+
+// What readAllBytes makes of a pipe that a writer fills with `size` bytes;
+// the reader takes them all, up to one byte past the limit.
+std::string readPipeOf(std::size_t size)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "no pipe";
+    std::thread writer([&] {
+        const std::string bytes(size, 'x');
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t written = write(ends[1], bytes.data() + done, size - done);
+            if (written <= 0)
+                break;
+            done += static_cast<std::size_t>(written);
+        }
+        close(ends[1]);
+    });
+    std::string bytes = "left over";
+    const Outcome outcome = readAllBytes(ends[0], bytes);
+    close(ends[0]);
+    writer.join();
+    if (!outcome)
+        return (bytes.empty() ? "refused: " : "refused with bytes: ") + outcome.reason();
+    return "read " + std::to_string(bytes.size());
+}
+
+TEST(ReadAllBytes, a_stream_is_read_to_its_end_up_to_the_limit_and_refused_beyond_it)
+{
+    EXPECT_EQ(readPipeOf(0), "read 0");
+    EXPECT_EQ(readPipeOf(ReadLimit), "read " + std::to_string(ReadLimit));
+    EXPECT_EQ(readPipeOf(ReadLimit + 1), "refused: larger than 1 MiB");
 }
 
 } // namespace

@@ -202,12 +202,8 @@ TEST(MachineFacts, the_distributions_own_version_file_gives_its_first_number)
 
 TEST(MachineFacts, unset_search_path_gives_an_empty_field)
 {
-    const char* kept = std::getenv("PATH");
-    const std::string path = kept ? kept : "";
-    unsetenv("PATH");
-    const MachineFacts facts = gatherMachineFacts();
-    setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(facts.searchPath, "");
+    const testing_support::ScopedEnvironment noPath("PATH", nullptr);
+    EXPECT_EQ(gatherMachineFacts().searchPath, "");
 }
 
 } // namespace

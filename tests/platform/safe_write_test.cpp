@@ -39,6 +39,15 @@ void PrintTo(const Strategy& value, std::ostream* out)
 const Strategy UnnamedFile{"unnamed_file", writeFileReplacing};
 const Strategy NamedFile{"named_file", writeFileReplacingThroughNamedFile};
 
+// The names in a folder below the test's own.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
 ino_t inodeOf(const std::string& path)
 {
     struct stat info {};
@@ -130,10 +139,7 @@ TEST_P(SafeWrite, writable_file_in_a_read_only_folder_is_rewritten_in_place)
     EXPECT_EQ(readBytes(file), "new");
     EXPECT_EQ(inodeOf(file), old) << "the same file, rewritten";
     EXPECT_EQ(permissionBits(file), 0666u);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder.file("locked")))
-        names.push_back(entry.path().filename());
-    EXPECT_EQ(names, std::vector<std::string>{"loan.qrv"}) << "no temporary file";
+    EXPECT_EQ(namesIn(m_folder.file("locked")), std::vector<std::string>{"loan.qrv"}) << "no temporary file";
 }
 
 TEST_P(SafeWrite, root_rewriting_someone_elses_file_leaves_it_theirs)
@@ -200,10 +206,8 @@ TEST_P(SafeWrite, someone_elses_writable_file_in_a_sticky_public_folder_is_rewri
     ASSERT_TRUE(written.ok()) << written.reason();
     EXPECT_EQ(readBytes(file), "new");
     EXPECT_EQ(inodeOf(file), old);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder.file("public")))
-        names.push_back(entry.path().filename());
-    EXPECT_EQ(names, std::vector<std::string>{"shared.wkt"}) << "no temporary file";
+    EXPECT_EQ(namesIn(m_folder.file("public")), std::vector<std::string>{"shared.wkt"})
+        << "no temporary file";
 }
 
 TEST_P(SafeWrite, links_in_a_sticky_public_folder_are_followed_when_the_writer_or_the_folder_owns_them)
@@ -336,7 +340,9 @@ protected:
 
 TEST_P(WriteAttack, is_refused_with_a_clear_reason_and_everything_stays_as_it_was)
 {
-    const auto& [attack, strategy] = GetParam();
+    // Named, not bound, so that the lambda below may capture them with clang 14.
+    const Attack& attack = std::get<0>(GetParam());
+    const Strategy& strategy = std::get<1>(GetParam());
     if (attack.needsRoot && !runningAsRoot())
         GTEST_SKIP() << "needs root to set the trap";
     const std::string path = attack.plant(m_folder);
