@@ -247,4 +247,11 @@ Outcome WriteParameterFile(const Session& session)
     return writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan));
 }
 
+std::string unableToWriteMessage(std::string_view name)
+{
+    std::string message = "Unable to Write\n ";
+    message += name;
+    return message;
+}
+
 } // namespace quorvant

@@ -56,4 +56,7 @@ std::optional<std::string> frameCaptionForParameterFile(std::string_view current
 // reason when the file cannot be written; the old file stays.
 Outcome WriteParameterFile(const Session& session);
 
+// What the desktop program tells the user when `name` cannot be written.
+std::string unableToWriteMessage(std::string_view name);
+
 } // namespace quorvant

@@ -1,5 +1,6 @@
 #include "printing/printers.h"
 
+#include "formats/parameter_file.h"
 #include "printing/off_gui_thread.h"
 #include "printing/spooler_tool.h"
 #include "printing/system_paper.h"
@@ -218,7 +219,7 @@ Outcome PrinterDC::startDocument(const QString& documentName)
         m_document = std::make_unique<PdfDocument>(m_outputFile, documentName, m_setup);
         if (m_document->begin())
             return Outcome::success();
-        return Outcome::refused("Unable to Write\n " + m_outputFile.toStdString());
+        return Outcome::refused(unableToWriteMessage(m_outputFile.toStdString()));
     }
     const Outcome cannotStart = Outcome::refused("Unable to start print job");
     m_spooler = QStandardPaths::findExecutable(QStringLiteral("lp"));
@@ -237,7 +238,7 @@ Outcome PrinterDC::deliver(const std::function<bool()>& stopped)
     if (m_printer.isPdfFile()) {
         if (m_document->commit())
             return Outcome::success();
-        return Outcome::refused("Unable to Write\n " + m_outputFile.toStdString());
+        return Outcome::refused(unableToWriteMessage(m_outputFile.toStdString()));
     }
     if (!m_document->commit())
         return Outcome::refused("Unable to start print job");
