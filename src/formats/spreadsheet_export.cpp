@@ -81,8 +81,8 @@ void appendRows(const LoanRecord& loan, const ScheduleTable& table, std::string&
         appendFixed(out, row.balance, 7, 2);
         out += "\r\n";
 
-        yearSum = static_cast<double>(static_cast<long double>(yearSum) + row.interest);
-        totalSum = static_cast<double>(static_cast<long double>(totalSum) + row.interest);
+        yearSum = addToSum(yearSum, row.interest);
+        totalSum = addToSum(totalSum, row.interest);
         if (k == last) {
             appendYearLine(out, year, yearSum);
             if (firstYear)
