@@ -104,11 +104,8 @@ PcStatusTexts formatPcStatus(const MachineFacts& facts)
     texts.windowsVersion = windowsVersionText(facts.distributionVersion, facts.distributionRelease);
     texts.currentDrive = facts.currentDrive;
     texts.currentPath = facts.searchPath;
-    if (!facts.driveMounts.empty()) {
-        DriveTableTexts drives = formatDriveTable(facts.driveMounts, {});
-        texts.driveTable = std::move(drives.table);
-        texts.logicalDrives = std::move(drives.logicalDrives);
-    }
+    if (!facts.driveMounts.empty())
+        texts.logicalDrives = formatDriveTable(facts.driveMounts, {}).logicalDrives;
     return texts;
 }
 

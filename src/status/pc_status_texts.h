@@ -29,11 +29,11 @@ struct PcStatusTexts {
     std::string logicalDrives;  // 410
     std::string currentDrive;   // 411
     std::string currentPath;    // 412
-    std::string driveTable;     // 413, lines ending in "\r\n"
 };
 
-// Every field; the drive table and the number of logical drives as they
-// stand before any drive has answered.
+// Every field but the drive table, which the dialog builds with
+// formatDriveTable from the mount names it has room for; the number of
+// logical drives as it stands before any drive has answered.
 PcStatusTexts formatPcStatus(const MachineFacts& facts);
 
 // "     %s\t\t%9.0ldK\t %9.0ldK\r\n" with the mount point, the total and the

@@ -44,8 +44,6 @@ TEST(PcStatusTexts, fields_of_a_fixed_machine_are_formatted_as_the_dialog_shows_
     EXPECT_EQ(texts.logicalDrives, "3");
     EXPECT_EQ(texts.currentDrive, "/home");
     EXPECT_EQ(texts.currentPath, "/usr/local/bin:/usr/bin:/bin");
-    // Before any drive has answered, each shows its name alone.
-    EXPECT_EQ(texts.driveTable, "     /\r\n     /home\r\n     /media/usb stick\r\n");
 }
 
 TEST(PcStatusTexts, drive_table_shows_what_each_drive_answered)
@@ -64,6 +62,10 @@ TEST(PcStatusTexts, drive_table_shows_what_each_drive_answered)
                            "     /mnt/nfs\r\n"
                            "     /media/usb\u2026stick\t\t1000000000K\t         5K\r\n");
     EXPECT_EQ(texts.logicalDrives, "4");
+    // Before any drive has answered, each shows its name alone.
+    EXPECT_EQ(formatDriveTable(fixedFacts().driveMounts, {}).table,
+              "     /\r\n     /home\r\n     /media/usb stick\r\n");
+    EXPECT_EQ(formatDriveTable({}, {}).table, "");
     EXPECT_EQ(formatDriveTable({}, {}).logicalDrives, "0");
 }
 
@@ -138,7 +140,7 @@ TEST(PcStatusTexts, facts_that_cannot_be_known_leave_their_fields_empty)
     for (const std::string* text :
          {&texts.machineType, &texts.standardMemory, &texts.freeMemory, &texts.parallelPorts,
           &texts.serialPorts, &texts.coprocessor, &texts.gamePort, &texts.dosVersion, &texts.windowsVersion,
-          &texts.logicalDrives, &texts.currentDrive, &texts.currentPath, &texts.driveTable})
+          &texts.logicalDrives, &texts.currentDrive, &texts.currentPath})
         EXPECT_EQ(*text, "");
 }
 
