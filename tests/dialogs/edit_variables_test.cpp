@@ -81,7 +81,6 @@ void EditVariablesTest::init()
 {
     m_env.init();
     m_frame = m_env.makeFrame();
-    m_frame->show();
 }
 
 void EditVariablesTest::cleanup()

@@ -42,7 +42,6 @@ void InterestTypeTest::init()
 {
     m_env.init();
     m_frame = m_env.makeFrame();
-    m_frame->show();
 }
 
 void InterestTypeTest::cleanup()

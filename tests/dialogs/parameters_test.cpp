@@ -52,7 +52,6 @@ void ParametersTest::init()
 {
     m_env.init();
     m_frame = m_env.makeFrame();
-    m_frame->show();
 }
 
 void ParametersTest::cleanup()

@@ -151,7 +151,6 @@ private slots:
     {
         env.init();
         frame = env.makeFrame();
-        frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
     }
     void cleanup()

@@ -122,7 +122,6 @@ void PrintJobTest::init()
     testing::installFakePrinters(m_env.printing().printers());
     testing::answerPdfFileName(m_env.printing().printers(), pdfPath());
     m_frame = m_env.makeFrame();
-    m_frame->show();
 }
 
 void PrintJobTest::cleanup()

@@ -150,7 +150,6 @@ void PrinterSetupTest::init()
     m_printers =
         testing::installFakePrinters(m_env.printing().printers(), {Zeta, Alpha}, QStringLiteral("Alpha"));
     m_frame = m_env.makeFrame();
-    m_frame->show();
 }
 
 void PrinterSetupTest::cleanup()
