@@ -2,6 +2,7 @@
 // is back where the user was typing, whether a key or a click on a button
 // brought the message.
 #include "desktop/message_box.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace quorvant;
 
@@ -44,17 +44,10 @@ private slots:
 
         // The box takes the focus and is answered with its OK button.
         bool boxHadTheFocus = false;
-        QTimer answer;
-        answer.setInterval(10);
-        connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            answer.stop();
+        testing::WhenModalShows<QMessageBox> answer([&](QMessageBox* box) {
             boxHadTheFocus = box->isAncestorOf(QApplication::focusWidget());
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        answer.start();
         if (clicked)
             QTest::mouseClick(ok, Qt::LeftButton);
         else

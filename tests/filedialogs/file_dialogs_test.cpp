@@ -18,9 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 using namespace quorvant;
@@ -131,20 +129,6 @@ class FileDialogsTest : public QObject {
     SaveFileAsDialog* saveAs() { return open<SaveFileAsDialog>(Command::SaveAs, DialogSlot::SaveAs); }
     SaveFileAsDialog* exportDialog() { return open<SaveFileAsDialog>(Command::Export, DialogSlot::SaveAs); }
     QString statusLine() const { return frame->statusText()->text(); }
-
-    // Runs `act` on the modal Save File As as soon as it is up.
-    void whenModalSaveAsShows(std::function<void(SaveFileAsDialog*)> act)
-    {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [act, poll] {
-            if (auto* dialog = qobject_cast<SaveFileAsDialog*>(QApplication::activeModalWidget())) {
-                act(dialog);
-                return;
-            }
-            QTimer::singleShot(10, *poll);
-        };
-        QTimer::singleShot(0, *poll);
-    }
 
 private slots:
     void init()
@@ -636,7 +620,7 @@ private slots:
     {
         QFETCH(bool, ok);
         QFETCH(int, result);
-        whenModalSaveAsShows([ok](SaveFileAsDialog* dialog) {
+        testing::WhenModalShows<SaveFileAsDialog> modalSaveAs([ok](SaveFileAsDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Save File As"));
             if (ok)
                 typeName(dialog, QStringLiteral("modal"));
@@ -654,7 +638,7 @@ private slots:
         env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), IDNO);
         int modalResult = 0;
-        whenModalSaveAsShows([&modalResult](SaveFileAsDialog* dialog) {
+        testing::WhenModalShows<SaveFileAsDialog> modalSaveAs([&modalResult](SaveFileAsDialog* dialog) {
             connect(dialog, &QDialog::finished, [&modalResult](int result) { modalResult = result; });
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         });
@@ -671,7 +655,8 @@ private slots:
     {
         env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Save current changes"), IDNO);
-        whenModalSaveAsShows([](SaveFileAsDialog* dialog) { typeName(dialog, QStringLiteral("rescued")); });
+        testing::WhenModalShows<SaveFileAsDialog> modalSaveAs(
+            [](SaveFileAsDialog* dialog) { typeName(dialog, QStringLiteral("rescued")); });
         frame->onCommand(Command::Exit);
         QVERIFY(!frame->isVisible());
         QVERIFY(QFile::exists(work("rescued.qrv")));
@@ -738,7 +723,7 @@ private slots:
     {
         env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Save current changes"), IDNO);
-        whenModalSaveAsShows(
+        testing::WhenModalShows<SaveFileAsDialog> modalSaveAs(
             [](SaveFileAsDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });
         OpenFileDialog* dialog = openFile();
         QVERIFY(dialog);

@@ -20,27 +20,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 using namespace quorvant;
 
 namespace {
-
-// Runs `act` on the print preview once it is up.
-void whenPreviewShows(std::function<void(QPrintPreviewDialog*)> act)
-{
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, weak = std::weak_ptr(poll)] {
-        if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-            act(dialog);
-            return;
-        }
-        if (auto again = weak.lock())
-            QTimer::singleShot(10, *again);
-    };
-    QTimer::singleShot(0, [poll] { (*poll)(); });
-}
 
 QAction* previewAction(QPrintPreviewDialog* dialog, const char* text)
 {
@@ -112,7 +96,7 @@ private slots:
         QTimer watch;
         connect(&watch, &QTimer::timeout,
                 [&] { abortDialogSeen = abortDialogSeen || testing::visibleAbortDialog() != nullptr; });
-        whenPreviewShows([&](QPrintPreviewDialog* dialog) {
+        testing::WhenModalShows<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
             title = dialog->windowTitle();
             shown = previewPages(dialog);
             watch.start(1);
@@ -132,7 +116,8 @@ private slots:
 
     void closing_the_preview_prints_nothing()
     {
-        whenPreviewShows([](QPrintPreviewDialog* dialog) { dialog->reject(); });
+        testing::WhenModalShows<QPrintPreviewDialog> preview(
+            [](QPrintPreviewDialog* dialog) { dialog->reject(); });
         frame->onCommand(Command::PrintPreview);
         QVERIFY(!QFile::exists(pdfPath()));
         QVERIFY(env.boxes().isEmpty());
@@ -140,7 +125,7 @@ private slots:
 
     void the_previews_page_setup_shapes_the_next_jobs()
     {
-        whenPreviewShows([](QPrintPreviewDialog* dialog) {
+        testing::WhenModalShows<QPrintPreviewDialog> preview([](QPrintPreviewDialog* dialog) {
             previewAction(dialog, "Landscape")->trigger();
             dialog->reject();
         });
@@ -155,7 +140,7 @@ private slots:
         auto* table = frame->childOfType<PaymentTableWindow>();
         QVERIFY(table);
         int shown = 0;
-        whenPreviewShows([&](QPrintPreviewDialog* dialog) {
+        testing::WhenModalShows<QPrintPreviewDialog> shiftPreview([&](QPrintPreviewDialog* dialog) {
             shown = previewPages(dialog);
             previewAction(dialog, "Print")->trigger();
         });
@@ -165,13 +150,10 @@ private slots:
         QCOMPARE(pdf("Pages").toInt(), 1);
 
         QVERIFY(QFile::remove(pdfPath()));
-        bool previewed = false;
-        whenPreviewShows([&](QPrintPreviewDialog* dialog) {
-            previewed = true;
-            dialog->reject();
-        });
+        testing::WhenModalShows<QPrintPreviewDialog> plainPreview(
+            [](QPrintPreviewDialog* dialog) { dialog->reject(); });
         QTest::mouseClick(table->printButton(), Qt::LeftButton);
-        QVERIFY(!previewed);
+        QVERIFY(!plainPreview.shown());
         QCOMPARE(pdf("Title"), QStringLiteral("Payment Table"));
     }
 

@@ -14,12 +14,12 @@
 #include "printing/queue_program_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -65,10 +65,7 @@ int main(int argc, char** argv)
     frame.show();
 
     QString chosen;
-    QTimer::singleShot(0, &frame, [&] {
-        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    testing::WhenModalShows<PrinterSetupDialog> setup([&](PrinterSetupDialog* dialog) {
         QListWidget* list = dialog->printerList();
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->text().startsWith(queue + QStringLiteral(" on "))) {

@@ -54,21 +54,6 @@ QString currentText(const QListWidget* list)
     return list->currentItem() ? list->currentItem()->text() : QString();
 }
 
-// Runs `action` on the modal dialog of type T once it is up (the printer
-// lookup may come first).
-template <typename T> void whenModal(const std::function<void(T*)>& action, int triesLeft = 500)
-{
-    QTimer::singleShot(triesLeft == 500 ? 0 : 10, qApp, [action, triesLeft] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog && triesLeft > 0) {
-            whenModal(action, triesLeft - 1);
-            return;
-        }
-        QVERIFY2(dialog, "the expected dialog is not up");
-        action(dialog);
-    });
-}
-
 // A spooler that keeps every question waiting until the test lets it go.
 class StalledPrinters : public PrinterCatalogue {
 public:
@@ -160,15 +145,14 @@ void PrinterSetupTest::cleanup()
 
 void PrinterSetupTest::withSetup(const std::function<void(PrinterSetupDialog*)>& whileOpen)
 {
-    bool opened = false;
-    whenModal<PrinterSetupDialog>([&](PrinterSetupDialog* dialog) {
-        opened = true;
+    // The printer lookup may come before the dialog.
+    testing::WhenModalShows<PrinterSetupDialog> setup([&](PrinterSetupDialog* dialog) {
         whileOpen(dialog);
         if (dialog->isVisible())
             dialog->reject();
     });
     m_frame->onCommand(Command::PrintSetup);
-    QVERIFY(opened);
+    QVERIFY2(setup.shown(), "the expected dialog is not up");
 }
 
 PrintOptionsDialog* PrinterSetupTest::openOptions()
@@ -272,15 +256,13 @@ void PrinterSetupTest::the_next_job_goes_to_the_printer_chosen()
 void PrinterSetupTest::options_opens_print_options_and_gives_ok_back_its_default_role()
 {
     withSetup([&](PrinterSetupDialog* dialog) {
-        bool optionsShown = false;
-        whenModal<PrintOptionsDialog>([&](PrintOptionsDialog* options) {
-            optionsShown = true;
+        testing::WhenModalShows<PrintOptionsDialog> printOptions([&](PrintOptionsDialog* options) {
             QCOMPARE(options->parentWidget(), m_frame.get());
             QTest::mouseClick(options->partiesYes(), Qt::LeftButton);
             click(options, QStringLiteral("button1"));
         });
         click(dialog, QStringLiteral("button454"));
-        QVERIFY(optionsShown);
+        QVERIFY(printOptions.shown());
         QCOMPARE(int{m_env.session().loan.Bfsw}, int{SwitchYes});
         QVERIFY(dialog->okButton()->isDefault());
         QCOMPARE(dialog->focusWidget(), dialog->printerList());
@@ -292,15 +274,13 @@ void PrinterSetupTest::setup_opens_the_printer_properties_and_gives_ok_back_its_
 {
     withSetup([&](PrinterSetupDialog* dialog) {
         dialog->printerList()->setCurrentRow(2);
-        bool propertiesShown = false;
-        whenModal<QPageSetupDialog>([&](QPageSetupDialog* properties) {
-            propertiesShown = true;
+        testing::WhenModalShows<QPageSetupDialog> printerProperties([&](QPageSetupDialog* properties) {
             QCOMPARE(properties->printer(),
                      &m_env.printing().printers().printerSettings(pdfFilePrinter().deviceName));
             properties->reject();
         });
         click(dialog, QStringLiteral("button452"));
-        QVERIFY(propertiesShown);
+        QVERIFY(printerProperties.shown());
         QVERIFY(dialog->okButton()->isDefault());
         QCOMPARE(dialog->focusWidget(), dialog->printerList());
     });

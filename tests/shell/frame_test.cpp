@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -401,22 +400,15 @@ private slots:
         frame->onCommand(Command::About); // a second About only brings it forward
         QCOMPARE(frame->findChildren<AboutDialog*>().size(), 1);
 
-        // The contact dialog runs modally: answer it from a timer.
+        // The contact dialog runs modally: answer it once it is up.
         QString contactTitle;
         QString topicInContact = QStringLiteral("none yet");
-        QTimer closer;
-        closer.setInterval(20);
-        connect(&closer, &QTimer::timeout, [&] {
-            auto* contact = qobject_cast<ContactDialog*>(QApplication::activeModalWidget());
-            if (!contact)
-                return;
-            closer.stop();
+        testing::WhenModalShows<ContactDialog> closer([&](ContactDialog* contact) {
             contactTitle = contact->windowTitle();
             QTest::keyClick(contact->findChild<QPushButton*>(), Qt::Key_F1); // no topic here
             topicInContact = frame->helpEngine().lastTopic();
             contact->accept();
         });
-        closer.start();
         frame->helpEngine().quit();
         QTest::mouseClick(about->findChild<QPushButton*>("button453"), Qt::LeftButton);
         QTRY_VERIFY(!frame->dialogInSlot(DialogSlot::About));
@@ -447,19 +439,12 @@ private slots:
         QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
 
         QString whileContactIsUp;
-        QTimer closer;
-        closer.setInterval(20);
-        connect(&closer, &QTimer::timeout, [&] {
-            auto* contact = qobject_cast<ContactDialog*>(QApplication::activeModalWidget());
-            if (!contact || QApplication::activeWindow() != contact)
-                return;
-            closer.stop();
+        testing::WhenModalShows<ContactDialog> closer([&](ContactDialog* contact) {
             // Let every activation change settle first.
             QTest::qWait(50);
             whileContactIsUp = frame->statusText()->text();
             contact->accept();
         });
-        closer.start();
         QTest::mouseClick(about->findChild<QPushButton*>("button453"), Qt::LeftButton);
         QTRY_VERIFY(!whileContactIsUp.isEmpty());
         QCOMPARE(whileContactIsUp, testing::stringOf(StringId::AboutHint));
@@ -500,24 +485,16 @@ private slots:
         QFETCH(bool, stillOpen);
         QFETCH(bool, written);
         QFETCH(bool, saveAsRun);
-        bool ranSaveAs = false;
         // The modal Save File As, cancelled as soon as it is up.
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, [&] {
-            if (auto* saveAs = qobject_cast<SaveFileAsDialog*>(QApplication::activeModalWidget())) {
-                ranSaveAs = true;
-                QTest::mouseClick(saveAs->cancelButton(), Qt::LeftButton);
-            }
-        });
-        closer.start();
+        testing::WhenModalShows<SaveFileAsDialog> saveAs(
+            [](SaveFileAsDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });
         frame->onCommand(Command::ToolBar); // a change: the bar setting is saved with the loan
         frame->onCommand(Command::ToolBar);
         env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), answer);
         frame->onCommand(Command::Exit);
         QCOMPARE(frame->isVisible(), stillOpen);
         QCOMPARE(QFile::exists(env.settingsFolder() + QStringLiteral("/KORVAL.INI")), written);
-        QCOMPARE(ranSaveAs, saveAsRun);
+        QCOMPARE(saveAs.shown(), saveAsRun);
         QCOMPARE(env.boxes().last().caption, QStringLiteral("SAVE"));
         QCOMPARE(env.boxes().last().flags, MB_YESNOCANCEL | MB_ICONQUESTION);
     }

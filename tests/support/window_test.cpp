@@ -87,4 +87,25 @@ QString WindowTest::workFolder() const
     return m_home->path() + QStringLiteral("/work");
 }
 
+ModalWatch::ModalWatch(const QMetaObject& type, std::function<void(QWidget*)> act)
+    : m_type(&type), m_act(std::move(act))
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+    m_timer.start(0);
+}
+
+void ModalWatch::look()
+{
+    m_timer.setInterval(10);
+    // Up means taking the keys as well: until the dialog is the active
+    // window, the focus and the hints are still those of the window before.
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !m_type->cast(dialog) || QApplication::activeWindow() != dialog)
+        return;
+    // Stopped first: `act` may wait in event loops of its own.
+    m_timer.stop();
+    m_shown = true;
+    m_act(dialog);
+}
+
 } // namespace quorvant::testing

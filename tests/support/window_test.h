@@ -3,7 +3,8 @@
 // fresh temporary ones, the test has a Session and a Printing of its own (and
 // a frame on them when it asks), and every message box is recorded and
 // answered from the queue of expected boxes. A box that was not expected,
-// and an expected box that never appeared, fail the test.
+// and an expected box that never appeared, fail the test. WhenModalShows
+// works a dialog that a step of a test runs modally.
 #pragma once
 
 #include "desktop/message_box.h"
@@ -12,9 +13,13 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <span>
+
+class QWidget;
 
 namespace quorvant {
 class FrameWindow;
@@ -62,6 +67,40 @@ private:
     QList<ExpectedBox> m_expected;
     QList<MessageBoxCall> m_boxes;
     QStringList m_failures;
+};
+
+// What WhenModalShows does, for a dialog of the class `type` describes.
+class ModalWatch {
+public:
+    ModalWatch(const QMetaObject& type, std::function<void(QWidget*)> act);
+    ModalWatch(const ModalWatch&) = delete;
+    ModalWatch& operator=(const ModalWatch&) = delete;
+
+    bool shown() const { return m_shown; }
+
+private:
+    void look();
+
+    const QMetaObject* m_type;
+    std::function<void(QWidget*)> m_act;
+    QTimer m_timer;
+    bool m_shown = false;
+};
+
+// Works a dialog that a step of the test runs modally: made just before the
+// step, it looks on the next pass of the event loop and then every 10 ms,
+// and runs `act` once on the first dialog of type T that is both the active
+// modal widget and the active window, so that the test can work that
+// dialog and close it; shown() says whether one came up. It stops looking
+// when it goes out of scope, with the variables `act` uses, so a dialog
+// that never comes up leaves nothing looking into a later test.
+template <class T> class WhenModalShows : public ModalWatch {
+public:
+    explicit WhenModalShows(std::function<void(T*)> act)
+        : ModalWatch(T::staticMetaObject,
+                     [act = std::move(act)](QWidget* dialog) { act(static_cast<T*>(dialog)); })
+    {
+    }
 };
 
 } // namespace quorvant::testing

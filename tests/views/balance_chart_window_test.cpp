@@ -389,12 +389,7 @@ void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments
         QTRY_VERIFY(counter.paints > 0);
         record();
     };
-    bool ran = false;
-    QTimer::singleShot(0, larger, [&] {
-        auto* dialog = qobject_cast<AdditionalPaymentsDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        ran = true;
+    testing::WhenModalShows<AdditionalPaymentsDialog> typing([&](AdditionalPaymentsDialog* dialog) {
         record(); // nothing typed yet
         QTest::keyClicks(dialog->amountField(), QStringLiteral("100"));
         look();
@@ -405,7 +400,7 @@ void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
     });
     QTest::mouseClick(larger, Qt::LeftButton);
-    QVERIFY(ran);
+    QVERIFY(typing.shown());
     QCOMPARE(seen.size(), std::size_t{4});
 
     QVERIFY(!seen[0].additional);

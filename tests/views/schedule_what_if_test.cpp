@@ -10,12 +10,10 @@
 #include "views/schedule_what_if.h"
 #include "views/schedule_window.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -28,18 +26,13 @@ namespace {
 // that `drive` leaves open is closed with OK so that the test goes on.
 template <class Dialog> bool runModal(QPushButton* opener, const std::function<void(Dialog*)>& drive)
 {
-    bool found = false;
-    QTimer::singleShot(0, opener, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        found = true;
+    testing::WhenModalShows<Dialog> modal([&](Dialog* dialog) {
         drive(dialog);
         if (dialog->isVisible())
             dialog->accept();
     });
     QTest::mouseClick(opener, Qt::LeftButton);
-    return found;
+    return modal.shown();
 }
 
 void pressOk(QDialog* dialog)
