@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, StandardOutputLimit,
                                                             {"summary", "--jobs", "4", "LOAN", "LOAN", "LOAN",
                                                              "LOAN", "LOAN", "LOAN", "LOAN", "LOAN", "LOAN",
                                                              "LOAN", "LOAN", "LOAN"}},
+                                         StandardOutputCase{"print", {"print", "LOAN", "-"}},
                                          StandardOutputCase{"help", {"--help"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
