@@ -11,6 +11,7 @@
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
 #include "printing/pdf_document.h"
+#include "printing/print_job_texts.h"
 #include "printing/system_paper.h"
 
 #include <QString>
@@ -38,20 +39,20 @@ std::optional<Table> tableNamed(std::string_view name)
 
 #if QUORVANT_CLI_PRINT
 
-// The document's name, as the desktop program's print job names it.
-const char* titleOf(Table table)
+// The desktop program's print job of the table, whose name the document takes.
+PrintJobTexts printJobOf(Table table)
 {
     switch (table) {
     case Table::Schedule:
-        return "Amortization";
+        return schedulePrintJob();
     case Table::Payment:
-        return "Payment Table";
+        return paymentTablePrintJob();
     case Table::Mortgage:
-        return "Mortgage Table";
+        return mortgageTablePrintJob();
     case Table::Chart:
-        return "Balance Chart";
+        return balanceChartPrintJob();
     }
-    return "";
+    return {};
 }
 
 #endif
@@ -77,7 +78,7 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
 
     // The name as given, byte for byte, whatever its encoding; the pages
     // those of the system's default paper, as the desktop program prints.
-    const QString title = QString::fromLatin1(titleOf(table));
+    const QString title = printJobOf(table).documentName;
     const PdfPageSetup setup = systemPdfPageSetup();
     const auto document = toStandardOutput ? std::make_unique<PdfDocument>(title, setup)
                                            : std::make_unique<PdfDocument>(std::string(output), title, setup);
