@@ -83,16 +83,7 @@ public:
     }
 
     // The exit code after the last reply; flushes standard output.
-    int finish()
-    {
-        const bool flushed = std::fflush(stdout) == 0;
-        const int error = errno;
-        if (!flushed || std::ferror(stdout)) {
-            std::fprintf(stderr, "quorvant-cli: cannot write standard output: %s\n", std::strerror(error));
-            return ExitFailure;
-        }
-        return m_exitCode;
-    }
+    int finish() { return flushStandardOutput() ? m_exitCode : ExitFailure; }
 
 private:
     bool load(std::string_view fileName, LoanRecord& loan, Reply& reply) const
@@ -211,6 +202,16 @@ int runInThreads(Runner& runner, unsigned threadCount)
 }
 
 } // namespace
+
+bool flushStandardOutput()
+{
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout))
+        return true;
+    std::fprintf(stderr, "quorvant-cli: cannot write standard output: %s\n", std::strerror(error));
+    return false;
+}
 
 int runRequest(const Request& request)
 {

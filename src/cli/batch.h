@@ -13,4 +13,9 @@ namespace quorvant::cli {
 // over 0), or 1 at once when standard output cannot be written.
 int runRequest(const Request& request);
 
+// Flushes standard output; false, once standard error has said why, when
+// anything written to it could not be written (a full disk, a file-size
+// limit).
+bool flushStandardOutput();
+
 } // namespace quorvant::cli

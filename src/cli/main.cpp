@@ -2,8 +2,10 @@
 #include "cli/batch.h"
 #include "cli/cli_commands.h"
 #include "cli/loan_options.h"
+#include "platform/safe_write.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -118,8 +120,8 @@ std::string commandHelpText(const Command& command)
 
 int writeHelp(const std::string& text)
 {
-    std::cout << text;
-    return std::cout.flush() ? ExitSuccess : ExitFailure;
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return flushStandardOutput() ? ExitSuccess : ExitFailure;
 }
 
 int usageError(std::string_view message)
@@ -178,6 +180,9 @@ int run(Arguments arguments)
 
 int main(int argc, char** argv)
 {
+    // Standard output may be a file under a size limit: a write past it is
+    // then a write error, not the end of the program.
+    quorvant::ignoreFileSizeSignal();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return quorvant::cli::run(arguments);
 }

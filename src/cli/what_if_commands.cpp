@@ -160,8 +160,8 @@ void runLargerPayment(const LoanJob& job, Session& session, Reply& reply)
     LoanRecord& loan = session.loan;
     if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
         return reply.refuse(computed);
-    if (loan.Intsw == RuleOf78)
-        return reply.refuse(Outcome::refused("Use for simple interest loans only."));
+    if (const Outcome allowed = CheckLargerPayment(loan); !allowed)
+        return reply.refuse(allowed);
     const double additional = decimalValue(*job.request.option("--additional"));
     const LargerPaymentResult result = LargerPaymentWhatIf(loan, session.table, additional);
     if (!std::isfinite(result.interestSaved))

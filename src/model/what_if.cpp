@@ -4,6 +4,13 @@
 
 namespace quorvant {
 
+Outcome CheckLargerPayment(const LoanRecord& loan)
+{
+    if (loan.Intsw == RuleOf78)
+        return Outcome::refused("Use for simple interest loans only.");
+    return Outcome::success();
+}
+
 LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, double additional)
 {
     using Extended = long double;

@@ -14,9 +14,14 @@ struct LargerPaymentResult {
     double interestSaved = 0.0; // TotalInterest less the interest of the faster schedule
 };
 
+// A larger payment is asked of a simple interest loan only: a Rule of 78
+// loan is refused ("Use for simple interest loans only.").
+Outcome CheckLargerPayment(const LoanRecord& loan);
+
 // Reruns the schedule, simple interest, with every payment larger by
 // `additional` (which may be 0 or negative); overwrites rows 1 to the new
-// duration. ComputeSchedule puts the regular schedule back.
+// duration. ComputeSchedule puts the regular schedule back. For a loan
+// CheckLargerPayment allows.
 LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, double additional);
 
 // Balance after payment n of the table as it stands. A number outside

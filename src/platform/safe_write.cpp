@@ -26,18 +26,6 @@ Outcome systemError(int error)
     return Outcome::refused(std::strerror(error));
 }
 
-// Past a file-size limit (ulimit -f) the kernel sends SIGXFSZ, which ends the
-// program in the middle of a write. Ignored, the write fails with EFBIG
-// instead, which is reported like a full disk.
-void ignoreFileSizeSignal()
-{
-    static const bool ignored = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignored;
-}
-
 // Where a write goes once every link is followed: a folder and a name in it.
 struct Target {
     FileDescriptor folder; // opened with O_PATH
@@ -374,6 +362,15 @@ Outcome writeReplacing(const std::string& path, std::string_view bytes, bool unn
 }
 
 } // namespace
+
+void ignoreFileSizeSignal()
+{
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
 
 Outcome writeFileReplacing(const std::string& path, std::string_view bytes)
 {

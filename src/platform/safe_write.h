@@ -44,4 +44,11 @@ Outcome writeFileReplacingThroughNamedFile(const std::string& path, std::string_
 // is created.
 Outcome checkWritable(const std::string& path);
 
+// Past a file-size limit (ulimit -f) the kernel sends SIGXFSZ, which ends the
+// program in the middle of a write. Ignored from here on, for the whole
+// process, every write past the limit fails with EFBIG instead ("File too
+// large"), which is reported like a full disk. writeFileReplacing does this
+// itself; a program that writes standard output does it at its start.
+void ignoreFileSizeSignal();
+
 } // namespace quorvant

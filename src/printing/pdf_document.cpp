@@ -8,8 +8,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <string_view>
-
 namespace quorvant {
 
 PdfPageSetup defaultPdfPageSetup()
@@ -26,10 +24,12 @@ PdfDocument::PdfDocument(const QString& fileName, const QString& title, const Pd
 
 PdfDocument::PdfDocument(std::string fileName, const QString& title, const PdfPageSetup& setup)
     : m_path(std::move(fileName)),
-      m_fileName(QFile::decodeName(QByteArray(m_path.data(), static_cast<qsizetype>(m_path.size())))),
+      m_fileName(QFile::decodeName(QByteArray(m_path->data(), static_cast<qsizetype>(m_path->size())))),
       m_title(title), m_setup(setup)
 {
 }
+
+PdfDocument::PdfDocument(const QString& title, const PdfPageSetup& setup) : m_title(title), m_setup(setup) {}
 
 PdfDocument::~PdfDocument()
 {
@@ -40,7 +40,7 @@ PdfDocument::~PdfDocument()
 
 bool PdfDocument::begin()
 {
-    if (const Outcome writable = checkWritable(m_path); !writable) {
+    if (const Outcome writable = m_path ? checkWritable(*m_path) : Outcome::success(); !writable) {
         m_error = QString::fromLocal8Bit(writable.reason());
         return false;
     }
@@ -67,8 +67,7 @@ bool PdfDocument::commit()
         m_error = QStringLiteral("the document was not completed");
         return false;
     }
-    const Outcome written = writeFileReplacing(
-        m_path, std::string_view(m_bytes.constData(), static_cast<std::size_t>(m_bytes.size())));
+    const Outcome written = m_path ? writeFileReplacing(*m_path, bytes()) : Outcome::success();
     if (!written) {
         m_error = QString::fromLocal8Bit(written.reason());
         return false;

@@ -3,7 +3,8 @@
 // quorvant-cli print. The pages are drawn into memory and reach the disk
 // only when the document completes and is committed, through the program's
 // guarded writer: an abandoned document writes nothing, and the file that
-// was there stays until the whole new one replaces it. Needs only QtGui.
+// was there stays until the whole new one replaces it. A document without a
+// file stays in memory, for its bytes. Needs only QtGui.
 #pragma once
 
 #include "printing/painter_surface.h"
@@ -15,7 +16,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class QPdfWriter;
 
@@ -39,6 +42,8 @@ public:
     // whether or not it is valid UTF-8).
     PdfDocument(std::string fileName, const QString& title,
                 const PdfPageSetup& setup = defaultPdfPageSetup());
+    // No file: the document stays in memory, for bytes().
+    explicit PdfDocument(const QString& title, const PdfPageSetup& setup = defaultPdfPageSetup());
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
@@ -52,15 +57,18 @@ public:
     bool completed() const { return m_surface && m_surface->documentCompleted(); }
     int pageCount() const { return m_surface ? m_surface->pageCount() : 0; }
 
-    // Writes a completed document to its file; false when it was abandoned
-    // or the file cannot be written, and then no file has changed.
+    // Writes a completed document to its file, if it has one; false when it
+    // was abandoned or the file cannot be written, and then no file has
+    // changed.
     bool commit();
+    // Every byte of the PDF, once completed: what commit() writes.
+    std::string_view bytes() const { return {m_bytes.constData(), static_cast<std::size_t>(m_bytes.size())}; }
     const QString& fileName() const { return m_fileName; }
     // Why begin() or commit() failed: the guarded writer's reason.
     QString errorString() const { return m_error; }
 
 private:
-    std::string m_path;
+    std::optional<std::string> m_path; // none for a document in memory
     QString m_fileName;
     QString m_title;
     PdfPageSetup m_setup;

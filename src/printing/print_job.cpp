@@ -39,24 +39,6 @@ private:
 
 } // namespace
 
-PrintJobTexts schedulePrintJob()
-{
-    return {QStringLiteral("Amortization"), QStringLiteral("Amortization Schedule"),
-            QStringLiteral("Can not print amortization")};
-}
-
-PrintJobTexts paymentTablePrintJob()
-{
-    return {QStringLiteral("Payment Table"), QStringLiteral("Payment Table"),
-            QStringLiteral("Can not print payment table")};
-}
-
-PrintJobTexts mortgageTablePrintJob()
-{
-    return {QStringLiteral("Mortgage Table"), QStringLiteral("Mortgage Table"),
-            QStringLiteral("Can not print mortgage table")};
-}
-
 Printing::Printing(QObject* parent) : QObject(parent) {}
 
 Printing::~Printing() = default;

@@ -11,6 +11,7 @@
 
 #include "layouts/drawing_surface.h"
 #include "model/outcome.h"
+#include "printing/print_job_texts.h"
 #include "printing/printers.h"
 
 #include <QObject>
@@ -21,20 +22,6 @@
 class QWidget;
 
 namespace quorvant {
-
-// What a job shows and tells: `documentName` for the spooler and the PDF's
-// title, `abortDialogText` for the middle line of the abort dialog,
-// `noPrinterMessage` when there is no printer to print on.
-struct PrintJobTexts {
-    QString documentName;
-    QString abortDialogText;
-    QString noPrinterMessage;
-};
-
-// The three printouts of the program.
-PrintJobTexts schedulePrintJob();
-PrintJobTexts paymentTablePrintJob();
-PrintJobTexts mortgageTablePrintJob();
 
 // Draws the pages and ends the document (FinishDocument); a loan the core
 // refuses is returned and not drawn.

@@ -18,12 +18,6 @@ constexpr int PrintButtonRightGap = 8;
 
 } // namespace
 
-PrintJobTexts balanceChartPrintJob()
-{
-    return {QStringLiteral("Balance Chart"), QStringLiteral("Balance Chart"),
-            QStringLiteral("Can not print balance chart")};
-}
-
 BalanceChartWindow::BalanceChartWindow(Session& session, Printing& printing)
     : ComparisonWindow(session, printing, QStringLiteral("CHART"), tr("Balance Chart"),
                        StringId::BalanceChartHint, HelpContext::BalanceChart, 0),

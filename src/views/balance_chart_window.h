@@ -20,9 +20,6 @@ namespace quorvant {
 
 class BalanceChart;
 
-// What the chart's print job shows and tells.
-PrintJobTexts balanceChartPrintJob();
-
 class BalanceChartWindow : public ComparisonWindow {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include "model/schedule_listing.h"
 #include "model/session.h"
 #include "model/string_table.h"
+#include "model/what_if.h"
 #include "views/schedule_what_if.h"
 
 #include <QKeyEvent>
@@ -182,9 +183,9 @@ void ScheduleForm::keyPressEvent(QKeyEvent* event)
 
 void ScheduleForm::openLargerPayments()
 {
-    if (m_session.loan.Intsw == RuleOf78) {
-        messageBox(focusWindow(), tr("Use for simple interest loans only."),
-                   QStringLiteral("Additional Payment"), MB_ICONSTOP | MB_OK);
+    if (const Outcome allowed = CheckLargerPayment(m_session.loan); !allowed) {
+        messageBox(focusWindow(), QString::fromUtf8(allowed.reason()), QStringLiteral("Additional Payment"),
+                   MB_ICONSTOP | MB_OK);
         return;
     }
     AdditionalPaymentsDialog dialog(m_session, this);

@@ -122,6 +122,39 @@ TEST_F(CliTest, a_file_size_limit_is_a_write_error_and_the_old_file_stays)
     EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"out.wkt"});
 }
 
+struct StandardOutputCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const StandardOutputCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class StandardOutputLimit : public CliTest, public testing::WithParamInterface<StandardOutputCase> {};
+
+// Standard output is a file that may grow to 1 KiB; each command writes more.
+TEST_P(StandardOutputLimit, past_a_file_size_limit_is_a_write_error)
+{
+    std::vector<std::string> arguments = withFiles(GetParam().arguments);
+    arguments.insert(arguments.begin(), QUORVANT_CLI);
+    const ProcessResult result = runProgram(m_folder, std::move(arguments), {}, 1024);
+    EXPECT_EQ(result.exitCode, 1) << "not killed by SIGXFSZ";
+    EXPECT_EQ(result.err, "quorvant-cli: cannot write standard output: File too large\n");
+    EXPECT_EQ(result.out.size(), 1024u) << "written up to the limit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, StandardOutputLimit,
+                         testing::Values(StandardOutputCase{"schedule", {"schedule", "LOAN"}},
+                                         StandardOutputCase{"loans_in_threads",
+                                                            {"summary", "--jobs", "4", "LOAN", "LOAN", "LOAN",
+                                                             "LOAN", "LOAN", "LOAN", "LOAN", "LOAN", "LOAN",
+                                                             "LOAN", "LOAN", "LOAN"}},
+                                         StandardOutputCase{"print", {"print", "LOAN", "-"}},
+                                         StandardOutputCase{"help", {"--help"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CliTest, a_rewritten_file_loses_its_setuid_and_setgid_bits)
 {
     const std::string out = m_folder.file("out.wkt");

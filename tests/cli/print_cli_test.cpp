@@ -149,12 +149,34 @@ TEST_F(PrintCli, dashes_print_the_loan_from_standard_input_to_standard_output)
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(result.out.starts_with("%PDF-"));
     for (const std::string& entry : m_folder.entries()) // Qt may leave its runtime folder
-        EXPECT_FALSE(entry.starts_with("quorvant-")) << entry << ": the scratch folder is left";
+        EXPECT_FALSE(entry.starts_with("quorvant-")) << entry << ": left in the temporary folder";
     const std::string pdf = m_folder.file("out.pdf");
     writeBytes(pdf, result.out);
     EXPECT_EQ(info(pdf, "Title"), "Mortgage Table");
     for (const char* line : PrintedMortgageTableLines)
         EXPECT_TRUE(hasLine(text(pdf), line)) << line;
+}
+
+// The PDF without its creation date, the one part that changes from run to run.
+std::string undated(std::string pdf)
+{
+    const std::size_t date = pdf.find("/CreationDate (");
+    if (date != std::string::npos)
+        pdf.erase(date, pdf.find(')', date) + 1 - date);
+    return pdf;
+}
+
+TEST_F(PrintCli, standard_output_gets_the_bytes_a_file_gets)
+{
+    // Qt orders a PDF's fonts by a hash seeded anew in each process.
+    const ScopedEnvironment fixedOrder("QT_HASH_SEED", "0");
+    const std::string pdf = m_folder.file("schedule.pdf");
+    ASSERT_EQ(print({dataFile("default.qrv"), pdf}).exitCode, 0);
+    const ProcessResult result = print({dataFile("default.qrv"), "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string written = readBytes(pdf);
+    ASSERT_NE(undated(written), written) << "no creation date";
+    EXPECT_EQ(undated(result.out), undated(written));
 }
 
 TEST_F(PrintCli, figures_keep_their_decimal_point_in_a_language_with_a_decimal_comma)

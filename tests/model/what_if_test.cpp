@@ -57,6 +57,13 @@ TEST_F(WhatIf, recomputing_restores_the_regular_balances)
     EXPECT_NEAR(RemainingBalanceAt(loan, *table, 1).balance, 99958.06, 1e-9);
 }
 
+TEST_F(WhatIf, larger_payment_is_asked_of_a_simple_interest_loan_only)
+{
+    EXPECT_TRUE(CheckLargerPayment(loan).ok());
+    loan.Intsw = RuleOf78;
+    EXPECT_EQ(CheckLargerPayment(loan).reason(), "Use for simple interest loans only.");
+}
+
 TEST_F(WhatIf, remaining_balance_reads_the_row_unchanged)
 {
     EXPECT_EQ(RemainingBalanceAt(loan, *table, 0).balance, 100000.0);
