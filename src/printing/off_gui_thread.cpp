@@ -14,6 +14,8 @@ constexpr int PollMs = 10;
 // What a person does not notice; an answer within it comes without the
 // program's events having run in between.
 constexpr auto QuickAnswer = std::chrono::milliseconds(50);
+// How long the spooler may keep a lookup waiting that has no abort dialog.
+constexpr auto SpoolerAnswer = std::chrono::seconds(2);
 
 std::atomic<int> leftRunning = 0;
 
@@ -35,6 +37,13 @@ bool handleEventsUntil(const std::function<bool()>& done, const std::function<bo
     poll.start();
     loop.exec();
     return done();
+}
+
+std::function<bool()> spoolerAnswerLimit()
+{
+    return [until = std::chrono::steady_clock::now() + SpoolerAnswer] {
+        return std::chrono::steady_clock::now() >= until;
+    };
 }
 
 int workLeftRunning()

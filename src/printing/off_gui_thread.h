@@ -26,6 +26,10 @@ namespace detail {
 void countLeftRunning(int change);
 } // namespace detail
 
+// A `stopped` for work nobody can stop by hand: answers true once the
+// spooler has had two seconds from now to answer.
+std::function<bool()> spoolerAnswerLimit();
+
 // Runs `work` on a thread of its own; its result, or nothing when `stopped`
 // answered true first.
 template <class Result>

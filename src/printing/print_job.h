@@ -41,7 +41,9 @@ public:
     // The printout on the screen first, titled "Print Preview": the pages
     // the job would print on the current printer, drawn by the same routine
     // on the same drawing surface at the job's resolution. Its Print button
-    // closes it and runs the job; its page setup is the printer's.
+    // closes it and runs the job; its page setup is the printer's. A
+    // spooler that has not answered within two seconds has no printer to
+    // preview on.
     void PrintPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine);
 
     bool running() const { return m_running; }

@@ -10,29 +10,49 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <memory>
+
 namespace quorvant {
+namespace {
+
+// What the preview needs of the spooler: the printer, and the device the
+// pages are drawn on, since making a QPrinter asks the spooler for its
+// default printer.
+struct PreviewPrinter {
+    PrinterLookup lookup;
+    std::unique_ptr<QPrinter> pages;
+};
+
+} // namespace
 
 void Printing::PrintPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine)
 {
     if (m_running)
         return;
-    // While the printer is looked up, nothing else may start a job.
+    // While the printer is looked up, nothing else may start a job. Nothing
+    // goes to the spooler, so there is no abort dialog: a spooler that does
+    // not answer in time has no printer to preview.
     m_running = true;
     emit jobStarted();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<PrinterLookup> lookup = runOffGuiThread(m_printers.currentPrinterLookup(), {});
+    std::optional<PreviewPrinter> found = runOffGuiThread<PreviewPrinter>(
+        [lookup = m_printers.currentPrinterLookup()] {
+            auto pages = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            pages->setOutputFormat(QPrinter::PdfFormat);
+            return PreviewPrinter{lookup(), std::move(pages)};
+        },
+        spoolerAnswerLimit());
     QApplication::restoreOverrideCursor();
     m_running = false;
     emit jobFinished();
-    QPrinter* settings = lookup ? m_printers.settingsFor(*lookup) : nullptr;
+    QPrinter* settings = found ? m_printers.settingsFor(found->lookup) : nullptr;
     if (!settings) {
         stopMessage(texts.noPrinterMessage);
         return;
     }
 
     // The pages of the job: its layout at its resolution.
-    QPrinter pages(QPrinter::HighResolution);
-    pages.setOutputFormat(QPrinter::PdfFormat);
+    QPrinter& pages = *found->pages;
     pages.setResolution(defaultPdfPageSetup().resolution);
     pages.setPageLayout(settings->pageLayout());
     pages.setDocName(texts.documentName);

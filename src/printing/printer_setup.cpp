@@ -13,23 +13,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <chrono>
 #include <optional>
 
 namespace quorvant {
 namespace {
 
 constexpr int ItemRole = Qt::UserRole; // the item's index in m_items
-// How long the spooler may keep a lookup waiting.
-constexpr auto SpoolerAnswer = std::chrono::seconds(2);
-
-// Answers true once the spooler has had its time.
-std::function<bool()> answerWithin()
-{
-    return [until = std::chrono::steady_clock::now() + SpoolerAnswer] {
-        return std::chrono::steady_clock::now() >= until;
-    };
-}
 
 } // namespace
 
@@ -133,7 +122,8 @@ void PrinterSetupDialog::setup()
     if (!port.isEmpty()) {
         QString failure;
         // A spooler that does not answer in time finds no driver.
-        std::optional<PrinterLookup> lookup = runOffGuiThread(m_printers.lookupOf(port), answerWithin());
+        std::optional<PrinterLookup> lookup =
+            runOffGuiThread(m_printers.lookupOf(port), spoolerAnswerLimit());
         switch (lookup ? m_printers.RunDriverSetup(this, std::move(*lookup)) : DriverSetup::DriverNotFound) {
         case DriverSetup::Success:
             break;
@@ -174,7 +164,8 @@ void openPrinterSetup(Printers& printers, Session& session, QWidget* frame)
         // repaints.
         const bool wasEnabled = frame->isEnabled();
         frame->setEnabled(false);
-        if (std::optional<PrinterList> found = runOffGuiThread(printers.printerListLookup(), answerWithin()))
+        if (std::optional<PrinterList> found =
+                runOffGuiThread(printers.printerListLookup(), spoolerAnswerLimit()))
             list = std::move(*found);
         frame->setEnabled(wasEnabled);
     }

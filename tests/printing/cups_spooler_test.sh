@@ -8,8 +8,9 @@
 # up its printer, and again while lp hands the job over (stalled_spooler):
 # each time the abort dialog shows at once, the program keeps answering,
 # Esc stops the job, and once the spooler runs again nothing reaches the
-# queue. Needs root (lpadmin over the socket); exits 77 (skipped) for anyone
-# else.
+# queue. Print Preview with the spooler stopped gives up with a message
+# within seconds, the program answering meanwhile. Needs root (lpadmin over
+# the socket); exits 77 (skipped) for anyone else.
 #   cups_spooler_test.sh PRINT_TO_QUEUE STALLED_SPOOLER LOAN.qrv
 set -euo pipefail
 
@@ -161,18 +162,24 @@ echo "cups-pdf wrote $pdf_output with $written_pages pages"
 echo "the spooler received \"Amortization\" with $pages pages"
 
 field() { sed -n "s/^$1: //p" <<< "$2"; }
-for stall in lookup lp; do
-    logged_before=$(wc -l < "$folder/log/page_log")
-    began=$(date +%s)
+# Runs stalled_spooler on PRINTER with STALL, SECONDS at most, and lets the
+# spooler run again; its report goes to $output. WHAT names the case.
+run_stalled() {
+    local printer=$1 stall=$2 seconds=$3 what=$4
     output=$(QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$folder/config" \
-        timeout 90 "$stalled_spooler" "$queue" "$loan" "$cupsd_pid" "$stall") || {
+        timeout "$seconds" "$stalled_spooler" "$printer" "$loan" "$cupsd_pid" "$stall") || {
         kill -CONT "$cupsd_pid"
-        echo "FAIL: the job with the spooler stopped during the $stall did not end by itself"
+        echo "FAIL: $what did not end by itself"
         exit 1
     }
     kill -CONT "$cupsd_pid"
-    echo "spooler stopped during the $stall:"
+    echo "$what:"
     echo "$output"
+}
+for stall in lookup lp; do
+    logged_before=$(wc -l < "$folder/log/page_log")
+    began=$(date +%s)
+    run_stalled "$queue" "$stall" 90 "the job with the spooler stopped during the $stall"
     shown=$(field "abort dialog shown after" "$output" | cut -d' ' -f1)
     ticks=$(field "timer ticks while waiting" "$output")
     [ "$shown" -ge 0 ] && [ "$shown" -lt 1000 ] || { echo "FAIL: the abort dialog showed after $shown ms"; exit 1; }
@@ -191,4 +198,21 @@ for stall in lookup lp; do
     [ -z "$stalled_output" ] || { echo "FAIL: cups-pdf wrote $stalled_output for a stopped job"; exit 1; }
     echo "nothing reached the queue"
 done
-echo "PASS: the spooler received \"Amortization\" with $pages pages; stopped jobs reached it never"
+
+# Print Preview with the spooler stopped, on the queue and on the PDF file
+# printer: the program keeps answering, and the preview gives up with the
+# message of a printer it cannot print on instead of waiting for ever.
+for printer in "$queue" "PDF file"; do
+    run_stalled "$printer" preview 30 "Print Preview on $printer with the spooler stopped"
+    ended=$(field "preview ended after" "$output" | cut -d' ' -f1)
+    ticks=$(field "timer ticks while waiting" "$output")
+    [ "$(field "preview shown" "$output")" = no ] || { echo "FAIL: the preview came up without the spooler"; exit 1; }
+    [ "$ended" -lt 6000 ] || { echo "FAIL: Print Preview gave up after $ended ms"; exit 1; }
+    [ "$ticks" -ge 20 ] || { echo "FAIL: a 50 ms timer fired $ticks times in $ended ms of waiting"; exit 1; }
+    [ "$(field "message boxes" "$output")" = 1 ] &&
+        [ "$(field "last message" "$output")" = "Can not print amortization" ] || {
+        echo "FAIL: Print Preview did not say that it cannot print"; exit 1; }
+    lpstat -r > /dev/null || { echo "FAIL: the spooler did not answer again"; exit 1; }
+done
+echo "PASS: the spooler received \"Amortization\" with $pages pages; stopped jobs reached it never;" \
+    "Print Preview gave up on a stopped spooler"

@@ -1,7 +1,8 @@
 // What the tests of print jobs share: a printer list of their own in place of
-// the system's, the system's paper fixed to Letter, a PDF file name answered
-// without a dialog, the abort dialog found on the screen, and reading a
-// printed PDF back with poppler's pdftotext and pdfinfo.
+// the system's (also one that keeps the program waiting), the system's
+// paper fixed to Letter, a PDF file name answered without a dialog, the
+// abort dialog found on the screen, and reading a printed PDF back with
+// poppler's pdftotext and pdfinfo.
 #pragma once
 
 #include "printing/printers.h"
@@ -13,7 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace quorvant::testing {
 
@@ -30,6 +34,35 @@ public:
 
 private:
     std::shared_ptr<List> m_list;
+};
+
+// A spooler that keeps every question waiting until the test lets it go
+// (ten seconds at most), then answers `list`.
+class StalledPrinters : public PrinterCatalogue {
+public:
+    StalledPrinters(std::shared_ptr<std::atomic<bool>> released, FakePrinters::List list)
+        : m_released(std::move(released)), m_list(std::move(list))
+    {
+    }
+    QList<InstalledPrinter> installedPrinters() const override
+    {
+        waitForRelease();
+        return m_list.printers;
+    }
+    QString defaultPrinterName() const override
+    {
+        waitForRelease();
+        return m_list.defaultName;
+    }
+
+private:
+    void waitForRelease() const
+    {
+        for (int i = 0; i < 1000 && !*m_released; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::shared_ptr<std::atomic<bool>> m_released;
+    FakePrinters::List m_list;
 };
 
 // Puts `list` in place of the system's printers; the test may change the

@@ -1,7 +1,8 @@
 // The print preview as a user meets it: File, Print Preview and Shift on a
 // comparison window's PRINT button show the pages the job would print on
 // the current printer, and its Print button runs that job with its abort
-// dialog; what its page setup changes, the next jobs keep.
+// dialog; what its page setup changes, the next jobs keep; a spooler that
+// does not answer gets a message within seconds instead of a wait.
 #include "model/session.h"
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
@@ -14,12 +15,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 using namespace quorvant;
@@ -170,6 +173,39 @@ private slots:
         QCOMPARE(env.boxes().size(), 1);
         QCOMPARE(env.boxes().front().caption, QStringLiteral("PRINT"));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void a_spooler_that_does_not_answer_gets_the_no_printer_message_within_seconds()
+    {
+        auto released = std::make_shared<std::atomic<bool>>(false);
+        env.printing().printers().setCatalogue(
+            std::make_unique<testing::StalledPrinters>(released, testing::FakePrinters::List{}));
+        env.expectBox(QStringLiteral("Can not print amortization"));
+        int ticks = 0;
+        bool previewed = false;
+        QTimer clock;
+        connect(&clock, &QTimer::timeout, [&] {
+            ++ticks;
+            if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                previewed = true;
+                dialog->reject();
+            }
+        });
+        clock.start(50);
+        QElapsedTimer waited;
+        waited.start();
+        frame->onCommand(Command::PrintPreview);
+        const qint64 took = waited.elapsed();
+        released->store(true);
+
+        QVERIFY2(took < 4000, qPrintable(QString::number(took)));
+        // The windows kept handling their events while the spooler was asked.
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+        QVERIFY(!previewed);
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().caption, QStringLiteral("PRINT"));
+        QVERIFY(frame->isEnabled());
+        QVERIFY(!env.printing().running());
     }
 
     void a_loan_the_core_refuses_is_refused_in_the_preview_too()

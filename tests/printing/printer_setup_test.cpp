@@ -25,10 +25,8 @@
 #include <QTimer>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace quorvant {
 
@@ -53,30 +51,6 @@ QString currentText(const QListWidget* list)
 {
     return list->currentItem() ? list->currentItem()->text() : QString();
 }
-
-// A spooler that keeps every question waiting until the test lets it go.
-class StalledPrinters : public PrinterCatalogue {
-public:
-    explicit StalledPrinters(std::shared_ptr<std::atomic<bool>> released) : m_released(std::move(released)) {}
-    QList<InstalledPrinter> installedPrinters() const override
-    {
-        waitForRelease();
-        return {Zeta};
-    }
-    QString defaultPrinterName() const override
-    {
-        waitForRelease();
-        return QStringLiteral("Zeta");
-    }
-
-private:
-    void waitForRelease() const
-    {
-        for (int i = 0; i < 1000 && !*m_released; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::shared_ptr<std::atomic<bool>> m_released;
-};
 
 // The printer the next job goes to, as the job looks it up.
 PrinterPort nextJobsPrinter(const Printers& printers)
@@ -315,7 +289,8 @@ void PrinterSetupTest::f1_shows_no_help_here()
 void PrinterSetupTest::a_spooler_that_does_not_answer_leaves_the_pdf_file_printer_and_the_windows_alive()
 {
     auto released = std::make_shared<std::atomic<bool>>(false);
-    m_env.printing().printers().setCatalogue(std::make_unique<StalledPrinters>(released));
+    m_env.printing().printers().setCatalogue(std::make_unique<testing::StalledPrinters>(
+        released, testing::FakePrinters::List{{Zeta}, Zeta.deviceName}));
     int ticks = 0;
     QTimer clock;
     connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });

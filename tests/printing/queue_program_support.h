@@ -29,11 +29,14 @@ inline std::unique_ptr<Session> loanOf(const char* program, const char* path)
     return session;
 }
 
-// Answers every message box with OK and counts it in `boxes`.
-inline void countMessageBoxes(const char* program, int& boxes)
+// Answers every message box with OK and counts it in `boxes`; the last
+// box's text goes to `lastText` when given.
+inline void countMessageBoxes(const char* program, int& boxes, QString* lastText = nullptr)
 {
-    setMessageBoxHandler([program, &boxes](const MessageBoxCall& call) {
+    setMessageBoxHandler([program, &boxes, lastText](const MessageBoxCall& call) {
         ++boxes;
+        if (lastText)
+            *lastText = call.text;
         std::fprintf(stderr, "%s: message box [%s] %s\n", program, qPrintable(call.caption),
                      qPrintable(call.text));
         return static_cast<int>(IDOK);

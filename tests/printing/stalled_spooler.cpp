@@ -7,7 +7,12 @@
 // abort dialog showed, how often a 50 ms timer fired while the job waited,
 // whether the job was stopped, and the message boxes; the spooler is left
 // stopped for the script to resume.
-//   stalled_spooler QUEUE LOAN.qrv CUPSD_PID lookup|lp
+// With STALL "preview" the spooler is stopped before Print Preview on
+// QUEUE (a queue or "PDF file", its settings made while the spooler still
+// answered); it writes whether the preview came up, how often the timer
+// fired until Print Preview returned, how long that took, and the message
+// boxes with the last one's text.
+//   stalled_spooler QUEUE LOAN.qrv CUPSD_PID lookup|lp|preview
 #include "layouts/printed_schedule.h"
 #include "model/session.h"
 #include "printing/print_job.h"
@@ -20,6 +25,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPrintPreviewDialog>
 #include <QTimer>
 
 #include <csignal>
@@ -30,11 +36,46 @@
 
 using namespace quorvant;
 
+namespace {
+
+// Print Preview with the spooler stopped; what it wrote is the result.
+int previewWhileStopped(Printing& printing, FrameWindow& frame, Session& session, pid_t spooler,
+                        const int& boxes, const QString& lastBox)
+{
+    int ticks = 0;
+    bool previewShown = false;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            previewShown = true;
+            preview->reject();
+        }
+    });
+    kill(spooler, SIGSTOP);
+    QElapsedTimer clock;
+    timer.start();
+    clock.start();
+    printing.PrintPreview(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
+        return PrintSchedule(surface, session.loan, session.table);
+    });
+    const qint64 previewMs = clock.elapsed();
+    std::printf("preview shown: %s\n", previewShown ? "yes" : "no");
+    std::printf("timer ticks while waiting: %d\n", ticks);
+    std::printf("preview ended after: %lld ms\n", static_cast<long long>(previewMs));
+    std::printf("message boxes: %d\n", boxes);
+    std::printf("last message: %s\n", qPrintable(lastBox));
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: stalled_spooler QUEUE LOAN.qrv CUPSD_PID lookup|lp\n");
+        std::fprintf(stderr, "usage: stalled_spooler QUEUE LOAN.qrv CUPSD_PID lookup|lp|preview\n");
         return 2;
     }
     const QString queue = QString::fromLocal8Bit(argv[1]);
@@ -44,7 +85,8 @@ int main(int argc, char** argv)
     if (!session)
         return 2;
     int boxes = 0;
-    testing::countMessageBoxes("stalled_spooler", boxes);
+    QString lastBox;
+    testing::countMessageBoxes("stalled_spooler", boxes, &lastBox);
 
     Printing printing;
     FrameWindow frame(*session, printing, false);
@@ -58,6 +100,10 @@ int main(int argc, char** argv)
     if (!found) {
         std::fprintf(stderr, "stalled_spooler: %s is not installed\n", qPrintable(queue));
         return 1;
+    }
+    if (QByteArray(argv[4]) == "preview") {
+        printing.printers().printerSettings(queue);
+        return previewWhileStopped(printing, frame, *session, spooler, boxes, lastBox);
     }
 
     // The stall begins; the timer counts while the job waits, and 1.5 s on
