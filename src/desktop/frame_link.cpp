@@ -58,7 +58,7 @@ QWidget* frameClientOf(QWidget* frame)
     return client ? client : frame;
 }
 
-void CenterDialog(QWidget* dialog, int offset, QWidget* owner)
+void CenterDialog(QWidget* dialog, QWidget* owner)
 {
     if (!dialog)
         return;
@@ -68,7 +68,7 @@ void CenterDialog(QWidget* dialog, int offset, QWidget* owner)
     const QWidget* client = frameClientOf(frame);
     const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
     const QSize size = dialog->frameGeometry().size();
-    QPoint topLeft(centre.x() - size.width() / 2, centre.y() - size.height() / 2 + offset);
+    QPoint topLeft(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
     if (!dialog->isWindow())
         topLeft = dialog->parentWidget()->mapFromGlobal(topLeft);
     dialog->move(topLeft);

@@ -58,9 +58,9 @@ void showHint(QWidget* source, int stringId);
 void showHintText(QWidget* source, const QString& text);
 
 // Places `dialog` over the middle of the client area of the frame its owner
-// belongs to (its parent unless `owner` names another), `offset` pixels
-// lower. A dialog without a frame stays where it is.
-void CenterDialog(QWidget* dialog, int offset = 0, QWidget* owner = nullptr);
+// belongs to (its parent unless `owner` names another). A dialog without a
+// frame stays where it is.
+void CenterDialog(QWidget* dialog, QWidget* owner = nullptr);
 
 // The name of the frame's client area, which dialogs are centred over.
 inline constexpr const char* FrameClientName = "frameClient";

@@ -118,7 +118,7 @@ EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
     for (const TextField& text : TextFields)
         field(text.id)->setMaxLength(static_cast<int>(text.limit));
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     m_yearsSpin->setValue(loan.Years);
     m_monthsSpin->setValue(loan.Months);
     m_amount->setText(dialogs::fieldText(loan.AmountText));

@@ -39,7 +39,7 @@ InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
     addDialogButtons(this, units, {8, 72, 44, 22}, {61, 72, 44, 22}, {114, 72, 44, 22},
                      HelpContext::InterestType);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     // Any value but simple interest opens as the Rule of 78.
     (m_session.loan.Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
     showHint(this, StringId::InterestTypeHint);

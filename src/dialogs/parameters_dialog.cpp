@@ -113,7 +113,7 @@ ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : QDialog(f
     addDialogButtons(this, units, {14, 138, 48, 20}, {76, 138, 48, 20}, {138, 138, 48, 20},
                      HelpContext::Parameters);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     yearSpin->setValue(loan.Year);
     balloonSpin->setValue(loan.Balloon);
     incrementSpin->setValue(loan.Increment);

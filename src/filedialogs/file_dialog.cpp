@@ -235,7 +235,7 @@ OpenFileDialog::OpenFileDialog(Session& session, QWidget* frame)
 {
     setObjectName(QStringLiteral("open"));
     setWindowTitle(tr("Open File"));
-    CenterDialog(this, 0);
+    CenterDialog(this);
     FillFileLists();
     selectNameField();
     showHint(this, StringId::OpenHint);
@@ -269,7 +269,7 @@ SaveFileAsDialog::SaveFileAsDialog(Session& session, QWidget* frame, const FileD
                      settings.ExportMode ? HelpContext::Export : HelpContext::SaveAs)
 {
     setObjectName(QStringLiteral("saveas"));
-    CenterDialog(this, 0);
+    CenterDialog(this);
     setWindowTitle(m_settings.ExportMode ? tr("Export") : tr("Save File As"));
     showHint(this, m_settings.ExportMode ? StringId::ExportHint : StringId::SaveAsHint);
     FillFileLists();

@@ -50,7 +50,7 @@ AbortDialog::AbortDialog(const QString& text, QWidget* owner, std::function<void
         if (QWindow* ownerWindow = owner->window()->windowHandle())
             windowHandle()->setTransientParent(ownerWindow);
     }
-    CenterDialog(this, 0, owner);
+    CenterDialog(this, owner);
     showHint(m_owner, StringId::AbortHint);
     m_abort->setFocus();
 }

@@ -60,7 +60,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame) : QDial
     addDialogButtons(this, units, {10, 74, 44, 22}, {66, 74, 44, 22}, {122, 74, 44, 22},
                      HelpContext::PrintOptions);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     const LoanRecord& loan = m_session.loan;
     (loan.Bfsw == SwitchYes ? m_partiesYes : m_partiesNo)->setChecked(true);
     (loan.Descsw == SwitchYes ? m_descriptionYes : m_descriptionNo)->setChecked(true);

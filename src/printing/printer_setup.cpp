@@ -68,7 +68,7 @@ PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWi
     connect(m_options, &QAbstractButton::clicked, this, &PrinterSetupDialog::options);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &PrinterSetupDialog::accept);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     fillList(list);
     showHint(this, StringId::PrinterSetupHint);
 }

@@ -51,7 +51,7 @@ AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
     QPushButton* more = dialogs::buttonAt(this, units, AboutControl::More, tr("&More..."), 86, 66, 36, 24);
     connect(more, &QPushButton::clicked, this, &AboutDialog::showContact);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     showHint(this, StringId::AboutHint);
 }
 
@@ -102,7 +102,7 @@ ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
     }
     dialogs::iconAt(this, units, QStringLiteral("icon_1"), 133, 40);
     dialogs::addDialogButtons(this, units, {75, 90, 36, 24}, {}, {}, 0);
-    CenterDialog(this, 0);
+    CenterDialog(this);
 }
 
 void ContactDialog::changeEvent(QEvent* event)
