@@ -56,7 +56,7 @@ EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
     setWindowTitle(tr("Edit Variables"));
     setFont(dialogFont());
     setHelpContext(this, HelpContext::EditVariables);
-    useRedOnWhite(this);
+    useTextOnWhite(this, QColor(255, 0, 0));
     const DialogUnits units(font());
     setFixedSize(units.size(257, 195));
     const LoanRecord& loan = m_session.loan;
