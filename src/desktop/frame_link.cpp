@@ -1,8 +1,10 @@
 #include "desktop/frame_link.h"
 
+#include "formats/parameter_file.h"
 #include "model/string_table.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QWidget>
 
 namespace quorvant {
@@ -50,6 +52,14 @@ void sendLargerPayment(QWidget* source, std::optional<double> additional)
 {
     LargerPaymentEvent event(additional);
     sendToFrame(source, event);
+}
+
+void nameParameterFileInCaption(QWidget* source, std::string_view currentFileName)
+{
+    const std::optional<std::string> caption = frameCaptionForParameterFile(currentFileName);
+    QWidget* frame = frameOf(source);
+    if (caption && frame)
+        frame->setWindowTitle(QFile::decodeName(QByteArray::fromStdString(*caption)));
 }
 
 QWidget* frameClientOf(QWidget* frame)

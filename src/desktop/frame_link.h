@@ -3,12 +3,14 @@
 // by the frame or by a window inside it). Hints travel to the frame as
 // HintEvents; the frame writes them to its status line while it is shown.
 // The Additional Payments dialog's amount travels as a LargerPaymentEvent.
+// The parameter file just read is named in the frame's caption.
 #pragma once
 
 #include <QEvent>
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 class QWidget;
 
@@ -56,6 +58,11 @@ void sendToFrame(QWidget* source, QEvent& event);
 // `source`'s frame.
 void showHint(QWidget* source, int stringId);
 void showHintText(QWidget* source, const QString& text);
+
+// Names the parameter file `currentFileName` (its name's bytes, as the file
+// system has them) in the caption of `source`'s frame; the settings file
+// leaves the caption as it is.
+void nameParameterFileInCaption(QWidget* source, std::string_view currentFileName);
 
 // Places `dialog` over the middle of the client area of the frame its owner
 // belongs to (its parent unless `owner` names another). A dialog without a

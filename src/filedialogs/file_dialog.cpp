@@ -257,9 +257,7 @@ void OpenFileDialog::okPressed()
     }
     m_session.setCurrentFileName(std::move(choice.name));
     ReadParameterFile(m_session);
-    if (const std::optional<std::string> caption = frameCaptionForParameterFile(m_session.CurrentFileName))
-        if (QWidget* frame = frameOf(parentWidget()))
-            frame->setWindowTitle(QString::fromUtf8(*caption));
+    nameParameterFileInCaption(parentWidget(), m_session.CurrentFileName);
     emit parameterFileUsed();
     done(ResultOk);
 }
