@@ -717,6 +717,35 @@ private slots:
         QVERIFY(!env.session().ParametersChanged);
     }
 
+    void a_file_read_or_written_here_comes_first_among_the_recent_files_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Open") << QStringLiteral("Open") << QStringLiteral("&1 loan.qrv");
+        QTest::newRow("Save As") << QStringLiteral("Save As") << QStringLiteral("&1 kept.qrv");
+        QTest::newRow("Save As after the save question")
+            << QStringLiteral("question") << QStringLiteral("&1 kept.qrv");
+    }
+    void a_file_read_or_written_here_comes_first_among_the_recent_files()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, entry);
+        writeFile(work("loan.qrv"), "[Quorvant]\r\nYears=12\r\n");
+        if (way == u"Open") {
+            typeName(openFile(), QStringLiteral("loan"));
+        } else if (way == u"Save As") {
+            typeName(saveAs(), QStringLiteral("kept"));
+        } else {
+            env.session().ParametersChanged = true;
+            env.expectBox(QStringLiteral("Save current changes"), IDNO);
+            whenModalSaveAsShows([](SaveFileAsDialog* dialog) { typeName(dialog, QStringLiteral("kept")); });
+            QVERIFY(openFile());
+        }
+        QAction* first = frame->action(Command::RecentFile1);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), entry);
+    }
+
     void name_field_completes_paths_as_the_user_types_data()
     {
         QTest::addColumn<QString>("typed");
