@@ -49,7 +49,7 @@ const TextField TextFields[] = {
 } // namespace
 
 EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
-    : QDialog(frame), m_session(session)
+    : HintedDialog(frame), m_session(session)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("EDIT"));
@@ -188,14 +188,12 @@ void EditVariablesDialog::accept()
     m_closing = true;
     QDialog::accept();
     m_session.ParametersChanged = true;
-    showHint(this, StringId::BlankHint);
 }
 
 void EditVariablesDialog::reject()
 {
     m_closing = true;
     QDialog::reject();
-    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

@@ -14,7 +14,7 @@
 namespace quorvant {
 
 InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
-    : QDialog(frame), m_session(session), m_simple(nullptr), m_ruleOf78(nullptr)
+    : HintedDialog(frame), m_session(session), m_simple(nullptr), m_ruleOf78(nullptr)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("INTTYPE"));
@@ -50,13 +50,6 @@ void InterestTypeDialog::accept()
     m_session.loan.Intsw = m_simple->isChecked() ? SwitchYes : RuleOf78;
     m_session.ParametersChanged = true;
     QDialog::accept();
-    showHint(this, StringId::BlankHint);
-}
-
-void InterestTypeDialog::reject()
-{
-    QDialog::reject();
-    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

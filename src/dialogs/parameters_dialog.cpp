@@ -57,7 +57,7 @@ Int16 shownMonth(const QComboBox* list, Int16 previous)
 
 } // namespace
 
-ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : QDialog(frame), m_session(session)
+ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : HintedDialog(frame), m_session(session)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PARAM"));
@@ -157,13 +157,6 @@ void ParametersDialog::accept()
     loan.Enmnth = shownMonth(list(ParametersControl::EndMonth), loan.Enmnth);
     m_session.ParametersChanged = true;
     QDialog::accept();
-    showHint(this, StringId::BlankHint);
-}
-
-void ParametersDialog::reject()
-{
-    QDialog::reject();
-    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

@@ -87,7 +87,7 @@ private:
 
 FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSettings settings,
                                const QString& fileLabel, int heightUnits, int helpContext)
-    : QDialog(frame), m_session(session), m_settings(std::move(settings))
+    : HintedDialog(frame), m_session(session), m_settings(std::move(settings))
 {
     setFont(dialogFont());
     setHelpContext(this, helpContext);
@@ -222,12 +222,6 @@ void FileDialogBase::accept()
 void FileDialogBase::reject()
 {
     done(ResultCancel);
-}
-
-void FileDialogBase::done(int result)
-{
-    showHint(this, StringId::BlankHint);
-    QDialog::done(result);
 }
 
 OpenFileDialog::OpenFileDialog(Session& session, QWidget* frame)

@@ -35,7 +35,7 @@ std::function<bool()> answerWithin()
 
 PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame,
                                        const PrinterList& list)
-    : QDialog(frame), m_printers(printers), m_session(session), m_frame(frame)
+    : HintedDialog(frame), m_printers(printers), m_session(session), m_frame(frame)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PrinterSetup"));
@@ -116,14 +116,12 @@ void PrinterSetupDialog::accept()
     if (port.isEmpty())
         return;
     m_printers.selectPrinter(port);
-    showHint(this, StringId::BlankHint);
     QDialog::accept();
 }
 
 void PrinterSetupDialog::reject()
 {
     m_printers.useDefaultPrinter();
-    showHint(this, StringId::BlankHint);
     QDialog::reject();
 }
 

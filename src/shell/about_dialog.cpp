@@ -28,7 +28,7 @@ QLabel* textAt(QWidget* parent, const DialogUnits& units, const QString& text, Q
 
 } // namespace
 
-AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
+AboutDialog::AboutDialog(QWidget* frame) : HintedDialog(frame)
 {
     setObjectName(QStringLiteral("about"));
     setWindowTitle(tr("About Quorvant"));
@@ -61,16 +61,11 @@ QString AboutDialog::buildDate()
     return QString::fromLatin1(__DATE__).simplified();
 }
 
-void AboutDialog::done(int result)
-{
-    showHint(this, StringId::BlankHint);
-    QDialog::done(result);
-}
-
 void AboutDialog::showContact()
 {
     QWidget* frame = parentWidget();
-    // About goes first; the status line keeps its hint until Contact closes.
+    // About goes first, without the blank hint of HintedDialog::done: the
+    // status line keeps its hint until Contact closes.
     QDialog::done(QDialog::Accepted);
     QTimer::singleShot(0, frame, [frame] {
         ContactDialog contact(frame);
@@ -78,7 +73,7 @@ void AboutDialog::showContact()
     });
 }
 
-ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
+ContactDialog::ContactDialog(QWidget* frame) : HintedDialog(frame)
 {
     setObjectName(QStringLiteral("contact"));
     setWindowTitle(tr("Contacting Brenmoor"));
@@ -112,12 +107,6 @@ void ContactDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         showHint(this, StringId::AboutHint);
     QDialog::changeEvent(event);
-}
-
-void ContactDialog::done(int result)
-{
-    showHint(this, StringId::BlankHint);
-    QDialog::done(result);
 }
 
 } // namespace quorvant

@@ -43,7 +43,6 @@ void WhatIfDialog::accept()
         return;
     m_finished = true;
     finish();
-    showHint(this, StringId::BlankHint);
     QDialog::accept();
 }
 
