@@ -126,20 +126,19 @@ DialogButtons addDialogButtons(QDialog* dialog, const DialogUnits& units, QRect 
     return buttons;
 }
 
-void useRedOnWhite(QWidget* dialog)
+void useTextOnWhite(QWidget* widget, const QColor& text)
 {
-    QPalette palette = dialog->palette();
-    const QColor red(255, 0, 0);
+    QPalette palette = widget->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Window, Qt::white);
         palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::WindowText, red);
-        palette.setColor(group, QPalette::Text, red);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
         // The lighter edge of the recessed frames, which white would hide.
         palette.setColor(group, QPalette::Light, QColor(176, 176, 176));
     }
-    dialog->setPalette(palette);
-    dialog->setAutoFillBackground(true);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 QString fieldText(const std::string& text)

@@ -1,10 +1,11 @@
 // What the program's dialogs are built from: labels, fields, up-down
-// controls and buttons placed in dialog units, the red-on-white colours, and
+// controls and buttons placed in dialog units, coloured text on white, and
 // the copying of texts between fields and the loan's fixed-size fields.
 #pragma once
 
 #include "desktop/dialog_units.h"
 
+#include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -52,9 +53,9 @@ struct DialogButtons {
 DialogButtons addDialogButtons(QDialog* dialog, const DialogUnits& units, QRect ok, QRect cancel, QRect help,
                                int helpContext);
 
-// Text in red on white for the dialog and every control that takes its
+// Text in `text` on white for `widget` and every control that takes its
 // colours from it; buttons keep their own.
-void useRedOnWhite(QWidget* dialog);
+void useTextOnWhite(QWidget* widget, const QColor& text);
 
 // `text` with each control character (below U+0020, and U+007F) as one
 // blank, so that no value a field gives can start a new line or a new

@@ -1,8 +1,10 @@
 #include "desktop/frame_link.h"
 
+#include "formats/parameter_file.h"
 #include "model/string_table.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QWidget>
 
 namespace quorvant {
@@ -52,13 +54,21 @@ void sendLargerPayment(QWidget* source, std::optional<double> additional)
     sendToFrame(source, event);
 }
 
+void nameParameterFileInCaption(QWidget* source, std::string_view currentFileName)
+{
+    const std::optional<std::string> caption = frameCaptionForParameterFile(currentFileName);
+    QWidget* frame = frameOf(source);
+    if (caption && frame)
+        frame->setWindowTitle(QFile::decodeName(QByteArray::fromStdString(*caption)));
+}
+
 QWidget* frameClientOf(QWidget* frame)
 {
     auto* client = frame->findChild<QWidget*>(QLatin1String(FrameClientName), Qt::FindDirectChildrenOnly);
     return client ? client : frame;
 }
 
-void CenterDialog(QWidget* dialog, int offset, QWidget* owner)
+void CenterDialog(QWidget* dialog, QWidget* owner)
 {
     if (!dialog)
         return;
@@ -68,7 +78,7 @@ void CenterDialog(QWidget* dialog, int offset, QWidget* owner)
     const QWidget* client = frameClientOf(frame);
     const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
     const QSize size = dialog->frameGeometry().size();
-    QPoint topLeft(centre.x() - size.width() / 2, centre.y() - size.height() / 2 + offset);
+    QPoint topLeft(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
     if (!dialog->isWindow())
         topLeft = dialog->parentWidget()->mapFromGlobal(topLeft);
     dialog->move(topLeft);

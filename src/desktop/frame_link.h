@@ -3,12 +3,14 @@
 // by the frame or by a window inside it). Hints travel to the frame as
 // HintEvents; the frame writes them to its status line while it is shown.
 // The Additional Payments dialog's amount travels as a LargerPaymentEvent.
+// The parameter file just read is named in the frame's caption.
 #pragma once
 
 #include <QEvent>
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 class QWidget;
 
@@ -57,10 +59,15 @@ void sendToFrame(QWidget* source, QEvent& event);
 void showHint(QWidget* source, int stringId);
 void showHintText(QWidget* source, const QString& text);
 
+// Names the parameter file `currentFileName` (its name's bytes, as the file
+// system has them) in the caption of `source`'s frame; the settings file
+// leaves the caption as it is.
+void nameParameterFileInCaption(QWidget* source, std::string_view currentFileName);
+
 // Places `dialog` over the middle of the client area of the frame its owner
-// belongs to (its parent unless `owner` names another), `offset` pixels
-// lower. A dialog without a frame stays where it is.
-void CenterDialog(QWidget* dialog, int offset = 0, QWidget* owner = nullptr);
+// belongs to (its parent unless `owner` names another). A dialog without a
+// frame stays where it is.
+void CenterDialog(QWidget* dialog, QWidget* owner = nullptr);
 
 // The name of the frame's client area, which dialogs are centred over.
 inline constexpr const char* FrameClientName = "frameClient";

@@ -49,14 +49,14 @@ const TextField TextFields[] = {
 } // namespace
 
 EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
-    : QDialog(frame), m_session(session)
+    : HintedDialog(frame), m_session(session)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("EDIT"));
     setWindowTitle(tr("Edit Variables"));
     setFont(dialogFont());
     setHelpContext(this, HelpContext::EditVariables);
-    useRedOnWhite(this);
+    useTextOnWhite(this, QColor(255, 0, 0));
     const DialogUnits units(font());
     setFixedSize(units.size(257, 195));
     const LoanRecord& loan = m_session.loan;
@@ -118,7 +118,7 @@ EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
     for (const TextField& text : TextFields)
         field(text.id)->setMaxLength(static_cast<int>(text.limit));
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     m_yearsSpin->setValue(loan.Years);
     m_monthsSpin->setValue(loan.Months);
     m_amount->setText(dialogs::fieldText(loan.AmountText));
@@ -188,14 +188,12 @@ void EditVariablesDialog::accept()
     m_closing = true;
     QDialog::accept();
     m_session.ParametersChanged = true;
-    showHint(this, StringId::BlankHint);
 }
 
 void EditVariablesDialog::reject()
 {
     m_closing = true;
     QDialog::reject();
-    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

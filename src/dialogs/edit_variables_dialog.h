@@ -5,7 +5,7 @@
 // Cancel ends the dialog without any check, by mouse, key or Esc.
 #pragma once
 
-#include <QDialog>
+#include "desktop/hinted_dialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,7 +15,7 @@ namespace quorvant {
 class SpinControl;
 struct Session;
 
-class EditVariablesDialog : public QDialog {
+class EditVariablesDialog : public HintedDialog {
     Q_OBJECT
 public:
     EditVariablesDialog(Session& session, QWidget* frame);

@@ -14,7 +14,7 @@
 namespace quorvant {
 
 InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
-    : QDialog(frame), m_session(session), m_simple(nullptr), m_ruleOf78(nullptr)
+    : HintedDialog(frame), m_session(session), m_simple(nullptr), m_ruleOf78(nullptr)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("INTTYPE"));
@@ -39,7 +39,7 @@ InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
     addDialogButtons(this, units, {8, 72, 44, 22}, {61, 72, 44, 22}, {114, 72, 44, 22},
                      HelpContext::InterestType);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     // Any value but simple interest opens as the Rule of 78.
     (m_session.loan.Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
     showHint(this, StringId::InterestTypeHint);
@@ -50,13 +50,6 @@ void InterestTypeDialog::accept()
     m_session.loan.Intsw = m_simple->isChecked() ? SwitchYes : RuleOf78;
     m_session.ParametersChanged = true;
     QDialog::accept();
-    showHint(this, StringId::BlankHint);
-}
-
-void InterestTypeDialog::reject()
-{
-    QDialog::reject();
-    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

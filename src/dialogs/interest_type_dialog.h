@@ -2,7 +2,7 @@
 // always stores the choice and sets ParametersChanged.
 #pragma once
 
-#include <QDialog>
+#include "desktop/hinted_dialog.h"
 
 class QRadioButton;
 
@@ -10,7 +10,7 @@ namespace quorvant {
 
 struct Session;
 
-class InterestTypeDialog : public QDialog {
+class InterestTypeDialog : public HintedDialog {
     Q_OBJECT
 public:
     InterestTypeDialog(Session& session, QWidget* frame);
@@ -20,7 +20,6 @@ public:
 
 public slots:
     void accept() override;
-    void reject() override;
 
 private:
     Session& m_session;

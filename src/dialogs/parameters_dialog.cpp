@@ -57,7 +57,7 @@ Int16 shownMonth(const QComboBox* list, Int16 previous)
 
 } // namespace
 
-ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : QDialog(frame), m_session(session)
+ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : HintedDialog(frame), m_session(session)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PARAM"));
@@ -113,7 +113,7 @@ ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : QDialog(f
     addDialogButtons(this, units, {14, 138, 48, 20}, {76, 138, 48, 20}, {138, 138, 48, 20},
                      HelpContext::Parameters);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     yearSpin->setValue(loan.Year);
     balloonSpin->setValue(loan.Balloon);
     incrementSpin->setValue(loan.Increment);
@@ -157,13 +157,6 @@ void ParametersDialog::accept()
     loan.Enmnth = shownMonth(list(ParametersControl::EndMonth), loan.Enmnth);
     m_session.ParametersChanged = true;
     QDialog::accept();
-    showHint(this, StringId::BlankHint);
-}
-
-void ParametersDialog::reject()
-{
-    QDialog::reject();
-    showHint(this, StringId::BlankHint);
 }
 
 } // namespace quorvant

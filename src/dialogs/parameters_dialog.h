@@ -4,7 +4,7 @@
 // them to the loan without range tests and sets ParametersChanged.
 #pragma once
 
-#include <QDialog>
+#include "desktop/hinted_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +14,7 @@ namespace quorvant {
 class SpinControl;
 struct Session;
 
-class ParametersDialog : public QDialog {
+class ParametersDialog : public HintedDialog {
     Q_OBJECT
 public:
     ParametersDialog(Session& session, QWidget* frame);
@@ -25,7 +25,6 @@ public:
 
 public slots:
     void accept() override;
-    void reject() override;
 
 private:
     Session& m_session;

@@ -81,7 +81,7 @@ QString plainLines(const std::string& table)
 
 } // namespace
 
-PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : QDialog(frame)
+PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : HintedDialog(frame)
 {
     setObjectName(QStringLiteral("machtab"));
     setWindowTitle(tr("PC Status"));
@@ -181,12 +181,6 @@ void PcStatusDialog::showDriveAnswers()
 QLabel* PcStatusDialog::valueField(int controlId) const
 {
     return findChild<QLabel*>(QStringLiteral("value%1").arg(controlId));
-}
-
-void PcStatusDialog::done(int result)
-{
-    showHint(this, StringId::BlankHint);
-    QDialog::done(result);
 }
 
 } // namespace quorvant

@@ -6,9 +6,9 @@
 // with empty fields.
 #pragma once
 
+#include "desktop/hinted_dialog.h"
 #include "platform/machine_facts.h"
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -23,7 +23,7 @@ class QPushButton;
 
 namespace quorvant {
 
-class PcStatusDialog : public QDialog {
+class PcStatusDialog : public HintedDialog {
     Q_OBJECT
 public:
     PcStatusDialog(QWidget* frame, const MachineFacts& facts);
@@ -38,9 +38,6 @@ public:
     QPlainTextEdit* driveTable() const { return m_driveTable; } // 413
     QPushButton* okButton() const { return m_okButton; }
     QPushButton* helpButton() const { return m_helpButton; }
-
-protected:
-    void done(int result) override;
 
 private:
     void showDriveAnswers();

@@ -87,7 +87,7 @@ private:
 
 FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSettings settings,
                                const QString& fileLabel, int heightUnits, int helpContext)
-    : QDialog(frame), m_session(session), m_settings(std::move(settings))
+    : HintedDialog(frame), m_session(session), m_settings(std::move(settings))
 {
     setFont(dialogFont());
     setHelpContext(this, helpContext);
@@ -224,18 +224,12 @@ void FileDialogBase::reject()
     done(ResultCancel);
 }
 
-void FileDialogBase::done(int result)
-{
-    showHint(this, StringId::BlankHint);
-    QDialog::done(result);
-}
-
 OpenFileDialog::OpenFileDialog(Session& session, QWidget* frame)
     : FileDialogBase(session, frame, OpenSettings(), tr("&File:"), 162, HelpContext::Open)
 {
     setObjectName(QStringLiteral("open"));
     setWindowTitle(tr("Open File"));
-    CenterDialog(this, 0);
+    CenterDialog(this);
     FillFileLists();
     selectNameField();
     showHint(this, StringId::OpenHint);
@@ -257,9 +251,7 @@ void OpenFileDialog::okPressed()
     }
     m_session.setCurrentFileName(std::move(choice.name));
     ReadParameterFile(m_session);
-    if (const std::optional<std::string> caption = frameCaptionForParameterFile(m_session.CurrentFileName))
-        if (QWidget* frame = frameOf(parentWidget()))
-            frame->setWindowTitle(QString::fromUtf8(*caption));
+    nameParameterFileInCaption(parentWidget(), m_session.CurrentFileName);
     emit parameterFileUsed();
     done(ResultOk);
 }
@@ -269,7 +261,7 @@ SaveFileAsDialog::SaveFileAsDialog(Session& session, QWidget* frame, const FileD
                      settings.ExportMode ? HelpContext::Export : HelpContext::SaveAs)
 {
     setObjectName(QStringLiteral("saveas"));
-    CenterDialog(this, 0);
+    CenterDialog(this);
     setWindowTitle(m_settings.ExportMode ? tr("Export") : tr("Save File As"));
     showHint(this, m_settings.ExportMode ? StringId::ExportHint : StringId::SaveAsHint);
     FillFileLists();

@@ -5,9 +5,8 @@
 // change the current folder, read or write the parameter file, export.
 #pragma once
 
+#include "desktop/hinted_dialog.h"
 #include "formats/file_names.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +19,7 @@ namespace quorvant {
 struct Session;
 
 // The controls and the listing both dialogs share.
-class FileDialogBase : public QDialog {
+class FileDialogBase : public HintedDialog {
     Q_OBJECT
 public:
     QLineEdit* nameField() const { return m_nameField; }           // 401
@@ -55,7 +54,6 @@ protected:
 
     void accept() override; // OK and Enter: the dialog's choice of what to do
     void reject() override; // Cancel, Esc and the close box
-    void done(int result) override;
 
     virtual void okPressed() = 0;
     virtual void fileDoubleClicked() = 0;

@@ -41,7 +41,7 @@ AbortDialog::AbortDialog(const QString& text, QWidget* owner, std::function<void
     m_text->setObjectName(QStringLiteral("text%1").arg(PrintControl::AbortText));
     centredLine(this, units, tr("to print spooler."), 32);
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 50, 108, 2);
-    m_abort = dialogs::buttonAt(this, units, 3, tr("&Abort"), 38, 58, 44, 20);
+    m_abort = dialogs::buttonAt(this, units, DialogControl::Abort, tr("&Abort"), 38, 58, 44, 20);
     m_abort->setDefault(true);
     connect(m_abort, &QPushButton::clicked, this, &AbortDialog::command);
 
@@ -50,7 +50,7 @@ AbortDialog::AbortDialog(const QString& text, QWidget* owner, std::function<void
         if (QWindow* ownerWindow = owner->window()->windowHandle())
             windowHandle()->setTransientParent(ownerWindow);
     }
-    CenterDialog(this, 0, owner);
+    CenterDialog(this, owner);
     showHint(m_owner, StringId::AbortHint);
     m_abort->setFocus();
 }

@@ -26,7 +26,8 @@ QRadioButton* radioAt(QWidget* parent, const DialogUnits& units, int id, const Q
 
 } // namespace
 
-PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame) : QDialog(frame), m_session(session)
+PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame)
+    : HintedDialog(frame), m_session(session)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PRINT"));
@@ -60,7 +61,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame) : QDial
     addDialogButtons(this, units, {10, 74, 44, 22}, {66, 74, 44, 22}, {122, 74, 44, 22},
                      HelpContext::PrintOptions);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     const LoanRecord& loan = m_session.loan;
     (loan.Bfsw == SwitchYes ? m_partiesYes : m_partiesNo)->setChecked(true);
     (loan.Descsw == SwitchYes ? m_descriptionYes : m_descriptionNo)->setChecked(true);
@@ -73,14 +74,7 @@ void PrintOptionsDialog::accept()
     loan.Bfsw = m_partiesYes->isChecked() ? SwitchYes : SwitchNo;
     loan.Descsw = m_descriptionYes->isChecked() ? SwitchYes : SwitchNo;
     m_session.ParametersChanged = true;
-    showHint(this, StringId::BlankHint);
     QDialog::accept();
-}
-
-void PrintOptionsDialog::reject()
-{
-    showHint(this, StringId::BlankHint);
-    QDialog::reject();
 }
 
 } // namespace quorvant

@@ -3,7 +3,7 @@
 // both and sets ParametersChanged, even when nothing changed.
 #pragma once
 
-#include <QDialog>
+#include "desktop/hinted_dialog.h"
 
 class QRadioButton;
 
@@ -11,7 +11,7 @@ namespace quorvant {
 
 struct Session;
 
-class PrintOptionsDialog : public QDialog {
+class PrintOptionsDialog : public HintedDialog {
     Q_OBJECT
 public:
     PrintOptionsDialog(Session& session, QWidget* frame);
@@ -23,7 +23,6 @@ public:
 
 public slots:
     void accept() override;
-    void reject() override;
 
 private:
     Session& m_session;

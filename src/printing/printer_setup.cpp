@@ -24,7 +24,7 @@ constexpr int ItemRole = Qt::UserRole; // the item's index in m_items
 
 PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame,
                                        const PrinterList& list)
-    : QDialog(frame), m_printers(printers), m_session(session), m_frame(frame)
+    : HintedDialog(frame), m_printers(printers), m_session(session), m_frame(frame)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PrinterSetup"));
@@ -57,7 +57,7 @@ PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWi
     connect(m_options, &QAbstractButton::clicked, this, &PrinterSetupDialog::options);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &PrinterSetupDialog::accept);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     fillList(list);
     showHint(this, StringId::PrinterSetupHint);
 }
@@ -105,14 +105,12 @@ void PrinterSetupDialog::accept()
     if (port.isEmpty())
         return;
     m_printers.selectPrinter(port);
-    showHint(this, StringId::BlankHint);
     QDialog::accept();
 }
 
 void PrinterSetupDialog::reject()
 {
     m_printers.useDefaultPrinter();
-    showHint(this, StringId::BlankHint);
     QDialog::reject();
 }
 

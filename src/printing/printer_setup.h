@@ -5,9 +5,8 @@
 // Options dialog. No help topic.
 #pragma once
 
+#include "desktop/hinted_dialog.h"
 #include "printing/printers.h"
-
-#include <QDialog>
 
 class QListWidget;
 class QPushButton;
@@ -17,7 +16,7 @@ namespace quorvant {
 class BitmapButton;
 struct Session;
 
-class PrinterSetupDialog : public QDialog {
+class PrinterSetupDialog : public HintedDialog {
     Q_OBJECT
 public:
     // `list` is what the printer lookup found (openPrinterSetup does it).

@@ -28,7 +28,7 @@ QLabel* textAt(QWidget* parent, const DialogUnits& units, const QString& text, Q
 
 } // namespace
 
-AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
+AboutDialog::AboutDialog(QWidget* frame) : HintedDialog(frame)
 {
     setObjectName(QStringLiteral("about"));
     setWindowTitle(tr("About Quorvant"));
@@ -51,7 +51,7 @@ AboutDialog::AboutDialog(QWidget* frame) : QDialog(frame)
     QPushButton* more = dialogs::buttonAt(this, units, AboutControl::More, tr("&More..."), 86, 66, 36, 24);
     connect(more, &QPushButton::clicked, this, &AboutDialog::showContact);
 
-    CenterDialog(this, 0);
+    CenterDialog(this);
     showHint(this, StringId::AboutHint);
 }
 
@@ -61,16 +61,11 @@ QString AboutDialog::buildDate()
     return QString::fromLatin1(__DATE__).simplified();
 }
 
-void AboutDialog::done(int result)
-{
-    showHint(this, StringId::BlankHint);
-    QDialog::done(result);
-}
-
 void AboutDialog::showContact()
 {
     QWidget* frame = parentWidget();
-    // About goes first; the status line keeps its hint until Contact closes.
+    // About goes first, without the blank hint of HintedDialog::done: the
+    // status line keeps its hint until Contact closes.
     QDialog::done(QDialog::Accepted);
     QTimer::singleShot(0, frame, [frame] {
         ContactDialog contact(frame);
@@ -78,7 +73,7 @@ void AboutDialog::showContact()
     });
 }
 
-ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
+ContactDialog::ContactDialog(QWidget* frame) : HintedDialog(frame)
 {
     setObjectName(QStringLiteral("contact"));
     setWindowTitle(tr("Contacting Brenmoor"));
@@ -102,7 +97,7 @@ ContactDialog::ContactDialog(QWidget* frame) : QDialog(frame)
     }
     dialogs::iconAt(this, units, QStringLiteral("icon_1"), 133, 40);
     dialogs::addDialogButtons(this, units, {75, 90, 36, 24}, {}, {}, 0);
-    CenterDialog(this, 0);
+    CenterDialog(this);
 }
 
 void ContactDialog::changeEvent(QEvent* event)
@@ -112,12 +107,6 @@ void ContactDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         showHint(this, StringId::AboutHint);
     QDialog::changeEvent(event);
-}
-
-void ContactDialog::done(int result)
-{
-    showHint(this, StringId::BlankHint);
-    QDialog::done(result);
 }
 
 } // namespace quorvant

@@ -2,32 +2,28 @@
 // and shows how to reach the maker.
 #pragma once
 
-#include <QDialog>
+#include "desktop/hinted_dialog.h"
 
 namespace quorvant {
 
-class AboutDialog : public QDialog {
+class AboutDialog : public HintedDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* frame);
     static QString buildDate(); // "Nov 21 1992"
-
-protected:
-    void done(int result) override;
 
 private:
     void showContact();
 };
 
 // The status line keeps About's hint while this dialog is up.
-class ContactDialog : public QDialog {
+class ContactDialog : public HintedDialog {
     Q_OBJECT
 public:
     explicit ContactDialog(QWidget* frame);
 
 protected:
     void changeEvent(QEvent* event) override;
-    void done(int result) override;
 };
 
 } // namespace quorvant

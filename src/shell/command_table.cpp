@@ -37,9 +37,7 @@ void openFile(Frame& frame)
     if (frame.QuerySaveChanges(&frame) == 0)
         return;
     frame.openOrFocusDialog(DialogSlot::Open, [&frame] {
-        auto* dialog = new OpenFileDialog(frame.session(), &frame);
-        QObject::connect(dialog, &FileDialogBase::parameterFileUsed, &frame, &FrameWindow::noteParameterFile);
-        return dialog;
+        return frame.noteFilesUsedIn(new OpenFileDialog(frame.session(), &frame));
     });
 }
 
@@ -48,9 +46,7 @@ void openFile(Frame& frame)
 void saveFileAs(Frame& frame, const FileDialogSettings& settings)
 {
     frame.openOrFocusDialog(DialogSlot::SaveAs, [&frame, settings] {
-        auto* dialog = new SaveFileAsDialog(frame.session(), &frame, settings);
-        QObject::connect(dialog, &FileDialogBase::parameterFileUsed, &frame, &FrameWindow::noteParameterFile);
-        return dialog;
+        return frame.noteFilesUsedIn(new SaveFileAsDialog(frame.session(), &frame, settings));
     });
 }
 

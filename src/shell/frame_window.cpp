@@ -425,8 +425,7 @@ int FrameWindow::QuerySaveChanges(QWidget* owner)
     case IDNO: {
         // The changes can still be saved under another name.
         SaveFileAsDialog saveAs(m_session, owner, SaveAsSettings());
-        connect(&saveAs, &FileDialogBase::parameterFileUsed, this, &FrameWindow::noteParameterFile);
-        saveAs.exec();
+        noteFilesUsedIn(&saveAs)->exec();
         return 1;
     }
     case IDCANCEL:
@@ -573,6 +572,12 @@ void FrameWindow::noteParameterFile()
         return; // a name opened that holds no file yet
     m_recent.note(path);
     showRecentFiles();
+}
+
+FileDialogBase* FrameWindow::noteFilesUsedIn(FileDialogBase* dialog)
+{
+    connect(dialog, &FileDialogBase::parameterFileUsed, this, &FrameWindow::noteParameterFile);
+    return dialog;
 }
 
 void FrameWindow::showRecentFiles()

@@ -29,6 +29,7 @@ class QAction;
 namespace quorvant {
 
 class ContextHelp;
+class FileDialogBase;
 class MdiChild;
 class Printing;
 class RibbonBar;
@@ -104,6 +105,8 @@ public:
     // parameter file first once it has been read or written.
     RecentFiles& recentFiles() { return m_recent; }
     void noteParameterFile();
+    // Every parameter file `dialog` reads or writes is noted; returns `dialog`.
+    FileDialogBase* noteFilesUsedIn(FileDialogBase* dialog);
     void showRecentFiles();
 
     // Applies the Tool and Stat settings read at start-up (UM_APPLYBARS).

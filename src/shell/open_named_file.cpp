@@ -1,5 +1,6 @@
 #include "shell/open_named_file.h"
 
+#include "desktop/frame_link.h"
 #include "desktop/message_box.h"
 #include "formats/parameter_file.h"
 #include "model/session.h"
@@ -76,8 +77,7 @@ bool openNamedParameterFile(FrameWindow& frame, const NamedFile& file)
     // file, so that one is named by its path.
     session.CurrentFileName = file.givenName == SettingsFileName ? file.path : file.givenName;
     session.CurrentFilePath = file.path;
-    if (const std::optional<std::string> caption = frameCaptionForParameterFile(session.CurrentFileName))
-        frame.setWindowTitle(fileNameText(*caption));
+    nameParameterFileInCaption(&frame, session.CurrentFileName);
     frame.noteParameterFile();
     // The comparison windows draw the loan just read.
     frame.repaintChildren();

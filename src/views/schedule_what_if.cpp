@@ -43,7 +43,6 @@ void WhatIfDialog::accept()
         return;
     m_finished = true;
     finish();
-    showHint(this, StringId::BlankHint);
     QDialog::accept();
 }
 
@@ -75,7 +74,7 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(Session& session, QWidget* ow
     m_interestSaved = dialogs::labelAt(this, units, QString(), 71, 46, 65, 8, WhatIfControl::InterestSaved);
     okButtonAt(this, units, 58, 66);
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::recompute);
-    CenterDialog(this, 0);
+    CenterDialog(this);
     showHint(this, StringId::AdditionalPaymentsHint);
 }
 
@@ -123,7 +122,7 @@ RemainingBalanceDialog::RemainingBalanceDialog(Session& session, QWidget* owner)
     m_balance = dialogs::labelAt(this, units, QString(), 58, 33, 60, 8, WhatIfControl::Balance);
     okButtonAt(this, units, 45, 52);
     connect(m_payment, &QLineEdit::textChanged, this, &RemainingBalanceDialog::recompute);
-    CenterDialog(this, 0);
+    CenterDialog(this);
     showHint(this, StringId::RemainingBalanceHint);
 }
 

@@ -4,7 +4,7 @@
 // every change of the typed text.
 #pragma once
 
-#include <QDialog>
+#include "desktop/hinted_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,10 +15,10 @@ struct Session;
 
 // A what-if dialog ends only with OK or its close box, both as OK; Esc does
 // nothing.
-class WhatIfDialog : public QDialog {
+class WhatIfDialog : public HintedDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    using HintedDialog::HintedDialog;
 
 public slots:
     void accept() override;

@@ -64,18 +64,7 @@ ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget
     setHelpContext(this, HelpContext::Schedule);
     const DialogUnits units(font());
 
-    // Blue on white for the form and every control in it.
-    QPalette colours = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        colours.setColor(group, QPalette::Window, Qt::white);
-        colours.setColor(group, QPalette::Base, Qt::white);
-        colours.setColor(group, QPalette::WindowText, QColor(0, 0, 255));
-        colours.setColor(group, QPalette::Text, QColor(0, 0, 255));
-        // The lighter edge of the recessed frames, which white would hide.
-        colours.setColor(group, QPalette::Light, QColor(176, 176, 176));
-    }
-    setPalette(colours);
-    setAutoFillBackground(true);
+    dialogs::useTextOnWhite(this, QColor(0, 0, 255));
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 15, 12, 292, 45);
     m_listingFrame = new Shade(Shade::GroupFrame, this);

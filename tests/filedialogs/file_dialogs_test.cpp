@@ -5,6 +5,7 @@
 #include "model/string_table.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/open_named_file.h"
 #include "support/window_test.h"
 
 #include <QAbstractItemView>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <fstream>
 #include <memory>
 
 using namespace quorvant;
@@ -204,6 +206,42 @@ private slots:
         typeName(dialog, QStringLiteral("KORVAL.INI"));
         QCOMPARE(env.session().loan.Years, 9);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+    }
+
+    // A file's name is bytes on disk: the caption shows it the same way
+    // whether the file was opened here or named to the frame.
+    void the_caption_names_the_file_as_opening_it_by_name_does_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("plain") << QByteArray("loan.qrv") << QStringLiteral("Quorvant 2.5 - loan.qrv");
+        QTest::newRow("letters beyond ASCII")
+            << QByteArray("pr\xc3\xaat.qrv") << QStringLiteral("Quorvant 2.5 - pr\u00eat.qrv");
+        // No text the name field can hold gives these bytes, so this one
+        // opens by name only; the bad byte shows as a replacement character.
+        QTest::newRow("not UTF-8") << QByteArray("pr\xeat.qrv")
+                                   << QStringLiteral("Quorvant 2.5 - pr\ufffdt.qrv");
+    }
+    void the_caption_names_the_file_as_opening_it_by_name_does()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, caption);
+        const std::string path = QFile::encodeName(work()).toStdString() + '/' + name.toStdString();
+        std::ofstream(path, std::ios::binary) << "[Quorvant]\r\nYears=12\r\n";
+        QVERIFY(openNamedParameterFile(*frame, {name.toStdString(), path}));
+        QCOMPARE(frame->windowTitle(), caption);
+
+        const QString typed = QFile::decodeName(name);
+        if (QFile::encodeName(typed) != name)
+            return;
+        frame->setWindowTitle(QStringLiteral("Quorvant 2.5"));
+        env.session().loan.Years = 3;
+        OpenFileDialog* dialog = openFile();
+        QVERIFY(dialog);
+        dialog->nameField()->setText(typed);
+        QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+        QCOMPARE(env.session().loan.Years, 12);
+        QCOMPARE(frame->windowTitle(), caption);
     }
 
     void selected_file_goes_into_the_name_field_and_a_double_click_opens_it()
@@ -661,6 +699,37 @@ private slots:
         QVERIFY(!frame->isVisible());
         QVERIFY(QFile::exists(work("rescued.qrv")));
         QVERIFY(!env.session().ParametersChanged);
+    }
+
+    void a_file_read_or_written_here_comes_first_among_the_recent_files_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Open") << QStringLiteral("Open") << QStringLiteral("&1 loan.qrv");
+        QTest::newRow("Save As") << QStringLiteral("Save As") << QStringLiteral("&1 kept.qrv");
+        QTest::newRow("Save As after the save question")
+            << QStringLiteral("question") << QStringLiteral("&1 kept.qrv");
+    }
+    void a_file_read_or_written_here_comes_first_among_the_recent_files()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, entry);
+        writeFile(work("loan.qrv"), "[Quorvant]\r\nYears=12\r\n");
+        if (way == u"Open") {
+            typeName(openFile(), QStringLiteral("loan"));
+        } else if (way == u"Save As") {
+            typeName(saveAs(), QStringLiteral("kept"));
+        } else {
+            env.session().ParametersChanged = true;
+            env.expectBox(QStringLiteral("Save current changes"), IDNO);
+            testing::WhenModalShows<SaveFileAsDialog> modalSaveAs(
+                [](SaveFileAsDialog* dialog) { typeName(dialog, QStringLiteral("kept")); });
+            QVERIFY(openFile());
+            QVERIFY(modalSaveAs.shown());
+        }
+        QAction* first = frame->action(Command::RecentFile1);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), entry);
     }
 
     void name_field_completes_paths_as_the_user_types_data()

@@ -4,6 +4,7 @@
 #include "model/format.h"
 #include "model/schedule.h"
 #include "model/session.h"
+#include "model/string_table.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
@@ -59,7 +60,7 @@ private slots:
     void remaining_balance_after_the_typed_payment();
     void remaining_balance_is_empty_until_something_is_typed();
     void answers_belong_to_the_loan_prepared_last();
-    void dialogs_show_their_hints();
+    void dialogs_show_their_hints_until_they_end();
 
 private:
     ScheduleWindow* openSchedule();
@@ -281,7 +282,7 @@ void ScheduleWhatIfTest::answers_belong_to_the_loan_prepared_last()
     QCOMPARE(m_env.session().table[0].Balance, 200000.0);
 }
 
-void ScheduleWhatIfTest::dialogs_show_their_hints()
+void ScheduleWhatIfTest::dialogs_show_their_hints_until_they_end()
 {
     ScheduleWindow* window = openSchedule();
     QString additional;
@@ -291,11 +292,13 @@ void ScheduleWhatIfTest::dialogs_show_their_hints()
                                            additional = m_frame->statusText()->text();
                                            pressOk(d);
                                        });
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
     runModal<RemainingBalanceDialog>(window->form()->remainingBalanceButton(),
                                      [&](RemainingBalanceDialog* d) {
                                          remaining = m_frame->statusText()->text();
                                          pressOk(d);
                                      });
+    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
     QCOMPARE(additional, QStringLiteral("Affect Of Additional Payments"));
     QCOMPARE(remaining, QStringLiteral("Remaining Balance After Selected Payment"));
 }

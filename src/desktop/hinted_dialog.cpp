@@ -1,0 +1,14 @@
+#include "desktop/hinted_dialog.h"
+
+#include "desktop/frame_link.h"
+#include "model/string_table.h"
+
+namespace quorvant {
+
+void HintedDialog::done(int result)
+{
+    showHint(this, StringId::BlankHint);
+    QDialog::done(result);
+}
+
+} // namespace quorvant
