@@ -48,7 +48,7 @@ std::span<const LoanOption> loanOptions()
         LoanOption{"--years", "N", "Years", "whole years of the loan", Kind::Integer, 0, HighestCount},
         LoanOption{"--months", "N", "Months", "further payments after the whole years", Kind::Integer, 0,
                    HighestCount},
-        LoanOption{"--per-year", "N", "NumPay", "payments a year: 1, 4, 12 or 24", Kind::PerYear},
+        LoanOption{"--per-year", "N", "NumPay", "payments a year: 1, 4, 12 or 24", Kind::PerYear, 1, 24},
         LoanOption{"--balloon", "N", "Balloon", "the payment that pays off the balance (0: none)",
                    Kind::Integer, 0, HighestCount},
         LoanOption{"--rule-of-78", "", "Intsw", "interest by the Rule of 78", Kind::Switch, 0, 0, 0, "78"},
@@ -114,12 +114,13 @@ std::optional<std::string> checkLoanOption(const LoanOption& option, std::string
         break;
     }
     case Kind::PerYear: {
-        const WholeNumber<long> number = wholeIntegerValue(value, 1, 24);
-        if (number.problem == NumberProblem::OutOfRange || (number && !isPaymentsPerYear(number.value)))
+        const WholeNumber<long> number =
+            wholeIntegerValue(value, static_cast<long>(option.lowest), static_cast<long>(option.highest));
+        if (number && isPaymentsPerYear(number.value))
+            break;
+        if (number || number.problem == NumberProblem::OutOfRange)
             return valueRefusal(option.name, value, "is not 1, 4, 12 or 24");
-        if (!number)
-            return integerOption(option.name, value, 1, 24).problem;
-        break;
+        return numberRefusal(option.name, value, number.problem, {});
     }
     }
     return std::nullopt;
@@ -139,13 +140,11 @@ void applyLoanOption(const LoanOption& option, std::string_view value, LoanRecor
         (void)readParameterValue(option.key, value, loan);
         break;
     case Kind::Integer:
+    case Kind::PerYear:
         (void)readParameterValue(option.key, std::to_string(integerOf(option, value)), loan);
         break;
     case Kind::Month:
         (void)readParameterValue(option.key, std::to_string(integerOf(option, value) - 1), loan);
-        break;
-    case Kind::PerYear:
-        (void)readParameterValue(option.key, std::to_string(wholeIntegerValue(value, 1, 24).value), loan);
         break;
     }
 }

@@ -22,7 +22,7 @@ struct LoanOption {
         Decimal, // lowest to highest in at most textLimit characters, shown with two decimals
         Integer, // lowest to highest
         Month,   // lowest (1, January) to highest (12, December); the field holds 0 to 11
-        PerYear  // 1, 4, 12 or 24
+        PerYear  // 1, 4, 12 or 24, between lowest and highest
     };
     std::string_view name;      // "--amount"
     std::string_view valueName; // as the help shows it; empty for a switch

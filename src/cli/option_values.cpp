@@ -1,7 +1,6 @@
 #include "cli/option_values.h"
 
 #include "model/format.h"
-#include "model/text_values.h"
 
 namespace quorvant::cli {
 namespace {
@@ -10,21 +9,28 @@ template <class Number>
 OptionValue<Number> refusedOrAccepted(std::string_view name, std::string_view text,
                                       const WholeNumber<Number>& read, const std::string& range)
 {
-    switch (read.problem) {
-    case NumberProblem::None:
+    if (read)
         return {read.value, {}};
-    case NumberProblem::NotANumber:
-    case NumberProblem::DecimalComma:
-        return {{}, valueRefusal(name, text, "is not a number")};
-    case NumberProblem::NotWhole:
-        return {{}, valueRefusal(name, text, "is not a whole number")};
-    case NumberProblem::OutOfRange:
-        break;
-    }
-    return {{}, valueRefusal(name, text, "is out of range (" + range + ")")};
+    return {{}, numberRefusal(name, text, read.problem, range)};
 }
 
 } // namespace
+
+std::string numberRefusal(std::string_view name, std::string_view text, NumberProblem problem,
+                          std::string_view range)
+{
+    switch (problem) {
+    case NumberProblem::None:
+    case NumberProblem::NotANumber:
+    case NumberProblem::DecimalComma:
+        break;
+    case NumberProblem::NotWhole:
+        return valueRefusal(name, text, "is not a whole number");
+    case NumberProblem::OutOfRange:
+        return valueRefusal(name, text, "is out of range (" + std::string(range) + ")");
+    }
+    return valueRefusal(name, text, "is not a number");
+}
 
 std::string valueRefusal(std::string_view name, std::string_view text, std::string_view why)
 {
@@ -62,7 +68,8 @@ std::string rangeText(double lowest, double highest, int decimals)
 
 OptionValue<long> integerOption(std::string_view name, std::string_view text, long lowest, long highest)
 {
-    return refusedOrAccepted(name, text, wholeIntegerValue(text, lowest, highest), rangeText(lowest, highest));
+    return refusedOrAccepted(name, text, wholeIntegerValue(text, lowest, highest),
+                             rangeText(lowest, highest));
 }
 
 OptionValue<double> decimalOption(std::string_view name, std::string_view text, double lowest, double highest,

@@ -3,6 +3,8 @@
 // that refuses it, naming the option and quoting the value as given.
 #pragma once
 
+#include "model/text_values.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,11 @@ OptionValue<long> integerOption(std::string_view name, std::string_view text, lo
 // The range is shown with `decimals` digits after the point.
 OptionValue<double> decimalOption(std::string_view name, std::string_view text, double lowest, double highest,
                                   int decimals);
+
+// Why the core's reader refused `text`, as the line that says so; `range`
+// is named when the number is out of it.
+std::string numberRefusal(std::string_view name, std::string_view text, NumberProblem problem,
+                          std::string_view range);
 
 // "NAME: "TEXT" WHY": a refusal of an option's value, with the text quoted
 // as given (a quote, a backslash and control characters escaped, so that
