@@ -153,7 +153,7 @@ int run(Arguments arguments)
     if (name == "--version")
         return writeHelp("quorvant-cli " + std::string(AppVersion) + '\n');
     if (name == "help") {
-        if (arguments.size() == 1)
+        if (arguments.size() == 1 || arguments[1] == "--help" || arguments[1] == "-h")
             return writeHelp(helpText());
         const Command* command = findCommand(arguments[1]);
         return command != nullptr ? writeHelp(commandHelpText(*command))

@@ -421,6 +421,9 @@ TEST_F(CliTest, dash_h_after_a_command_is_its_help_and_nothing_after_it_is_read)
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.out, help.out);
     }
+    const std::string commands = run({"--help"}).out;
+    EXPECT_EQ(run({"-h"}).out, commands);
+    EXPECT_EQ(run({"help", "-h"}).out, commands);
 }
 
 TEST_F(CliTest, version_names_the_program_and_its_version)
