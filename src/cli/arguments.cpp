@@ -1,15 +1,15 @@
 #include "cli/arguments.h"
 
 #include "cli/loan_options.h"
+#include "cli/option_values.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace quorvant::cli {
 namespace {
 
-constexpr unsigned MaxJobs = 1024;
+constexpr long MaxJobs = 1024;
 
 constexpr std::array FormatOptions = {
     CommandOption{"--format text|csv|json", "the output format; text is the default"},
@@ -46,15 +46,6 @@ std::optional<Format> formatNamed(std::string_view name)
     if (name == "json")
         return Format::Json;
     return std::nullopt;
-}
-
-std::optional<unsigned> jobCount(std::string_view text)
-{
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > MaxJobs)
-        return std::nullopt;
-    return value;
 }
 
 std::string quoted(std::string_view text)
@@ -111,7 +102,7 @@ std::optional<std::string> parseRequest(const Command& command, Arguments argume
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (optionsEnded || !argument.starts_with("--")) {
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
             files.push_back(argument);
             continue;
         }
@@ -119,10 +110,13 @@ std::optional<std::string> parseRequest(const Command& command, Arguments argume
             optionsEnded = true;
             continue;
         }
-        if (argument == "--help") {
+        // The help needs nothing else: whatever follows is not read.
+        if (argument == "--help" || argument == "-h") {
             request.help = true;
-            continue;
+            return std::nullopt;
         }
+        if (!argument.starts_with("--"))
+            return "unknown option " + quoted(argument) + " for " + std::string(command.name);
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
         const bool hasInlineValue = equals != std::string_view::npos;
@@ -157,6 +151,8 @@ std::optional<std::string> parseRequest(const Command& command, Arguments argume
         }
 
         if (loanOption != nullptr) {
+            if (std::optional<std::string> refused = checkLoanOption(*loanOption, value))
+                return refused;
             request.loanOptions.emplace_back(loanOption, value);
         } else if (commandOption != nullptr) {
             request.given.emplace_back(name, value);
@@ -168,14 +164,12 @@ std::optional<std::string> parseRequest(const Command& command, Arguments argume
                 return "unknown format " + quoted(value) + ": text, csv or json";
             request.format = *format;
         } else {
-            const std::optional<unsigned> jobs = jobCount(value);
+            const OptionValue<long> jobs = integerOption(name, value, 1, MaxJobs);
             if (!jobs)
-                return "--jobs needs a number of threads from 1 to " + std::to_string(MaxJobs);
-            request.jobs = *jobs;
+                return jobs.problem;
+            request.jobs = static_cast<unsigned>(jobs.value);
         }
     }
-    if (request.help)
-        return std::nullopt;
     if (std::optional<std::string> problem = placeFiles(command, files, request))
         return problem;
     if (command.checkOptions != nullptr)

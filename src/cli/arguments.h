@@ -1,6 +1,7 @@
 // The command line after the command's name, read into a Request: the loan
 // files (or "-"), OUT for a command that writes a file, and the options,
-// as "--name VALUE" or "--name=VALUE"; "--" ends the options.
+// as "--name VALUE" or "--name=VALUE", each number read whole; "-h" or
+// "--help" asks for the command's help, and "--" ends the options.
 #pragma once
 
 #include "cli/cli_commands.h"
@@ -12,7 +13,8 @@ namespace quorvant::cli {
 
 using Arguments = std::span<const std::string_view>;
 
-// Fills `request` for `command`; a usage problem gives its message.
+// Fills `request` for `command`; a usage problem, or a value refused,
+// gives its one line.
 std::optional<std::string> parseRequest(const Command& command, Arguments arguments, Request& request);
 
 // The options every command of a kind takes, as the help lists them:

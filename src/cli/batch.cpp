@@ -43,7 +43,7 @@ public:
         if (fromFile && !load(fileName, session.loan, reply))
             return reply;
         for (const auto& [option, value] : m_request.loanOptions)
-            (void)applyLoanOption(*option, value, session.loan); // checked before any loan was read
+            applyLoanOption(*option, value, session.loan); // checked before any loan was read
         const LoanJob job{m_request, fromFile, fileName, m_request.loanFiles.size() > 1};
         m_request.command->run(job, session, reply);
         // Among several loans, a refusal says whose it is.

@@ -8,13 +8,14 @@
 
 #if QUORVANT_CLI_PRINT
 #include "cli/offscreen_painting.h"
+#include "cli/option_values.h"
 #include "layouts/balance_chart.h"
+#include "model/text_values.h"
 #include "platform/safe_write.h"
 #include "printing/chart_picture.h"
 
 #include <QByteArray>
 
-#include <charconv>
 #include <memory>
 #endif
 
@@ -25,34 +26,29 @@ namespace {
 
 constexpr std::string_view StandardOutputName = "-";
 
-struct PictureSize {
-    int width = 0;
-    int height = 0;
-};
-
-// "WxH" in pixels: two decimal numbers and an x between them, nothing else.
-std::optional<PictureSize> sizeNamed(std::string_view text)
-{
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string_view::npos)
-        return std::nullopt;
-    PictureSize size;
-    const auto number = [](std::string_view digits, int& value) {
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return !digits.empty() && error == std::errc{} && end == digits.data() + digits.size();
-    };
-    if (!number(text.substr(0, x), size.width) || !number(text.substr(x + 1), size.height))
-        return std::nullopt;
-    return size;
-}
-
-QSize pictureSizeOf(const Request& request)
+// "WxH" in pixels: two whole numbers and an x between them, nothing else,
+// or the line that refuses it.
+OptionValue<QSize> pictureSizeOf(const Request& request)
 {
     const std::optional<std::string_view> given = request.option("--size");
     if (!given)
-        return DefaultChartPictureSize;
-    const PictureSize size = *sizeNamed(*given); // checked before any loan was read
-    return {size.width, size.height};
+        return {DefaultChartPictureSize, {}};
+    const std::size_t x = given->find_first_of("xX");
+    if (x != std::string_view::npos) {
+        const WholeNumber<long> width = wholeIntegerValue(given->substr(0, x), 1, MaxChartPictureSide);
+        const WholeNumber<long> height = wholeIntegerValue(given->substr(x + 1), 1, MaxChartPictureSide);
+        if (width && height)
+            return {QSize(static_cast<int>(width.value), static_cast<int>(height.value)), {}};
+        const auto isNumber = [](const WholeNumber<long>& side) {
+            return side || side.problem == NumberProblem::OutOfRange;
+        };
+        if (isNumber(width) && isNumber(height))
+            return {
+                {},
+                valueRefusal("--size", *given,
+                             "is out of range (" + rangeText(1, MaxChartPictureSide) + " pixels a side)")};
+    }
+    return {{}, valueRefusal("--size", *given, "is not WIDTHxHEIGHT in pixels, e.g. 800x500")};
 }
 
 } // namespace
@@ -61,13 +57,8 @@ QSize pictureSizeOf(const Request& request)
 std::optional<std::string> checkChartOptions(const Request& request)
 {
 #if QUORVANT_CLI_PRINT
-    if (const std::optional<std::string_view> given = request.option("--size")) {
-        const std::optional<PictureSize> size = sizeNamed(*given);
-        const auto fits = [](int side) { return side >= 1 && side <= MaxChartPictureSide; };
-        if (!size || !fits(size->width) || !fits(size->height))
-            return "--size needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(MaxChartPictureSide) +
-                   ", e.g. 800x500; not '" + std::string(*given) + "'";
-    }
+    if (const OptionValue<QSize> size = pictureSizeOf(request); !size)
+        return size.problem;
     if (request.output != StandardOutputName && !pictureFormatFor(std::string(request.output)))
         return "the picture's name must end in .svg or .png (or be - for an SVG on standard output): '" +
                std::string(request.output) + "'";
@@ -90,7 +81,8 @@ void runChart(const LoanJob& job, Session& session, Reply& reply)
     if (const Outcome computed = chart->compute(session.loan); !computed)
         return reply.refuse(computed);
     QByteArray bytes;
-    if (const Outcome drawn = renderChartPicture(*chart, format, pictureSizeOf(job.request), bytes); !drawn)
+    if (const Outcome drawn = renderChartPicture(*chart, format, pictureSizeOf(job.request).value, bytes);
+        !drawn)
         return reply.fail(drawn.reason());
     const std::string_view picture(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (toStandardOutput) {

@@ -25,8 +25,8 @@ namespace quorvant::cli {
 enum ExitCode : int {
     ExitSuccess = 0,
     ExitFailure = 1, // a file that cannot be read or written
-    ExitRefused = 2, // a loan the model cannot compute, or a value it refuses
-    ExitUsage = 64,  // wrong command or arguments
+    ExitRefused = 2, // a loan the model cannot compute
+    ExitUsage = 64,  // wrong command or arguments, or an option value that is not a number in its range
 };
 
 enum class Format { Text, Csv, Json };

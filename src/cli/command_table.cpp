@@ -36,7 +36,7 @@ std::span<const Command> commands()
                 "write the new number of payments and the interest a larger payment saves",
                 Shape::Loans,
                 Formats::Any,
-                {{{"--additional AMOUNT", "the amount added to every payment (may be 0 or negative)"}}},
+                {{{"--additional AMOUNT", "the amount added to every payment, -999999.99 to 999999.99"}}},
                 runLargerPayment,
                 checkLargerPaymentOptions},
         Command{"listing",

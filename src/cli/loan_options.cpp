@@ -1,29 +1,63 @@
 #include "cli/loan_options.h"
 
+#include "cli/option_values.h"
 #include "formats/parameter_file.h"
 #include "model/text_values.h"
 
 #include <array>
-#include <string>
+#include <limits>
 
 namespace quorvant::cli {
+namespace {
+
+using Kind = LoanOption::Kind;
+
+// The amount and the rate as the Edit Variables dialog checks them.
+constexpr double LowestAmount = 1000.0;
+constexpr double HighestAmount = 999999.99;
+constexpr double LowestRate = 1.0;
+constexpr double HighestRate = 20.0;
+constexpr int ShownDecimals = 2;
+
+// The other number fields take any count their 16 bits hold without
+// turning negative; the increment field shows dollars, so it holds 65535 /
+// 1000 steps.
+constexpr double HighestCount = std::numeric_limits<Int16>::max();
+constexpr double HighestIncrement = 65535 / IncrementDollars;
+
+long integerOf(const LoanOption& option, std::string_view value)
+{
+    return wholeIntegerValue(value, static_cast<long>(option.lowest), static_cast<long>(option.highest))
+        .value;
+}
+
+bool isPaymentsPerYear(long value)
+{
+    return value == 1 || value == 4 || value == 12 || value == 24;
+}
+
+} // namespace
 
 std::span<const LoanOption> loanOptions()
 {
-    using Range = LoanOption::Range;
     static constexpr std::array table = {
-        LoanOption{"--amount", "X", "Amount", "the amount, e.g. 100000.00"},
-        LoanOption{"--rate", "PERCENT", "Intrate", "the annual interest rate in percent, e.g. 10.25"},
-        LoanOption{"--years", "N", "Years", "whole years of the loan"},
-        LoanOption{"--months", "N", "Months", "further payments after the whole years"},
-        LoanOption{"--per-year", "N", "NumPay", "payments a year: 1, 4, 12 or 24", {}, Range::PerYear},
-        LoanOption{"--balloon", "N", "Balloon", "the payment that pays off the balance; 0 for none"},
-        LoanOption{"--rule-of-78", "", "Intsw", "interest by the Rule of 78", "78"},
-        LoanOption{"--simple", "", "Intsw", "simple interest", "89"},
-        LoanOption{"--start-month", "M", "Stmnth", "month of the first payment, 1 to 12", {}, Range::Month},
-        LoanOption{"--year-end", "M", "Enmnth", "month that closes each year, 1 to 12", {}, Range::Month},
-        LoanOption{"--year", "YYYY", "Year", "year of the first payment"},
-        LoanOption{"--increment", "N", "Increment", "payment table step in thousands"},
+        LoanOption{"--amount", "X", "Amount", "the amount", Kind::Decimal, LowestAmount, HighestAmount,
+                   AmountTextLimit},
+        LoanOption{"--rate", "PERCENT", "Intrate", "the annual interest rate in percent", Kind::Decimal,
+                   LowestRate, HighestRate, IntrateTextLimit},
+        LoanOption{"--years", "N", "Years", "whole years of the loan", Kind::Integer, 0, HighestCount},
+        LoanOption{"--months", "N", "Months", "further payments after the whole years", Kind::Integer, 0,
+                   HighestCount},
+        LoanOption{"--per-year", "N", "NumPay", "payments a year: 1, 4, 12 or 24", Kind::PerYear, 1, 24},
+        LoanOption{"--balloon", "N", "Balloon", "the payment that pays off the balance (0: none)",
+                   Kind::Integer, 0, HighestCount},
+        LoanOption{"--rule-of-78", "", "Intsw", "interest by the Rule of 78", Kind::Switch, 0, 0, 0, "78"},
+        LoanOption{"--simple", "", "Intsw", "simple interest", Kind::Switch, 0, 0, 0, "89"},
+        LoanOption{"--start-month", "M", "Stmnth", "month of the first payment", Kind::Month, 1, 12},
+        LoanOption{"--year-end", "M", "Enmnth", "month that closes each year", Kind::Month, 1, 12},
+        LoanOption{"--year", "YYYY", "Year", "year of the first payment", Kind::Integer, 0, HighestCount},
+        LoanOption{"--increment", "N", "Increment", "payment table step in thousands", Kind::Integer, 0,
+                   HighestIncrement},
         LoanOption{"--description", "TEXT", "Description", "the loan's description"},
     };
     return table;
@@ -37,34 +71,82 @@ const LoanOption* findLoanOption(std::string_view name)
     return nullptr;
 }
 
-Outcome applyLoanOption(const LoanOption& option, std::string_view value, LoanRecord& loan)
+std::string loanOptionHelp(const LoanOption& option)
 {
-    if (option.isSwitch()) {
+    std::string help(option.help);
+    switch (option.kind) {
+    case Kind::Decimal:
+        return help + ", " + rangeText(option.lowest, option.highest, ShownDecimals);
+    case Kind::Integer:
+    case Kind::Month:
+        return help + ", " + rangeText(static_cast<long>(option.lowest), static_cast<long>(option.highest));
+    case Kind::Switch:
+    case Kind::Text:
+    case Kind::PerYear:
+        break;
+    }
+    return help;
+}
+
+std::optional<std::string> checkLoanOption(const LoanOption& option, std::string_view value)
+{
+    switch (option.kind) {
+    case Kind::Switch:
+    case Kind::Text:
+        break;
+    case Kind::Decimal: {
+        const OptionValue<double> number =
+            decimalOption(option.name, value, option.lowest, option.highest, ShownDecimals);
+        if (!number)
+            return number.problem;
+        // The field keeps the text as given, so it must fit whole.
+        if (value.size() > option.textLimit)
+            return valueRefusal(option.name, value,
+                                "is longer than " + std::to_string(option.textLimit) + " characters");
+        break;
+    }
+    case Kind::Integer:
+    case Kind::Month: {
+        const OptionValue<long> number = integerOption(option.name, value, static_cast<long>(option.lowest),
+                                                       static_cast<long>(option.highest));
+        if (!number)
+            return number.problem;
+        break;
+    }
+    case Kind::PerYear: {
+        const WholeNumber<long> number =
+            wholeIntegerValue(value, static_cast<long>(option.lowest), static_cast<long>(option.highest));
+        if (number && isPaymentsPerYear(number.value))
+            break;
+        if (number || number.problem == NumberProblem::OutOfRange)
+            return valueRefusal(option.name, value, "is not 1, 4, 12 or 24");
+        return numberRefusal(option.name, value, number.problem, {});
+    }
+    }
+    return std::nullopt;
+}
+
+void applyLoanOption(const LoanOption& option, std::string_view value, LoanRecord& loan)
+{
+    switch (option.kind) {
+    case Kind::Switch:
         (void)readParameterValue(option.key, option.switchValue, loan);
-        return Outcome::success();
-    }
-    switch (option.range) {
-    case LoanOption::Range::Any:
         break;
-    case LoanOption::Range::PerYear: {
-        const int perYear = profileIntValue(value);
-        if (perYear != 1 && perYear != 4 && perYear != 12 && perYear != 24)
-            return Outcome::refused(std::string(option.name) + " is " + std::string(value) +
-                                    "; it must be 1, 4, 12 or 24.");
+    case Kind::Text:
+        // A line of a file can hold no line break; neither can a value given here.
+        (void)readParameterValue(option.key, withoutControlCharacters(value), loan);
+        break;
+    case Kind::Decimal:
+        (void)readParameterValue(option.key, value, loan);
+        break;
+    case Kind::Integer:
+    case Kind::PerYear:
+        (void)readParameterValue(option.key, std::to_string(integerOf(option, value)), loan);
+        break;
+    case Kind::Month:
+        (void)readParameterValue(option.key, std::to_string(integerOf(option, value) - 1), loan);
         break;
     }
-    case LoanOption::Range::Month: {
-        const int month = profileIntValue(value);
-        if (month < 1 || month > 12)
-            return Outcome::refused(std::string(option.name) + " is " + std::string(value) +
-                                    "; it must be a month from 1 (January) to 12 (December).");
-        (void)readParameterValue(option.key, std::to_string(month - 1), loan);
-        return Outcome::success();
-    }
-    }
-    // A line of a file can hold no line break; neither can a value given here.
-    (void)readParameterValue(option.key, withoutControlCharacters(value), loan);
-    return Outcome::success();
 }
 
 } // namespace quorvant::cli

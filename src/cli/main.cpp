@@ -34,7 +34,7 @@ template <class Option> void appendOptionLines(std::string& text, std::span<cons
 
 struct LoanOptionHelp {
     std::string spelling;
-    std::string_view help;
+    std::string help;
 };
 
 constexpr std::string_view LoanOptionsHeading =
@@ -47,7 +47,7 @@ void appendLoanOptions(std::string& text)
     for (const LoanOption& option : loanOptions())
         lines.push_back(
             {std::string(option.name) + (option.isSwitch() ? "" : " ") + std::string(option.valueName),
-             option.help});
+             loanOptionHelp(option)});
     text += LoanOptionsHeading;
     appendOptionLines(text, std::span<const LoanOptionHelp>(lines));
 }
@@ -72,9 +72,10 @@ std::string usageText()
 
 constexpr std::string_view ExitStatusText =
     "Exit status: 0 when every loan succeeded; 64 for a usage error, before any loan\n"
-    "is read; otherwise the worst code of the loans, the highest number: 2 when a\n"
-    "loan or an option value was refused, else 1 when a file could not be read or\n"
-    "written. A failure to write standard output stops at once with 1.\n";
+    "is read, such as an option whose value is not all one number within its range\n"
+    "(\"6,5\", or \"1.5\" for a count); otherwise the worst code of the loans, the\n"
+    "highest number: 2 when a loan was refused, else 1 when a file could not be\n"
+    "read or written. A failure to write standard output stops at once with 1.\n";
 
 std::string helpText()
 {
@@ -124,10 +125,13 @@ int writeHelp(const std::string& text)
     return flushStandardOutput() ? ExitSuccess : ExitFailure;
 }
 
-int usageError(std::string_view message)
+// The one line of the problem, then where to read more: the command's help,
+// or the list of commands when there is no command.
+int usageError(std::string_view message, const Command* command = nullptr)
 {
     printError(message);
-    std::cerr << usageText();
+    std::cerr << "Try 'quorvant-cli " << (command != nullptr ? std::string(command->name) + " " : "")
+              << "--help'.\n";
     return ExitUsage;
 }
 
@@ -149,7 +153,7 @@ int run(Arguments arguments)
     if (name == "--version")
         return writeHelp("quorvant-cli " + std::string(AppVersion) + '\n');
     if (name == "help") {
-        if (arguments.size() == 1)
+        if (arguments.size() == 1 || arguments[1] == "--help" || arguments[1] == "-h")
             return writeHelp(helpText());
         const Command* command = findCommand(arguments[1]);
         return command != nullptr ? writeHelp(commandHelpText(*command))
@@ -161,16 +165,9 @@ int run(Arguments arguments)
 
     Request request;
     if (const std::optional<std::string> problem = parseRequest(*command, arguments.subspan(1), request))
-        return usageError(*problem);
+        return usageError(*problem, command);
     if (request.help)
         return writeHelp(commandHelpText(*command));
-    // The option values are the same for every loan: refuse them once.
-    LoanRecord scratch;
-    for (const auto& [option, value] : request.loanOptions)
-        if (const Outcome applied = applyLoanOption(*option, value, scratch); !applied) {
-            printError(applied.reason());
-            return ExitRefused;
-        }
     return runRequest(request);
 }
 

@@ -2,62 +2,34 @@
 // the two comparison tables.
 #include "cli/cli_commands.h"
 #include "cli/loan_output.h"
+#include "cli/option_values.h"
 
 #include "model/comparison.h"
 #include "model/format.h"
 #include "model/schedule.h"
-#include "model/text_values.h"
 #include "model/what_if.h"
 
-#include <charconv>
-#include <climits>
 #include <cmath>
 
 namespace quorvant::cli {
 namespace {
 
-// A decimal number and nothing else: an optional sign, digits with an
-// optional decimal point, an optional exponent.
-bool isDecimalNumber(std::string_view text)
+// --additional as the Additional Payments dialog's amount, up to the largest
+// loan amount either way; --after as the Remaining Balance dialog's payment
+// number, an unsigned 16-bit field.
+constexpr double LargestAdditional = 999999.99;
+constexpr int AdditionalDecimals = 2;
+constexpr long LastPaymentNumber = 65535;
+
+OptionValue<double> additionalOf(const Request& request)
 {
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            ++i;
-        return i - start;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t mantissa = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == text.size();
+    return decimalOption("--additional", request.option("--additional").value_or(""), -LargestAdditional,
+                         LargestAdditional, AdditionalDecimals);
 }
 
-bool isWholeNumber(std::string_view text)
+OptionValue<long> afterOf(const Request& request)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// The payment number of --after; a number too large for a long has no
-// payment either, and is refused as such.
-long paymentNumber(std::string_view text)
-{
-    long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? value : LONG_MAX;
+    return integerOption("--after", request.option("--after").value_or(""), 0, LastPaymentNumber);
 }
 
 void writePaymentTable(const LoanJob& job, const PaymentGridResult& grid, Reply& reply)
@@ -150,8 +122,8 @@ std::optional<std::string> checkLargerPaymentOptions(const Request& request)
     const std::optional<std::string_view> additional = request.option("--additional");
     if (!additional)
         return std::string("larger-payment needs --additional AMOUNT");
-    if (!isDecimalNumber(*additional) || !std::isfinite(decimalValue(*additional)))
-        return "--additional needs an amount, not '" + std::string(*additional) + "'";
+    if (const OptionValue<double> amount = additionalOf(request); !amount)
+        return amount.problem;
     return std::nullopt;
 }
 
@@ -162,7 +134,7 @@ void runLargerPayment(const LoanJob& job, Session& session, Reply& reply)
         return reply.refuse(computed);
     if (const Outcome allowed = CheckLargerPayment(loan); !allowed)
         return reply.refuse(allowed);
-    const double additional = decimalValue(*job.request.option("--additional"));
+    const double additional = additionalOf(job.request).value; // checked before any loan was read
     const LargerPaymentResult result = LargerPaymentWhatIf(loan, session.table, additional);
     if (!std::isfinite(result.interestSaved))
         return reply.refuse(Outcome::refused("The interest saved is too large to compute."));
@@ -178,8 +150,8 @@ std::optional<std::string> checkBalanceOptions(const Request& request)
     const std::optional<std::string_view> after = request.option("--after");
     if (!after)
         return std::string("balance needs --after N");
-    if (!isWholeNumber(*after))
-        return "--after needs a payment number, not '" + std::string(*after) + "'";
+    if (const OptionValue<long> number = afterOf(request); !number)
+        return number.problem;
     return std::nullopt;
 }
 
@@ -187,7 +159,7 @@ void runBalance(const LoanJob& job, Session& session, Reply& reply)
 {
     if (const Outcome computed = PrepareAndCompute(session.loan, session.table); !computed)
         return reply.refuse(computed);
-    const long after = paymentNumber(*job.request.option("--after"));
+    const long after = afterOf(job.request).value; // checked before any loan was read
     const BalanceResult result = RemainingBalanceAt(session.loan, session.table, after);
     if (!result.outcome)
         return reply.refuse(result.outcome);

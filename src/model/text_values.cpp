@@ -1,8 +1,10 @@
 #include "model/text_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace quorvant {
 namespace {
@@ -23,17 +25,19 @@ std::size_t skipBlanks(std::string_view text, std::size_t i = 0)
     return i;
 }
 
-} // namespace
+// The longest decimal number at the start of `text`: an optional sign,
+// digits with an optional decimal point, and an exponent only when at least
+// one digit follows its letter.
+struct DecimalPrefix {
+    std::size_t length = 0;
+    bool hasDigits = false;
+};
 
-double decimalValue(std::string_view text)
+DecimalPrefix decimalPrefix(std::string_view text)
 {
-    std::size_t i = skipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
-    }
-    const std::size_t numberStart = i;
     std::size_t digits = 0;
     while (i < text.size() && isDigit(text[i])) {
         ++i;
@@ -47,8 +51,7 @@ double decimalValue(std::string_view text)
         }
     }
     if (digits == 0)
-        return 0.0;
-    // An exponent counts only when at least one digit follows its letter.
+        return {};
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))
@@ -59,7 +62,38 @@ double decimalValue(std::string_view text)
             i = j;
         }
     }
-    const std::string_view number = text.substr(numberStart, i - numberStart);
+    return {i, true};
+}
+
+bool isWholeDecimal(std::string_view text)
+{
+    const DecimalPrefix prefix = decimalPrefix(text);
+    return prefix.hasDigits && prefix.length == text.size();
+}
+
+// What a text that is no whole decimal number is.
+NumberProblem problemOfNonDecimal(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+        return NumberProblem::NotANumber;
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return isWholeDecimal(pointed) ? NumberProblem::DecimalComma : NumberProblem::NotANumber;
+}
+
+} // namespace
+
+double decimalValue(std::string_view text)
+{
+    const std::size_t start = skipBlanks(text);
+    const DecimalPrefix prefix = decimalPrefix(text.substr(start));
+    if (!prefix.hasDigits)
+        return 0.0;
+    std::string_view number = text.substr(start, prefix.length);
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || number.front() == '-')
+        number.remove_prefix(1);
     double value = 0.0;
     const auto result =
         std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
@@ -70,6 +104,32 @@ double decimalValue(std::string_view text)
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
+}
+
+WholeNumber<double> wholeDecimalValue(std::string_view text, double lowest, double highest)
+{
+    if (!isWholeDecimal(text))
+        return {0.0, problemOfNonDecimal(text)};
+    const double value = decimalValue(text);
+    if (!(value >= lowest && value <= highest))
+        return {value, NumberProblem::OutOfRange};
+    return {value, NumberProblem::None};
+}
+
+WholeNumber<long> wholeIntegerValue(std::string_view text, long lowest, long highest)
+{
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = negative || text.starts_with('+') ? text.substr(1) : text;
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+        return {0, isWholeDecimal(text) ? NumberProblem::NotWhole : NumberProblem::NotANumber};
+    const std::string_view number = negative ? text : digits;
+    long value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return {0, NumberProblem::OutOfRange};
+    if (value < lowest || value > highest)
+        return {value, NumberProblem::OutOfRange};
+    return {value, NumberProblem::None};
 }
 
 unsigned unsignedFieldValue(std::string_view text)

@@ -129,7 +129,7 @@ TEST_P(ChartCliUsage, wrong_size_or_name_is_a_usage_error_before_the_loan_is_rea
     const ProcessResult result = chart(arguments);
     EXPECT_EQ(result.exitCode, 64);
     EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("usage: quorvant-cli"), std::string::npos);
+    EXPECT_TRUE(result.err.ends_with("\nTry 'quorvant-cli chart --help'.\n")) << result.err;
     EXPECT_TRUE(m_folder.entries().empty());
 }
 
@@ -140,13 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
             "no_output_file", {}, "chart needs a parameter file (or loan options) and the name of the file"},
         ArgumentsCase{"jpeg", {"OUT.jpg"}, "the picture's name must end in .svg or .png"},
         ArgumentsCase{"no_extension", {"OUT.svg.txt"}, "the picture's name must end in .svg or .png"},
-        ArgumentsCase{
-            "zero_width", {"OUT", "--size", "0x360"}, "--size needs WIDTHxHEIGHT in pixels, each 1 to 10000"},
-        ArgumentsCase{"too_high", {"OUT", "--size", "560x10001"}, "not '560x10001'"},
-        ArgumentsCase{"one_number", {"OUT", "--size", "560"}, "not '560'"},
-        ArgumentsCase{"three_numbers", {"OUT", "--size", "5x6x7"}, "not '5x6x7'"},
-        ArgumentsCase{"signed", {"OUT", "--size", "+560x360"}, "not '+560x360'"},
-        ArgumentsCase{"blank", {"OUT", "--size", " 560x360"}, "not ' 560x360'"},
+        ArgumentsCase{"zero_width",
+                      {"OUT", "--size", "0x360"},
+                      "--size: \"0x360\" is out of range (1 to 10000 pixels a side)"},
+        ArgumentsCase{"too_high", {"OUT", "--size", "560x10001"}, "\"560x10001\" is out of range"},
+        ArgumentsCase{"negative", {"OUT", "--size", "-560x360"}, "\"-560x360\" is out of range"},
+        ArgumentsCase{"one_number",
+                      {"OUT", "--size", "560"},
+                      "--size: \"560\" is not WIDTHxHEIGHT in pixels, e.g. 800x500"},
+        ArgumentsCase{"three_numbers", {"OUT", "--size", "5x6x7"}, "\"5x6x7\" is not WIDTHxHEIGHT"},
+        ArgumentsCase{"a_fraction", {"OUT", "--size", "560.5x360"}, "\"560.5x360\" is not WIDTHxHEIGHT"},
+        ArgumentsCase{"blank", {"OUT", "--size", " 560x360"}, "\" 560x360\" is not WIDTHxHEIGHT"},
         ArgumentsCase{"size_without_a_value", {"OUT", "--size"}, "--size needs a value"},
         ArgumentsCase{"an_option_of_print", {"OUT", "--table", "chart"}, "unknown option '--table'"}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });

@@ -199,16 +199,23 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"increment_in_thousands",
                    {"table", "LOAN", "--payment", "--increment", "10"},
                    {"0.amounts.1=110000.00", "0.amounts.6=160000.00"}},
-        OptionCase{"integers_by_their_leading_digits",
-                   {"summary", "LOAN", "--years", "15 years"},
-                   {"0.payments=180"}},
-        OptionCase{"integers_in_sixteen_bits", {"summary", "LOAN", "--years", "65566"}, {"0.payments=360"}},
-        OptionCase{"amount_text_by_its_decimal_value",
-                   {"summary", "LOAN", "--amount", "1,000"},
-                   {"0.payment=0.01", "0.payments=360"}},
-        OptionCase{"rate_text_cut_to_five_characters",
-                   {"summary", "LOAN", "--rate", "10.2599"},
-                   {"0.payment=896.11"}}),
+        OptionCase{"amount_and_rate_at_the_ends_of_their_ranges",
+                   {"summary", "--amount", "1000", "--rate", "20", "--years", "1"},
+                   {"0.payment=92.64", "0.total_interest=111.68"}},
+        OptionCase{
+            "largest_amount_at_the_lowest_rate",
+            {"summary", "--amount", "999999.99", "--rate", "1.00", "--years", "35", "--per-year", "24"},
+            {"0.payment=1411.19", "0.payments=840"}},
+        OptionCase{"amount_with_an_exponent_and_rate_with_a_sign",
+                   {"summary", "--amount", "1e5", "--rate", "+10.2"},
+                   {"0.payment=892.39"}},
+        OptionCase{"years_beyond_the_dialogs_spin_as_the_dialog_takes_them",
+                   {"summary", "LOAN", "--years=40"},
+                   {"0.payments=480"}},
+        OptionCase{"integers_with_leading_zeros", {"summary", "LOAN", "--years", "015"}, {"0.payments=180"}},
+        OptionCase{"largest_increment",
+                   {"table", "LOAN", "--payment", "--increment", "65"},
+                   {"0.amounts.1=165000.00"}}),
     [](const testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, loan_options_reach_the_export_and_a_description_keeps_to_one_line)
@@ -225,7 +232,7 @@ TEST_F(CliTest, loan_options_reach_the_export_and_a_description_keeps_to_one_lin
 
 class CliRefusals : public CliTest, public testing::WithParamInterface<ArgumentsCase> {};
 
-TEST_P(CliRefusals, refused_values_exit_two_with_the_reason_and_write_nothing)
+TEST_P(CliRefusals, refused_loans_exit_two_with_the_reason_and_write_nothing)
 {
     const ProcessResult result = run(withFiles(GetParam().arguments));
     EXPECT_EQ(result.exitCode, 2);
@@ -235,38 +242,31 @@ TEST_P(CliRefusals, refused_values_exit_two_with_the_reason_and_write_nothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, CliRefusals,
+    Loans, CliRefusals,
     testing::Values(
-        ArgumentsCase{"per_year",
-                      {"summary", "LOAN", "--per-year", "5"},
-                      "--per-year is 5; it must be 1, 4, 12 or 24."},
-        ArgumentsCase{"start_month_thirteen",
-                      {"schedule", "--start-month", "13"},
-                      "--start-month is 13; it must be a month from 1 (January) to 12 (December)."},
-        ArgumentsCase{"year_end_zero",
-                      {"export", "LOAN", "OUT", "--year-end", "0"},
-                      "--year-end is 0; it must be a month from 1 (January) to 12 (December)."},
-        ArgumentsCase{"year_end_not_a_number",
-                      {"summary", "LOAN", "--year-end", "June"},
-                      "--year-end is June; it must be a month from 1 (January) to 12 (December)."},
-        ArgumentsCase{"zero_rate",
-                      {"summary", "--rate", "0"},
-                      "The interest rate is 0; a schedule needs a rate above 0%."},
         ArgumentsCase{"no_payments",
                       {"export", "LOAN", "OUT", "--years", "0"},
-                      "The loan has no payments: a duration of 0 years and 0 further payments gives 0."}),
+                      "The loan has no payments: a duration of 0 years and 0 further payments gives 0."},
+        ArgumentsCase{"larger_payment_of_a_rule_of_78_loan",
+                      {"larger-payment", "--rule-of-78", "--additional", "100"},
+                      "Use for simple interest loans only."}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 class CliUsageErrors : public CliTest, public testing::WithParamInterface<ArgumentsCase> {};
 
-TEST_P(CliUsageErrors, usage_errors_exit_sixty_four_with_the_usage_on_standard_error)
+// The problem's one line, then where to read more: the command's help, or
+// the list of commands when no command was named. The loan is read after
+// the arguments, so the missing file of a row is never reached.
+TEST_P(CliUsageErrors, usage_errors_exit_sixty_four_with_one_line_and_where_to_read_more)
 {
-    const ProcessResult result = run(withFiles(GetParam().arguments));
+    const std::vector<std::string>& arguments = GetParam().arguments;
+    const ProcessResult result = run(withFiles(arguments));
     EXPECT_EQ(result.exitCode, 64);
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(
-        result.err.starts_with(std::string("quorvant-cli: ") + GetParam().message + "\nusage: quorvant-cli "))
-        << result.err;
+    const std::string command = arguments.front() == "help" ? "" : arguments.front() + " ";
+    EXPECT_EQ(result.err, std::string("quorvant-cli: ") + GetParam().message + "\nTry 'quorvant-cli " +
+                              command + "--help'.\n");
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,11 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "unknown format 'xml': text, csv or json"},
         ArgumentsCase{"option_without_its_value", {"summary", "LOAN", "--years"}, "--years needs a value"},
         ArgumentsCase{"switch_with_a_value", {"summary", "LOAN", "--simple=yes"}, "--simple takes no value"},
-        ArgumentsCase{
-            "no_jobs", {"summary", "LOAN", "--jobs", "0"}, "--jobs needs a number of threads from 1 to 1024"},
-        ArgumentsCase{"jobs_not_a_number",
-                      {"summary", "LOAN", "--jobs", "many"},
-                      "--jobs needs a number of threads from 1 to 1024"},
+        ArgumentsCase{"a_short_option", {"summary", "LOAN", "-x"}, "unknown option '-x' for summary"},
         ArgumentsCase{"no_loan",
                       {"summary", "--json"},
                       "summary needs a parameter file, - for standard input, or loan options"},
@@ -298,13 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"larger_payment_without_an_amount",
                       {"larger-payment", "LOAN"},
                       "larger-payment needs --additional AMOUNT"},
-        ArgumentsCase{"additional_not_an_amount",
-                      {"larger-payment", "LOAN", "--additional", "100abc"},
-                      "--additional needs an amount, not '100abc'"},
         ArgumentsCase{"balance_without_a_payment", {"balance", "LOAN"}, "balance needs --after N"},
-        ArgumentsCase{"after_not_a_number",
-                      {"balance", "LOAN", "--after", "-1"},
-                      "--after needs a payment number, not '-1'"},
         ArgumentsCase{"table_of_neither", {"table", "LOAN"}, "table needs either --payment or --mortgage"},
         ArgumentsCase{"table_of_both",
                       {"table", "LOAN", "--payment", "--mortgage"},
@@ -312,13 +302,128 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"help_for_no_such_command", {"help", "amortize"}, "unknown command 'amortize'"}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
+// Every number an option takes: the whole value, within its range, or
+// refused with the value quoted as given.
+INSTANTIATE_TEST_SUITE_P(
+    Values, CliUsageErrors,
+    testing::Values(
+        ArgumentsCase{"amount_with_a_thousands_comma",
+                      {"summary", "missing.qrv", "--amount", "100,000"},
+                      "--amount: \"100,000\" is not a number"},
+        ArgumentsCase{"rate_with_a_decimal_comma",
+                      {"summary", "missing.qrv", "--rate=6,5"},
+                      "--rate: \"6,5\" is not a number"},
+        ArgumentsCase{"years_past_sixteen_bits",
+                      {"summary", "missing.qrv", "--years", "65566"},
+                      "--years: \"65566\" is out of range (0 to 32767)"},
+        ArgumentsCase{"years_that_a_short_turns_negative",
+                      {"summary", "--years", "32768"},
+                      "--years: \"32768\" is out of range (0 to 32767)"},
+        ArgumentsCase{"per_year_past_sixteen_bits",
+                      {"summary", "missing.qrv", "--per-year", "65548"},
+                      "--per-year: \"65548\" is not 1, 4, 12 or 24"},
+        ArgumentsCase{"per_year_not_a_choice",
+                      {"summary", "--per-year", "5"},
+                      "--per-year: \"5\" is not 1, 4, 12 or 24"},
+        ArgumentsCase{"amount_nan", {"summary", "--amount", "NaN"}, "--amount: \"NaN\" is not a number"},
+        ArgumentsCase{"amount_infinite", {"summary", "--amount", "inf"}, "--amount: \"inf\" is not a number"},
+        ArgumentsCase{"amount_empty", {"summary", "--amount", ""}, "--amount: \"\" is not a number"},
+        ArgumentsCase{
+            "amount_empty_after_equals", {"summary", "--amount="}, "--amount: \"\" is not a number"},
+        ArgumentsCase{"amount_in_hex", {"summary", "--amount", "0x10"}, "--amount: \"0x10\" is not a number"},
+        ArgumentsCase{
+            "amount_after_a_blank", {"summary", "--amount", " 5000"}, "--amount: \" 5000\" is not a number"},
+        ArgumentsCase{"years_with_a_fraction",
+                      {"summary", "missing.qrv", "--years", "1.5"},
+                      "--years: \"1.5\" is not a whole number"},
+        ArgumentsCase{"years_with_trailing_text",
+                      {"summary", "--years", "15 years"},
+                      "--years: \"15 years\" is not a number"},
+        ArgumentsCase{"rate_too_small_for_a_double",
+                      {"summary", "missing.qrv", "--rate", "1e-400"},
+                      "--rate: \"1e-400\" is out of range (1.00 to 20.00)"},
+        ArgumentsCase{
+            "rate_zero", {"summary", "--rate", "0"}, "--rate: \"0\" is out of range (1.00 to 20.00)"},
+        ArgumentsCase{"rate_above_the_range",
+                      {"summary", "--rate", "20.01"},
+                      "--rate: \"20.01\" is out of range (1.00 to 20.00)"},
+        ArgumentsCase{"amount_below_the_range",
+                      {"export", "LOAN", "OUT", "--amount", "999.99"},
+                      "--amount: \"999.99\" is out of range (1000.00 to 999999.99)"},
+        ArgumentsCase{"amount_above_the_range",
+                      {"summary", "--amount", "1000000"},
+                      "--amount: \"1000000\" is out of range (1000.00 to 999999.99)"},
+        ArgumentsCase{"rate_longer_than_its_field",
+                      {"summary", "--rate", "10.2599"},
+                      "--rate: \"10.2599\" is longer than 5 characters"},
+        ArgumentsCase{"amount_longer_than_its_field",
+                      {"summary", "--amount", "0100000.00"},
+                      "--amount: \"0100000.00\" is longer than 9 characters"},
+        ArgumentsCase{"start_month_thirteen",
+                      {"schedule", "--start-month", "13"},
+                      "--start-month: \"13\" is out of range (1 to 12)"},
+        ArgumentsCase{"year_end_zero",
+                      {"export", "LOAN", "OUT", "--year-end", "0"},
+                      "--year-end: \"0\" is out of range (1 to 12)"},
+        ArgumentsCase{
+            "year_end_by_name", {"summary", "--year-end", "June"}, "--year-end: \"June\" is not a number"},
+        ArgumentsCase{"balloon_negative",
+                      {"schedule", "--balloon", "-1"},
+                      "--balloon: \"-1\" is out of range (0 to 32767)"},
+        ArgumentsCase{"increment_past_its_field",
+                      {"table", "--payment", "--increment", "66"},
+                      "--increment: \"66\" is out of range (0 to 65)"},
+        ArgumentsCase{"a_line_break_stays_on_one_line",
+                      {"summary", "--year", "1992\n\"x\""},
+                      "--year: \"1992\\n\\\"x\\\"\" is not a number"},
+        ArgumentsCase{
+            "no_jobs", {"summary", "LOAN", "--jobs", "0"}, "--jobs: \"0\" is out of range (1 to 1024)"},
+        ArgumentsCase{
+            "jobs_not_a_number", {"summary", "LOAN", "--jobs", "many"}, "--jobs: \"many\" is not a number"},
+        ArgumentsCase{"additional_with_trailing_text",
+                      {"larger-payment", "missing.qrv", "--additional", "100abc"},
+                      "--additional: \"100abc\" is not a number"},
+        ArgumentsCase{"additional_past_the_largest_amount",
+                      {"larger-payment", "LOAN", "--additional", "-1e6"},
+                      "--additional: \"-1e6\" is out of range (-999999.99 to 999999.99)"},
+        ArgumentsCase{"after_negative",
+                      {"balance", "missing.qrv", "--after", "-1"},
+                      "--after: \"-1\" is out of range (0 to 65535)"},
+        ArgumentsCase{"after_too_large_for_any_integer",
+                      {"balance", "LOAN", "--after", "99999999999999999999999"},
+                      "--after: \"99999999999999999999999\" is out of range (0 to 65535)"}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CliTest, double_dash_ends_the_options)
 {
     writeBytes(m_folder.file("--years"), "[Quorvant]\nYears=10\n");
+    writeBytes(m_folder.file("-h"), "[Quorvant]\nYears=5\n");
     ScopedWorkingDirectory here(m_folder.path());
-    const ProcessResult result = run({"summary", "--", "--years"});
+    const ProcessResult result = run({"summary", "--", "--years", "-h"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(linesOf(result.out)[1], "payments: 120");
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 11u) << result.out;
+    EXPECT_EQ(lines[0], "file: --years");
+    EXPECT_EQ(lines[2], "payments: 120");
+    EXPECT_EQ(lines[6], "file: -h");
+    EXPECT_EQ(lines[8], "payments: 60");
+}
+
+TEST_F(CliTest, dash_h_after_a_command_is_its_help_and_nothing_after_it_is_read)
+{
+    const ProcessResult help = run({"summary", "--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    ASSERT_TRUE(help.out.starts_with("usage: quorvant-cli summary ")) << help.out;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"summary", "-h"}, {"summary", "missing.qrv", "-h", "--years", "many"}}) {
+        const ProcessResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, help.out);
+    }
+    const std::string commands = run({"--help"}).out;
+    EXPECT_EQ(run({"-h"}).out, commands);
+    EXPECT_EQ(run({"help", "-h"}).out, commands);
 }
 
 TEST_F(CliTest, version_names_the_program_and_its_version)
@@ -335,8 +440,12 @@ TEST_F(CliTest, help_says_what_the_exit_codes_mean)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_NE(result.out.find("Exit status:"), std::string::npos);
-    EXPECT_NE(result.out.find("2 when a\nloan or an option value was refused, else 1"), std::string::npos)
+    EXPECT_NE(
+        result.out.find("64 for a usage error, before any loan\nis read, such as an option whose value is "
+                        "not all one number within its range"),
+        std::string::npos)
         << result.out;
+    EXPECT_NE(result.out.find("2 when a loan was refused, else 1"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("--rule-of-78"), std::string::npos);
 }
 

@@ -258,7 +258,7 @@ TEST_F(CliTest, what_ifs_refuse_as_the_dialogs_do)
     EXPECT_EQ(ruleOf78.out, "");
     EXPECT_EQ(ruleOf78.err, "quorvant-cli: Use for simple interest loans only.\n");
 
-    for (const char* after : {"361", "99999999999999999999999"}) {
+    for (const char* after : {"361", "65535"}) {
         const ProcessResult past = run({"balance", dataFile("default.qrv"), "--after", after, "--json"});
         EXPECT_EQ(past.exitCode, 2);
         EXPECT_EQ(past.out, "");

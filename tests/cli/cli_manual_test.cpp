@@ -1,6 +1,7 @@
 // The manual page and the bash completion beside the tool: the page renders
-// without warnings, both know every command and option the tool's own help
-// lists, and cmake --install puts them where man and bash look.
+// without warnings and knows every command and option the tool's own help
+// lists, and cmake --install puts both where man and bash look. The
+// completion itself is tried in bash by completion_test.sh.
 #include "cli/cli_fixture.h"
 
 #include <regex>
@@ -41,20 +42,6 @@ protected:
         }
         return options;
     }
-
-    // What the completion offers for the words, the last being completed.
-    std::vector<std::string> complete(const std::vector<std::string>& words)
-    {
-        std::string script = "source '" + Completion + "'; COMP_WORDS=(";
-        for (const std::string& word : words)
-            script += "'" + word + "' ";
-        script += "); COMP_CWORD=" + std::to_string(words.size() - 1) +
-                  "; _quorvant_cli; printf '%s\\n' \"${COMPREPLY[@]}\"";
-        const ProcessResult result = runProgram(m_folder, {"bash", "-c", script});
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_EQ(result.err, "");
-        return linesOf(result.out);
-    }
 };
 
 TEST_F(CliManual, manual_page_renders_without_warnings)
@@ -83,36 +70,6 @@ TEST_F(CliManual, manual_page_describes_every_command_and_option)
     }
     for (const char* text : {"EXIT STATUS", "the highest number", "quorvant-cli 2.5"})
         EXPECT_NE(rendered.out.find(text), std::string::npos) << text;
-}
-
-TEST_F(CliManual, completion_offers_every_command_and_each_commands_options)
-{
-    const std::vector<std::string> commands = commandNames();
-    ASSERT_FALSE(commands.empty());
-    const std::vector<std::string> offered = complete({"quorvant-cli", ""});
-    for (const std::string& command : commands) {
-        EXPECT_TRUE(contains(offered, command)) << command;
-        const std::vector<std::string> options = complete({"quorvant-cli", command, "--"});
-        const std::set<std::string> listed = optionsOf(command);
-        for (const std::string& option : listed)
-            EXPECT_TRUE(contains(options, option)) << command << " " << option;
-        for (const std::string& option : options)
-            EXPECT_TRUE(listed.contains(option))
-                << command << " offers " << option << ", which it does not take";
-    }
-    EXPECT_EQ(complete({"quorvant-cli", "lar"}), std::vector<std::string>{"larger-payment"});
-}
-
-TEST_F(CliManual, completion_offers_the_values_of_options_that_have_a_few)
-{
-    EXPECT_EQ(complete({"quorvant-cli", "summary", "--format", ""}),
-              (std::vector<std::string>{"text", "csv", "json"}));
-    EXPECT_EQ(complete({"quorvant-cli", "print", "x.qrv", "--table", "m"}),
-              std::vector<std::string>{"mortgage"});
-    EXPECT_EQ(complete({"quorvant-cli", "summary", "--per-year", "2"}), std::vector<std::string>{"24"});
-    writeBytes(m_folder.file("house.qrv"), "");
-    EXPECT_EQ(complete({"quorvant-cli", "summary", m_folder.file("ho")}),
-              std::vector<std::string>{m_folder.file("house.qrv")});
 }
 
 TEST_F(CliManual, install_puts_the_manual_page_and_the_completion_where_man_and_bash_look)

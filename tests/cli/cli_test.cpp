@@ -152,6 +152,7 @@ TEST_F(Cli, full_standard_output_is_an_error)
 struct UsageCase {
     const char* name;
     std::vector<std::string> arguments;
+    const char* help; // the help the usage error points to
 };
 
 void PrintTo(const UsageCase& value, std::ostream* out)
@@ -161,22 +162,28 @@ void PrintTo(const UsageCase& value, std::ostream* out)
 
 class CliUsage : public Cli, public testing::WithParamInterface<UsageCase> {};
 
-TEST_P(CliUsage, bad_usage_prints_the_usage_and_exit_code_sixty_four)
+TEST_P(CliUsage, bad_usage_is_one_line_then_the_help_to_read_and_exit_code_sixty_four)
 {
     const ProcessResult result = run(GetParam().arguments);
     EXPECT_EQ(result.exitCode, 64);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("usage: quorvant-cli COMMAND"), std::string::npos) << result.err;
+    const std::vector<std::string> lines = linesOf(result.err);
+    ASSERT_EQ(lines.size(), 2u) << result.err;
+    EXPECT_TRUE(lines[0].starts_with("quorvant-cli: ")) << result.err;
+    EXPECT_EQ(lines[1], std::string("Try '") + GetParam().help + "'.");
     EXPECT_FALSE(exists(m_folder.file("out.wkt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliUsage,
-    testing::Values(UsageCase{"no_command", {}}, UsageCase{"unknown_command", {"amortize", "x.qrv"}},
-                    UsageCase{"export_without_output", {"export", dataFile("default.qrv")}},
-                    UsageCase{"summary_with_an_option_of_balance",
-                              {"summary", dataFile("default.qrv"), "--after", "3"}},
-                    UsageCase{"listing_without_a_file", {"listing"}}),
+    testing::Values(
+        UsageCase{"no_command", {}, "quorvant-cli --help"},
+        UsageCase{"unknown_command", {"amortize", "x.qrv"}, "quorvant-cli --help"},
+        UsageCase{"export_without_output", {"export", dataFile("default.qrv")}, "quorvant-cli export --help"},
+        UsageCase{"summary_with_an_option_of_balance",
+                  {"summary", dataFile("default.qrv"), "--after", "3"},
+                  "quorvant-cli summary --help"},
+        UsageCase{"listing_without_a_file", {"listing"}, "quorvant-cli listing --help"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Cli, help_lists_every_command_on_standard_output)

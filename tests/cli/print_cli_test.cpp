@@ -226,7 +226,7 @@ TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
     const ProcessResult result = print(arguments);
     EXPECT_EQ(result.exitCode, 64);
     EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("usage: quorvant-cli"), std::string::npos);
+    EXPECT_TRUE(result.err.ends_with("\nTry 'quorvant-cli print --help'.\n")) << result.err;
     EXPECT_FALSE(exists(m_folder.file("out.pdf")));
 }
 

@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <ostream>
 
 namespace quorvant {
 namespace {
@@ -77,6 +78,97 @@ TEST(LoanRecordTexts, amount_and_rate_keep_their_text_cut_to_the_field)
     EXPECT_EQ(loan.IntrateText, "10.25");
     EXPECT_EQ(loan.Intrate, 10.25);
 }
+
+struct WholeDecimalCase {
+    const char* text;
+    NumberProblem problem;
+    double value; // when accepted
+};
+
+void PrintTo(const WholeDecimalCase& value, std::ostream* out)
+{
+    *out << '"' << value.text << '"';
+}
+
+class WholeDecimal : public testing::TestWithParam<WholeDecimalCase> {};
+
+// The range of the loan's rate field, 1 to 20.
+TEST_P(WholeDecimal, takes_only_a_whole_text_within_the_range)
+{
+    const WholeDecimalCase& c = GetParam();
+    const WholeNumber<double> read = wholeDecimalValue(c.text, 1.0, 20.0);
+    EXPECT_EQ(read.problem, c.problem);
+    if (c.problem == NumberProblem::None) {
+        EXPECT_EQ(read.value, c.value);
+        EXPECT_EQ(read.value, decimalValue(c.text)) << "a kept text must read back the same";
+    }
+}
+
+using enum NumberProblem;
+
+INSTANTIATE_TEST_SUITE_P(
+    TextValues, WholeDecimal,
+    testing::Values(WholeDecimalCase{"10.25", None, 10.25}, WholeDecimalCase{"1", None, 1.0},
+                    WholeDecimalCase{"20.00", None, 20.0}, WholeDecimalCase{"+6.5", None, 6.5},
+                    WholeDecimalCase{"6.", None, 6.0}, WholeDecimalCase{"1e1", None, 10.0},
+                    WholeDecimalCase{".65E+1", None, 6.5}, WholeDecimalCase{"6,5", DecimalComma, 0},
+                    WholeDecimalCase{"100,000", DecimalComma, 0},
+                    WholeDecimalCase{"1,000,000", NotANumber, 0}, WholeDecimalCase{",", NotANumber, 0},
+                    WholeDecimalCase{"6.5,", NotANumber, 0}, WholeDecimalCase{"", NotANumber, 0},
+                    WholeDecimalCase{" 6.5", NotANumber, 0}, WholeDecimalCase{"6.5 ", NotANumber, 0},
+                    WholeDecimalCase{"6.5%", NotANumber, 0}, WholeDecimalCase{"NaN", NotANumber, 0},
+                    WholeDecimalCase{"inf", NotANumber, 0}, WholeDecimalCase{"-infinity", NotANumber, 0},
+                    WholeDecimalCase{"0x10", NotANumber, 0}, WholeDecimalCase{"1e", NotANumber, 0},
+                    WholeDecimalCase{"1e+", NotANumber, 0}, WholeDecimalCase{".", NotANumber, 0},
+                    WholeDecimalCase{"+-5", NotANumber, 0}, WholeDecimalCase{"0.99", OutOfRange, 0},
+                    WholeDecimalCase{"20.01", OutOfRange, 0}, WholeDecimalCase{"-5", OutOfRange, 0},
+                    WholeDecimalCase{"1e-400", OutOfRange, 0}, WholeDecimalCase{"1e400", OutOfRange, 0}));
+
+TEST(TextValues, a_whole_decimal_tells_its_value_even_out_of_range)
+{
+    EXPECT_EQ(wholeDecimalValue("999", 1000.0, 999999.99).value, 999.0);
+    EXPECT_TRUE(wholeDecimalValue("999999.99", 1000.0, 999999.99));
+    EXPECT_FALSE(wholeDecimalValue("1000000", 1000.0, 999999.99));
+}
+
+struct WholeIntegerCase {
+    const char* text;
+    NumberProblem problem;
+    long value; // when accepted
+};
+
+void PrintTo(const WholeIntegerCase& value, std::ostream* out)
+{
+    *out << '"' << value.text << '"';
+}
+
+class WholeInteger : public testing::TestWithParam<WholeIntegerCase> {};
+
+// The range of a 16-bit field that never goes below zero.
+TEST_P(WholeInteger, takes_only_digits_within_the_range_and_never_wraps)
+{
+    const WholeIntegerCase& c = GetParam();
+    const WholeNumber<long> read = wholeIntegerValue(c.text, 0, 32767);
+    EXPECT_EQ(read.problem, c.problem);
+    if (c.problem == NumberProblem::None) {
+        EXPECT_EQ(read.value, c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextValues, WholeInteger,
+    testing::Values(WholeIntegerCase{"30", None, 30}, WholeIntegerCase{"0", None, 0},
+                    WholeIntegerCase{"007", None, 7}, WholeIntegerCase{"+5", None, 5},
+                    WholeIntegerCase{"-0", None, 0}, WholeIntegerCase{"32767", None, 32767},
+                    WholeIntegerCase{"32768", OutOfRange, 0}, WholeIntegerCase{"65566", OutOfRange, 0},
+                    WholeIntegerCase{"-1", OutOfRange, 0},
+                    WholeIntegerCase{"99999999999999999999999", OutOfRange, 0},
+                    WholeIntegerCase{"-99999999999999999999999", OutOfRange, 0},
+                    WholeIntegerCase{"1.5", NotWhole, 0}, WholeIntegerCase{"1e3", NotWhole, 0},
+                    WholeIntegerCase{"1,5", NotANumber, 0}, WholeIntegerCase{"15 years", NotANumber, 0},
+                    WholeIntegerCase{" 15", NotANumber, 0}, WholeIntegerCase{"", NotANumber, 0},
+                    WholeIntegerCase{"-", NotANumber, 0}, WholeIntegerCase{"+-5", NotANumber, 0},
+                    WholeIntegerCase{"0x10", NotANumber, 0}, WholeIntegerCase{"nan", NotANumber, 0}));
 
 } // namespace
 } // namespace quorvant

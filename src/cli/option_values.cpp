@@ -1,0 +1,82 @@
+#include "cli/option_values.h"
+
+#include "model/format.h"
+
+namespace quorvant::cli {
+namespace {
+
+template <class Number>
+OptionValue<Number> refusedOrAccepted(std::string_view name, std::string_view text,
+                                      const WholeNumber<Number>& read, const std::string& range)
+{
+    if (read)
+        return {read.value, {}};
+    return {{}, numberRefusal(name, text, read.problem, range)};
+}
+
+} // namespace
+
+std::string numberRefusal(std::string_view name, std::string_view text, NumberProblem problem,
+                          std::string_view range)
+{
+    switch (problem) {
+    case NumberProblem::None:
+    case NumberProblem::NotANumber:
+    case NumberProblem::DecimalComma:
+        break;
+    case NumberProblem::NotWhole:
+        return valueRefusal(name, text, "is not a whole number");
+    case NumberProblem::OutOfRange:
+        return valueRefusal(name, text, "is out of range (" + std::string(range) + ")");
+    }
+    return valueRefusal(name, text, "is not a number");
+}
+
+std::string valueRefusal(std::string_view name, std::string_view text, std::string_view why)
+{
+    std::string line(name);
+    line += ": \"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            line += '\\';
+            line += c;
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            line += format("\\x%02X", static_cast<unsigned>(byte));
+        } else {
+            line += c;
+        }
+    }
+    line += "\" ";
+    line += why;
+    return line;
+}
+
+std::string rangeText(long lowest, long highest)
+{
+    return std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+std::string rangeText(double lowest, double highest, int decimals)
+{
+    return format("%.*f to %.*f", decimals, lowest, decimals, highest);
+}
+
+OptionValue<long> integerOption(std::string_view name, std::string_view text, long lowest, long highest)
+{
+    return refusedOrAccepted(name, text, wholeIntegerValue(text, lowest, highest),
+                             rangeText(lowest, highest));
+}
+
+OptionValue<double> decimalOption(std::string_view name, std::string_view text, double lowest, double highest,
+                                  int decimals)
+{
+    return refusedOrAccepted(name, text, wholeDecimalValue(text, lowest, highest),
+                             rangeText(lowest, highest, decimals));
+}
+
+} // namespace quorvant::cli

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The bash completion, sourced over bash-completion as an interactive shell
+# loads it, with the words of a command line split as bash splits them: it
+# offers the commands and each command's options as the tool's own help
+# lists them, the values of the options that have a few (after a blank or
+# after "="), *.qrv files for the loans and OUT's kind of file, and after
+# "--" nothing but files.
+#   completion_test.sh QUORVANT_CLI COMPLETION_FILE
+set -uo pipefail
+program=$1
+completion=$2
+helpers=/usr/share/bash-completion/bash_completion
+[ -r "$helpers" ] || { echo "FAIL: $helpers is missing (bash-completion)"; exit 1; }
+
+# shellcheck source=/dev/null
+source "$helpers"
+# shellcheck source=/dev/null
+source "$completion"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quorvant-completion-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+mkdir loans
+touch house.qrv OLD.QRV notes.txt out.wkt out.pdf pic.svg pic.PNG -- --years.qrv
+
+# What the completion offers with the cursor at the end of LINE, sorted, one
+# a line. Bash splits the line at blanks and makes each "=" a word of its own.
+offered() {
+    local line=$1 token
+    local -a split_words=()
+    set -f
+    for token in $line; do
+        while [[ $token == *=* ]]; do
+            [[ -n ${token%%=*} ]] && split_words+=("${token%%=*}")
+            split_words+=("=")
+            token=${token#*=}
+        done
+        [[ -n $token ]] && split_words+=("$token")
+    done
+    set +f
+    [[ $line == *" " ]] && split_words+=("")
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMP_WORDS=("${split_words[@]}")
+    COMP_CWORD=$((${#split_words[@]} - 1))
+    COMPREPLY=()
+    _quorvant_cli quorvant-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" 2>&1
+    printf '%s\n' "${COMPREPLY[@]}" | sort
+}
+
+failures=0
+# expect LINE OFFERED...: the completion of LINE offers exactly OFFERED.
+expect() {
+    local line=$1
+    shift
+    local wanted got
+    wanted=$(printf '%s\n' "$@" | sort)
+    got=$(offered "$line")
+    if [[ $got != "$wanted" ]]; then
+        echo "FAIL: '$line' offers [${got//$'\n'/ }], not [${wanted//$'\n'/ }]"
+        ((failures++))
+    fi
+}
+
+# Every command the tool's help lists, and each command's options as its
+# own help lists them: no more, no fewer.
+mapfile -t commands < <("$program" --help | sed -n 's/^  quorvant-cli \([a-z-]*\) .*/\1/p')
+[ ${#commands[@]} -eq 9 ] || { echo "FAIL: the help lists ${#commands[@]} commands, not 9"; exit 1; }
+expect "quorvant-cli " "${commands[@]}" help --help --version
+expect "quorvant-cli lar" larger-payment
+expect "quorvant-cli help s" schedule summary
+for command in "${commands[@]}"; do
+    mapfile -t options < <("$program" "$command" --help | sed -n 's/^  \(--[a-z0-9-]*\).*/\1/p')
+    expect "quorvant-cli $command --" "${options[@]}"
+done
+
+# The values of the options that have a few, as the next word or after "=".
+expect "quorvant-cli summary --format " text csv json
+expect "quorvant-cli summary --format=" text csv json
+expect "quorvant-cli summary --format=c" csv
+expect "quorvant-cli print house.qrv --table=m" mortgage
+expect "quorvant-cli summary --per-year 2" 24
+expect "quorvant-cli schedule --start-month=1" 1 10 11 12
+# A value of the user's own gets nothing.
+expect "quorvant-cli summary --amount "
+expect "quorvant-cli summary --years="
+expect "quorvant-cli summary --json="
+
+# Loans are parameter files (and folders to look in); OUT is a file of the
+# kind the command writes. An option's value is not a file.
+expect "quorvant-cli summary " house.qrv OLD.QRV --years.qrv loans
+expect "quorvant-cli summary h" house.qrv
+expect "quorvant-cli summary --format csv " house.qrv OLD.QRV --years.qrv loans
+expect "quorvant-cli export house.qrv " out.wkt loans
+expect "quorvant-cli print house.qrv --table payment o" out.pdf
+expect "quorvant-cli chart --size 800x500 house.qrv p" pic.PNG pic.svg
+expect "quorvant-cli chart --size 800x500 h" house.qrv
+
+# After "--" every word is a file, even one that looks like an option.
+expect "quorvant-cli summary -- --y" --years.qrv
+expect "quorvant-cli summary -- --format " house.qrv OLD.QRV --years.qrv loans
+expect "quorvant-cli export -- house.qrv o" out.wkt
+
+[ "$failures" -eq 0 ] || exit 1
+echo "completion: every case passed"
