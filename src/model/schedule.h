@@ -61,8 +61,9 @@ constexpr std::string_view withoutPadding(std::string_view name)
 }
 
 // Intrate / (NumPay × 100), rounded to double: the rate per payment that
-// PrepareLoan stores as PeriodRate.
+// PrepareLoan stores as PeriodRate; the second form for any annual percent.
 double periodRateOf(const LoanRecord& loan);
+double periodRateOf(double annualPercent, int numPay);
 
 // value × 100, its ceiling, divided by 100: the one rounding of the program.
 double roundUpToCent(long double value);
