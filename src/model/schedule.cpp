@@ -20,11 +20,6 @@ bool isNumPayChoice(int numPay)
 
 } // namespace
 
-double roundUpToCent(long double value)
-{
-    return static_cast<double>(std::ceil(static_cast<double>(value * 100)) / Extended{100});
-}
-
 double periodRateOf(double annualPercent, int numPay)
 {
     return static_cast<double>(Extended{annualPercent} / (numPay * 100));

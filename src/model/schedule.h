@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -66,7 +67,11 @@ double periodRateOf(const LoanRecord& loan);
 double periodRateOf(double annualPercent, int numPay);
 
 // value × 100, its ceiling, divided by 100: the one rounding of the program.
-double roundUpToCent(long double value);
+// Inline, as every schedule's loop takes it once a payment.
+inline double roundUpToCent(long double value)
+{
+    return static_cast<double>(std::ceil(static_cast<double>(value * 100)) / static_cast<long double>(100));
+}
 
 // One step of a running sum of listed figures (a year's interest, the total):
 // added in extended precision, kept as a double.
