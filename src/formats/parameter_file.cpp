@@ -192,8 +192,8 @@ std::vector<std::string_view> eventFields(std::string_view value)
     }
 }
 
-// A payment number: decimal digits only, within an int.
-std::optional<int> paymentNumberField(std::string_view text)
+// A payment or key number: decimal digits only, within an int.
+std::optional<int> wholeNumberField(std::string_view text)
 {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
@@ -221,7 +221,7 @@ std::optional<int> eventKeyNumber(std::string_view key)
     if (key.size() <= EventKeyPrefix.size() ||
         !equalsIgnoringCase(key.substr(0, EventKeyPrefix.size()), EventKeyPrefix))
         return std::nullopt;
-    return paymentNumberField(key.substr(EventKeyPrefix.size()));
+    return wholeNumberField(key.substr(EventKeyPrefix.size()));
 }
 
 } // namespace
@@ -239,9 +239,9 @@ std::optional<PlanEvent> readPlanEvent(std::string_view value)
         if (fields.size() != 4)
             return std::nullopt;
         event.kind = PlanEventKind::ExtraEveryPayment;
-        from = paymentNumberField(fields[1]);
+        from = wholeNumberField(fields[1]);
         if (!equalsIgnoringCase(fields[2], ToTheEndText)) {
-            event.to = paymentNumberField(fields[2]);
+            event.to = wholeNumberField(fields[2]);
             if (!event.to)
                 return std::nullopt;
         }
@@ -250,7 +250,7 @@ std::optional<PlanEvent> readPlanEvent(std::string_view value)
         if (fields.size() != 3)
             return std::nullopt;
         event.kind = kindNamed(PlanEventKind::LumpSum) ? PlanEventKind::LumpSum : PlanEventKind::RateChange;
-        from = paymentNumberField(fields[1]);
+        from = wholeNumberField(fields[1]);
         amount = valueField(fields[2]);
     } else {
         return std::nullopt;

@@ -75,7 +75,9 @@ struct PaymentPlan {
 // message, "Use for simple interest loans only.".
 Outcome CheckPlan(const LoanRecord& loan, const PaymentPlan& plan);
 
-// One payment of the plan's schedule.
+// One payment of the plan's schedule. appendPeriodName (schedule_rows.h)
+// names its period as the listing does; ListingCalendar(loan, k) gives the
+// same period and year for any payment number k, an event's among them.
 struct PlanRow {
     int number = 0;           // 1 to the plan's last payment
     int year = 0;             // the calendar year the listing gives it
@@ -87,7 +89,7 @@ struct PlanRow {
     double principal = 0.0;   // the part of the payment, without the extra, that pays the balance
     double extra = 0.0;       // what the plan pays beside it
     double interest = 0.0;    // on the balance before it, rounded up to the cent
-    double balance = 0.0;     // after it; 0 on the last row
+    double balance = 0.0;     // after it; 0 once it pays the loan off
 };
 
 struct PlanTotals {
@@ -111,8 +113,9 @@ public:
 
     std::span<const PlanRow> rows() const { return m_rows; }
     const PlanTotals& totals() const { return m_totals; }
-    // The payment that pays the loan off: the last row. Only for a
-    // computed schedule.
+    // The payment that pays the loan off: the last row (which leaves a
+    // balance only where the loan's own payments never pay it off). Only for
+    // a computed schedule.
     const PlanRow& payoff() const { return m_rows.back(); }
 
 private:

@@ -231,6 +231,17 @@ TEST(PaymentPlan, extra_with_every_payment_of_random_loans_is_the_additional_pay
     }
 }
 
+TEST(PaymentPlan, rate_change_with_the_first_payment_of_random_loans_to_their_own_rate_changes_nothing)
+{
+    for (const LoanRecord& loan : randomLoans(200)) {
+        Planned planned{loan};
+        const std::span<const PlanRow> rows = planned.plan(PaymentPlan{}).rows();
+        const std::vector<PlanRow> plain(rows.begin(), rows.end());
+        SCOPED_TRACE(loan.AmountText + " at " + loan.IntrateText);
+        expectSameRows(planned.plan({{PlanEvent::rateChange(1, loan.Intrate)}}).rows(), plain);
+    }
+}
+
 TEST(PaymentPlan, empty_plan_stops_where_the_schedule_first_reaches_zero_though_the_listing_goes_on)
 {
     LoanRecord loan;
