@@ -1,6 +1,7 @@
 #include "formats/spreadsheet_export.h"
 #include "layouts/balance_chart.h"
 #include "model/comparison.h"
+#include "model/payment_plan.h"
 #include "model/schedule.h"
 #include "model/schedule_listing.h"
 
@@ -71,6 +72,67 @@ BENCHMARK(PrepareAndComputeSchedule)
     ->Args({851, RuleOf78})
     ->Args({31200, SwitchYes})
     ->Args({31200, RuleOf78});
+
+// Ten events over the loan's payments: lump sums, extras for a while and to
+// the end, rate changes (each recomputes the payment). On the 360-payment
+// loan the plan pays off with payment 297; on the 31,200-payment loan, whose
+// payment is only its interest until a rate change amortizes it, with
+// payment 29,338.
+PaymentPlan planOfTenEvents(int payments)
+{
+    if (payments == 31200)
+        return {{PlanEvent::rateChange(3001, 9.5), PlanEvent::rateChange(9001, 11.0),
+                 PlanEvent::rateChange(15001, 8.25), PlanEvent::rateChange(21001, 10.0),
+                 PlanEvent::rateChange(27001, 12.5), PlanEvent::extraEveryPayment(0.50, 28001, 29000),
+                 PlanEvent::lumpSum(29500, 1000.00), PlanEvent::extraEveryPayment(1.00, 30001),
+                 PlanEvent::lumpSum(30500, 500.00), PlanEvent::rateChange(31001, 9.0)}};
+    return {{PlanEvent::lumpSum(12, 5000.00), PlanEvent::extraEveryPayment(200.00, 13, 60),
+             PlanEvent::rateChange(61, 11.5), PlanEvent::lumpSum(72, 3000.00),
+             PlanEvent::extraEveryPayment(50.00, 73), PlanEvent::rateChange(121, 9.75),
+             PlanEvent::lumpSum(150, 10000.00), PlanEvent::rateChange(181, 12.0),
+             PlanEvent::extraEveryPayment(100.00, 200, 240), PlanEvent::lumpSum(241, 2500.00)}};
+}
+
+// The plan's schedule on a loan already computed, as the plan's window
+// computes it again after each edit; best read beside
+// PrepareAndComputeSchedule of as many payments.
+void PlanOfTenEvents(benchmark::State& state)
+{
+    const int payments = static_cast<int>(state.range(0));
+    LoanRecord loan = loanWith(payments, SwitchYes);
+    auto table = std::make_unique<ScheduleTable>();
+    const PaymentPlan plan = planOfTenEvents(payments);
+    PlanSchedule schedule;
+    if (!PrepareAndCompute(loan, *table) || !schedule.compute(loan, *table, plan)) {
+        state.SkipWithError("refused");
+        return;
+    }
+    for (auto _ : state) {
+        const Outcome computed = schedule.compute(loan, *table, plan);
+        benchmark::DoNotOptimize(computed.ok());
+        benchmark::DoNotOptimize(schedule.totals().totalInterest);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(schedule.totals().payments) + " rows");
+}
+BENCHMARK(PlanOfTenEvents)->ArgName("payments")->Arg(360)->Arg(31200);
+
+// The loan's schedule and the plan's together, as quorvant-cli computes them.
+void PrepareAndComputePlanOfTenEvents(benchmark::State& state)
+{
+    const int payments = static_cast<int>(state.range(0));
+    LoanRecord loan = loanWith(payments, SwitchYes);
+    auto table = std::make_unique<ScheduleTable>();
+    const PaymentPlan plan = planOfTenEvents(payments);
+    PlanSchedule schedule;
+    for (auto _ : state) {
+        const Outcome computed = PrepareAndComputePlan(loan, *table, plan, schedule);
+        benchmark::DoNotOptimize(computed.ok());
+        benchmark::DoNotOptimize(schedule.totals().totalInterest);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PrepareAndComputePlanOfTenEvents)->ArgName("payments")->Arg(360)->Arg(31200);
 
 // A surface that draws nothing, so the chart's own work is what is timed.
 class DiscardingSurface : public DrawingSurface {

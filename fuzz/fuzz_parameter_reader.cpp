@@ -1,12 +1,16 @@
-// Any bytes read as a loan; what the writer makes of that loan is exactly 23
-// lines with no control character inside one, and reads back as the same
-// loan: texts whole but for a blank where each control character was,
-// integers the same (a negative integer, which the reader takes for text
-// without digits, reads back as 0).
+// Any bytes read as a loan and its payment plan; what the writer makes of
+// them is exactly 23 lines for the loan and one for the plan's section and
+// each of its events, with no control character inside one, and reads back
+// as the same loan and plan: texts whole but for a blank where each control
+// character was, integers the same (a negative integer, which the reader
+// takes for text without digits, reads back as 0), every event the same.
+// The plan's schedule on the loan read is computed or refused, never more.
 #include "formats/parameter_file.h"
+#include "model/payment_plan.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -34,13 +38,14 @@ void check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     LoanRecord loan;
-    quorvant::readParameters(std::string_view(reinterpret_cast<const char*>(data), size), loan);
+    quorvant::PaymentPlan plan;
+    quorvant::readLoanAndPlan(std::string_view(reinterpret_cast<const char*>(data), size), loan, plan);
     check(loan.AmountText.size() <= quorvant::AmountTextLimit);
     check(loan.IntrateText.size() <= quorvant::IntrateTextLimit);
     check(loan.Description.size() <= quorvant::DescriptionLimit);
     check(loan.Bcity.size() <= quorvant::CityLimit && loan.Fcity.size() <= quorvant::CityLimit);
 
-    const std::string written = quorvant::parameterFileText(loan);
+    const std::string written = quorvant::parameterFileText(loan, plan);
     std::size_t lines = 0;
     for (std::size_t i = 0; i < written.size(); ++i) {
         const auto c = static_cast<unsigned char>(written[i]);
@@ -52,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(c >= 0x20 && c != 0x7F);
         }
     }
-    check(lines == 23 && written.ends_with("\r\n"));
+    check(lines == 23 + (plan.empty() ? 0 : 1 + plan.events.size()) && written.ends_with("\r\n"));
 
     LoanRecord expected = loan;
     for (std::string LoanRecord::*field : TextFields)
@@ -61,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.setIntrateText(std::string(expected.IntrateText));
 
     LoanRecord back;
-    quorvant::readParameters(written, back);
+    quorvant::PaymentPlan planBack;
+    quorvant::readLoanAndPlan(written, back, planBack);
+    check(planBack == plan);
     for (Int16 LoanRecord::*field :
          {&LoanRecord::Year, &LoanRecord::Balloon, &LoanRecord::NumPay, &LoanRecord::Stmnth,
           &LoanRecord::Enmnth, &LoanRecord::Years, &LoanRecord::Months, &LoanRecord::Increment,
@@ -75,5 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoanRecord third;
     quorvant::readParameters(rewritten, third);
     check(quorvant::parameterFileText(third) == rewritten);
+
+    static const auto table = std::make_unique<quorvant::ScheduleTable>();
+    static quorvant::PlanSchedule schedule;
+    if (quorvant::PrepareAndComputePlan(loan, *table, plan, schedule)) {
+        check(!schedule.rows().empty() && schedule.totals().payments <= schedule.totals().lastListedPayment);
+        check(schedule.payoff().number == schedule.totals().payments);
+    }
     return 0;
 }

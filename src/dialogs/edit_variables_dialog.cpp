@@ -22,13 +22,6 @@ namespace quorvant {
 
 namespace {
 
-// The ranges checked when the amount or the rate loses the focus; both
-// bounds are accepted.
-constexpr double LowestAmount = 1000.0;
-constexpr double HighestAmount = 999999.99;
-constexpr double LowestRate = 1.0;
-constexpr double HighestRate = 20.0;
-
 struct TextField {
     int id;
     std::size_t limit;

@@ -6,14 +6,22 @@
 #include "platform/safe_write.h"
 #include "platform/settings_location.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace quorvant {
 namespace {
 
 constexpr std::string_view SectionName = "Quorvant";
+constexpr std::string_view PlanSectionName = "Payment Plan";
+// Each event of the plan is the key EventN, N its place in the plan from 1.
+constexpr std::string_view EventKeyPrefix = "Event";
+constexpr std::string_view ToTheEndText = "end";
 
 enum class KeyKind { Integer, Text, Amount, Intrate };
 
@@ -98,12 +106,12 @@ int keyIndex(std::string_view name)
     return -1;
 }
 
-using FoundValues = std::array<std::optional<std::string_view>, Keys.size()>;
-
-// One pass over the lines; stops where the first [Quorvant] section ends.
-FoundValues findValues(std::string_view bytes)
+// onKey(key, value) for each line with an equals sign in the first section
+// named `section` (in any case), the key without its blanks and the value as
+// it stands; one pass over the lines, which stops where that section ends.
+template <class OnKey>
+void forEachKeyOfSection(std::string_view bytes, std::string_view section, OnKey&& onKey)
 {
-    FoundValues values;
     bool inSection = false;
     std::size_t position = 0;
     while (position < bytes.size()) {
@@ -124,18 +132,29 @@ FoundValues findValues(std::string_view bytes)
                 break;
             const std::string_view rest = line.substr(first + 1);
             const std::string_view name = rest.substr(0, rest.find(']'));
-            inSection = equalsIgnoringCase(trimBlanks(name), SectionName);
+            inSection = equalsIgnoringCase(trimBlanks(name), section);
             continue;
         }
         if (!inSection)
             continue;
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const int index = keyIndex(trimBlanks(line.substr(0, equals)));
-        if (index >= 0 && !values[static_cast<std::size_t>(index)])
-            values[static_cast<std::size_t>(index)] = line.substr(equals + 1);
+        if (equals != std::string_view::npos)
+            onKey(trimBlanks(line.substr(0, equals)), line.substr(equals + 1));
     }
+}
+
+using FoundValues = std::array<std::optional<std::string_view>, Keys.size()>;
+
+// The value of each key in the first [Quorvant] section; the first
+// occurrence of a key counts.
+FoundValues findValues(std::string_view bytes)
+{
+    FoundValues values;
+    forEachKeyOfSection(bytes, SectionName, [&](std::string_view key, std::string_view value) {
+        const int index = keyIndex(key);
+        if (index >= 0 && !values[static_cast<std::size_t>(index)])
+            values[static_cast<std::size_t>(index)] = value;
+    });
     return values;
 }
 
@@ -160,7 +179,156 @@ void readValue(const ParameterKey& key, const std::optional<std::string_view>& v
     }
 }
 
+// The fields of an event's value, each without the blanks around it.
+std::vector<std::string_view> eventFields(std::string_view value)
+{
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t comma = value.find(',');
+        fields.push_back(trimBlanks(value.substr(0, comma)));
+        if (comma == std::string_view::npos)
+            return fields;
+        value.remove_prefix(comma + 1);
+    }
+}
+
+// A payment or key number: decimal digits only, within an int.
+std::optional<int> wholeNumberField(std::string_view text)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+// An amount or a rate: a decimal number read whole, and finite.
+std::optional<double> valueField(std::string_view text)
+{
+    if (!isDecimalNumber(text))
+        return std::nullopt;
+    const double value = decimalValue(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The N of an EventN key; none for any other key.
+std::optional<int> eventKeyNumber(std::string_view key)
+{
+    if (key.size() <= EventKeyPrefix.size() ||
+        !equalsIgnoringCase(key.substr(0, EventKeyPrefix.size()), EventKeyPrefix))
+        return std::nullopt;
+    return wholeNumberField(key.substr(EventKeyPrefix.size()));
+}
+
 } // namespace
+
+std::optional<PlanEvent> readPlanEvent(std::string_view value)
+{
+    const std::vector<std::string_view> fields = eventFields(value);
+    const auto kindNamed = [&](PlanEventKind kind) {
+        return equalsIgnoringCase(fields[0], planEventKindName(kind));
+    };
+    PlanEvent event;
+    std::optional<int> from;
+    std::optional<double> amount;
+    if (kindNamed(PlanEventKind::ExtraEveryPayment)) {
+        if (fields.size() != 4)
+            return std::nullopt;
+        event.kind = PlanEventKind::ExtraEveryPayment;
+        from = wholeNumberField(fields[1]);
+        if (!equalsIgnoringCase(fields[2], ToTheEndText)) {
+            event.to = wholeNumberField(fields[2]);
+            if (!event.to)
+                return std::nullopt;
+        }
+        amount = valueField(fields[3]);
+    } else if (kindNamed(PlanEventKind::LumpSum) || kindNamed(PlanEventKind::RateChange)) {
+        if (fields.size() != 3)
+            return std::nullopt;
+        event.kind = kindNamed(PlanEventKind::LumpSum) ? PlanEventKind::LumpSum : PlanEventKind::RateChange;
+        from = wholeNumberField(fields[1]);
+        amount = valueField(fields[2]);
+    } else {
+        return std::nullopt;
+    }
+    if (!from || !amount)
+        return std::nullopt;
+    event.from = *from;
+    event.value = *amount;
+    return event;
+}
+
+std::string planEventText(const PlanEvent& event)
+{
+    std::string text(planEventKindName(event.kind));
+    text += ", ";
+    appendInteger(text, event.from, 0);
+    if (event.kind == PlanEventKind::ExtraEveryPayment) {
+        text += ", ";
+        if (event.to)
+            appendInteger(text, *event.to, 0);
+        else
+            text += ToTheEndText;
+    }
+    text += ", ";
+    appendDecimal(text, event.value);
+    return text;
+}
+
+void readPaymentPlan(std::string_view bytes, PaymentPlan& plan)
+{
+    std::vector<std::pair<int, PlanEvent>> numbered;
+    forEachKeyOfSection(bytes, PlanSectionName, [&](std::string_view key, std::string_view value) {
+        const std::optional<int> number = eventKeyNumber(key);
+        if (!number)
+            return;
+        const std::optional<PlanEvent> event = readPlanEvent(value);
+        if (event)
+            numbered.emplace_back(*number, *event);
+    });
+    // In the order of their numbers; the first line of a number counts.
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    numbered.erase(std::unique(numbered.begin(), numbered.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   numbered.end());
+    plan.events.clear();
+    for (const auto& [number, event] : numbered)
+        plan.events.push_back(event);
+}
+
+void readLoanAndPlan(std::string_view bytes, LoanRecord& loan, PaymentPlan& plan)
+{
+    readParameters(bytes, loan);
+    readPaymentPlan(bytes, plan);
+}
+
+std::string paymentPlanText(const PaymentPlan& plan)
+{
+    std::string text;
+    if (plan.empty())
+        return text;
+    text += '[';
+    text += PlanSectionName;
+    text += "]\r\n";
+    for (std::size_t i = 0; i < plan.events.size(); ++i) {
+        text += EventKeyPrefix;
+        appendInteger(text, static_cast<long>(i + 1), 0);
+        text += '=';
+        text += planEventText(plan.events[i]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string parameterFileText(const LoanRecord& loan, const PaymentPlan& plan)
+{
+    return parameterFileText(loan) + paymentPlanText(plan);
+}
 
 void readParameters(std::string_view bytes, LoanRecord& loan)
 {
@@ -225,7 +393,7 @@ void ReadParameterFile(Session& session)
     std::string bytes;
     // A file that is missing or unreadable reads as every default.
     (void)readWholeFile(parameterFilePath(session), bytes);
-    readParameters(bytes, session.loan);
+    readLoanAndPlan(bytes, session.loan, session.Plan);
 }
 
 std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName)
@@ -244,7 +412,7 @@ Outcome WriteParameterFile(const Session& session)
         // A failure here shows up as a failed write below.
         (void)makeDirectories(settingsDirectory(), 0700);
     }
-    return writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan));
+    return writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan, session.Plan));
 }
 
 std::string unableToWriteMessage(std::string_view name)

@@ -1,11 +1,24 @@
 // The parameter file: every input field of the loan in one [Quorvant] section
-// of a profile file. The reader takes any bytes and looks keys up by name;
-// the writer always produces the same 23 lines. The settings file is the
-// parameter file named exactly "KORVAL.INI", kept in the settings folder.
+// of a profile file, and the payment plan, when it has events, in a
+// [Payment Plan] section after it. The reader takes any bytes and looks keys
+// up by name; the writer always produces the same 23 lines for the loan, and
+// one line for each event of the plan. A reader that knows only [Quorvant]
+// still reads the loan. The settings file is the parameter file named
+// exactly "KORVAL.INI", kept in the settings folder.
+//
+// The plan's section, one key EventN for the Nth event, fields separated by
+// commas (blanks around them are ignored), amounts and rates to the cent or
+// to as many places as read back the same number:
+//   [Payment Plan]
+//   Event1=Lump sum, 12, 5000.00
+//   Event2=Extra every payment, 13, 24, 200.00
+//   Event3=Extra every payment, 37, end, 150.00
+//   Event4=Rate change, 61, 7.50
 #pragma once
 
 #include "model/loan_record.h"
 #include "model/outcome.h"
+#include "model/payment_plan.h"
 #include "model/session.h"
 
 #include <optional>
@@ -18,6 +31,26 @@ namespace quorvant {
 // [Quorvant] section of `bytes`, or with its default when the key is missing.
 // Derived values are left alone. Never fails: any bytes read as something.
 void readParameters(std::string_view bytes, LoanRecord& loan);
+
+// Replaces the events of `plan` with those of the first [Payment Plan]
+// section of `bytes`, in the order of their numbers; the first line of a
+// number counts, and a line that cannot be read as an event (see
+// readPlanEvent) is skipped. No section: no events. Whether the events fit
+// the loan is CheckPlan's to say, not the reader's.
+void readPaymentPlan(std::string_view bytes, PaymentPlan& plan);
+
+// The loan's input fields and the plan from one file's bytes: what every
+// reader of a parameter file calls.
+void readLoanAndPlan(std::string_view bytes, LoanRecord& loan, PaymentPlan& plan);
+
+// An event from the value of its line ("Lump sum, 12, 5000.00"): the kind's
+// name in any case, payment numbers of decimal digits ("end" for an extra
+// that runs to the end), the amount or rate a decimal number read whole.
+// None when a field is missing, left over or not such a number.
+std::optional<PlanEvent> readPlanEvent(std::string_view value);
+// The value of an event's line, which readPlanEvent reads back as the same
+// event.
+std::string planEventText(const PlanEvent& event);
 
 // `text` with every control character (the bytes below 0x20, line breaks
 // and tabs among them, and 0x7F) turned into one blank each: what a text
@@ -34,6 +67,10 @@ bool readParameterValue(std::string_view key, std::string_view value, LoanRecord
 // key lines, each ending in "\r\n". Texts are written without their control
 // characters, so the file always has exactly these 23 lines.
 std::string parameterFileText(const LoanRecord& loan);
+// The plan's section: nothing for a plan without events.
+std::string paymentPlanText(const PaymentPlan& plan);
+// The whole file: the loan's lines, then the plan's section.
+std::string parameterFileText(const LoanRecord& loan, const PaymentPlan& plan);
 
 // The file a parameter-file name designates: the settings folder's file for
 // exactly "KORVAL.INI", otherwise the name as given.
@@ -42,18 +79,20 @@ std::string parameterFilePath(std::string_view currentFileName);
 // when it was given (Session::setCurrentFileName), else as parameterFilePath.
 std::string parameterFilePath(const Session& session);
 
-// Fills session.loan's input fields from the file CurrentFileName designates;
-// a file that is missing or cannot be read gives every default, silently.
-// ParametersChanged and the derived values are left alone.
+// Fills session.loan's input fields and session.Plan from the file
+// CurrentFileName designates; a file that is missing or cannot be read gives
+// every default and no events, silently. ParametersChanged and the derived
+// values are left alone.
 void ReadParameterFile(Session& session);
 
 // The frame caption after reading `currentFileName`: none for the settings
 // file (the caption stays as it was), else "Quorvant 2.5 - " and the name.
 std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName);
 
-// Writes session.loan's input fields to the file CurrentFileName designates,
-// replacing it only when every byte is written. Refused with the system's
-// reason when the file cannot be written; the old file stays.
+// Writes session.loan's input fields and session.Plan to the file
+// CurrentFileName designates, replacing it only when every byte is written.
+// Refused with the system's reason when the file cannot be written; the old
+// file stays.
 Outcome WriteParameterFile(const Session& session);
 
 // What the desktop program tells the user when `name` cannot be written.

@@ -92,4 +92,20 @@ void appendInteger(std::string& out, long value, int width, int minDigits)
     out.append(digits, static_cast<std::size_t>(count));
 }
 
+void appendDecimal(std::string& out, double value)
+{
+    char buffer[64];
+    std::to_chars_result result{buffer, std::errc{}};
+    if (std::fabs(value) < 1e15) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+        double back = 0.0;
+        std::from_chars(buffer, result.ptr, back);
+        if (back != value)
+            result.ptr = buffer;
+    }
+    if (result.ptr == buffer)
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+}
+
 } // namespace quorvant

@@ -72,4 +72,9 @@ namespace quorvant {
 void appendFixed(std::string& out, double value, int width, int precision);
 void appendInteger(std::string& out, long value, int width, int minDigits = 1);
 
+// `value` with two decimals when those read back as exactly it ("5000.00",
+// "7.50"), else the shortest text that does ("0.005", "7.125", "1e+300"): a
+// figure a person reads and a file keeps to the last bit.
+void appendDecimal(std::string& out, double value);
+
 } // namespace quorvant

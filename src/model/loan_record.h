@@ -25,6 +25,14 @@ inline constexpr std::size_t NameLimit = 30;    // Bname, Fname
 inline constexpr std::size_t AddressLimit = 30; // Badd, Fadd
 inline constexpr std::size_t CityLimit = 25;    // Bcity, Fcity
 
+// The amounts and rates the Edit Variables fields accept, both bounds
+// included; typed values outside them are refused when the field loses the
+// focus.
+inline constexpr double LowestAmount = 1000.0;
+inline constexpr double HighestAmount = 999999.99;
+inline constexpr double LowestRate = 1.0;
+inline constexpr double HighestRate = 20.0;
+
 // Dollars in one step of Increment, the payment table's amount step.
 inline constexpr int IncrementDollars = 1000;
 

@@ -20,14 +20,14 @@ bool isNumPayChoice(int numPay)
 
 } // namespace
 
-double roundUpToCent(long double value)
+double periodRateOf(double annualPercent, int numPay)
 {
-    return static_cast<double>(std::ceil(static_cast<double>(value * 100)) / Extended{100});
+    return static_cast<double>(Extended{annualPercent} / (numPay * 100));
 }
 
 double periodRateOf(const LoanRecord& loan)
 {
-    return static_cast<double>(Extended{loan.Intrate} / (loan.NumPay * 100));
+    return periodRateOf(loan.Intrate, loan.NumPay);
 }
 
 std::string_view HalfMonthName(int index)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -61,11 +62,16 @@ constexpr std::string_view withoutPadding(std::string_view name)
 }
 
 // Intrate / (NumPay × 100), rounded to double: the rate per payment that
-// PrepareLoan stores as PeriodRate.
+// PrepareLoan stores as PeriodRate; the second form for any annual percent.
 double periodRateOf(const LoanRecord& loan);
+double periodRateOf(double annualPercent, int numPay);
 
 // value × 100, its ceiling, divided by 100: the one rounding of the program.
-double roundUpToCent(long double value);
+// Inline, as every schedule's loop takes it once a payment.
+inline double roundUpToCent(long double value)
+{
+    return static_cast<double>(std::ceil(static_cast<double>(value * 100)) / static_cast<long double>(100));
+}
 
 // One step of a running sum of listed figures (a year's interest, the total):
 // added in extended precision, kept as a double.

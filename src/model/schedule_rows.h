@@ -13,6 +13,41 @@
 
 namespace quorvant {
 
+// Where the listing puts each payment: its period (month, half month or
+// quarter) and its calendar year, and whether it closes a year. Starts at a
+// given payment and steps to the next; for a loan CheckLoan accepts.
+class ListingCalendar {
+public:
+    explicit ListingCalendar(const LoanRecord& loan, int payment = 1) : m_numPay(loan.NumPay)
+    {
+        const YearGroupingParameters grouping = GroupingFor(loan);
+        const int periods = grouping.startIndex + (payment - 1);
+        m_yearEndIndex = grouping.yearEndIndex;
+        m_periodIndex = periods % m_numPay;
+        m_year = loan.Year + periods / m_numPay;
+    }
+
+    int year() const { return m_year; }
+    int periodIndex() const { return m_periodIndex; } // 0 for one payment a year
+    // Whether the listing reports the year's interest after this payment;
+    // never with one payment a year.
+    bool closesYear() const { return m_periodIndex == m_yearEndIndex; }
+
+    void next()
+    {
+        if (++m_periodIndex == m_numPay) {
+            m_periodIndex = 0;
+            ++m_year;
+        }
+    }
+
+private:
+    int m_numPay;
+    int m_yearEndIndex = 0;
+    int m_periodIndex = 0;
+    int m_year = 0;
+};
+
 struct ListedPayment {
     int number = 0;      // the payment, 1 to LastListedPayment
     int year = 0;        // its calendar year
@@ -28,41 +63,40 @@ template <class OnPayment, class OnYear>
 double forEachListedPayment(const LoanRecord& loan, const ScheduleTable& table, OnPayment&& onPayment,
                             OnYear&& onYear)
 {
-    const YearGroupingParameters grouping = GroupingFor(loan);
     const int last = LastListedPayment(loan);
+    ListingCalendar calendar(loan);
     ListedPayment listed;
-    listed.periodIndex = grouping.startIndex;
-    listed.year = loan.Year;
     double yearSum = 0.0;
     double totalSum = 0.0;
-    for (int k = 1; k <= last; ++k) {
-        if (listed.periodIndex == loan.NumPay) {
-            listed.periodIndex = 0;
-            ++listed.year;
-        }
+    for (int k = 1; k <= last; ++k, calendar.next()) {
         listed.number = k;
+        listed.year = calendar.year();
+        listed.periodIndex = calendar.periodIndex();
         listed.row = PresentRow(loan, table, k);
         onPayment(std::as_const(listed));
         yearSum = addToSum(yearSum, listed.row.interest);
         totalSum = addToSum(totalSum, listed.row.interest);
-        if (listed.periodIndex == grouping.yearEndIndex) {
+        if (calendar.closesYear()) {
             onYear(listed.year, yearSum);
             yearSum = 0.0;
         }
-        ++listed.periodIndex;
     }
     return totalSum;
 }
 
 // The period's name without its padding ("January", "Second"), or the year
 // for one payment a year.
-inline void appendPeriodName(std::string& out, const LoanRecord& loan, const ListedPayment& listed)
+inline void appendPeriodName(std::string& out, const LoanRecord& loan, int year, int periodIndex)
 {
     if (loan.NumPay == 1) {
-        appendInteger(out, listed.year, 0);
+        appendInteger(out, year, 0);
         return;
     }
-    out += withoutPadding(PeriodLabel(loan.NumPay, listed.periodIndex));
+    out += withoutPadding(PeriodLabel(loan.NumPay, periodIndex));
+}
+inline void appendPeriodName(std::string& out, const LoanRecord& loan, const ListedPayment& listed)
+{
+    appendPeriodName(out, loan, listed.year, listed.periodIndex);
 }
 
 } // namespace quorvant

@@ -1,10 +1,11 @@
-// The state the whole program shares: the one loan, its schedule table, and
-// the few values every window consults. The desktop program has one, made
-// at start-up and handed to every window, dialog and printout; quorvant-cli
-// has one for each thread; each test makes its own.
+// The state the whole program shares: the one loan, its schedule table, the
+// payment plan on it, and the few values every window consults. The desktop
+// program has one, made at start-up and handed to every window, dialog and
+// printout; quorvant-cli has one for each thread; each test makes its own.
 #pragma once
 
 #include "model/loan_record.h"
+#include "model/payment_plan.h"
 #include "model/schedule.h"
 
 #include <string>
@@ -22,6 +23,9 @@ struct Session {
     ScheduleTable table;
     // 1 when the inputs changed since they were last saved.
     bool ParametersChanged = false;
+    // What the borrower means to pay beside the loan; saved with it, and a
+    // change to it is a change of the inputs.
+    PaymentPlan Plan;
     // The parameter file read and written, as the user gave it (the caption
     // shows it); at first the settings file.
     std::string CurrentFileName{SettingsFileName};

@@ -65,12 +65,6 @@ DecimalPrefix decimalPrefix(std::string_view text)
     return {i, true};
 }
 
-bool isWholeDecimal(std::string_view text)
-{
-    const DecimalPrefix prefix = decimalPrefix(text);
-    return prefix.hasDigits && prefix.length == text.size();
-}
-
 // What a text that is no whole decimal number is.
 NumberProblem problemOfNonDecimal(std::string_view text)
 {
@@ -79,10 +73,16 @@ NumberProblem problemOfNonDecimal(std::string_view text)
         return NumberProblem::NotANumber;
     std::string pointed(text);
     pointed[comma] = '.';
-    return isWholeDecimal(pointed) ? NumberProblem::DecimalComma : NumberProblem::NotANumber;
+    return isDecimalNumber(pointed) ? NumberProblem::DecimalComma : NumberProblem::NotANumber;
 }
 
 } // namespace
+
+bool isDecimalNumber(std::string_view text)
+{
+    const DecimalPrefix prefix = decimalPrefix(text);
+    return prefix.hasDigits && prefix.length == text.size();
+}
 
 double decimalValue(std::string_view text)
 {
@@ -108,7 +108,7 @@ double decimalValue(std::string_view text)
 
 WholeNumber<double> wholeDecimalValue(std::string_view text, double lowest, double highest)
 {
-    if (!isWholeDecimal(text))
+    if (!isDecimalNumber(text))
         return {0.0, problemOfNonDecimal(text)};
     const double value = decimalValue(text);
     if (!(value >= lowest && value <= highest))
@@ -121,7 +121,7 @@ WholeNumber<long> wholeIntegerValue(std::string_view text, long lowest, long hig
     const bool negative = text.starts_with('-');
     const std::string_view digits = negative || text.starts_with('+') ? text.substr(1) : text;
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-        return {0, isWholeDecimal(text) ? NumberProblem::NotWhole : NumberProblem::NotANumber};
+        return {0, isDecimalNumber(text) ? NumberProblem::NotWhole : NumberProblem::NotANumber};
     const std::string_view number = negative ? text : digits;
     long value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);

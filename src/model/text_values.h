@@ -14,6 +14,11 @@ namespace quorvant {
 // process locale. Out-of-range magnitudes give an infinity, as C's strtod.
 double decimalValue(std::string_view text);
 
+// Whether `text` is a decimal number and nothing else: an optional sign,
+// digits with an optional decimal point, an optional exponent; no blanks.
+// What a value must be to be read whole where a guess would not do.
+bool isDecimalNumber(std::string_view text);
+
 // An unsigned field of a dialog: leading blanks skipped, the leading decimal
 // digits taken; no digits, or a value above 65535, give 0.
 unsigned unsignedFieldValue(std::string_view text);

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
-
+#include <memory>
 #include <ostream>
-
-#include <chrono>
+#include <random>
 
 namespace quorvant {
 namespace {
@@ -533,6 +534,246 @@ TEST(ParameterFile, one_value_of_a_key_the_file_lacks_changes_nothing)
     EXPECT_FALSE(readParameterValue("Colour", "green", loan));
     EXPECT_FALSE(readParameterValue("", "1", loan));
     EXPECT_EQ(parameterFileText(loan), parameterFileText(LoanRecord{}));
+}
+
+// A plan of every kind of event, with amounts and rates at the ends of
+// their ranges and some with more places than cents.
+const PaymentPlan EveryKindOfEvent{{
+    PlanEvent::lumpSum(12, 5000.00),
+    PlanEvent::extraEveryPayment(200.00, 13, 24),
+    PlanEvent::extraEveryPayment(150.50, 37),
+    PlanEvent::rateChange(61, 7.125),
+    PlanEvent::lumpSum(1, 0.01),
+    PlanEvent::lumpSum(360, 9999999.99),
+    PlanEvent::extraEveryPayment(100.005, 300, 300),
+    PlanEvent::rateChange(120, 20.0),
+}};
+
+const std::string EveryKindOfEventText = "[Payment Plan]\r\n"
+                                         "Event1=Lump sum, 12, 5000.00\r\n"
+                                         "Event2=Extra every payment, 13, 24, 200.00\r\n"
+                                         "Event3=Extra every payment, 37, end, 150.50\r\n"
+                                         "Event4=Rate change, 61, 7.125\r\n"
+                                         "Event5=Lump sum, 1, 0.01\r\n"
+                                         "Event6=Lump sum, 360, 9999999.99\r\n"
+                                         "Event7=Extra every payment, 300, 300, 100.005\r\n"
+                                         "Event8=Rate change, 120, 20.00\r\n";
+
+PaymentPlan planFrom(std::string_view bytes)
+{
+    PaymentPlan plan{{PlanEvent::lumpSum(7, 7.0)}}; // anything the reader must replace
+    readPaymentPlan(bytes, plan);
+    return plan;
+}
+
+TEST(PlanSection, follows_the_loans_lines_one_line_an_event)
+{
+    EXPECT_EQ(parameterFileText(LoanRecord{}, EveryKindOfEvent), DefaultFileText + EveryKindOfEventText);
+}
+
+TEST(PlanSection, written_plan_reads_back_to_the_same_events_and_the_same_schedule)
+{
+    LoanRecord loan;
+    PaymentPlan back;
+    readLoanAndPlan(parameterFileText(loan, EveryKindOfEvent), loan, back);
+    EXPECT_EQ(back, EveryKindOfEvent);
+
+    auto table = std::make_unique<ScheduleTable>();
+    PlanSchedule saved;
+    PlanSchedule read;
+    ASSERT_TRUE(PrepareAndComputePlan(loan, *table, EveryKindOfEvent, saved).ok());
+    ASSERT_TRUE(PrepareAndComputePlan(loan, *table, back, read).ok());
+    ASSERT_EQ(read.rows().size(), saved.rows().size());
+    for (std::size_t i = 0; i < saved.rows().size(); ++i) {
+        EXPECT_EQ(read.rows()[i].balance, saved.rows()[i].balance) << i;
+        EXPECT_EQ(read.rows()[i].extra, saved.rows()[i].extra) << i;
+    }
+    EXPECT_EQ(read.totals().interestSaved, saved.totals().interestSaved);
+}
+
+TEST(PlanSection, file_without_a_plan_is_written_as_it_always_was)
+{
+    EXPECT_EQ(paymentPlanText(PaymentPlan{}), "");
+    EXPECT_EQ(parameterFileText(LoanRecord{}, PaymentPlan{}), DefaultFileText);
+    EXPECT_EQ(parameterFileText(everyFieldChanged(), PaymentPlan{}), parameterFileText(everyFieldChanged()));
+}
+
+TEST(PlanSection, reader_of_the_loan_alone_reads_a_file_with_a_plan_as_the_same_loan)
+{
+    for (const LoanRecord& loan : {LoanRecord{}, everyFieldChanged()}) {
+        const std::string withPlan = parameterFileText(loan, EveryKindOfEvent);
+        EXPECT_EQ(parameterFileText(readFrom(withPlan)), parameterFileText(loan));
+    }
+    // Keys of the loan in the plan's section are not the loan's.
+    const LoanRecord loan = readFrom("[Quorvant]\r\nYears=5\r\n[Payment Plan]\r\nYears=7\r\nIntsw=78\r\n");
+    EXPECT_EQ(loan.Years, 5);
+    EXPECT_EQ(loan.Intsw, SwitchYes);
+}
+
+TEST(PlanSection, file_without_the_section_has_no_events)
+{
+    for (const std::string_view bytes :
+         {std::string_view(), std::string_view(DefaultFileText), std::string_view("[Payment Plan]\r\n"),
+          std::string_view("Event1=Lump sum, 12, 5000\r\n"),
+          std::string_view("[Other]\r\nEvent1=Lump sum, 12, 5000\r\n")})
+        EXPECT_TRUE(planFrom(bytes).empty()) << testing::PrintToString(bytes);
+}
+
+TEST(PlanSection, hand_edited_section_reads_every_event_line_it_can_and_skips_the_others)
+{
+    const std::string bytes = readBytes(dataFile("hand-edited-plan.qrv"));
+    LoanRecord loan;
+    PaymentPlan plan;
+    readLoanAndPlan(bytes, loan, plan);
+    EXPECT_EQ(loan.Amount, 250000.0);
+    EXPECT_EQ(loan.Years, 20);
+    EXPECT_EQ(plan,
+              (PaymentPlan{{PlanEvent::lumpSum(12, 5000.00), PlanEvent::extraEveryPayment(200.00, 13, 24),
+                            PlanEvent::rateChange(61, 7.5), PlanEvent::extraEveryPayment(150.50, 37),
+                            PlanEvent::rateChange(0, 25.0)}}));
+    // The reader keeps what the user must put right; the plan's check names it.
+    auto table = std::make_unique<ScheduleTable>();
+    PlanSchedule schedule;
+    EXPECT_EQ(
+        PrepareAndComputePlan(loan, *table, plan, schedule).reason(),
+        "Event 5, the rate change with payment 0: there is no payment 0; the plan's payments run from 1 to "
+        "240.");
+    EXPECT_EQ(paymentPlanText(plan), "[Payment Plan]\r\n"
+                                     "Event1=Lump sum, 12, 5000.00\r\n"
+                                     "Event2=Extra every payment, 13, 24, 200.00\r\n"
+                                     "Event3=Rate change, 61, 7.50\r\n"
+                                     "Event4=Extra every payment, 37, end, 150.50\r\n"
+                                     "Event5=Rate change, 0, 25.00\r\n");
+}
+
+struct EventLineCase {
+    const char* value;
+    std::optional<PlanEvent> event;
+};
+
+class EventLine : public testing::TestWithParam<EventLineCase> {};
+
+TEST_P(EventLine, reads_whole_fields_or_nothing)
+{
+    EXPECT_EQ(readPlanEvent(GetParam().value), GetParam().event) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanSection, EventLine,
+    testing::Values(
+        EventLineCase{"Lump sum, 12, 5000", PlanEvent::lumpSum(12, 5000.0)},
+        EventLineCase{"  lump SUM  ,\t12 , 5000.00 ", PlanEvent::lumpSum(12, 5000.0)},
+        EventLineCase{"Extra every payment, 13, END, 1e2", PlanEvent::extraEveryPayment(100.0, 13)},
+        EventLineCase{"Rate change, 0, -3", PlanEvent::rateChange(0, -3.0)},
+        EventLineCase{"Lump sum, 012, 5", PlanEvent::lumpSum(12, 5.0)},
+        EventLineCase{"Lump sum, 2147483647, 5", PlanEvent::lumpSum(2147483647, 5.0)},
+        EventLineCase{"Lump sum, 2147483648, 5", std::nullopt},
+        EventLineCase{"Lump sum, +12, 5", std::nullopt}, EventLineCase{"Lump sum, , 5", std::nullopt},
+        EventLineCase{"Lump sum, 12, ", std::nullopt}, EventLineCase{"Lump sum, 12, nan", std::nullopt},
+        EventLineCase{"Lump sum, 12, inf", std::nullopt}, EventLineCase{"Lump sum, 12, 1e400", std::nullopt},
+        EventLineCase{"Lump sum 12 5000", std::nullopt}, EventLineCase{"Rate change, 61", std::nullopt},
+        EventLineCase{"Rate change, 61, 7.5%", std::nullopt},
+        EventLineCase{"Extra every payment, 13, 5", std::nullopt},
+        EventLineCase{"Extra every payment, 13, 24, 5, 6", std::nullopt}, EventLineCase{"", std::nullopt},
+        EventLineCase{",,,", std::nullopt}));
+
+TEST(PlanSection, event_text_reads_back_as_the_same_event)
+{
+    std::mt19937 random(5);
+    const auto draw = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int i = 0; i < 2000; ++i) {
+        PlanEvent event;
+        event.kind = static_cast<PlanEventKind>(draw(0, 2));
+        event.from = draw(-5, 40000);
+        if (event.kind == PlanEventKind::ExtraEveryPayment && draw(0, 1) == 1)
+            event.to = draw(0, 40000);
+        event.value = std::ldexp(static_cast<double>(draw(0, 1 << 30)), draw(-60, 30));
+        if (event.from < 0)
+            continue; // a negative payment number is no file's
+        EXPECT_EQ(readPlanEvent(planEventText(event)), event) << planEventText(event);
+    }
+}
+
+TEST(PlanSection, hostile_bytes_read_as_a_plan_that_writes_and_reads_back_the_same_and_computes)
+{
+    std::mt19937 random(1992);
+    const std::string seed = DefaultFileText + EveryKindOfEventText;
+    const std::string alphabet =
+        "[]=,.;-+eE0123456789 \t\r\nLump sumExtra every paymentRate changeend\x00\xff";
+    auto table = std::make_unique<ScheduleTable>();
+    PlanSchedule schedule;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = seed;
+        const int edits = std::uniform_int_distribution<int>(1, 20)(random);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, bytes.size())(random);
+            const char c =
+                alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+            switch (random() % 3) {
+            case 0:
+                bytes.insert(at, 1, c);
+                break;
+            case 1:
+                if (at < bytes.size())
+                    bytes.erase(at, 1);
+                break;
+            default:
+                if (at < bytes.size())
+                    bytes[at] = c;
+                break;
+            }
+        }
+        LoanRecord loan;
+        PaymentPlan plan;
+        readLoanAndPlan(bytes, loan, plan);
+        const std::string written = paymentPlanText(plan);
+        PaymentPlan back;
+        readPaymentPlan(parameterFileText(loan, plan), back);
+        ASSERT_EQ(back, plan) << testing::PrintToString(bytes);
+        ASSERT_EQ(paymentPlanText(back), written);
+        if (loan.NumPay * loan.Years + loan.Months <= 2000)
+            (void)PrepareAndComputePlan(loan, *table, plan, schedule);
+    }
+}
+
+TEST(PlanSection, many_events_read_in_one_pass)
+{
+    std::string bytes = "[Payment Plan]\n";
+    for (int i = 200000; i >= 1; --i)
+        bytes += "Event" + std::to_string(i) + "=Lump sum, " + std::to_string(i) + ", 1.00\n";
+    const auto start = std::chrono::steady_clock::now();
+    const PaymentPlan plan = planFrom(bytes);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(plan.events.size(), 200000u);
+    EXPECT_EQ(plan.events.front(), PlanEvent::lumpSum(1, 1.0));
+    EXPECT_EQ(plan.events.back(), PlanEvent::lumpSum(200000, 1.0));
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count(), 20);
+}
+
+TEST_F(SettingsFolder, saved_plan_is_read_again_with_the_loan_and_a_file_without_one_clears_it)
+{
+    Session saved;
+    saved.loan.Years = 15;
+    saved.Plan = EveryKindOfEvent;
+    saved.CurrentFileName = "house.qrv";
+    ASSERT_TRUE(WriteParameterFile(saved));
+    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), parameterFileText(saved.loan) + EveryKindOfEventText);
+
+    Session next;
+    next.CurrentFileName = "house.qrv";
+    ReadParameterFile(next);
+    EXPECT_EQ(next.loan.Years, 15);
+    EXPECT_EQ(next.Plan, EveryKindOfEvent);
+
+    next.CurrentFileName = "KORVAL.INI";
+    ReadParameterFile(next);
+    EXPECT_TRUE(next.Plan.empty()) << "no settings file yet";
+
+    saved.Plan = PaymentPlan{};
+    ASSERT_TRUE(WriteParameterFile(saved));
+    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), parameterFileText(saved.loan));
 }
 
 } // namespace

@@ -50,6 +50,21 @@ TEST(Format, fast_integers_write_what_printf_writes)
     }
 }
 
+TEST(Format, decimal_keeps_two_places_unless_more_are_needed_to_read_back_the_same_number)
+{
+    const std::pair<double, const char*> cases[] = {
+        {5000.0, "5000.00"}, {7.5, "7.50"},        {0.1, "0.10"},     {9999999.99, "9999999.99"},
+        {7.125, "7.125"},    {0.005, "0.005"},     {1e-7, "1e-07"},   {-100.0, "-100.00"},
+        {0.0, "0.00"},       {100.005, "100.005"}, {1e300, "1e+300"},
+    };
+    for (const auto& [value, text] : cases) {
+        std::string out = "=";
+        appendDecimal(out, value);
+        EXPECT_EQ(out, std::string("=") + text) << value;
+        EXPECT_EQ(std::stod(out.substr(1)), value) << text;
+    }
+}
+
 TEST(Format, strings_and_views_pass_through_percent_s)
 {
     const std::string_view view = std::string_view("January  xyz").substr(0, 9);

@@ -128,5 +128,37 @@ TEST(ScheduleRows, balloon_payment_pays_the_previous_balance)
     EXPECT_EQ(format("%.2f", rows.total), "98818.30");
 }
 
+TEST(ScheduleRows, calendar_started_at_any_payment_gives_the_walks_period_and_year)
+{
+    for (const Int16 numPay : {1, 4, 12, 24}) {
+        for (const Int16 stmnth : {0, 4, 11}) {
+            LoanRecord loan;
+            loan.NumPay = numPay;
+            loan.Stmnth = stmnth;
+            loan.Enmnth = 5;
+            loan.Years = 3;
+            auto table = std::make_unique<ScheduleTable>();
+            ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+            std::vector<int> closedByCalendar;
+            std::vector<int> closedByWalk;
+            int current = 0;
+            forEachListedPayment(
+                loan, *table,
+                [&](const ListedPayment& listed) {
+                    current = listed.number;
+                    const ListingCalendar calendar(loan, listed.number);
+                    EXPECT_EQ(calendar.year(), listed.year)
+                        << numPay << " from " << stmnth << ", " << current;
+                    EXPECT_EQ(calendar.periodIndex(), listed.periodIndex)
+                        << numPay << " from " << stmnth << ", " << current;
+                    if (calendar.closesYear())
+                        closedByCalendar.push_back(current);
+                },
+                [&](int, double) { closedByWalk.push_back(current); });
+            EXPECT_EQ(closedByCalendar, closedByWalk) << numPay << " from " << stmnth;
+        }
+    }
+}
+
 } // namespace
 } // namespace quorvant

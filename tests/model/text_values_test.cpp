@@ -32,6 +32,15 @@ INSTANTIATE_TEST_SUITE_P(TextValues, Decimal,
                                          DecimalCase{"-", 0.0}, DecimalCase{"nan", 0.0},
                                          DecimalCase{"inf", 0.0}, DecimalCase{"1e-999", 0.0}));
 
+TEST(TextValues, a_decimal_number_read_whole_has_nothing_before_or_after_it)
+{
+    for (const char* text : {"5000", "5000.00", "-7.5", "+3", ".5", "5.", "1e5", "1E-3", "2.5e+2"})
+        EXPECT_TRUE(isDecimalNumber(text)) << text;
+    for (const char* text :
+         {"", " 5", "5 ", "1,000", "5x", ".", "-", "2e", "2e+", "nan", "inf", "0x10", "--5"})
+        EXPECT_FALSE(isDecimalNumber(text)) << text;
+}
+
 TEST(TextValues, huge_exponents_overflow_to_infinity)
 {
     EXPECT_TRUE(std::isinf(decimalValue("1e999")));
