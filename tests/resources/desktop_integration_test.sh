@@ -16,7 +16,18 @@ for tool in desktop-file-validate update-desktop-database appstreamcli update-mi
 done
 
 desktop-file-validate "$source_dir/resources/$entry"
-appstreamcli validate --no-net "$source_dir/resources/org.quorvant.Quorvant.metainfo.xml"
+# The pedantic validator's only remark is the upper case the reverse-DNS id
+# implies. Before AppStream 1.0 (Debian 12 has 0.16) the validator does not
+# know the developer element yet, which it reports as an unknown tag.
+metainfo=$source_dir/resources/org.quorvant.Quorvant.metainfo.xml
+remarks=$(appstreamcli validate --pedantic --no-net --format yaml "$metainfo" | sed -n 's/^- tag: //p' | sort -u)
+expected=cid-contains-uppercase-letter
+if [ "$(appstreamcli --version | sed -n 's/^AppStream version: \([0-9]*\)\..*/\1/p')" = 0 ]; then
+    expected=$(printf '%s\n' cid-contains-uppercase-letter unknown-tag)
+    appstreamcli validate --pedantic --no-net "$metainfo" | grep -q 'unknown-tag developer$' ||
+        { echo "FAIL: the unknown tag is not the developer element"; exit 1; }
+fi
+[ "$remarks" = "$expected" ] || { echo "FAIL: appstreamcli validate --pedantic says:"; appstreamcli validate --pedantic --no-net "$metainfo"; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvant-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT
