@@ -5,7 +5,8 @@
 # (an SVG and a PNG of each size) are named after the app id; the MIME
 # database built from that prefix names a .qrv file (by its name) and a
 # "[Quorvant]" file (by its content) as application/x-quorvant-loan, and the
-# entry as the program for that type.
+# entry as the program for that type; an export (.wkt) is a kind of CSV file
+# that a spreadsheet opens.
 #   desktop_integration_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -13,6 +14,7 @@ build_dir=$2
 app_id=org.quorvant.Quorvant
 entry=$app_id.desktop
 type=application/x-quorvant-loan
+export_type=text/x-quorvant-schedule
 
 for tool in desktop-file-validate update-desktop-database appstreamcli update-mime-database gio python3; do
     command -v "$tool" > /dev/null || { echo "FAIL: $tool is missing (desktop-file-utils, appstream, shared-mime-info, libglib2.0-bin, python3)"; exit 1; }
@@ -74,4 +76,23 @@ done
 handlers=$(gio mime "$type")
 echo "$handlers"
 grep -q "$entry" <<< "$handlers" || { echo "FAIL: no program registered for $type"; exit 1; }
-echo "PASS: the installed entry opens $type"
+
+# An export is a CSV file of its own type, so the desktop opens it with the
+# spreadsheet that takes CSV files (here one of the user's, as LibreOffice
+# Calc's entry lists text/csv), not with a text editor.
+"$prefix/bin/quorvant-cli" export "$work/files/house.qrv" "$work/files/house.wkt"
+found=$(content_type "$work/files/house.wkt")
+echo "house.wkt: $found"
+[ "$found" = "$export_type" ] || { echo "FAIL: an export is '$found', not $export_type"; exit 1; }
+grep -qx "$export_type text/csv" "$prefix/share/mime/subclasses" || { echo "FAIL: $export_type is no kind of text/csv"; exit 1; }
+mkdir -p "$work/home/data/applications"
+printf '%s\n' '[Desktop Entry]' Type=Application Name=Spreadsheet 'Exec=true %f' 'MimeType=text/csv;' \
+    > "$work/home/data/applications/spreadsheet.desktop"
+printf '%s\n' '[Desktop Entry]' Type=Application Name=Editor 'Exec=true %f' 'MimeType=text/plain;' \
+    > "$work/home/data/applications/editor.desktop"
+update-desktop-database "$work/home/data/applications"
+export_handlers=$(gio mime "$export_type")
+echo "$export_handlers"
+[ "$(sed -n 's/^Default application for .*: //p' <<< "$export_handlers")" = spreadsheet.desktop ] ||
+    { echo "FAIL: the spreadsheet does not open an export"; exit 1; }
+echo "PASS: the installed entry opens $type, a spreadsheet opens $export_type"
