@@ -43,6 +43,13 @@ for installed in bin/quorvant bin/quorvant-cli "share/applications/$app_id.deskt
     "share/icons/hicolor/scalable/apps/$app_id.svg"; do
     [ -e "$prefix/$installed" ] || { echo "FAIL: cmake --install did not install $installed"; exit 1; }
 done
+# The installed programs find Qt where the system's loader looks: a RUNPATH
+# would point at folders the install does not fill.
+for program in quorvant quorvant-cli; do
+    if readelf -d "$prefix/bin/$program" | grep -E 'R(UN)?PATH'; then
+        echo "FAIL: the installed $program has a library search path"; exit 1
+    fi
+done
 # The entry names the icon by the app id, and the theme has it at every size
 # a launcher asks for, each PNG as large as its folder says.
 grep -qx "Icon=$app_id" "$prefix/share/applications/$entry" || { echo "FAIL: the entry's icon is not $app_id"; exit 1; }
