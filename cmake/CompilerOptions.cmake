@@ -15,3 +15,12 @@ if(QUORVANT_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(quorvant_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Hardened as Debian builds its packages: checked string and memory calls
+# where the optimiser can see the sizes, and relocations resolved and made
+# read-only at start-up. Not with the sanitizers, which check more.
+if(NOT QUORVANT_SANITIZE AND NOT QUORVANT_FUZZ)
+    target_compile_definitions(quorvant_options INTERFACE
+        $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    target_link_options(quorvant_options INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()

@@ -1,5 +1,7 @@
 #include "desktop/pictures.h"
 
+#include "desktop/app_id.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
@@ -51,6 +53,11 @@ QPixmap bitmap(int id, QSize size, qreal ratio)
 QIcon programIcon(const QString& name)
 {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+}
+
+QIcon applicationIcon()
+{
+    return QIcon::fromTheme(QString::fromLatin1(AppId), programIcon(QStringLiteral("loan")));
 }
 
 } // namespace quorvant

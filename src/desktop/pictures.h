@@ -18,4 +18,9 @@ QSize bitmapSize(const QString& name);
 // Icon `name` ("loan", "ptab", "amtab", "icon_1", "param", "cont").
 QIcon programIcon(const QString& name);
 
+// The frame's icon: the icon theme's icon of the app id, as installed beside
+// the program, so that the window matches its launcher; the house ("loan")
+// where the theme has none.
+QIcon applicationIcon();
+
 } // namespace quorvant

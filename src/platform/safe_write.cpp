@@ -165,10 +165,12 @@ Outcome fill(int fd, const Target& target, std::string_view bytes)
 {
     if (target.exists) {
         // Root saving someone's file leaves it theirs; anyone else may only
-        // keep the group, and a file that cannot keep its owner is still saved.
+        // keep the group.
         if ((target.info.st_uid != geteuid() || target.info.st_gid != getegid()) &&
-            fchown(fd, target.info.st_uid, target.info.st_gid) != 0)
-            (void)fchown(fd, static_cast<uid_t>(-1), target.info.st_gid);
+            fchown(fd, target.info.st_uid, target.info.st_gid) != 0 &&
+            fchown(fd, static_cast<uid_t>(-1), target.info.st_gid) != 0) {
+            // A file that cannot keep its owner or group is still saved.
+        }
         if (fchmod(fd, target.info.st_mode & 0777) != 0)
             return systemError(errno);
     }

@@ -101,7 +101,7 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     : m_session(session), m_printing(printing), m_commands(commands), m_help(this)
 {
     setWindowTitle(QString::fromUtf8(AppTitle));
-    setWindowIcon(programIcon(QStringLiteral("loan")));
+    setWindowIcon(applicationIcon());
     setObjectName(QStringLiteral("frame"));
 
     m_client = new Client(this);

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "desktop/app_id.h"
 #include "formats/parameter_file.h"
 #include "model/session.h"
 #include "printing/off_gui_thread.h"
@@ -51,7 +52,7 @@ int runQuorvant(int& argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppName));
     QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvant.Quorvant"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
 
     // What is left once Qt has taken its own options.
     const CommandLine line = parseCommandLine({argv + 1, argv + argc});

@@ -310,8 +310,8 @@ const std::vector<Attack> Attacks = {
      true},
     {"links_in_a_loop",
      [](const TemporaryFolder& folder) {
-         symlink("b", folder.file("a").c_str());
-         symlink("a", folder.file("b").c_str());
+         EXPECT_EQ(symlink("b", folder.file("a").c_str()), 0);
+         EXPECT_EQ(symlink("a", folder.file("b").c_str()), 0);
          return folder.file("a");
      },
      "Too many levels of symbolic links"},
