@@ -6,8 +6,8 @@
 // to the built-in defaults.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 
 #include <span>
 #include <string_view>

@@ -4,8 +4,8 @@
 // parameter file named exactly "KORVAL.INI", kept in the settings folder.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/session.h"
 
 #include <optional>

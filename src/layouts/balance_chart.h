@@ -11,11 +11,11 @@
 // schedule the schedule windows' what-if dialogs work on.
 #pragma once
 
+#include "base/outcome.h"
 #include "layouts/chart_scale.h"
 #include "layouts/drawing_surface.h"
 #include "model/listed_payments.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/schedule.h"
 #include "model/what_if.h"
 

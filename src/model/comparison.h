@@ -4,8 +4,8 @@
 // printing a table never disturbs a schedule window's what-if answers.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 
 #include <array>
 

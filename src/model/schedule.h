@@ -9,8 +9,8 @@
 // a cent now and then.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 
 #include <algorithm>
 #include <array>

@@ -6,9 +6,9 @@
 // QGuiApplication for the fonts; QtGui and QtSvg only.
 #pragma once
 
+#include "base/outcome.h"
 #include "layouts/balance_chart.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -9,8 +9,8 @@
 // frame, told by jobStarted and jobFinished, disables itself as well.
 #pragma once
 
+#include "base/outcome.h"
 #include "layouts/drawing_surface.h"
-#include "model/outcome.h"
 #include "printing/print_job_texts.h"
 #include "printing/printers.h"
 

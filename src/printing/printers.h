@@ -3,7 +3,7 @@
 // always offers and which asks for the name of the file when a job starts.
 #pragma once
 
-#include "model/outcome.h"
+#include "base/outcome.h"
 #include "printing/pdf_document.h"
 
 #include <QList>
