@@ -9,8 +9,8 @@
 #if QUORVANT_CLI_PRINT
 #include "cli/offscreen_painting.h"
 #include "layouts/balance_chart.h"
+#include "painting/chart_picture.h"
 #include "platform/safe_write.h"
-#include "printing/chart_picture.h"
 
 #include <QByteArray>
 

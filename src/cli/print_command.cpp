@@ -10,9 +10,9 @@
 #include "layouts/balance_chart.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
-#include "printing/pdf_document.h"
-#include "printing/print_job_texts.h"
-#include "printing/system_paper.h"
+#include "painting/pdf_document.h"
+#include "painting/print_job_texts.h"
+#include "painting/system_paper.h"
 
 #include <QString>
 

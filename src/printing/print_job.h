@@ -11,7 +11,7 @@
 
 #include "base/outcome.h"
 #include "layouts/drawing_surface.h"
-#include "printing/print_job_texts.h"
+#include "painting/print_job_texts.h"
 #include "printing/printers.h"
 
 #include <QObject>

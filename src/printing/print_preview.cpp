@@ -1,7 +1,7 @@
 #include "printing/print_job.h"
 
+#include "painting/painter_surface.h"
 #include "printing/off_gui_thread.h"
-#include "printing/painter_surface.h"
 
 #include <QAction>
 #include <QApplication>

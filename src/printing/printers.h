@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/outcome.h"
-#include "printing/pdf_document.h"
+#include "painting/pdf_document.h"
 
 #include <QList>
 #include <QPrinter>

@@ -9,7 +9,7 @@
 #include "layouts/recording_surface.h"
 #include "model/session.h"
 #include "model/string_table.h"
-#include "printing/painter_surface.h"
+#include "painting/painter_surface.h"
 #include "printing/print_job.h"
 
 #include <QGuiApplication>

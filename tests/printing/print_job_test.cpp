@@ -6,7 +6,7 @@
 #include "layouts/printed_tables.h"
 #include "model/session.h"
 #include "model/string_table.h"
-#include "printing/painter_surface.h"
+#include "painting/painter_surface.h"
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
 #include "printing/printers.h"

@@ -7,7 +7,7 @@
 //   print_to_queue QUEUE LOAN.qrv
 #include "layouts/printed_schedule.h"
 #include "model/session.h"
-#include "printing/pdf_document.h"
+#include "painting/pdf_document.h"
 #include "printing/print_job.h"
 #include "printing/printer_setup.h"
 #include "printing/printers.h"

@@ -1,6 +1,6 @@
 // The drawing surface's lines and fills on a QPainter, read back from the
 // pixels of an image.
-#include "printing/painter_surface.h"
+#include "painting/painter_surface.h"
 
 #include <QImage>
 #include <QPainter>

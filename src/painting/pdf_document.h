@@ -7,7 +7,7 @@
 // file stays in memory, for its bytes. Needs only QtGui.
 #pragma once
 
-#include "printing/painter_surface.h"
+#include "painting/painter_surface.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,8 +1,8 @@
 // The balance chart written as SVG and PNG pictures, read back with Qt.
-#include "printing/chart_picture.h"
+#include "painting/chart_picture.h"
 
+#include "painting/painter_surface.h"
 #include "platform/safe_write.h"
-#include "printing/painter_surface.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,7 @@
 // print take: each source in its turn, with a stand-in `lpoptions` for the
 // spooler, a locale compiled for the test (localedef) and libpaper's
 // variables.
-#include "printing/system_paper.h"
+#include "painting/system_paper.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "printing/print_job_texts.h"
+#include "painting/print_job_texts.h"
 
 namespace quorvant {
 

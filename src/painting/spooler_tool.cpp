@@ -1,4 +1,4 @@
-#include "printing/spooler_tool.h"
+#include "painting/spooler_tool.h"
 
 #include <QProcess>
 #include <QStandardPaths>

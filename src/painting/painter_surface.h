@@ -31,7 +31,7 @@ public:
     // device wrote. Needs only QtGui.
     PainterSurface(QPainter& painter, QPagedPaintDevice& pages, std::function<void()> discard = {});
     // The same on a printer; abortDocument removes the file of a PDF
-    // printer. Defined with the desktop program's libraries.
+    // printer. Defined in printing/, with the desktop program's libraries.
     PainterSurface(QPainter& painter, QPrinter& printer);
 
     // Runs while a finished page is handed over (the job's abort procedure):

@@ -1,7 +1,7 @@
-#include "printing/chart_picture.h"
+#include "painting/chart_picture.h"
 
+#include "painting/painter_surface.h"
 #include "platform/safe_write.h"
-#include "printing/painter_surface.h"
 
 #include <QBuffer>
 #include <QImage>

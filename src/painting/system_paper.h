@@ -6,7 +6,7 @@
 // /etc/papersize), else US Letter. Needs only QtGui.
 #pragma once
 
-#include "printing/pdf_document.h"
+#include "painting/pdf_document.h"
 
 #include <QPageSize>
 

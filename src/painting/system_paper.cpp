@@ -1,7 +1,7 @@
-#include "printing/system_paper.h"
+#include "painting/system_paper.h"
 
+#include "painting/spooler_tool.h"
 #include "platform/file_bytes.h"
-#include "printing/spooler_tool.h"
 
 #include <cstdint>
 #include <langinfo.h>

@@ -1,4 +1,4 @@
-#include "printing/pdf_document.h"
+#include "painting/pdf_document.h"
 
 #include "model/session.h"
 #include "platform/safe_write.h"
