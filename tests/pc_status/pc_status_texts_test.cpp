@@ -1,5 +1,5 @@
+#include "pc_status/pc_status_texts.h"
 #include "platform/machine_facts.h"
-#include "status/pc_status_texts.h"
 
 #include <gtest/gtest.h>
 

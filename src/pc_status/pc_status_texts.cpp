@@ -1,4 +1,4 @@
-#include "status/pc_status_texts.h"
+#include "pc_status/pc_status_texts.h"
 
 #include <cinttypes>
 #include <cstdio>
