@@ -15,8 +15,8 @@
 #include "printing/print_job.h"
 #include "shell/context_help.h"
 #include "shell/open_named_file.h"
-#include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
+#include "shell/tool_bar.h"
 #include "views/balance_chart_window.h"
 
 #include <QApplication>
@@ -111,9 +111,9 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_statusText = new QLabel(m_client);
     m_statusText->setObjectName(QStringLiteral("statusText"));
-    m_toolBar = new RibbonBar(m_client, m_commands);
+    m_toolBar = new ToolBar(m_client, m_commands);
     setHelpContext(m_toolBar, HelpContext::Index);
-    connect(m_toolBar, &RibbonBar::command, this, &FrameWindow::onCommand);
+    connect(m_toolBar, &ToolBar::command, this, &FrameWindow::onCommand);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
     installMdiKeyboard(m_mdi);
     // One job at a time: the frame takes no commands while one runs.

@@ -8,8 +8,8 @@
 #include "shell/about_dialog.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
-#include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
+#include "shell/tool_bar.h"
 #include "support/window_test.h"
 
 #include <QDir>

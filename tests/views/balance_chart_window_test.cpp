@@ -17,7 +17,7 @@
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
-#include "shell/ribbon_bar.h"
+#include "shell/tool_bar.h"
 #include "support/window_test.h"
 #include "views/balance_chart_window.h"
 #include "views/schedule_what_if.h"

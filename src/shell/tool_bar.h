@@ -16,10 +16,10 @@ namespace quorvant {
 
 class BitmapButton;
 
-class RibbonBar : public QFrame {
+class ToolBar : public QFrame {
     Q_OBJECT
 public:
-    RibbonBar(QWidget* parent, std::span<const CommandRow> commands);
+    ToolBar(QWidget* parent, std::span<const CommandRow> commands);
 
     // Height of the area inside the border, which the frame's layout uses.
     int clientHeight() const { return contentsRect().height(); }

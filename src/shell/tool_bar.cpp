@@ -1,4 +1,4 @@
-#include "shell/ribbon_bar.h"
+#include "shell/tool_bar.h"
 
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
@@ -25,7 +25,7 @@ QString commandName(const CommandRow& row)
 
 } // namespace
 
-RibbonBar::RibbonBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame(parent)
+ToolBar::ToolBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame(parent)
 {
     setObjectName(QStringLiteral("toolBar"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -57,12 +57,12 @@ RibbonBar::RibbonBar(QWidget* parent, std::span<const CommandRow> commands) : QF
     }
 }
 
-BitmapButton* RibbonBar::button(int controlId) const
+BitmapButton* ToolBar::button(int controlId) const
 {
     return findChild<BitmapButton*>(QStringLiteral("button%1").arg(controlId));
 }
 
-void RibbonBar::paintEvent(QPaintEvent* event)
+void ToolBar::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
@@ -71,7 +71,7 @@ void RibbonBar::paintEvent(QPaintEvent* event)
     painter.drawLine(0, r.bottom(), width(), r.bottom());
 }
 
-bool RibbonBar::eventFilter(QObject* watched, QEvent* event)
+bool ToolBar::eventFilter(QObject* watched, QEvent* event)
 {
     // The pointer on a button shows its command's hint; leaving blanks it.
     if (event->type() == QEvent::Enter)
@@ -81,7 +81,7 @@ bool RibbonBar::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void RibbonBar::changeEvent(QEvent* event)
+void ToolBar::changeEvent(QEvent* event)
 {
     // Disabling the bar (while a print job runs) disables every button.
     if (event->type() == QEvent::EnabledChange)
