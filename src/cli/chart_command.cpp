@@ -87,7 +87,7 @@ void runChart(const LoanJob& job, Session& session, Reply& reply)
 
     const auto application = startOffscreenPainting();
     const auto chart = std::make_unique<BalanceChart>();
-    if (const Outcome computed = chart->compute(session.loan); !computed)
+    if (const Outcome computed = chart->compute(session.Loan); !computed)
         return reply.refuse(computed);
     QByteArray bytes;
     if (const Outcome drawn = renderChartPicture(*chart, format, pictureSizeOf(job.request), bytes); !drawn)

@@ -225,7 +225,7 @@ void ReadParameterFile(Session& session)
     std::string bytes;
     // A file that is missing or unreadable reads as every default.
     (void)readWholeFile(parameterFilePath(session), bytes);
-    readParameters(bytes, session.loan);
+    readParameters(bytes, session.Loan);
 }
 
 std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName)
@@ -244,7 +244,7 @@ Outcome WriteParameterFile(const Session& session)
         // A failure here shows up as a failed write below.
         (void)makeDirectories(settingsDirectory(), 0700);
     }
-    return writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan));
+    return writeFileReplacing(parameterFilePath(session), parameterFileText(session.Loan));
 }
 
 std::string unableToWriteMessage(std::string_view name)

@@ -42,7 +42,7 @@ std::string parameterFilePath(std::string_view currentFileName);
 // when it was given (Session::setCurrentFileName), else as parameterFilePath.
 std::string parameterFilePath(const Session& session);
 
-// Fills session.loan's input fields from the file CurrentFileName designates;
+// Fills session.Loan's input fields from the file CurrentFileName designates;
 // a file that is missing or cannot be read gives every default, silently.
 // ParametersChanged and the derived values are left alone.
 void ReadParameterFile(Session& session);
@@ -51,7 +51,7 @@ void ReadParameterFile(Session& session);
 // file (the caption stays as it was), else "Quorvant 2.5 - " and the name.
 std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName);
 
-// Writes session.loan's input fields to the file CurrentFileName designates,
+// Writes session.Loan's input fields to the file CurrentFileName designates,
 // replacing it only when every byte is written. Refused with the system's
 // reason when the file cannot be written; the old file stays.
 Outcome WriteParameterFile(const Session& session);

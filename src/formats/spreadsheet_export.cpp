@@ -120,7 +120,7 @@ ExportResult ExportSchedule(Session& session, std::string_view fileName)
 {
     ExportResult result;
     std::string text;
-    result.computed = exportScheduleText(session.loan, session.table, text);
+    result.computed = exportScheduleText(session.Loan, session.Table, text);
     if (result.computed)
         result.written = writeFileReplacing(std::string(fileName), text);
     return result;

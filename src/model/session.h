@@ -18,8 +18,8 @@ inline constexpr std::string_view AppTitle = "Quorvant 2.5"; // "%s %s" of the t
 inline constexpr std::string_view SettingsFileName = "KORVAL.INI";
 
 struct Session {
-    LoanRecord loan;
-    ScheduleTable table;
+    LoanRecord Loan;
+    ScheduleTable Table;
     // 1 when the inputs changed since they were last saved.
     bool ParametersChanged = false;
     // The parameter file read and written, as the user gave it (the caption

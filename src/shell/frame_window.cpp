@@ -481,7 +481,7 @@ void FrameWindow::arrangeIcons()
 
 void FrameWindow::toggleToolBar()
 {
-    Int16& tool = m_session.loan.Tool;
+    Int16& tool = m_session.Loan.Tool;
     QAction* item = m_actions.value(Command::ToolBar);
     if (tool == SwitchNo) {
         item->setChecked(true);
@@ -498,7 +498,7 @@ void FrameWindow::toggleToolBar()
 
 void FrameWindow::toggleStatusBar()
 {
-    Int16& stat = m_session.loan.Stat;
+    Int16& stat = m_session.Loan.Stat;
     QAction* item = m_actions.value(Command::StatusBar);
     if (stat == SwitchNo) {
         item->setChecked(true);
@@ -518,7 +518,7 @@ void FrameWindow::toggleStatusBar()
 
 void FrameWindow::applyBars()
 {
-    const LoanRecord& loan = m_session.loan;
+    const LoanRecord& loan = m_session.Loan;
     if (loan.Tool == SwitchYes)
         m_actions.value(Command::ToolBar)->setChecked(true);
     if (loan.Stat == SwitchYes)

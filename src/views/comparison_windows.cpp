@@ -89,12 +89,12 @@ PaymentTableWindow::PaymentTableWindow(Session& session, Printing& printing)
 
 void PaymentTableWindow::paintTable(DrawingSurface& surface)
 {
-    PaintPaymentTable(surface, m_session.loan);
+    PaintPaymentTable(surface, m_session.Loan);
 }
 
 Outcome PaymentTableWindow::printTable(DrawingSurface& surface) const
 {
-    return PrintPaymentTable(surface, m_session.loan);
+    return PrintPaymentTable(surface, m_session.Loan);
 }
 
 MortgageTableWindow::MortgageTableWindow(Session& session, Printing& printing)
@@ -106,12 +106,12 @@ MortgageTableWindow::MortgageTableWindow(Session& session, Printing& printing)
 
 void MortgageTableWindow::paintTable(DrawingSurface& surface)
 {
-    PaintMortgageTable(surface, m_session.loan);
+    PaintMortgageTable(surface, m_session.Loan);
 }
 
 Outcome MortgageTableWindow::printTable(DrawingSurface& surface) const
 {
-    return PrintMortgageTable(surface, m_session.loan);
+    return PrintMortgageTable(surface, m_session.Loan);
 }
 
 } // namespace quorvant

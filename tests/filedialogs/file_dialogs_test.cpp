@@ -174,12 +174,12 @@ private slots:
         QVERIFY(dialog);
         // Changes made while the dialog is open are replaced without a question.
         env.session().ParametersChanged = true;
-        env.session().loan.Years = 3;
+        env.session().Loan.Years = 3;
         typeName(dialog, QStringLiteral("loan"));
 
         QCOMPARE(env.session().CurrentFileName, std::string("loan.qrv"));
-        QCOMPARE(env.session().loan.AmountText, std::string("5000.00"));
-        QCOMPARE(env.session().loan.Years, 12);
+        QCOMPARE(env.session().Loan.AmountText, std::string("5000.00"));
+        QCOMPARE(env.session().Loan.Years, 12);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
         QVERIFY(env.session().ParametersChanged);
         QCOMPARE(statusLine(), testing::stringOf(StringId::BlankHint));
@@ -189,11 +189,11 @@ private slots:
 
     void opening_a_missing_file_loads_the_defaults_without_a_message()
     {
-        env.session().loan.Years = 7;
+        env.session().Loan.Years = 7;
         QPointer<OpenFileDialog> dialog = openFile();
         typeName(dialog, QStringLiteral("absent"));
         QCOMPARE(env.session().CurrentFileName, std::string("absent.qrv"));
-        QCOMPARE(env.session().loan.Years, 30);
+        QCOMPARE(env.session().Loan.Years, 30);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - absent.qrv"));
         QVERIFY(env.boxes().isEmpty());
     }
@@ -204,7 +204,7 @@ private slots:
         writeFile(env.settingsFolder() + QStringLiteral("/KORVAL.INI"), "[Quorvant]\r\nYears=9\r\n");
         OpenFileDialog* dialog = openFile();
         typeName(dialog, QStringLiteral("KORVAL.INI"));
-        QCOMPARE(env.session().loan.Years, 9);
+        QCOMPARE(env.session().Loan.Years, 9);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
     }
 
@@ -235,12 +235,12 @@ private slots:
         if (QFile::encodeName(typed) != name)
             return;
         frame->setWindowTitle(QStringLiteral("Quorvant 2.5"));
-        env.session().loan.Years = 3;
+        env.session().Loan.Years = 3;
         OpenFileDialog* dialog = openFile();
         QVERIFY(dialog);
         dialog->nameField()->setText(typed);
         QTest::keyClick(dialog->nameField(), Qt::Key_Return);
-        QCOMPARE(env.session().loan.Years, 12);
+        QCOMPARE(env.session().Loan.Years, 12);
         QCOMPARE(frame->windowTitle(), caption);
     }
 
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("house.qrv"));
         doubleClickItem(dialog->filesList(), QStringLiteral("house.qrv"));
         QCOMPARE(env.session().CurrentFileName, std::string("house.qrv"));
-        QCOMPARE(env.session().loan.Years, 20);
+        QCOMPARE(env.session().Loan.Years, 20);
         QTRY_VERIFY(dialog.isNull());
     }
 
@@ -449,13 +449,13 @@ private slots:
         typeName(openFile(), QStringLiteral("loan"));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
         env.session().ParametersChanged = true;
-        env.session().loan.Years = 15;
+        env.session().Loan.Years = 15;
         QPointer<SaveFileAsDialog> dialog = saveAs();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save File As"));
         QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("*.qrv"));
         typeName(dialog, QStringLiteral("new"));
 
-        QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(env.session().loan)));
+        QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(env.session().Loan)));
         QCOMPARE(env.session().CurrentFileName, std::string("new.qrv"));
         QVERIFY(!env.session().ParametersChanged);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
@@ -784,7 +784,7 @@ private slots:
         QVERIFY(dialog);
         QTest::keyClick(dialog->nameField(), Qt::Key_Return);
         QCOMPARE(env.session().CurrentFileName, std::string("loans/house.qrv"));
-        QCOMPARE(env.session().loan.Years, 17);
+        QCOMPARE(env.session().Loan.Years, 17);
         QTRY_VERIFY(dialog.isNull());
     }
 

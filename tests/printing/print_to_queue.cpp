@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("chosen: %s\n", qPrintable(chosen));
-    std::printf("pages: %d\n", pagesFor(printing.printers(), queue, session->loan));
+    std::printf("pages: %d\n", pagesFor(printing.printers(), queue, session->Loan));
     std::fflush(stdout);
 
     frame.onCommand(Command::Print);

@@ -184,12 +184,12 @@ private slots:
         QVERIFY(!item->isChecked());
         QVERIFY(frame->toolBar()->isHidden());
         QCOMPARE(frame->mdiArea()->y(), 0);
-        QCOMPARE(env.session().loan.Tool, SwitchNo);
+        QCOMPARE(env.session().Loan.Tool, SwitchNo);
         QVERIFY(env.session().ParametersChanged);
         frame->onCommand(Command::ToolBar);
         QVERIFY(item->isChecked());
         QCOMPARE(frame->mdiArea()->y(), mdiTop);
-        QCOMPARE(env.session().loan.Tool, SwitchYes);
+        QCOMPARE(env.session().Loan.Tool, SwitchYes);
     }
 
     void status_bar_toggle_stops_hints_and_gives_the_band_to_the_windows()
@@ -208,13 +208,13 @@ private slots:
         file->close();
         frame->onCommand(Command::StatusBar);
         QVERIFY(frame->statusLineShown());
-        QCOMPARE(env.session().loan.Stat, SwitchYes);
+        QCOMPARE(env.session().Loan.Stat, SwitchYes);
     }
 
     void settings_that_hide_both_bars_hide_them_without_check_marks()
     {
-        env.session().loan.Tool = SwitchNo;
-        env.session().loan.Stat = SwitchNo;
+        env.session().Loan.Tool = SwitchNo;
+        env.session().Loan.Stat = SwitchNo;
         frame->applyBars();
         QVERIFY(frame->toolBar()->isHidden());
         QVERIFY(frame->statusText()->isHidden());
