@@ -81,7 +81,7 @@ void computeLongestSchedule(benchmark::State& state)
     LoanRecord loan = longestLoan();
     auto table = std::make_unique<ScheduleTable>();
     for (auto _ : state) {
-        const Outcome computed = PrepareAndCompute(loan, *table);
+        const Outcome computed = prepareAndCompute(loan, *table);
         benchmark::DoNotOptimize(computed.ok());
         benchmark::DoNotOptimize(loan.TotalInterest);
     }

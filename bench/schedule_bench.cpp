@@ -125,7 +125,7 @@ void ScheduleListing360(benchmark::State& state)
 {
     LoanRecord loan;
     auto table = std::make_unique<ScheduleTable>();
-    if (!PrepareAndCompute(loan, *table)) {
+    if (!prepareAndCompute(loan, *table)) {
         state.SkipWithError("refused");
         return;
     }

@@ -90,7 +90,7 @@ void writeScheduleJson(const LoanJob& job, const LoanRecord& loan, const Schedul
 void runSummary(const LoanJob& job, Session& session, Reply& reply)
 {
     LoanRecord& loan = session.Loan;
-    if (const Outcome computed = PrepareAndCompute(loan, session.Table); !computed)
+    if (const Outcome computed = prepareAndCompute(loan, session.Table); !computed)
         return reply.refuse(computed);
     const Figure figures[] = {
         money("payment", loan.PaymentAmount),
@@ -110,7 +110,7 @@ void runListing(const LoanJob&, Session& session, Reply& reply)
 void runSchedule(const LoanJob& job, Session& session, Reply& reply)
 {
     LoanRecord& loan = session.Loan;
-    if (const Outcome computed = PrepareAndCompute(loan, session.Table); !computed)
+    if (const Outcome computed = prepareAndCompute(loan, session.Table); !computed)
         return reply.refuse(computed);
     switch (job.request.format) {
     case Format::Text:

@@ -158,7 +158,7 @@ std::optional<std::string> checkLargerPaymentOptions(const Request& request)
 void runLargerPayment(const LoanJob& job, Session& session, Reply& reply)
 {
     LoanRecord& loan = session.Loan;
-    if (const Outcome computed = PrepareAndCompute(loan, session.Table); !computed)
+    if (const Outcome computed = prepareAndCompute(loan, session.Table); !computed)
         return reply.refuse(computed);
     if (const Outcome allowed = CheckLargerPayment(loan); !allowed)
         return reply.refuse(allowed);
@@ -185,7 +185,7 @@ std::optional<std::string> checkBalanceOptions(const Request& request)
 
 void runBalance(const LoanJob& job, Session& session, Reply& reply)
 {
-    if (const Outcome computed = PrepareAndCompute(session.Loan, session.Table); !computed)
+    if (const Outcome computed = prepareAndCompute(session.Loan, session.Table); !computed)
         return reply.refuse(computed);
     const long after = paymentNumber(*job.request.option("--after"));
     const BalanceResult result = RemainingBalanceAt(session.Loan, session.Table, after);

@@ -252,12 +252,12 @@ const Outcome& BalanceChart::compute(const LoanRecord& loan, std::optional<doubl
     m_whatIf.reset();
     m_listedInterest = 0.0;
     m_lastPayment = 0;
-    m_outcome = PrepareAndCompute(m_loan, m_table);
+    m_outcome = prepareAndCompute(m_loan, m_table);
     if (!m_outcome)
         return m_outcome;
 
     m_listedInterest = ListYears(m_loan, m_table, m_years);
-    m_lastPayment = LastListedPayment(m_loan);
+    m_lastPayment = lastListedPayment(m_loan);
     m_lastPaymentDate = PaymentDateOf(m_loan, m_lastPayment);
     m_lowest = std::min(0.0, m_loan.Amount);
     m_highest = std::max(0.0, m_loan.Amount);
@@ -294,7 +294,7 @@ double BalanceChart::balanceAt(int k) const
 {
     if (k <= 0)
         return m_table[0].Balance;
-    return PresentRow(m_loan, m_table, k).balance;
+    return presentRow(m_loan, m_table, k).balance;
 }
 
 double BalanceChart::whatIfBalanceAt(int k) const
@@ -423,7 +423,7 @@ ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const F
         ColumnReducer line(points);
         line.add({frame.xOf(0), frame.yOf(balanceAt(0))});
         for (int k = 1; k <= m_lastPayment; ++k) {
-            const PresentedRow row = PresentRow(m_loan, m_table, k);
+            const PresentedRow row = presentRow(m_loan, m_table, k);
             const int x = frame.xOf(k);
             // The balloon payment pays the whole balance at once: a step
             // straight down from the balance it pays off.

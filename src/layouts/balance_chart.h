@@ -49,7 +49,7 @@ public:
     BalanceChart();
 
     // The chart of `loan`, computed on a copy; with `additional`, also the
-    // larger payment's schedule. A loan CheckLoan refuses is only kept, for
+    // larger payment's schedule. A loan checkLoan refuses is only kept, for
     // its labels, with the reason.
     const Outcome& compute(const LoanRecord& loan, std::optional<double> additional = std::nullopt);
 

@@ -27,7 +27,7 @@ struct MortgageRow {
 };
 using MortgageComparisonResult = std::array<MortgageRow, 6>;
 
-// Refused, with the reason, for a loan CheckLoan refuses.
+// Refused, with the reason, for a loan checkLoan refuses.
 Outcome PaymentGrid(const LoanRecord& loan, PaymentGridResult& result);
 Outcome MortgageComparison(const LoanRecord& loan, MortgageComparisonResult& result);
 

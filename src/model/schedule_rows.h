@@ -14,7 +14,7 @@
 namespace quorvant {
 
 struct ListedPayment {
-    int number = 0;      // the payment, 1 to LastListedPayment
+    int number = 0;      // the payment, 1 to lastListedPayment
     int year = 0;        // its calendar year
     int periodIndex = 0; // its month, half month or quarter; 0 for one payment a year
     PresentedRow row;    // as the presentation rules show it
@@ -28,8 +28,8 @@ template <class OnPayment, class OnYear>
 double forEachListedPayment(const LoanRecord& loan, const ScheduleTable& table, OnPayment&& onPayment,
                             OnYear&& onYear)
 {
-    const YearGroupingParameters grouping = GroupingFor(loan);
-    const int last = LastListedPayment(loan);
+    const YearGroupingParameters grouping = groupingFor(loan);
+    const int last = lastListedPayment(loan);
     ListedPayment listed;
     listed.periodIndex = grouping.startIndex;
     listed.year = loan.Year;
@@ -41,7 +41,7 @@ double forEachListedPayment(const LoanRecord& loan, const ScheduleTable& table, 
             ++listed.year;
         }
         listed.number = k;
-        listed.row = PresentRow(loan, table, k);
+        listed.row = presentRow(loan, table, k);
         onPayment(std::as_const(listed));
         yearSum = addToSum(yearSum, listed.row.interest);
         totalSum = addToSum(totalSum, listed.row.interest);
@@ -62,7 +62,7 @@ inline void appendPeriodName(std::string& out, const LoanRecord& loan, const Lis
         appendInteger(out, listed.year, 0);
         return;
     }
-    out += withoutPadding(PeriodLabel(loan.NumPay, listed.periodIndex));
+    out += withoutPadding(periodLabel(loan.NumPay, listed.periodIndex));
 }
 
 } // namespace quorvant

@@ -25,7 +25,7 @@ struct PreviewPrinter {
 
 } // namespace
 
-void Printing::PrintPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine)
+void Printing::printPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine)
 {
     if (m_running)
         return;

@@ -65,7 +65,7 @@ void printSchedule(Frame& frame)
 
 void previewSchedule(Frame& frame)
 {
-    frame.printing().PrintPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
+    frame.printing().printPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
 }
 
 void printSetup(Frame& frame)

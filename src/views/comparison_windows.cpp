@@ -47,7 +47,7 @@ void ComparisonWindow::print(bool preview)
 {
     const PrintRoutine routine = [this](DrawingSurface& surface) { return printTable(surface); };
     if (preview)
-        m_printing.PrintPreview(this, printJob(), routine);
+        m_printing.printPreview(this, printJob(), routine);
     else
         m_printing.RunPrintJob(this, printJob(), routine);
 }

@@ -18,7 +18,7 @@ struct Walk {
 Walk walk(LoanRecord loan)
 {
     auto table = std::make_unique<ScheduleTable>();
-    EXPECT_TRUE(PrepareAndCompute(loan, *table).ok());
+    EXPECT_TRUE(prepareAndCompute(loan, *table).ok());
     Walk result;
     result.total = forEachListedPayment(
         loan, *table,

@@ -57,7 +57,7 @@ int previewWhileStopped(Printing& printing, FrameWindow& frame, Session& session
     QElapsedTimer clock;
     timer.start();
     clock.start();
-    printing.PrintPreview(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
+    printing.printPreview(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
         return PrintSchedule(surface, session.Loan, session.Table);
     });
     const qint64 previewMs = clock.elapsed();

@@ -341,7 +341,7 @@ void BalanceChartWindowTest::draws_on_its_own_chart_never_on_the_schedule_table(
     // The table as a larger-payment question left it, which the schedule
     // windows' dialogs go on answering from.
     Session& session = m_env.session();
-    QVERIFY(PrepareAndCompute(session.Loan, session.Table));
+    QVERIFY(prepareAndCompute(session.Loan, session.Table));
     LargerPaymentWhatIf(session.Loan, session.Table, 100.0);
     const ScheduleTable table = session.Table;
     const LoanRecord loan = session.Loan;

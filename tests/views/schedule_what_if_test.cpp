@@ -211,7 +211,7 @@ void ScheduleWhatIfTest::rule_of_78_loan_is_refused_larger_payments()
     LoanRecord loan;
     loan.Intsw = RuleOf78;
     auto table = std::make_unique<ScheduleTable>();
-    QVERIFY(PrepareAndCompute(loan, *table).ok());
+    QVERIFY(prepareAndCompute(loan, *table).ok());
     const QString expected = QString::fromStdString(format("$ %7.2f", (*table)[1].Balance));
     QVERIFY(expected != QStringLiteral("$ 99958.06"));
     QCOMPARE(balanceAfter(window, QStringLiteral("1")), expected);
