@@ -1,5 +1,6 @@
 #include "formats/parameter_file.h"
 
+#include "base/program_identity.h"
 #include "model/format.h"
 #include "model/text_values.h"
 #include "platform/file_bytes.h"

@@ -48,7 +48,7 @@ std::string parameterFilePath(const Session& session);
 void ReadParameterFile(Session& session);
 
 // The frame caption after reading `currentFileName`: none for the settings
-// file (the caption stays as it was), else "Quorvant 2.5 - " and the name.
+// file (the caption stays as it was), else AppTitle, " - " and the name.
 std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName);
 
 // Writes session.Loan's input fields to the file CurrentFileName designates,

@@ -12,9 +12,6 @@
 
 namespace quorvant {
 
-inline constexpr std::string_view AppName = "Quorvant";
-inline constexpr std::string_view AppVersion = "2.5";
-inline constexpr std::string_view AppTitle = "Quorvant 2.5"; // "%s %s" of the two
 inline constexpr std::string_view SettingsFileName = "KORVAL.INI";
 
 struct Session {

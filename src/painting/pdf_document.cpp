@@ -1,6 +1,6 @@
 #include "painting/pdf_document.h"
 
-#include "model/session.h"
+#include "base/program_identity.h"
 #include "platform/safe_write.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "shell/frame_window.h"
 
+#include "base/program_identity.h"
 #include "desktop/calculator.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"

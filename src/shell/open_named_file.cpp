@@ -1,5 +1,6 @@
 #include "shell/open_named_file.h"
 
+#include "base/program_identity.h"
 #include "desktop/frame_link.h"
 #include "desktop/message_box.h"
 #include "formats/parameter_file.h"

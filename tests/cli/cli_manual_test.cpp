@@ -1,6 +1,7 @@
 // The manual page and the bash completion beside the tool: the page renders
 // without warnings, both know every command and option the tool's own help
 // lists, and cmake --install puts them where man and bash look.
+#include "base/program_identity.h"
 #include "cli/cli_fixture.h"
 
 #include <regex>
@@ -11,7 +12,7 @@ namespace {
 
 using namespace testing_support;
 
-const std::string ManualPage = QUORVANT_CLI_SOURCE_DIR "/quorvant-cli.1";
+const std::string ManualPage = QUORVANT_MANUAL_PAGE;
 const std::string Completion = QUORVANT_CLI_SOURCE_DIR "/quorvant-cli.bash-completion";
 
 class CliManual : public CliTest {
@@ -81,7 +82,8 @@ TEST_F(CliManual, manual_page_describes_every_command_and_option)
         for (const std::string& option : optionsOf(command))
             EXPECT_NE(rendered.out.find(option), std::string::npos) << command << " " << option;
     }
-    for (const char* text : {"EXIT STATUS", "the highest number", "quorvant-cli 2.5"})
+    const std::string version = "quorvant-cli " + std::string(AppVersion);
+    for (const std::string& text : {std::string("EXIT STATUS"), std::string("the highest number"), version})
         EXPECT_NE(rendered.out.find(text), std::string::npos) << text;
 }
 

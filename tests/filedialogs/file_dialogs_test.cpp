@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(env.session().CurrentFileName, std::string("loan.qrv"));
         QCOMPARE(env.session().Loan.AmountText, std::string("5000.00"));
         QCOMPARE(env.session().Loan.Years, 12);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("loan.qrv")));
         QVERIFY(env.session().ParametersChanged);
         QCOMPARE(statusLine(), testing::stringOf(StringId::BlankHint));
         QTRY_VERIFY(dialog.isNull());
@@ -194,7 +194,7 @@ private slots:
         typeName(dialog, QStringLiteral("absent"));
         QCOMPARE(env.session().CurrentFileName, std::string("absent.qrv"));
         QCOMPARE(env.session().Loan.Years, 30);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - absent.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("absent.qrv")));
         QVERIFY(env.boxes().isEmpty());
     }
 
@@ -205,7 +205,7 @@ private slots:
         OpenFileDialog* dialog = openFile();
         typeName(dialog, QStringLiteral("KORVAL.INI"));
         QCOMPARE(env.session().Loan.Years, 9);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle());
     }
 
     // A file's name is bytes on disk: the caption shows it the same way
@@ -214,13 +214,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("plain") << QByteArray("loan.qrv") << QStringLiteral("Quorvant 2.5 - loan.qrv");
+        QTest::newRow("plain") << QByteArray("loan.qrv") << testing::programTitle(QStringLiteral("loan.qrv"));
         QTest::newRow("letters beyond ASCII")
-            << QByteArray("pr\xc3\xaat.qrv") << QStringLiteral("Quorvant 2.5 - pr\u00eat.qrv");
+            << QByteArray("pr\xc3\xaat.qrv") << testing::programTitle(QStringLiteral("pr\u00eat.qrv"));
         // No text the name field can hold gives these bytes, so this one
         // opens by name only; the bad byte shows as a replacement character.
         QTest::newRow("not UTF-8") << QByteArray("pr\xeat.qrv")
-                                   << QStringLiteral("Quorvant 2.5 - pr\ufffdt.qrv");
+                                   << testing::programTitle(QStringLiteral("pr\ufffdt.qrv"));
     }
     void the_caption_names_the_file_as_opening_it_by_name_does()
     {
@@ -234,7 +234,7 @@ private slots:
         const QString typed = QFile::decodeName(name);
         if (QFile::encodeName(typed) != name)
             return;
-        frame->setWindowTitle(QStringLiteral("Quorvant 2.5"));
+        frame->setWindowTitle(testing::programTitle());
         env.session().Loan.Years = 3;
         OpenFileDialog* dialog = openFile();
         QVERIFY(dialog);
@@ -447,7 +447,7 @@ private slots:
     {
         writeFile(work("loan.qrv"), "[Quorvant]\r\nYears=20\r\n");
         typeName(openFile(), QStringLiteral("loan"));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("loan.qrv")));
         env.session().ParametersChanged = true;
         env.session().Loan.Years = 15;
         QPointer<SaveFileAsDialog> dialog = saveAs();
@@ -458,7 +458,7 @@ private slots:
         QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(env.session().Loan)));
         QCOMPARE(env.session().CurrentFileName, std::string("new.qrv"));
         QVERIFY(!env.session().ParametersChanged);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("loan.qrv")));
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(env.boxes().isEmpty());
     }

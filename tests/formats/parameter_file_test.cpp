@@ -1,3 +1,4 @@
+#include "base/program_identity.h"
 #include "formats/parameter_file.h"
 #include "model/format.h"
 #include "platform/settings_location.h"
@@ -372,9 +373,9 @@ TEST_F(SettingsFolder, settings_name_designates_the_settings_folder_file_exactly
 TEST_F(SettingsFolder, caption_names_every_file_but_the_settings_file)
 {
     EXPECT_EQ(frameCaptionForParameterFile("KORVAL.INI"), std::nullopt);
-    EXPECT_EQ(frameCaptionForParameterFile("korval.ini"), "Quorvant 2.5 - korval.ini");
-    EXPECT_EQ(frameCaptionForParameterFile("./KORVAL.INI"), "Quorvant 2.5 - ./KORVAL.INI");
-    EXPECT_EQ(frameCaptionForParameterFile("house.qrv"), "Quorvant 2.5 - house.qrv");
+    EXPECT_EQ(frameCaptionForParameterFile("korval.ini"), std::string(AppTitle) + " - korval.ini");
+    EXPECT_EQ(frameCaptionForParameterFile("./KORVAL.INI"), std::string(AppTitle) + " - ./KORVAL.INI");
+    EXPECT_EQ(frameCaptionForParameterFile("house.qrv"), std::string(AppTitle) + " - house.qrv");
 }
 
 TEST_F(SettingsFolder, saving_the_settings_file_creates_its_private_folder_and_the_next_start_reads_it)

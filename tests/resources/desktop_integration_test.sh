@@ -16,7 +16,7 @@ for tool in desktop-file-validate update-desktop-database appstreamcli update-mi
 done
 
 desktop-file-validate "$source_dir/resources/$entry"
-appstreamcli validate --no-net "$source_dir/resources/org.quorvant.Quorvant.metainfo.xml"
+appstreamcli validate --no-net "$build_dir/resources/org.quorvant.Quorvant.metainfo.xml"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvant-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -1,3 +1,4 @@
+#include "base/program_identity.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_units.h"
 #include "desktop/help_engine.h"
@@ -391,7 +392,8 @@ private slots:
         QWidget* about = frame->dialogInSlot(DialogSlot::About);
         QVERIFY(about);
         QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
-        QCOMPARE(about->findChild<QLabel*>("text445")->text(), QStringLiteral("Quorvant Version 2.5"));
+        QCOMPARE(about->findChild<QLabel*>("text445")->text(),
+                 QString::fromUtf8(AppName) + QStringLiteral(" Version ") + QString::fromUtf8(AppVersion));
         const QString compiled = about->findChild<QLabel*>("text446")->text();
         QVERIFY2(QRegularExpression(QStringLiteral("^Compiled: [A-Z][a-z]{2} [1-9][0-9]? [0-9]{4} $"))
                      .match(compiled)
@@ -465,7 +467,7 @@ private slots:
         frame->onCommand(Command::Save);
         QVERIFY(QFile::exists(settings));
         QVERIFY(!env.session().ParametersChanged);
-        QCOMPARE(env.boxes().last().caption, QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(env.boxes().last().caption, testing::programTitle());
         QCOMPARE(env.boxes().last().flags, MB_YESNO | MB_ICONQUESTION);
     }
 

@@ -123,7 +123,7 @@ private slots:
         QVERIFY(openNamedParameterFile(*frame, {"house.qrv", bytesOf(path)}));
         QCOMPARE(env.session().Loan.Years, 20);
         QCOMPARE(env.session().CurrentFileName, std::string("house.qrv"));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - house.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("house.qrv")));
         QVERIFY(!env.session().ParametersChanged);
         // Save writes where the file was, not into the folder current now.
         env.session().Loan.Years = 21;
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
         QCOMPARE(env.session().Loan.Years, 7);
         QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle());
     }
 
     void changes_are_asked_about_first_and_cancel_keeps_the_loan()
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(env.allExpectedBoxesShown());
         QVERIFY(QFile::exists(env.settingsFolder() + QStringLiteral("/KORVAL.INI")));
         QCOMPARE(env.session().Loan.Years, 25);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - ") + path);
+        QCOMPARE(frame->windowTitle(), testing::programTitle(path));
     }
 
     void anything_else_dropped_is_refused_data()
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(recentEntries(*frame),
                  (QStringList{"&1 saved.qrv", "&2 three.qrv", "&3 five.qrv", "&4 four.qrv"}));
         frame->action(Command::RecentFile3)->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - ") + work("five.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(work("five.qrv")));
         QCOMPARE(recentEntries(*frame),
                  (QStringList{"&1 five.qrv", "&2 saved.qrv", "&3 three.qrv", "&4 four.qrv"}));
         // The list lives beside the other program settings.
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(second->exitCode(), 0);
 
         // The name as the second start was given it, the file where it was.
-        QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - handed.qrv"));
+        QTRY_COMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("handed.qrv")));
         QCOMPARE(env.session().Loan.Years, 33);
         QVERIFY(!frame->isMinimized());
     }
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(second->exitCode(), 0);
         QTRY_VERIFY(!frame->isMinimized());
         QCOMPARE(env.session().Loan.Years, 7);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle());
     }
 
     void a_handed_file_waits_while_a_modal_dialog_is_open()
