@@ -74,6 +74,13 @@ public:
 
 private:
     ChartFrame frameFor(DrawingSurface& surface, const Rect& area, int legendHeight) const;
+    // The parts of draw, in the order they are drawn on a frame with a plot.
+    void drawMoneyTicks(DrawingSurface& surface, const ChartFrame& frame) const;
+    std::vector<int> drawBars(DrawingSurface& surface, const ChartFrame& frame) const; // each bar's centre
+    void drawAxes(DrawingSurface& surface, const ChartFrame& frame) const;
+    void drawYearLabels(DrawingSurface& surface, const ChartFrame& frame,
+                        const std::vector<int>& centres) const;
+    void drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame) const;
 
     LoanRecord m_loan;
     ScheduleTable m_table;
