@@ -1,6 +1,7 @@
 #include "formats/parameter_file.h"
 
 #include "base/program_identity.h"
+#include "model/blanks.h"
 #include "model/format.h"
 #include "model/text_values.h"
 #include "platform/file_bytes.h"
@@ -62,11 +63,6 @@ constexpr std::array<ParameterKey, 22> Keys = {
     integerKey("Stat", &LoanRecord::Stat),
 };
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -80,15 +76,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
         if (lowerAscii(a[i]) != lowerAscii(b[i]))
             return false;
     return true;
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 int keyIndex(std::string_view name)
