@@ -10,9 +10,9 @@
 #include "layouts/printed_tables.h"
 #include "model/loan_record.h"
 #include "model/schedule.h"
-#include "printing/chart_picture.h"
-#include "printing/painter_surface.h"
-#include "printing/pdf_document.h"
+#include "painting/chart_picture.h"
+#include "painting/painter_surface.h"
+#include "painting/pdf_document.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -81,7 +81,7 @@ void computeLongestSchedule(benchmark::State& state)
     LoanRecord loan = longestLoan();
     auto table = std::make_unique<ScheduleTable>();
     for (auto _ : state) {
-        const Outcome computed = PrepareAndCompute(loan, *table);
+        const Outcome computed = prepareAndCompute(loan, *table);
         benchmark::DoNotOptimize(computed.ok());
         benchmark::DoNotOptimize(loan.TotalInterest);
     }

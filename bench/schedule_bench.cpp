@@ -103,7 +103,7 @@ void PlanOfTenEvents(benchmark::State& state)
     auto table = std::make_unique<ScheduleTable>();
     const PaymentPlan plan = planOfTenEvents(payments);
     PlanSchedule schedule;
-    if (!PrepareAndCompute(loan, *table) || !schedule.compute(loan, *table, plan)) {
+    if (!prepareAndCompute(loan, *table) || !schedule.compute(loan, *table, plan)) {
         state.SkipWithError("refused");
         return;
     }
@@ -126,7 +126,7 @@ void PrepareAndComputePlanOfTenEvents(benchmark::State& state)
     const PaymentPlan plan = planOfTenEvents(payments);
     PlanSchedule schedule;
     for (auto _ : state) {
-        const Outcome computed = PrepareAndComputePlan(loan, *table, plan, schedule);
+        const Outcome computed = prepareAndComputePlan(loan, *table, plan, schedule);
         benchmark::DoNotOptimize(computed.ok());
         benchmark::DoNotOptimize(schedule.totals().totalInterest);
         benchmark::ClobberMemory();
@@ -187,7 +187,7 @@ void ScheduleListing360(benchmark::State& state)
 {
     LoanRecord loan;
     auto table = std::make_unique<ScheduleTable>();
-    if (!PrepareAndCompute(loan, *table)) {
+    if (!prepareAndCompute(loan, *table)) {
         state.SkipWithError("refused");
         return;
     }

@@ -47,7 +47,7 @@ struct Timing {
 // `runs` windows in turn; each window is closed before the next opens.
 Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months, int runs)
 {
-    LoanRecord& loan = frame.session().loan;
+    LoanRecord& loan = frame.session().Loan;
     loan.reset();
     loan.NumPay = numPay;
     loan.Years = years;

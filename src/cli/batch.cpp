@@ -39,11 +39,11 @@ public:
         Reply reply;
         const bool fromFile = !m_request.loanFiles.empty();
         const std::string_view fileName = fromFile ? m_request.loanFiles[index] : std::string_view{};
-        session.loan.reset();
-        if (fromFile && !load(fileName, session.loan, reply))
+        session.Loan.reset();
+        if (fromFile && !load(fileName, session.Loan, reply))
             return reply;
         for (const auto& [option, value] : m_request.loanOptions)
-            applyLoanOption(*option, value, session.loan); // checked before any loan was read
+            applyLoanOption(*option, value, session.Loan); // checked before any loan was read
         const LoanJob job{m_request, fromFile, fileName, m_request.loanFiles.size() > 1};
         m_request.command->run(job, session, reply);
         // Among several loans, a refusal says whose it is.

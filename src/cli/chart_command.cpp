@@ -11,8 +11,8 @@
 #include "cli/option_values.h"
 #include "layouts/balance_chart.h"
 #include "model/text_values.h"
+#include "painting/chart_picture.h"
 #include "platform/safe_write.h"
-#include "printing/chart_picture.h"
 
 #include <QByteArray>
 
@@ -78,7 +78,7 @@ void runChart(const LoanJob& job, Session& session, Reply& reply)
 
     const auto application = startOffscreenPainting();
     const auto chart = std::make_unique<BalanceChart>();
-    if (const Outcome computed = chart->compute(session.loan); !computed)
+    if (const Outcome computed = chart->compute(session.Loan); !computed)
         return reply.refuse(computed);
     QByteArray bytes;
     if (const Outcome drawn = renderChartPicture(*chart, format, pictureSizeOf(job.request).value, bytes);

@@ -9,7 +9,7 @@
 // Adding a command takes one row in command_table.cpp and one handler.
 #pragma once
 
-#include "model/outcome.h"
+#include "base/outcome.h"
 #include "model/session.h"
 
 #include <array>

@@ -89,8 +89,8 @@ void writeScheduleJson(const LoanJob& job, const LoanRecord& loan, const Schedul
 
 void runSummary(const LoanJob& job, Session& session, Reply& reply)
 {
-    LoanRecord& loan = session.loan;
-    if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
+    LoanRecord& loan = session.Loan;
+    if (const Outcome computed = prepareAndCompute(loan, session.Table); !computed)
         return reply.refuse(computed);
     const Figure figures[] = {
         money("payment", loan.PaymentAmount),
@@ -103,24 +103,24 @@ void runSummary(const LoanJob& job, Session& session, Reply& reply)
 
 void runListing(const LoanJob&, Session& session, Reply& reply)
 {
-    if (const Outcome listed = ComputeScheduleListing(session.loan, session.table, reply.body); !listed)
+    if (const Outcome listed = ComputeScheduleListing(session.Loan, session.Table, reply.body); !listed)
         reply.refuse(listed);
 }
 
 void runSchedule(const LoanJob& job, Session& session, Reply& reply)
 {
-    LoanRecord& loan = session.loan;
-    if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
+    LoanRecord& loan = session.Loan;
+    if (const Outcome computed = prepareAndCompute(loan, session.Table); !computed)
         return reply.refuse(computed);
     switch (job.request.format) {
     case Format::Text:
-        BuildScheduleListing(loan, session.table, reply.body);
+        BuildScheduleListing(loan, session.Table, reply.body);
         break;
     case Format::Csv:
-        writeScheduleCsv(job, loan, session.table, reply);
+        writeScheduleCsv(job, loan, session.Table, reply);
         break;
     case Format::Json:
-        writeScheduleJson(job, loan, session.table, reply);
+        writeScheduleJson(job, loan, session.Table, reply);
         break;
     }
 }
@@ -129,7 +129,7 @@ void runExport(const LoanJob& job, Session& session, Reply& reply)
 {
     const std::string_view output = job.request.output;
     if (output == "-") {
-        if (const Outcome exported = exportScheduleText(session.loan, session.table, reply.body); !exported)
+        if (const Outcome exported = exportScheduleText(session.Loan, session.Table, reply.body); !exported)
             return reply.refuse(exported);
         return;
     }

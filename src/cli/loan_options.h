@@ -6,6 +6,7 @@
 // the file; without a file they apply to the built-in defaults.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
 
 #include <optional>

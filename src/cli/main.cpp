@@ -1,3 +1,4 @@
+#include "base/program_identity.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/cli_commands.h"

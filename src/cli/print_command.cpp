@@ -10,9 +10,9 @@
 #include "layouts/balance_chart.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
-#include "printing/pdf_document.h"
-#include "printing/print_job_texts.h"
-#include "printing/system_paper.h"
+#include "painting/pdf_document.h"
+#include "painting/print_job_texts.h"
+#include "painting/system_paper.h"
 
 #include <QString>
 
@@ -87,17 +87,17 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
     Outcome printed = Outcome::success();
     switch (table) {
     case Table::Schedule:
-        printed = PrintSchedule(document->surface(), session.loan, session.table);
+        printed = PrintSchedule(document->surface(), session.Loan, session.Table);
         break;
     case Table::Payment:
-        printed = PrintPaymentTable(document->surface(), session.loan);
+        printed = PrintPaymentTable(document->surface(), session.Loan);
         break;
     case Table::Mortgage:
-        printed = PrintMortgageTable(document->surface(), session.loan);
+        printed = PrintMortgageTable(document->surface(), session.Loan);
         break;
     case Table::Chart: {
         const auto chart = std::make_unique<BalanceChart>();
-        chart->compute(session.loan);
+        chart->compute(session.Loan);
         printed = PrintBalanceChart(document->surface(), *chart);
         break;
     }

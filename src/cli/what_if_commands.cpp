@@ -129,13 +129,13 @@ std::optional<std::string> checkLargerPaymentOptions(const Request& request)
 
 void runLargerPayment(const LoanJob& job, Session& session, Reply& reply)
 {
-    LoanRecord& loan = session.loan;
-    if (const Outcome computed = PrepareAndCompute(loan, session.table); !computed)
+    LoanRecord& loan = session.Loan;
+    if (const Outcome computed = prepareAndCompute(loan, session.Table); !computed)
         return reply.refuse(computed);
     if (const Outcome allowed = CheckLargerPayment(loan); !allowed)
         return reply.refuse(allowed);
     const double additional = additionalOf(job.request).value; // checked before any loan was read
-    const LargerPaymentResult result = LargerPaymentWhatIf(loan, session.table, additional);
+    const LargerPaymentResult result = LargerPaymentWhatIf(loan, session.Table, additional);
     if (!std::isfinite(result.interestSaved))
         return reply.refuse(Outcome::refused("The interest saved is too large to compute."));
     const Figure figures[] = {
@@ -157,10 +157,10 @@ std::optional<std::string> checkBalanceOptions(const Request& request)
 
 void runBalance(const LoanJob& job, Session& session, Reply& reply)
 {
-    if (const Outcome computed = PrepareAndCompute(session.loan, session.table); !computed)
+    if (const Outcome computed = prepareAndCompute(session.Loan, session.Table); !computed)
         return reply.refuse(computed);
     const long after = afterOf(job.request).value; // checked before any loan was read
-    const BalanceResult result = RemainingBalanceAt(session.loan, session.table, after);
+    const BalanceResult result = RemainingBalanceAt(session.Loan, session.Table, after);
     if (!result.outcome)
         return reply.refuse(result.outcome);
     const Figure figures[] = {integer("after", after), money("balance", result.balance)};
@@ -178,12 +178,12 @@ void runTable(const LoanJob& job, Session& session, Reply& reply)
 {
     if (job.request.option("--payment")) {
         PaymentGridResult grid;
-        if (const Outcome computed = PaymentGrid(session.loan, grid); !computed)
+        if (const Outcome computed = PaymentGrid(session.Loan, grid); !computed)
             return reply.refuse(computed);
         return writePaymentTable(job, grid, reply);
     }
     MortgageComparisonResult rows;
-    if (const Outcome computed = MortgageComparison(session.loan, rows); !computed)
+    if (const Outcome computed = MortgageComparison(session.Loan, rows); !computed)
         return reply.refuse(computed);
     writeMortgageTable(job, rows, reply);
 }

@@ -1,7 +1,7 @@
 #include "desktop/message_box.h"
 
+#include "base/program_identity.h"
 #include "formats/parameter_file.h"
-#include "model/session.h"
 
 #include <QAbstractButton>
 #include <QApplication>

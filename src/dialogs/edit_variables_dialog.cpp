@@ -52,7 +52,7 @@ EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
     useTextOnWhite(this, QColor(255, 0, 0));
     const DialogUnits units(font());
     setFixedSize(units.size(257, 195));
-    const LoanRecord& loan = m_session.loan;
+    const LoanRecord& loan = m_session.Loan;
 
     // Created in tab order: the fields, then the buttons.
     QLabel* amountLabel = labelAt(this, units, tr("&Amount:"), 10, 14, 34, 8);
@@ -171,7 +171,7 @@ void EditVariablesDialog::returnFocus(QLineEdit* refused)
 
 void EditVariablesDialog::accept()
 {
-    LoanRecord& loan = m_session.loan;
+    LoanRecord& loan = m_session.Loan;
     loan.Years = static_cast<Int16>(unsignedFieldValue(field(EditControl::Years)->text().toStdString()));
     loan.Months = static_cast<Int16>(unsignedFieldValue(field(EditControl::Months)->text().toStdString()));
     loan.setAmountText(dialogs::recordText(m_amount->text(), AmountTextLimit));

@@ -41,13 +41,13 @@ InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
 
     CenterDialog(this);
     // Any value but simple interest opens as the Rule of 78.
-    (m_session.loan.Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
+    (m_session.Loan.Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
     showHint(this, StringId::InterestTypeHint);
 }
 
 void InterestTypeDialog::accept()
 {
-    m_session.loan.Intsw = m_simple->isChecked() ? SwitchYes : RuleOf78;
+    m_session.Loan.Intsw = m_simple->isChecked() ? SwitchYes : RuleOf78;
     m_session.ParametersChanged = true;
     QDialog::accept();
 }

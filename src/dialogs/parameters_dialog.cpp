@@ -66,7 +66,7 @@ ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : HintedDia
     setHelpContext(this, HelpContext::Parameters);
     const DialogUnits units(font());
     setFixedSize(units.size(199, 164));
-    const LoanRecord& loan = m_session.loan;
+    const LoanRecord& loan = m_session.Loan;
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 6, 187, 74);
     QLabel* yearLabel = labelAt(this, units, tr("Start &Year:"), 12, 14, 72, 8);
@@ -145,7 +145,7 @@ QComboBox* ParametersDialog::list(int id) const
 
 void ParametersDialog::accept()
 {
-    LoanRecord& loan = m_session.loan;
+    LoanRecord& loan = m_session.Loan;
     const auto number = [this](int id) { return unsignedFieldValue(field(id)->text().toStdString()); };
     loan.Year = static_cast<Int16>(number(ParametersControl::Year));
     loan.Balloon = static_cast<Int16>(number(ParametersControl::Balloon));

@@ -7,7 +7,7 @@
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
 #include "model/string_table.h"
-#include "status/pc_status_texts.h"
+#include "pc_status/pc_status_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>

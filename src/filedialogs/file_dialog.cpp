@@ -1,5 +1,6 @@
 #include "filedialogs/file_dialog.h"
 
+#include "base/program_identity.h"
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"

@@ -1,5 +1,7 @@
 #include "formats/parameter_file.h"
 
+#include "base/program_identity.h"
+#include "model/blanks.h"
 #include "model/format.h"
 #include "model/text_values.h"
 #include "platform/file_bytes.h"
@@ -69,11 +71,6 @@ constexpr std::array<ParameterKey, 22> Keys = {
     integerKey("Stat", &LoanRecord::Stat),
 };
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -87,15 +84,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
         if (lowerAscii(a[i]) != lowerAscii(b[i]))
             return false;
     return true;
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 int keyIndex(std::string_view name)
@@ -393,7 +381,7 @@ void ReadParameterFile(Session& session)
     std::string bytes;
     // A file that is missing or unreadable reads as every default.
     (void)readWholeFile(parameterFilePath(session), bytes);
-    readLoanAndPlan(bytes, session.loan, session.Plan);
+    readLoanAndPlan(bytes, session.Loan, session.Plan);
 }
 
 std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName)
@@ -412,7 +400,7 @@ Outcome WriteParameterFile(const Session& session)
         // A failure here shows up as a failed write below.
         (void)makeDirectories(settingsDirectory(), 0700);
     }
-    return writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan, session.Plan));
+    return writeFileReplacing(parameterFilePath(session), parameterFileText(session.Loan, session.Plan));
 }
 
 std::string unableToWriteMessage(std::string_view name)

@@ -16,8 +16,8 @@
 //   Event4=Rate change, 61, 7.50
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/payment_plan.h"
 #include "model/session.h"
 
@@ -36,7 +36,7 @@ void readParameters(std::string_view bytes, LoanRecord& loan);
 // section of `bytes`, in the order of their numbers; the first line of a
 // number counts, and a line that cannot be read as an event (see
 // readPlanEvent) is skipped. No section: no events. Whether the events fit
-// the loan is CheckPlan's to say, not the reader's.
+// the loan is checkPlan's to say, not the reader's.
 void readPaymentPlan(std::string_view bytes, PaymentPlan& plan);
 
 // The loan's input fields and the plan from one file's bytes: what every
@@ -79,17 +79,17 @@ std::string parameterFilePath(std::string_view currentFileName);
 // when it was given (Session::setCurrentFileName), else as parameterFilePath.
 std::string parameterFilePath(const Session& session);
 
-// Fills session.loan's input fields and session.Plan from the file
+// Fills session.Loan's input fields and session.Plan from the file
 // CurrentFileName designates; a file that is missing or cannot be read gives
 // every default and no events, silently. ParametersChanged and the derived
 // values are left alone.
 void ReadParameterFile(Session& session);
 
 // The frame caption after reading `currentFileName`: none for the settings
-// file (the caption stays as it was), else "Quorvant 2.5 - " and the name.
+// file (the caption stays as it was), else AppTitle, " - " and the name.
 std::optional<std::string> frameCaptionForParameterFile(std::string_view currentFileName);
 
-// Writes session.loan's input fields and session.Plan to the file
+// Writes session.Loan's input fields and session.Plan to the file
 // CurrentFileName designates, replacing it only when every byte is written.
 // Refused with the system's reason when the file cannot be written; the old
 // file stays.

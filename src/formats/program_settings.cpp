@@ -1,5 +1,6 @@
 #include "formats/program_settings.h"
 
+#include "model/blanks.h"
 #include "platform/file_bytes.h"
 #include "platform/safe_write.h"
 #include "platform/settings_location.h"
@@ -12,13 +13,6 @@ namespace {
 constexpr std::string_view FileName = "quorvant.conf";
 constexpr std::string_view GeneralSection = "General";
 constexpr char HexDigits[] = "0123456789ABCDEF";
-
-// A carriage return counts as a blank, so that a file with CRLF line ends,
-// or stray ones, reads the same however often it is read and written.
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
 
 bool isControl(unsigned char c)
 {
@@ -34,15 +28,6 @@ int hexValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 void appendUtf8(std::string& out, unsigned value)
@@ -123,7 +108,7 @@ std::vector<std::string> decode(std::string_view written, bool split)
             kept = 0;
             started = false;
             continue;
-        } else if (!quoted && isBlank(c)) {
+        } else if (!quoted && isBlankOrReturn(c)) {
             if (started)
                 item += c;
             continue;
@@ -190,10 +175,10 @@ ProgramSettings ProgramSettings::fromText(std::string_view text)
         while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
-        const std::string_view trimmed = trimBlanks(line);
+        const std::string_view trimmed = trimBlanksAndReturns(line);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const std::string_view name = trimmed.substr(1, trimmed.find(']') - 1);
-            inGeneral = trimBlanks(name) == GeneralSection;
+            inGeneral = trimBlanksAndReturns(name) == GeneralSection;
             if (inGeneral)
                 continue;
         }
@@ -206,10 +191,10 @@ ProgramSettings ProgramSettings::fromText(std::string_view text)
         if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#' ||
             equals == std::string_view::npos)
             continue;
-        const std::string_view key = trimBlanks(trimmed.substr(0, equals));
+        const std::string_view key = trimBlanksAndReturns(trimmed.substr(0, equals));
         if (!key.empty() && settings.find(key) == nullptr)
             settings.m_entries.push_back(
-                {std::string(key), std::string(trimBlanks(trimmed.substr(equals + 1)))});
+                {std::string(key), std::string(trimBlanksAndReturns(trimmed.substr(equals + 1)))});
     }
     return settings;
 }

@@ -9,7 +9,7 @@
 // (other sections) is written back as it was.
 #pragma once
 
-#include "model/outcome.h"
+#include "base/outcome.h"
 
 #include <optional>
 #include <string>

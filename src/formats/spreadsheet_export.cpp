@@ -53,8 +53,8 @@ void appendHeader(const LoanRecord& loan, std::string& out)
 // carries the previous one's year plus one.
 void appendRows(const LoanRecord& loan, const ScheduleTable& table, std::string& out)
 {
-    const YearGroupingParameters grouping = GroupingFor(loan);
-    const int last = LastListedPayment(loan);
+    const YearGroupingParameters grouping = groupingFor(loan);
+    const int last = lastListedPayment(loan);
     int periodIndex = grouping.startIndex;
     int year = loan.Year;
     bool firstYear = true;
@@ -70,10 +70,10 @@ void appendRows(const LoanRecord& loan, const ScheduleTable& table, std::string&
         if (loan.NumPay == 1)
             appendInteger(out, year, 0);
         else
-            out += PeriodLabel(loan.NumPay, periodIndex);
+            out += periodLabel(loan.NumPay, periodIndex);
         out += "\",";
 
-        const PresentedRow row = PresentRow(loan, table, k);
+        const PresentedRow row = presentRow(loan, table, k);
         appendFixed(out, row.principal, row.rule == PresentedRow::Rule::Regular ? 6 : 7, 2);
         out += ',';
         appendFixed(out, row.interest, 7, 2);
@@ -107,10 +107,10 @@ void appendRows(const LoanRecord& loan, const ScheduleTable& table, std::string&
 
 Outcome exportScheduleText(LoanRecord& loan, ScheduleTable& table, std::string& out)
 {
-    Outcome prepared = PrepareAndCompute(loan, table);
+    Outcome prepared = prepareAndCompute(loan, table);
     if (!prepared)
         return prepared;
-    out.reserve(out.size() + static_cast<std::size_t>(LastListedPayment(loan)) * 40 + 400);
+    out.reserve(out.size() + static_cast<std::size_t>(lastListedPayment(loan)) * 40 + 400);
     appendHeader(loan, out);
     appendRows(loan, table, out);
     return prepared;
@@ -120,7 +120,7 @@ ExportResult ExportSchedule(Session& session, std::string_view fileName)
 {
     ExportResult result;
     std::string text;
-    result.computed = exportScheduleText(session.loan, session.table, text);
+    result.computed = exportScheduleText(session.Loan, session.Table, text);
     if (result.computed)
         result.written = writeFileReplacing(std::string(fileName), text);
     return result;

@@ -3,8 +3,8 @@
 // lines a spreadsheet reads. The schedule is always recomputed first.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/schedule.h"
 #include "model/session.h"
 

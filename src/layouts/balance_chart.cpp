@@ -252,12 +252,12 @@ const Outcome& BalanceChart::compute(const LoanRecord& loan, std::optional<doubl
     m_whatIf.reset();
     m_listedInterest = 0.0;
     m_lastPayment = 0;
-    m_outcome = PrepareAndCompute(m_loan, m_table);
+    m_outcome = prepareAndCompute(m_loan, m_table);
     if (!m_outcome)
         return m_outcome;
 
     m_listedInterest = ListYears(m_loan, m_table, m_years);
-    m_lastPayment = LastListedPayment(m_loan);
+    m_lastPayment = lastListedPayment(m_loan);
     m_lastPaymentDate = PaymentDateOf(m_loan, m_lastPayment);
     m_lowest = std::min(0.0, m_loan.Amount);
     m_highest = std::max(0.0, m_loan.Amount);
@@ -294,7 +294,7 @@ double BalanceChart::balanceAt(int k) const
 {
     if (k <= 0)
         return m_table[0].Balance;
-    return PresentRow(m_loan, m_table, k).balance;
+    return presentRow(m_loan, m_table, k).balance;
 }
 
 double BalanceChart::whatIfBalanceAt(int k) const
@@ -332,20 +332,29 @@ ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const F
 {
     if (!m_outcome || !surface.selectFont(font))
         return {};
-    const int unit = unitOf(surface);
-    const int lineHeight = lineHeightOf(surface);
-    const int textHeight = surface.fontMetrics().height;
-    const int tick = 3 * unit;
-
     const std::vector<LegendEntry> legend = legendFor(*this, surface, area.left, area.right);
-    const int legendRows = legend.back().row + 1;
-    const ChartFrame frame = frameFor(surface, area, legendRows * lineHeight);
+    const int legendHeight = (legend.back().row + 1) * lineHeightOf(surface);
+    const ChartFrame frame = frameFor(surface, area, legendHeight);
     if (!frame.hasPlot())
         return frame;
+    drawMoneyTicks(surface, frame);
+    const std::vector<int> centres = drawBars(surface, frame);
+    drawAxes(surface, frame);
+    drawYearLabels(surface, frame, centres);
+    drawBalanceLines(surface, frame);
+    drawLegend(surface, legend, area.bottom - legendHeight);
+    return frame;
+}
+
+void BalanceChart::drawMoneyTicks(DrawingSurface& surface, const ChartFrame& frame) const
+{
+    // A tick and its label at each step, with a dotted line across the plot
+    // at each but zero.
+    const int unit = unitOf(surface);
+    const int textHeight = surface.fontMetrics().height;
+    const int tick = 3 * unit;
     const Rect& plot = frame.plot;
     const int zero = frame.yOf(0.0);
-
-    // Money ticks, with a dotted line across the plot at each but zero.
     surface.setTextColor(Black);
     const MoneyAxis& axis = frame.axis;
     for (int i = 0; i < axis.ticks; ++i) {
@@ -357,10 +366,14 @@ ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const F
         const std::string label = moneyTickLabel(value, axis.step);
         surface.drawText(plot.left - tick - unit - surface.textWidth(label), y - textHeight / 2, label);
     }
+}
 
+std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFrame& frame) const
+{
     // A bar a year, as wide as its payments; principal from zero, the
     // interest on top of it (or from zero on the other side, when a Rule of
     // 78 year pays back less principal than it adds).
+    const int unit = unitOf(surface);
     std::vector<int> centres;
     centres.reserve(m_years.size());
     for (const ListedYear& year : m_years) {
@@ -388,42 +401,62 @@ ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const F
         bar(0.0, year.principal, PrincipalBrush);
         bar(interestBase, interestBase + year.interest, InterestBrush);
     }
+    return centres;
+}
 
-    const Pen axisPen{Pen::Style::Solid, unit, Black};
+void BalanceChart::drawAxes(DrawingSurface& surface, const ChartFrame& frame) const
+{
+    // Over the bars: the money axis at the left and the zero line.
+    const Pen axisPen{Pen::Style::Solid, unitOf(surface), Black};
+    const Rect& plot = frame.plot;
+    const int zero = frame.yOf(0.0);
     surface.drawLine({plot.left, plot.top}, {plot.left, plot.bottom}, axisPen);
     surface.drawLine({plot.left, zero}, {plot.right, zero}, axisPen);
+}
 
-    // Year labels: the first and the last always, between them every
-    // step-th year that leaves them apart.
-    if (!m_years.empty()) {
-        const int step = yearLabelStep(surface, m_years, centres);
-        const int gap = charWidthOf(surface);
-        const int labelTop = plot.bottom + tick + unit;
-        const std::size_t last = m_years.size() - 1;
-        const int lastWidth = surface.textWidth(yearText(m_years[last].year));
-        const int lastLeft = centres[last] - lastWidth / 2;
-        int previousRight = INT_MIN / 2;
-        for (std::size_t g = 0; g <= last; ++g) {
-            const std::string text = yearText(m_years[g].year);
-            const int width = surface.textWidth(text);
-            const int left = centres[g] - width / 2;
-            const bool end = g == 0 || g == last;
-            if (!end && (!multipleOf(m_years[g].year, step) || left < previousRight + gap ||
-                         left + width + gap > lastLeft))
-                continue;
-            surface.drawLine({centres[g], plot.bottom}, {centres[g], plot.bottom + tick}, axisPen);
-            surface.drawText(left, labelTop, text);
-            previousRight = left + width;
-        }
+void BalanceChart::drawYearLabels(DrawingSurface& surface, const ChartFrame& frame,
+                                  const std::vector<int>& centres) const
+{
+    // The first and the last always, between them every step-th year that
+    // leaves them apart; each with a tick below the bar's centre.
+    if (m_years.empty())
+        return;
+    const int unit = unitOf(surface);
+    const int tick = 3 * unit;
+    const Pen axisPen{Pen::Style::Solid, unit, Black};
+    const Rect& plot = frame.plot;
+    const int step = yearLabelStep(surface, m_years, centres);
+    const int gap = charWidthOf(surface);
+    const int labelTop = plot.bottom + tick + unit;
+    const std::size_t last = m_years.size() - 1;
+    const int lastWidth = surface.textWidth(yearText(m_years[last].year));
+    const int lastLeft = centres[last] - lastWidth / 2;
+    int previousRight = INT_MIN / 2;
+    for (std::size_t g = 0; g <= last; ++g) {
+        const std::string text = yearText(m_years[g].year);
+        const int width = surface.textWidth(text);
+        const int left = centres[g] - width / 2;
+        const bool end = g == 0 || g == last;
+        if (!end && (!multipleOf(m_years[g].year, step) || left < previousRight + gap ||
+                     left + width + gap > lastLeft))
+            continue;
+        surface.drawLine({centres[g], plot.bottom}, {centres[g], plot.bottom + tick}, axisPen);
+        surface.drawText(left, labelTop, text);
+        previousRight = left + width;
     }
+}
 
-    // The balance lines, reduced to a few points a pixel column.
+void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame) const
+{
+    // The listing's balance, and the larger payment's when there is one,
+    // each reduced to a few points a pixel column.
+    const int unit = unitOf(surface);
     std::vector<Point> points;
     {
         ColumnReducer line(points);
         line.add({frame.xOf(0), frame.yOf(balanceAt(0))});
         for (int k = 1; k <= m_lastPayment; ++k) {
-            const PresentedRow row = PresentRow(m_loan, m_table, k);
+            const PresentedRow row = presentRow(m_loan, m_table, k);
             const int x = frame.xOf(k);
             // The balloon payment pays the whole balance at once: a step
             // straight down from the balance it pays off.
@@ -441,9 +474,6 @@ ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const F
         line.finish();
         surface.drawPolyline(points, whatIfPen(unit));
     }
-
-    drawLegend(surface, legend, area.bottom - legendRows * lineHeight);
-    return frame;
 }
 
 // The figures in rows of as many columns as fit `width` beside the PRINT

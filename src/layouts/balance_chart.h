@@ -11,11 +11,11 @@
 // schedule the schedule windows' what-if dialogs work on.
 #pragma once
 
+#include "base/outcome.h"
 #include "layouts/chart_scale.h"
 #include "layouts/drawing_surface.h"
 #include "model/listed_payments.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/schedule.h"
 #include "model/what_if.h"
 
@@ -49,7 +49,7 @@ public:
     BalanceChart();
 
     // The chart of `loan`, computed on a copy; with `additional`, also the
-    // larger payment's schedule. A loan CheckLoan refuses is only kept, for
+    // larger payment's schedule. A loan checkLoan refuses is only kept, for
     // its labels, with the reason.
     const Outcome& compute(const LoanRecord& loan, std::optional<double> additional = std::nullopt);
 
@@ -74,6 +74,13 @@ public:
 
 private:
     ChartFrame frameFor(DrawingSurface& surface, const Rect& area, int legendHeight) const;
+    // The parts of draw, in the order they are drawn on a frame with a plot.
+    void drawMoneyTicks(DrawingSurface& surface, const ChartFrame& frame) const;
+    std::vector<int> drawBars(DrawingSurface& surface, const ChartFrame& frame) const; // each bar's centre
+    void drawAxes(DrawingSurface& surface, const ChartFrame& frame) const;
+    void drawYearLabels(DrawingSurface& surface, const ChartFrame& frame,
+                        const std::vector<int>& centres) const;
+    void drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame) const;
 
     LoanRecord m_loan;
     ScheduleTable m_table;

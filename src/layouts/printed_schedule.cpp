@@ -114,8 +114,8 @@ private:
         if (m_loan.NumPay == 1)
             appendFormat(line, "\t%4.4d", year);
         else
-            appendFormat(line, "\t%s", PeriodLabel(m_loan.NumPay, periodIndex));
-        const PresentedRow row = PresentRow(m_loan, m_table, k);
+            appendFormat(line, "\t%s", periodLabel(m_loan.NumPay, periodIndex));
+        const PresentedRow row = presentRow(m_loan, m_table, k);
         appendFormat(line, "\t %7.2f\t %7.2f\t %7.2f\t %3.2d", row.principal, row.interest, row.balance, k);
         m_page.drawLine(line);
         m_yearSum = addToSum(m_yearSum, row.interest);
@@ -131,8 +131,8 @@ private:
 
     void drawListing()
     {
-        const YearGroupingParameters grouping = GroupingFor(m_loan);
-        const int last = LastListedPayment(m_loan);
+        const YearGroupingParameters grouping = groupingFor(m_loan);
+        const int last = lastListedPayment(m_loan);
         int periodIndex = grouping.startIndex;
         int year = m_loan.Year;
         bool firstGroup = true;
@@ -186,7 +186,7 @@ private:
 
 Outcome PrintSchedule(DrawingSurface& surface, LoanRecord& loan, ScheduleTable& table)
 {
-    Outcome prepared = PrepareAndCompute(loan, table);
+    Outcome prepared = prepareAndCompute(loan, table);
     if (!prepared) {
         surface.abortDocument();
         return prepared;

@@ -5,9 +5,9 @@
 // the column header.
 #pragma once
 
+#include "base/outcome.h"
 #include "layouts/drawing_surface.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/schedule.h"
 
 namespace quorvant {

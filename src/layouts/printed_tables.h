@@ -3,9 +3,9 @@
 // small chart of six grey and hatched bars of fixed heights.
 #pragma once
 
+#include "base/outcome.h"
 #include "layouts/drawing_surface.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 
 namespace quorvant {
 

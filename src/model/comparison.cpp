@@ -8,7 +8,7 @@ using Extended = long double;
 
 Outcome PaymentGrid(const LoanRecord& loan, PaymentGridResult& result)
 {
-    Outcome check = CheckLoan(loan, CheckPaymentCount);
+    Outcome check = checkLoan(loan, CheckPaymentCount);
     if (!check)
         return check;
     const Extended step = loan.Increment * Extended{IncrementDollars};
@@ -31,7 +31,7 @@ Outcome PaymentGrid(const LoanRecord& loan, PaymentGridResult& result)
 
 Outcome MortgageComparison(const LoanRecord& loan, MortgageComparisonResult& result)
 {
-    Outcome check = CheckLoan(loan, 0);
+    Outcome check = checkLoan(loan, 0);
     if (!check)
         return check;
     const double r = periodRateOf(loan);

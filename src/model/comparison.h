@@ -4,8 +4,8 @@
 // printing a table never disturbs a schedule window's what-if answers.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 
 #include <array>
 
@@ -27,7 +27,7 @@ struct MortgageRow {
 };
 using MortgageComparisonResult = std::array<MortgageRow, 6>;
 
-// Refused, with the reason, for a loan CheckLoan refuses.
+// Refused, with the reason, for a loan checkLoan refuses.
 Outcome PaymentGrid(const LoanRecord& loan, PaymentGridResult& result);
 Outcome MortgageComparison(const LoanRecord& loan, MortgageComparisonResult& result);
 

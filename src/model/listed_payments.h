@@ -12,7 +12,7 @@
 namespace quorvant {
 
 // The calendar month (0 = January) and year in which payment k falls, for a
-// loan CheckLoan accepts; the year is the listing's year counter.
+// loan checkLoan accepts; the year is the listing's year counter.
 struct PaymentDate {
     int month = 0;
     int year = 0;

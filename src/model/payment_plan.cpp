@@ -39,7 +39,7 @@ std::string eventFault(std::size_t index, const PlanEvent& event, std::string_vi
 
 std::string noSuchPayment(int k, const LoanRecord& loan)
 {
-    const int last = LastListedPayment(loan);
+    const int last = lastListedPayment(loan);
     std::string reason = "there is no payment " + std::to_string(k) + "; the plan's payments run from 1 to " +
                          std::to_string(last);
     if (last == loan.Balloon)
@@ -79,11 +79,11 @@ std::string describePlanEvent(const PlanEvent& event)
     return {};
 }
 
-Outcome CheckPlan(const LoanRecord& loan, const PaymentPlan& plan)
+Outcome checkPlan(const LoanRecord& loan, const PaymentPlan& plan)
 {
     if (Outcome simple = CheckLargerPayment(loan); !simple)
         return simple;
-    const int last = LastListedPayment(loan);
+    const int last = lastListedPayment(loan);
     const auto isPayment = [last](int k) { return 1 <= k && k <= last; };
     for (std::size_t i = 0; i < plan.events.size(); ++i) {
         const PlanEvent& event = plan.events[i];
@@ -127,10 +127,10 @@ Outcome PlanSchedule::compute(const LoanRecord& loan, const ScheduleTable& table
 {
     m_rows.clear();
     m_totals = PlanTotals{};
-    const int last = LastListedPayment(loan);
+    const int last = lastListedPayment(loan);
     if (last < 1)
         return Outcome::refused("The loan has no payments to plan.");
-    if (Outcome check = CheckPlan(loan, plan); !check)
+    if (Outcome check = checkPlan(loan, plan); !check)
         return check;
 
     // The payments at which the extra paid or the rate changes: everything
@@ -215,10 +215,10 @@ Outcome PlanSchedule::compute(const LoanRecord& loan, const ScheduleTable& table
     return Outcome::success();
 }
 
-Outcome PrepareAndComputePlan(LoanRecord& loan, ScheduleTable& table, const PaymentPlan& plan,
+Outcome prepareAndComputePlan(LoanRecord& loan, ScheduleTable& table, const PaymentPlan& plan,
                               PlanSchedule& schedule)
 {
-    if (Outcome computed = PrepareAndCompute(loan, table); !computed)
+    if (Outcome computed = prepareAndCompute(loan, table); !computed)
         return computed;
     return schedule.compute(loan, table, plan);
 }

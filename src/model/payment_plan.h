@@ -9,8 +9,8 @@
 // balance off, or with the balloon payment.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/schedule.h"
 
 #include <optional>
@@ -73,7 +73,7 @@ struct PaymentPlan {
 // lump sum with payment 400: ...") and the reason. A Rule of 78 loan is
 // refused whatever the plan holds, with the Additional Payments what-if's
 // message, "Use for simple interest loans only.".
-Outcome CheckPlan(const LoanRecord& loan, const PaymentPlan& plan);
+Outcome checkPlan(const LoanRecord& loan, const PaymentPlan& plan);
 
 // One payment of the plan's schedule. appendPeriodName (schedule_rows.h)
 // names its period as the listing does; ListingCalendar(loan, k) gives the
@@ -93,7 +93,7 @@ struct PlanRow {
 };
 
 struct PlanTotals {
-    int lastListedPayment = 0;   // the loan's own: LastListedPayment
+    int lastListedPayment = 0;   // the loan's own: lastListedPayment
     int payments = 0;            // the last row's number
     int paymentsSaved = 0;       // lastListedPayment less payments
     double listedInterest = 0.0; // the schedule listing's Total Interest Paid
@@ -106,8 +106,8 @@ struct PlanTotals {
 // computing again allocates nothing once it has held as many rows.
 class PlanSchedule {
 public:
-    // Computes the schedule of `plan` on the loan as PrepareAndCompute left
-    // it in `table` (which gives the listing's figures). A plan CheckPlan
+    // Computes the schedule of `plan` on the loan as prepareAndCompute left
+    // it in `table` (which gives the listing's figures). A plan checkPlan
     // refuses is refused with its reason and leaves the schedule empty.
     Outcome compute(const LoanRecord& loan, const ScheduleTable& table, const PaymentPlan& plan);
 
@@ -124,10 +124,10 @@ private:
     std::vector<int> m_changes; // the payments at which an event starts or ends, in order
 };
 
-// PrepareAndCompute, then the plan's schedule: what a consumer that has not
+// prepareAndCompute, then the plan's schedule: what a consumer that has not
 // computed the loan runs. Refused for a loan PrepareLoan refuses or a plan
-// CheckPlan refuses.
-Outcome PrepareAndComputePlan(LoanRecord& loan, ScheduleTable& table, const PaymentPlan& plan,
+// checkPlan refuses.
+Outcome prepareAndComputePlan(LoanRecord& loan, ScheduleTable& table, const PaymentPlan& plan,
                               PlanSchedule& schedule);
 
 } // namespace quorvant

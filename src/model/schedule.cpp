@@ -30,7 +30,7 @@ double periodRateOf(const LoanRecord& loan)
     return periodRateOf(loan.Intrate, loan.NumPay);
 }
 
-std::string_view HalfMonthName(int index)
+std::string_view halfMonthName(int index)
 {
     return MonthNames[static_cast<std::size_t>(index / 2)];
 }
@@ -42,7 +42,7 @@ long double PaymentFor(double principal, double periodRate, int count)
     return (Extended{periodRate} / d) * principal;
 }
 
-Outcome CheckLoan(const LoanRecord& loan, unsigned checks)
+Outcome checkLoan(const LoanRecord& loan, unsigned checks)
 {
     if (!isNumPayChoice(loan.NumPay))
         return Outcome::refused("The number of payments a year is " + std::to_string(loan.NumPay) +
@@ -78,7 +78,7 @@ Outcome CheckLoan(const LoanRecord& loan, unsigned checks)
 
 Outcome PrepareLoan(LoanRecord& loan, ScheduleTable& table)
 {
-    Outcome check = CheckLoan(loan);
+    Outcome check = checkLoan(loan);
     if (!check)
         return check;
     loan.PeriodRate = periodRateOf(loan);
@@ -118,7 +118,7 @@ void ComputeSchedule(LoanRecord& loan, ScheduleTable& table)
     }
 }
 
-Outcome PrepareAndCompute(LoanRecord& loan, ScheduleTable& table)
+Outcome prepareAndCompute(LoanRecord& loan, ScheduleTable& table)
 {
     Outcome prepared = PrepareLoan(loan, table);
     if (prepared)
@@ -126,7 +126,7 @@ Outcome PrepareAndCompute(LoanRecord& loan, ScheduleTable& table)
     return prepared;
 }
 
-PresentedRow PresentRow(const LoanRecord& loan, const ScheduleTable& table, int k)
+PresentedRow presentRow(const LoanRecord& loan, const ScheduleTable& table, int k)
 {
     const ScheduleRow& row = table[k];
     const double previous = table[k - 1].Balance;
@@ -148,14 +148,14 @@ PresentedRow PresentRow(const LoanRecord& loan, const ScheduleTable& table, int 
     return shown;
 }
 
-int LastListedPayment(const LoanRecord& loan)
+int lastListedPayment(const LoanRecord& loan)
 {
     if (loan.Balloon >= 1 && loan.Balloon <= loan.PaymentCount)
         return loan.Balloon;
     return loan.PaymentCount;
 }
 
-YearGroupingParameters GroupingFor(const LoanRecord& loan)
+YearGroupingParameters groupingFor(const LoanRecord& loan)
 {
     switch (loan.NumPay) {
     case 12:
@@ -169,13 +169,13 @@ YearGroupingParameters GroupingFor(const LoanRecord& loan)
     }
 }
 
-std::string_view PeriodLabel(int numPay, int periodIndex)
+std::string_view periodLabel(int numPay, int periodIndex)
 {
     switch (numPay) {
     case 12:
         return MonthNames[static_cast<std::size_t>(periodIndex)];
     case 24:
-        return HalfMonthName(periodIndex);
+        return halfMonthName(periodIndex);
     case 4:
         return QuarterNames[static_cast<std::size_t>(periodIndex)];
     default:

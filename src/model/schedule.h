@@ -9,8 +9,8 @@
 // a cent now and then.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +50,7 @@ inline constexpr std::array<std::string_view, 4> QuarterNames = {"First    ", "S
 // The payments-per-year choices as the Parameters dialog offers them.
 inline constexpr std::array<std::string_view, 4> NumPayChoices = {" 1", " 4", "12", "24"};
 
-std::string_view HalfMonthName(int index); // HalfMonthNames[index], 0 to 23
+std::string_view halfMonthName(int index); // HalfMonthNames[index], 0 to 23
 
 // A month's, quarter's or half month's name without the blanks that pad it
 // to nine characters ("January", "Second").
@@ -93,10 +93,10 @@ enum LoanChecks : unsigned {
     CheckPaymentCount = 2u, // at least one payment
     CheckEverything = CheckCalendar | CheckPaymentCount,
 };
-Outcome CheckLoan(const LoanRecord& loan, unsigned checks = CheckEverything);
+Outcome checkLoan(const LoanRecord& loan, unsigned checks = CheckEverything);
 
 // Derives PeriodRate, PaymentCount and PaymentAmount and sets row 0.
-// A refused loan (see CheckLoan) changes nothing.
+// A refused loan (see checkLoan) changes nothing.
 Outcome PrepareLoan(LoanRecord& loan, ScheduleTable& table);
 
 // Fills rows 1 to PaymentCount and TotalInterest from the prepared loan;
@@ -105,7 +105,7 @@ void ComputeSchedule(LoanRecord& loan, ScheduleTable& table);
 
 // PrepareLoan followed by ComputeSchedule, as every consumer of a current
 // schedule runs them.
-Outcome PrepareAndCompute(LoanRecord& loan, ScheduleTable& table);
+Outcome prepareAndCompute(LoanRecord& loan, ScheduleTable& table);
 
 // How a presentation shows payment k: the balloon payment and the final
 // payment pay off the previous balance; any other pays the level payment.
@@ -116,22 +116,22 @@ struct PresentedRow {
     double interest = 0.0;
     double balance = 0.0;
 };
-PresentedRow PresentRow(const LoanRecord& loan, const ScheduleTable& table, int k);
+PresentedRow presentRow(const LoanRecord& loan, const ScheduleTable& table, int k);
 
 // The last payment a presentation lists: the balloon payment when it falls
 // within the loan, otherwise the last payment.
-int LastListedPayment(const LoanRecord& loan);
+int lastListedPayment(const LoanRecord& loan);
 
 // The period index of the first payment and the index that closes a year, by
-// payments per year. Only for a loan CheckLoan accepts.
+// payments per year. Only for a loan checkLoan accepts.
 struct YearGroupingParameters {
     int startIndex = 0;
     int yearEndIndex = 0;
 };
-YearGroupingParameters GroupingFor(const LoanRecord& loan);
+YearGroupingParameters groupingFor(const LoanRecord& loan);
 
 // The 9-character label of a period index (months, half months, quarters);
 // empty for one payment a year, which is labelled by its year.
-std::string_view PeriodLabel(int numPay, int periodIndex);
+std::string_view periodLabel(int numPay, int periodIndex);
 
 } // namespace quorvant

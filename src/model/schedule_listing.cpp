@@ -9,7 +9,7 @@ namespace quorvant {
 
 void BuildScheduleListing(const LoanRecord& loan, const ScheduleTable& table, std::string& text)
 {
-    text.reserve(text.size() + static_cast<std::size_t>(LastListedPayment(loan)) * 56 + 64);
+    text.reserve(text.size() + static_cast<std::size_t>(lastListedPayment(loan)) * 56 + 64);
     const auto onPayment = [&](const ListedPayment& listed) {
         text.push_back(' ');
         if (loan.NumPay == 1) {
@@ -17,7 +17,7 @@ void BuildScheduleListing(const LoanRecord& loan, const ScheduleTable& table, st
             appendInteger(text, listed.year, 0);
             text.append(9 - std::min<std::size_t>(9, text.size() - labelStart), ' ');
         } else {
-            text.append(PeriodLabel(loan.NumPay, listed.periodIndex));
+            text.append(periodLabel(loan.NumPay, listed.periodIndex));
         }
         text.append("      \t");
         const PresentedRow& row = listed.row;
@@ -42,7 +42,7 @@ void BuildScheduleListing(const LoanRecord& loan, const ScheduleTable& table, st
 
 Outcome ComputeScheduleListing(LoanRecord& loan, ScheduleTable& table, std::string& text)
 {
-    Outcome prepared = PrepareAndCompute(loan, table);
+    Outcome prepared = prepareAndCompute(loan, table);
     if (prepared)
         BuildScheduleListing(loan, table, text);
     return prepared;

@@ -3,8 +3,8 @@
 // columns PRINCIPAL, INTEREST and BALANCE.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/schedule.h"
 
 #include <string>

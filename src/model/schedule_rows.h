@@ -15,12 +15,12 @@ namespace quorvant {
 
 // Where the listing puts each payment: its period (month, half month or
 // quarter) and its calendar year, and whether it closes a year. Starts at a
-// given payment and steps to the next; for a loan CheckLoan accepts.
+// given payment and steps to the next; for a loan checkLoan accepts.
 class ListingCalendar {
 public:
     explicit ListingCalendar(const LoanRecord& loan, int payment = 1) : m_numPay(loan.NumPay)
     {
-        const YearGroupingParameters grouping = GroupingFor(loan);
+        const YearGroupingParameters grouping = groupingFor(loan);
         const int periods = grouping.startIndex + (payment - 1);
         m_yearEndIndex = grouping.yearEndIndex;
         m_periodIndex = periods % m_numPay;
@@ -49,7 +49,7 @@ private:
 };
 
 struct ListedPayment {
-    int number = 0;      // the payment, 1 to LastListedPayment
+    int number = 0;      // the payment, 1 to lastListedPayment
     int year = 0;        // its calendar year
     int periodIndex = 0; // its month, half month or quarter; 0 for one payment a year
     PresentedRow row;    // as the presentation rules show it
@@ -63,7 +63,7 @@ template <class OnPayment, class OnYear>
 double forEachListedPayment(const LoanRecord& loan, const ScheduleTable& table, OnPayment&& onPayment,
                             OnYear&& onYear)
 {
-    const int last = LastListedPayment(loan);
+    const int last = lastListedPayment(loan);
     ListingCalendar calendar(loan);
     ListedPayment listed;
     double yearSum = 0.0;
@@ -72,7 +72,7 @@ double forEachListedPayment(const LoanRecord& loan, const ScheduleTable& table, 
         listed.number = k;
         listed.year = calendar.year();
         listed.periodIndex = calendar.periodIndex();
-        listed.row = PresentRow(loan, table, k);
+        listed.row = presentRow(loan, table, k);
         onPayment(std::as_const(listed));
         yearSum = addToSum(yearSum, listed.row.interest);
         totalSum = addToSum(totalSum, listed.row.interest);
@@ -92,7 +92,7 @@ inline void appendPeriodName(std::string& out, const LoanRecord& loan, int year,
         appendInteger(out, year, 0);
         return;
     }
-    out += withoutPadding(PeriodLabel(loan.NumPay, periodIndex));
+    out += withoutPadding(periodLabel(loan.NumPay, periodIndex));
 }
 inline void appendPeriodName(std::string& out, const LoanRecord& loan, const ListedPayment& listed)
 {

@@ -13,14 +13,11 @@
 
 namespace quorvant {
 
-inline constexpr std::string_view AppName = "Quorvant";
-inline constexpr std::string_view AppVersion = "2.5";
-inline constexpr std::string_view AppTitle = "Quorvant 2.5"; // "%s %s" of the two
 inline constexpr std::string_view SettingsFileName = "KORVAL.INI";
 
 struct Session {
-    LoanRecord loan;
-    ScheduleTable table;
+    LoanRecord Loan;
+    ScheduleTable Table;
     // 1 when the inputs changed since they were last saved.
     bool ParametersChanged = false;
     // What the borrower means to pay beside the loan; saved with it, and a

@@ -1,5 +1,7 @@
 #include "model/text_values.h"
 
+#include "model/blanks.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,11 +15,6 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 std::size_t skipBlanks(std::string_view text, std::size_t i = 0)
 {
     while (i < text.size() && isBlank(text[i]))

@@ -3,8 +3,8 @@
 // a payment. Both work on the one schedule table, whoever computed it last.
 #pragma once
 
+#include "base/outcome.h"
 #include "model/loan_record.h"
-#include "model/outcome.h"
 #include "model/schedule.h"
 
 namespace quorvant {

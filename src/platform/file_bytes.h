@@ -1,7 +1,7 @@
 // Reading a whole file, and making the folders a file is to be written in.
 #pragma once
 
-#include "model/outcome.h"
+#include "base/outcome.h"
 
 #include <cstddef>
 #include <string>

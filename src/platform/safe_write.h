@@ -3,7 +3,7 @@
 // name only once every byte is on disk.
 #pragma once
 
-#include "model/outcome.h"
+#include "base/outcome.h"
 
 #include <string>
 #include <string_view>

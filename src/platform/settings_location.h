@@ -1,5 +1,5 @@
-// Where the settings file lives: the per-user configuration folder stands in
-// for the Windows directory of the original platform.
+// Where the program keeps its settings: the per-user configuration folder,
+// which holds the settings file KORVAL.INI and quorvant.conf.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ namespace quorvant {
 // so a test can point it at a folder of its own.
 std::string settingsDirectory();
 
-// The settings folder, one "/" and `name`.
+// The file `name` in the settings folder: the folder, one "/" and `name`.
 std::string WindowsDirectoryPath(std::string_view name);
 
 } // namespace quorvant

@@ -1,4 +1,4 @@
-#include "printing/painter_surface.h"
+#include "painting/painter_surface.h"
 
 #include <QFile>
 #include <QPrinter>

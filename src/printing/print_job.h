@@ -9,9 +9,9 @@
 // frame, told by jobStarted and jobFinished, disables itself as well.
 #pragma once
 
+#include "base/outcome.h"
 #include "layouts/drawing_surface.h"
-#include "model/outcome.h"
-#include "printing/print_job_texts.h"
+#include "painting/print_job_texts.h"
 #include "printing/printers.h"
 
 #include <QObject>
@@ -44,7 +44,7 @@ public:
     // closes it and runs the job; its page setup is the printer's. A
     // spooler that has not answered within two seconds has no printer to
     // preview on.
-    void PrintPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine);
+    void printPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine);
 
     bool running() const { return m_running; }
     // Whether the user stopped the running job.

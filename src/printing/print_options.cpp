@@ -62,7 +62,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame)
                      HelpContext::PrintOptions);
 
     CenterDialog(this);
-    const LoanRecord& loan = m_session.loan;
+    const LoanRecord& loan = m_session.Loan;
     (loan.Bfsw == SwitchYes ? m_partiesYes : m_partiesNo)->setChecked(true);
     (loan.Descsw == SwitchYes ? m_descriptionYes : m_descriptionNo)->setChecked(true);
     showHint(this, StringId::PrintOptionsHint);
@@ -70,7 +70,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame)
 
 void PrintOptionsDialog::accept()
 {
-    LoanRecord& loan = m_session.loan;
+    LoanRecord& loan = m_session.Loan;
     loan.Bfsw = m_partiesYes->isChecked() ? SwitchYes : SwitchNo;
     loan.Descsw = m_descriptionYes->isChecked() ? SwitchYes : SwitchNo;
     m_session.ParametersChanged = true;

@@ -1,7 +1,7 @@
 #include "printing/print_job.h"
 
+#include "painting/painter_surface.h"
 #include "printing/off_gui_thread.h"
-#include "printing/painter_surface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,7 @@ struct PreviewPrinter {
 
 } // namespace
 
-void Printing::PrintPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine)
+void Printing::printPreview(QWidget* caller, const PrintJobTexts& texts, const PrintRoutine& routine)
 {
     if (m_running)
         return;

@@ -1,9 +1,9 @@
 #include "printing/printers.h"
 
 #include "formats/parameter_file.h"
+#include "painting/spooler_tool.h"
+#include "painting/system_paper.h"
 #include "printing/off_gui_thread.h"
-#include "printing/spooler_tool.h"
-#include "printing/system_paper.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -3,8 +3,8 @@
 // always offers and which asks for the name of the file when a job starts.
 #pragma once
 
-#include "model/outcome.h"
-#include "printing/pdf_document.h"
+#include "base/outcome.h"
+#include "painting/pdf_document.h"
 
 #include <QList>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #include "shell/command_line.h"
 
-#include "model/session.h"
+#include "base/program_identity.h"
 
 #include <string_view>
 

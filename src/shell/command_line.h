@@ -23,6 +23,6 @@ struct CommandLine {
 CommandLine parseCommandLine(std::span<char* const> arguments);
 
 std::string commandLineHelp();
-std::string commandLineVersion(); // "Quorvant 2.5"
+std::string commandLineVersion(); // AppTitle and a new line
 
 } // namespace quorvant

@@ -53,7 +53,7 @@ void saveFileAs(Frame& frame, const FileDialogSettings& settings)
 // The printed schedule of the loan as it is when the pages are drawn.
 PrintRoutine scheduleRoutine(Session& session)
 {
-    return [&loan = session.loan, &table = session.table](DrawingSurface& surface) {
+    return [&loan = session.Loan, &table = session.Table](DrawingSurface& surface) {
         return PrintSchedule(surface, loan, table);
     };
 }
@@ -65,7 +65,7 @@ void printSchedule(Frame& frame)
 
 void previewSchedule(Frame& frame)
 {
-    frame.printing().PrintPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
+    frame.printing().printPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
 }
 
 void printSetup(Frame& frame)
@@ -95,7 +95,7 @@ void showMortgageTable(Frame& frame)
     // shorter than ten years.
     if (focusOpenWindow<MortgageTableWindow>(frame))
         return;
-    if (frame.session().loan.Years < MortgageTableWindow::MinimumYears) {
+    if (frame.session().Loan.Years < MortgageTableWindow::MinimumYears) {
         messageBox(focusWindow(), QObject::tr("Duration of loan must be at least 10 years"),
                    QObject::tr("Mortgage Table"), MB_ICONSTOP | MB_OK);
         return;

@@ -1,5 +1,6 @@
 #include "shell/frame_window.h"
 
+#include "base/program_identity.h"
 #include "desktop/calculator.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
@@ -15,8 +16,8 @@
 #include "printing/print_job.h"
 #include "shell/context_help.h"
 #include "shell/open_named_file.h"
-#include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
+#include "shell/tool_bar.h"
 #include "views/balance_chart_window.h"
 
 #include <QApplication>
@@ -111,9 +112,9 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_statusText = new QLabel(m_client);
     m_statusText->setObjectName(QStringLiteral("statusText"));
-    m_toolBar = new RibbonBar(m_client, m_commands);
+    m_toolBar = new ToolBar(m_client, m_commands);
     setHelpContext(m_toolBar, HelpContext::Index);
-    connect(m_toolBar, &RibbonBar::command, this, &FrameWindow::onCommand);
+    connect(m_toolBar, &ToolBar::command, this, &FrameWindow::onCommand);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
     installMdiKeyboard(m_mdi);
     // One job at a time: the frame takes no commands while one runs.
@@ -481,7 +482,7 @@ void FrameWindow::arrangeIcons()
 
 void FrameWindow::toggleToolBar()
 {
-    Int16& tool = m_session.loan.Tool;
+    Int16& tool = m_session.Loan.Tool;
     QAction* item = m_actions.value(Command::ToolBar);
     if (tool == SwitchNo) {
         item->setChecked(true);
@@ -498,7 +499,7 @@ void FrameWindow::toggleToolBar()
 
 void FrameWindow::toggleStatusBar()
 {
-    Int16& stat = m_session.loan.Stat;
+    Int16& stat = m_session.Loan.Stat;
     QAction* item = m_actions.value(Command::StatusBar);
     if (stat == SwitchNo) {
         item->setChecked(true);
@@ -518,7 +519,7 @@ void FrameWindow::toggleStatusBar()
 
 void FrameWindow::applyBars()
 {
-    const LoanRecord& loan = m_session.loan;
+    const LoanRecord& loan = m_session.Loan;
     if (loan.Tool == SwitchYes)
         m_actions.value(Command::ToolBar)->setChecked(true);
     if (loan.Stat == SwitchYes)

@@ -32,7 +32,7 @@ class ContextHelp;
 class FileDialogBase;
 class MdiChild;
 class Printing;
-class RibbonBar;
+class ToolBar;
 class SplashDialog;
 struct Session;
 
@@ -119,7 +119,7 @@ public:
     MachineFacts machineFacts() const { return m_machineFacts(); }
 
     QAction* action(int id) const { return m_actions.value(id); }
-    RibbonBar* toolBar() const { return m_toolBar; }
+    ToolBar* toolBar() const { return m_toolBar; }
     QLabel* statusText() const { return m_statusText; }
     SplashDialog* splash() const;
     QMenu* windowMenu() const { return m_windowMenu; }
@@ -149,7 +149,7 @@ private:
     std::function<MachineFacts()> m_machineFacts = gatherMachineFacts;
     Client* m_client = nullptr;
     QMdiArea* m_mdi = nullptr;
-    RibbonBar* m_toolBar = nullptr;
+    ToolBar* m_toolBar = nullptr;
     QLabel* m_statusText = nullptr;
     QPointer<SplashDialog> m_splash;
     QMenu* m_windowMenu = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/open_named_file.h"
 
+#include "base/program_identity.h"
 #include "desktop/frame_link.h"
 #include "desktop/message_box.h"
 #include "formats/parameter_file.h"
@@ -72,7 +73,7 @@ bool openNamedParameterFile(FrameWindow& frame, const NamedFile& file)
         return false;
     }
     Session& session = frame.session();
-    readParameters(bytes, session.loan);
+    readParameters(bytes, session.Loan);
     // The name stays as given; a bare "KORVAL.INI" would mean the settings
     // file, so that one is named by its path.
     session.CurrentFileName = file.givenName == SettingsFileName ? file.path : file.givenName;

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "base/program_identity.h"
 #include "desktop/app_id.h"
 #include "formats/parameter_file.h"
 #include "model/session.h"

@@ -62,7 +62,7 @@ void BalanceChartWindow::paintTable(DrawingSurface& surface)
 
 void BalanceChartWindow::compute()
 {
-    m_chart->compute(m_session.loan, m_additional);
+    m_chart->compute(m_session.Loan, m_additional);
     const ChartDescription text = DescribeBalanceChart(*m_chart);
     const QString name = QString::fromUtf8(text.name);
     const QString description = QString::fromUtf8(text.description);
@@ -77,7 +77,7 @@ Outcome BalanceChartWindow::printTable(DrawingSurface& surface) const
 {
     // A chart of its own: the window repaints while the page is handed over.
     const auto chart = std::make_unique<BalanceChart>();
-    chart->compute(m_session.loan, m_additional);
+    chart->compute(m_session.Loan, m_additional);
     return PrintBalanceChart(surface, *chart);
 }
 

@@ -9,7 +9,7 @@
 #include "layouts/recording_surface.h"
 #include "model/session.h"
 #include "model/string_table.h"
-#include "printing/painter_surface.h"
+#include "painting/painter_surface.h"
 #include "printing/print_job.h"
 
 #include <QGuiApplication>
@@ -47,7 +47,7 @@ void ComparisonWindow::print(bool preview)
 {
     const PrintRoutine routine = [this](DrawingSurface& surface) { return printTable(surface); };
     if (preview)
-        m_printing.PrintPreview(this, printJob(), routine);
+        m_printing.printPreview(this, printJob(), routine);
     else
         m_printing.RunPrintJob(this, printJob(), routine);
 }
@@ -89,12 +89,12 @@ PaymentTableWindow::PaymentTableWindow(Session& session, Printing& printing)
 
 void PaymentTableWindow::paintTable(DrawingSurface& surface)
 {
-    PaintPaymentTable(surface, m_session.loan);
+    PaintPaymentTable(surface, m_session.Loan);
 }
 
 Outcome PaymentTableWindow::printTable(DrawingSurface& surface) const
 {
-    return PrintPaymentTable(surface, m_session.loan);
+    return PrintPaymentTable(surface, m_session.Loan);
 }
 
 MortgageTableWindow::MortgageTableWindow(Session& session, Printing& printing)
@@ -106,12 +106,12 @@ MortgageTableWindow::MortgageTableWindow(Session& session, Printing& printing)
 
 void MortgageTableWindow::paintTable(DrawingSurface& surface)
 {
-    PaintMortgageTable(surface, m_session.loan);
+    PaintMortgageTable(surface, m_session.Loan);
 }
 
 Outcome MortgageTableWindow::printTable(DrawingSurface& surface) const
 {
-    return PrintMortgageTable(surface, m_session.loan);
+    return PrintMortgageTable(surface, m_session.Loan);
 }
 
 } // namespace quorvant

@@ -89,7 +89,7 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
         sendLargerPayment(this, std::nullopt);
         return;
     }
-    const LargerPaymentResult result = LargerPaymentWhatIf(m_session.loan, m_session.table, additional);
+    const LargerPaymentResult result = LargerPaymentWhatIf(m_session.Loan, m_session.Table, additional);
     m_newDuration->setText(QString::fromUtf8(format("%3.2d", result.newDuration)));
     const bool saved = std::isfinite(result.interestSaved);
     m_interestSaved->setText(saved ? QString::fromUtf8(format("$ %7.2f", result.interestSaved))
@@ -102,7 +102,7 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
 
 void AdditionalPaymentsDialog::finish()
 {
-    ComputeSchedule(m_session.loan, m_session.table);
+    ComputeSchedule(m_session.Loan, m_session.Table);
     sendLargerPayment(this, std::nullopt);
 }
 
@@ -129,7 +129,7 @@ RemainingBalanceDialog::RemainingBalanceDialog(Session& session, QWidget* owner)
 void RemainingBalanceDialog::recompute(const QString& typed)
 {
     const BalanceResult result = RemainingBalanceAt(
-        m_session.loan, m_session.table, static_cast<long>(unsignedFieldValue(typed.toStdString())));
+        m_session.Loan, m_session.Table, static_cast<long>(unsignedFieldValue(typed.toStdString())));
     if (result.outcome) {
         m_balance->setText(QString::fromUtf8(format("$ %7.2f", result.balance)));
         m_balance->setToolTip(QString());

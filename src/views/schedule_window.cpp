@@ -144,7 +144,7 @@ QLabel* ScheduleForm::valueField(int id) const
 
 void ScheduleForm::fillHeader()
 {
-    const LoanRecord& loan = m_session.loan;
+    const LoanRecord& loan = m_session.Loan;
     valueField(ScheduleControl::Amount)->setText(QStringLiteral("$ ") + QString::fromUtf8(loan.AmountText));
     valueField(ScheduleControl::Payments)->setText(unsignedText(loan.NumPay * loan.Years + loan.Months));
     valueField(ScheduleControl::InterestRate)->setText(QString::fromUtf8(loan.IntrateText));
@@ -172,7 +172,7 @@ void ScheduleForm::keyPressEvent(QKeyEvent* event)
 
 void ScheduleForm::openLargerPayments()
 {
-    if (const Outcome allowed = CheckLargerPayment(m_session.loan); !allowed) {
+    if (const Outcome allowed = CheckLargerPayment(m_session.Loan); !allowed) {
         messageBox(focusWindow(), QString::fromUtf8(allowed.reason()), QStringLiteral("Additional Payment"),
                    MB_ICONSTOP | MB_OK);
         return;
@@ -215,7 +215,7 @@ void ScheduleWindow::focusInEvent(QFocusEvent* event)
 ScheduleWindow* ScheduleWindow::create(Session& session, int number)
 {
     std::string listing;
-    const Outcome prepared = ComputeScheduleListing(session.loan, session.table, listing);
+    const Outcome prepared = ComputeScheduleListing(session.Loan, session.Table, listing);
     if (!prepared) {
         messageBox(focusWindow(), QString::fromUtf8(prepared.reason()), QStringLiteral("Schedule"),
                    MB_ICONSTOP | MB_OK);

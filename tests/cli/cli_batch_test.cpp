@@ -1,6 +1,7 @@
 // Loans as scripts give them: standard input and output, several files in
 // one call (in threads, in order, one of them failing), loan options over a
 // file or alone, refused values, usage errors, help and version.
+#include "base/program_identity.h"
 #include "cli/cli_fixture.h"
 #include "formats/spreadsheet_export.h"
 
@@ -430,7 +431,7 @@ TEST_F(CliTest, version_names_the_program_and_its_version)
 {
     const ProcessResult result = run({"--version"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "quorvant-cli 2.5\n");
+    EXPECT_EQ(result.out, "quorvant-cli " + std::string(AppVersion) + "\n");
     EXPECT_EQ(result.err, "");
 }
 

@@ -2,6 +2,7 @@
 // without warnings and knows every command and option the tool's own help
 // lists, and cmake --install puts both where man and bash look. The
 // completion itself is tried in bash by completion_test.sh.
+#include "base/program_identity.h"
 #include "cli/cli_fixture.h"
 
 #include <regex>
@@ -12,7 +13,7 @@ namespace {
 
 using namespace testing_support;
 
-const std::string ManualPage = QUORVANT_CLI_SOURCE_DIR "/quorvant-cli.1";
+const std::string ManualPage = QUORVANT_MANUAL_PAGE;
 const std::string Completion = QUORVANT_CLI_SOURCE_DIR "/quorvant-cli.bash-completion";
 
 class CliManual : public CliTest {
@@ -68,7 +69,8 @@ TEST_F(CliManual, manual_page_describes_every_command_and_option)
         for (const std::string& option : optionsOf(command))
             EXPECT_NE(rendered.out.find(option), std::string::npos) << command << " " << option;
     }
-    for (const char* text : {"EXIT STATUS", "the highest number", "quorvant-cli 2.5"})
+    const std::string version = "quorvant-cli " + std::string(AppVersion);
+    for (const std::string& text : {std::string("EXIT STATUS"), std::string("the highest number"), version})
         EXPECT_NE(rendered.out.find(text), std::string::npos) << text;
 }
 

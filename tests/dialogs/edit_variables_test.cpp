@@ -148,7 +148,7 @@ void EditVariablesTest::leaving_the_amount_checks_its_range()
     QCOMPARE(box.flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QCOMPARE(box.owner.data(), static_cast<QWidget*>(dialog));
     QTRY_COMPARE(QApplication::focusWidget(), amount);
-    QCOMPARE(m_env.session().loan.AmountText, std::string("100000.00"));
+    QCOMPARE(m_env.session().Loan.AmountText, std::string("100000.00"));
 }
 
 void EditVariablesTest::leaving_the_rate_checks_its_range_data()
@@ -211,8 +211,8 @@ void EditVariablesTest::amount_confirmed_with_enter_is_stored_unchecked()
     QTest::keyClick(amount, Qt::Key_Return);
     QVERIFY(m_env.boxes().isEmpty());
     QTRY_VERIFY(!kept);
-    QCOMPARE(m_env.session().loan.AmountText, std::string("999"));
-    QCOMPARE(m_env.session().loan.Amount, 999.0);
+    QCOMPARE(m_env.session().Loan.AmountText, std::string("999"));
+    QCOMPARE(m_env.session().Loan.Amount, 999.0);
     QVERIFY(m_env.session().ParametersChanged);
     QCOMPARE(statusLine(), QStringLiteral(" "));
 }
@@ -235,7 +235,7 @@ void EditVariablesTest::ok_stores_every_field_as_typed()
     }
     QVERIFY(m_env.boxes().isEmpty());
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
-    const LoanRecord& loan = m_env.session().loan;
+    const LoanRecord& loan = m_env.session().Loan;
     QCOMPARE(loan.AmountText, std::string("250000"));
     QCOMPARE(loan.Amount, 250000.0);
     QCOMPARE(loan.IntrateText, std::string("7.5"));
@@ -277,7 +277,7 @@ void EditVariablesTest::text_longer_than_its_field_is_cut_on_ok()
     edit->selectAll();
     typeText(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
-    const LoanRecord& loan = m_env.session().loan;
+    const LoanRecord& loan = m_env.session().Loan;
     const std::string& value = field == 424 ? loan.Description : loan.Bcity;
     QCOMPARE(QString::fromStdString(value), stored);
 }
@@ -296,7 +296,7 @@ void EditVariablesTest::typed_years_outside_the_spin_range_are_stored_and_the_sp
     years->selectAll();
     QTest::keyClicks(years, QStringLiteral("40"));
     QTest::keyClick(years, Qt::Key_Return);
-    QCOMPARE(m_env.session().loan.Years, Int16{40});
+    QCOMPARE(m_env.session().Loan.Years, Int16{40});
 }
 
 void EditVariablesTest::spin_arrows_step_within_their_range_data()
@@ -323,16 +323,16 @@ void EditVariablesTest::spin_arrows_step_within_their_range()
     QFETCH(bool, up);
     QFETCH(QString, yearsShown);
     QFETCH(QString, monthsShown);
-    m_env.session().loan.Years = static_cast<Int16>(years);
-    m_env.session().loan.Months = static_cast<Int16>(months);
+    m_env.session().Loan.Years = static_cast<Int16>(years);
+    m_env.session().Loan.Months = static_cast<Int16>(months);
     EditVariablesDialog* dialog = openDialog();
     for (SpinControl* spin : {dialog->yearsSpin(), dialog->monthsSpin()})
         QTest::mouseClick(up ? spin->upArrow() : spin->downArrow(), Qt::LeftButton);
     QCOMPARE(dialog->field(422)->text(), yearsShown);
     QCOMPARE(dialog->field(423)->text(), monthsShown);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
-    QCOMPARE(QString::number(m_env.session().loan.Years), yearsShown);
-    QCOMPARE(QString::number(m_env.session().loan.Months), monthsShown);
+    QCOMPARE(QString::number(m_env.session().Loan.Years), yearsShown);
+    QCOMPARE(QString::number(m_env.session().Loan.Months), monthsShown);
 }
 
 void EditVariablesTest::step_keys_in_years_and_months_move_their_spins()
@@ -351,8 +351,8 @@ void EditVariablesTest::step_keys_in_years_and_months_move_their_spins()
     QTest::keyClick(months, Qt::Key_PageDown);
     QCOMPARE(months->text(), QStringLiteral("1"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
-    QCOMPARE(m_env.session().loan.Years, Int16{35});
-    QCOMPARE(m_env.session().loan.Months, Int16{1});
+    QCOMPARE(m_env.session().Loan.Years, Int16{35});
+    QCOMPARE(m_env.session().Loan.Months, Int16{1});
 }
 
 void EditVariablesTest::a_pasted_line_break_becomes_blanks_and_the_settings_file_keeps_its_lines()
@@ -381,7 +381,7 @@ void EditVariablesTest::a_pasted_line_break_becomes_blanks_and_the_settings_file
     readParameters(bytes.toStdString(), back);
     QCOMPARE(back.Description, std::string("Car  [Junk]  Intsw=78"));
     QCOMPARE(back.Intsw, SwitchYes);
-    QCOMPARE(parameterFileText(back), parameterFileText(m_env.session().loan));
+    QCOMPARE(parameterFileText(back), parameterFileText(m_env.session().Loan));
 }
 
 void EditVariablesTest::control_characters_become_blanks_in_every_field_data()
@@ -423,8 +423,8 @@ void EditVariablesTest::cancel_writes_nothing()
     QTest::mouseClick(dialog->yearsSpin()->downArrow(), Qt::LeftButton);
     QTest::keyClick(amount, Qt::Key_Escape);
     QTRY_VERIFY(!kept);
-    QCOMPARE(m_env.session().loan.AmountText, std::string("100000.00"));
-    QCOMPARE(m_env.session().loan.Years, Int16{30});
+    QCOMPARE(m_env.session().Loan.AmountText, std::string("100000.00"));
+    QCOMPARE(m_env.session().Loan.Years, Int16{30});
     QVERIFY(!m_env.session().ParametersChanged);
     QCOMPARE(statusLine(), QStringLiteral(" "));
 }
@@ -457,7 +457,7 @@ void EditVariablesTest::cancel_with_a_bad_value_ends_the_dialog_without_a_check(
     }
     QTRY_VERIFY(!kept);
     QVERIFY(m_env.boxes().isEmpty());
-    QCOMPARE(m_env.session().loan.AmountText, std::string("100000.00"));
+    QCOMPARE(m_env.session().Loan.AmountText, std::string("100000.00"));
     QVERIFY(!m_env.session().ParametersChanged);
 }
 

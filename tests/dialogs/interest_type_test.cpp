@@ -79,14 +79,14 @@ void InterestTypeTest::opens_on_the_loan_choice_and_ok_always_stores_it()
     QFETCH(int, intsw);
     QFETCH(bool, simpleShown);
     QFETCH(int, stored);
-    m_env.session().loan.Intsw = static_cast<Int16>(intsw);
+    m_env.session().Loan.Intsw = static_cast<Int16>(intsw);
     InterestTypeDialog* dialog = openDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Interest Type"));
     QCOMPARE(dialog->simpleInterest()->isChecked(), simpleShown);
     QCOMPARE(dialog->ruleOf78()->isChecked(), !simpleShown);
     press(dialog, 1);
-    QCOMPARE(int{m_env.session().loan.Intsw}, stored);
+    QCOMPARE(int{m_env.session().Loan.Intsw}, stored);
     QVERIFY(m_env.session().ParametersChanged);
 }
 
@@ -104,14 +104,14 @@ void InterestTypeTest::choosing_the_other_button_with_the_keyboard_stores_it()
     QFETCH(int, intsw);
     QFETCH(int, key);
     QFETCH(int, stored);
-    m_env.session().loan.Intsw = static_cast<Int16>(intsw);
+    m_env.session().Loan.Intsw = static_cast<Int16>(intsw);
     InterestTypeDialog* dialog = openDialog();
     QRadioButton* checked =
         dialog->simpleInterest()->isChecked() ? dialog->simpleInterest() : dialog->ruleOf78();
     checked->setFocus();
     QTest::keyClick(checked, static_cast<Qt::Key>(key));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(int{m_env.session().loan.Intsw}, stored);
+    QCOMPARE(int{m_env.session().Loan.Intsw}, stored);
 }
 
 void InterestTypeTest::cancel_writes_nothing()
@@ -121,7 +121,7 @@ void InterestTypeTest::cancel_writes_nothing()
     QVERIFY(dialog->ruleOf78()->isChecked());
     QVERIFY(!dialog->simpleInterest()->isChecked());
     press(dialog, 2);
-    QCOMPARE(m_env.session().loan.Intsw, Int16{89});
+    QCOMPARE(m_env.session().Loan.Intsw, Int16{89});
     QVERIFY(!m_env.session().ParametersChanged);
 }
 

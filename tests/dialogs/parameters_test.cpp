@@ -85,9 +85,9 @@ void ParametersTest::default_loan_opens_with_its_values_and_ok_stores_them_uncha
     QCOMPARE(dialog->list(442)->currentText(), QStringLiteral("12"));
     QCOMPARE(dialog->list(443)->currentText(), QStringLiteral("January  "));
     QCOMPARE(dialog->list(444)->currentText(), QStringLiteral("December "));
-    const LoanRecord before = m_env.session().loan;
+    const LoanRecord before = m_env.session().Loan;
     pressOk(dialog);
-    const LoanRecord& loan = m_env.session().loan;
+    const LoanRecord& loan = m_env.session().Loan;
     QCOMPARE(loan.Year, before.Year);
     QCOMPARE(loan.Balloon, before.Balloon);
     QCOMPARE(loan.Increment, before.Increment);
@@ -121,7 +121,7 @@ void ParametersTest::ok_converts_the_typed_numbers()
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
-    const LoanRecord& loan = m_env.session().loan;
+    const LoanRecord& loan = m_env.session().Loan;
     const int value = field == 440 ? loan.Year : field == 441 ? loan.Balloon : loan.Increment;
     QCOMPARE(value, stored);
     QVERIFY(m_env.session().ParametersChanged);
@@ -129,7 +129,7 @@ void ParametersTest::ok_converts_the_typed_numbers()
 
 void ParametersTest::increment_spin_shows_dollars_and_stops_at_ten_thousand()
 {
-    m_env.session().loan.Increment = 10;
+    m_env.session().Loan.Increment = 10;
     ParametersDialog* dialog = openDialog();
     SpinControl* spin = dialog->spin(455);
     QCOMPARE(dialog->field(456)->text(), QStringLiteral("10000"));
@@ -138,7 +138,7 @@ void ParametersTest::increment_spin_shows_dollars_and_stops_at_ten_thousand()
     QTest::mouseClick(spin->downArrow(), Qt::LeftButton);
     QCOMPARE(dialog->field(456)->text(), QStringLiteral("9000"));
     pressOk(dialog);
-    QCOMPARE(m_env.session().loan.Increment, Int16{9});
+    QCOMPARE(m_env.session().Loan.Increment, Int16{9});
 }
 
 void ParametersTest::step_keys_in_the_number_fields_move_their_spins_data()
@@ -162,7 +162,7 @@ void ParametersTest::step_keys_in_the_number_fields_move_their_spins()
     QTest::keyClick(dialog->field(field), static_cast<Qt::Key>(key));
     QCOMPARE(dialog->field(field)->text(), shown);
     pressOk(dialog);
-    const LoanRecord& loan = m_env.session().loan;
+    const LoanRecord& loan = m_env.session().Loan;
     const int stored = field == 440   ? loan.Year
                        : field == 441 ? loan.Balloon
                                       : loan.Increment * IncrementDollars;
@@ -188,7 +188,7 @@ void ParametersTest::payments_a_year_open_on_their_entry_and_store_the_chosen_on
     QFETCH(QString, shown);
     QFETCH(int, downPresses);
     QFETCH(int, stored);
-    m_env.session().loan.NumPay = static_cast<Int16>(numPay);
+    m_env.session().Loan.NumPay = static_cast<Int16>(numPay);
     ParametersDialog* dialog = openDialog();
     QComboBox* list = dialog->list(442);
     QCOMPARE(list->currentText(), shown);
@@ -196,7 +196,7 @@ void ParametersTest::payments_a_year_open_on_their_entry_and_store_the_chosen_on
     for (int i = 0; i < downPresses; ++i)
         QTest::keyClick(list, Qt::Key_Down);
     pressOk(dialog);
-    QCOMPARE(m_env.session().loan.NumPay, static_cast<Int16>(stored));
+    QCOMPARE(m_env.session().Loan.NumPay, static_cast<Int16>(stored));
 }
 
 void ParametersTest::start_month_chosen_by_its_letter_is_stored_as_its_index()
@@ -207,8 +207,8 @@ void ParametersTest::start_month_chosen_by_its_letter_is_stored_as_its_index()
     QTest::keyClicks(start, QStringLiteral("Se"));
     QCOMPARE(start->currentText(), QStringLiteral("September"));
     pressOk(dialog);
-    QCOMPARE(m_env.session().loan.Stmnth, Int16{8});
-    QCOMPARE(m_env.session().loan.Enmnth, Int16{11});
+    QCOMPARE(m_env.session().Loan.Stmnth, Int16{8});
+    QCOMPARE(m_env.session().Loan.Enmnth, Int16{11});
 }
 
 void ParametersTest::values_outside_the_lists_open_with_no_entry_and_are_kept_data()
@@ -226,7 +226,7 @@ void ParametersTest::values_outside_the_lists_open_with_no_entry_and_are_kept()
     QFETCH(int, numPay);
     QFETCH(int, stmnth);
     QFETCH(int, enmnth);
-    LoanRecord& loan = m_env.session().loan;
+    LoanRecord& loan = m_env.session().Loan;
     loan.NumPay = static_cast<Int16>(numPay);
     loan.Stmnth = static_cast<Int16>(stmnth);
     loan.Enmnth = static_cast<Int16>(enmnth);
@@ -251,8 +251,8 @@ void ParametersTest::cancel_writes_nothing()
     QTest::keyClick(numPay, Qt::Key_Down);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button2")), Qt::LeftButton);
     QTRY_VERIFY(!kept);
-    QCOMPARE(m_env.session().loan.Year, Int16{1992});
-    QCOMPARE(m_env.session().loan.NumPay, Int16{12});
+    QCOMPARE(m_env.session().Loan.Year, Int16{1992});
+    QCOMPARE(m_env.session().Loan.NumPay, Int16{12});
     QVERIFY(!m_env.session().ParametersChanged);
 }
 

@@ -174,13 +174,13 @@ private slots:
         QVERIFY(dialog);
         // Changes made while the dialog is open are replaced without a question.
         env.session().ParametersChanged = true;
-        env.session().loan.Years = 3;
+        env.session().Loan.Years = 3;
         typeName(dialog, QStringLiteral("loan"));
 
         QCOMPARE(env.session().CurrentFileName, std::string("loan.qrv"));
-        QCOMPARE(env.session().loan.AmountText, std::string("5000.00"));
-        QCOMPARE(env.session().loan.Years, 12);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        QCOMPARE(env.session().Loan.AmountText, std::string("5000.00"));
+        QCOMPARE(env.session().Loan.Years, 12);
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("loan.qrv")));
         QVERIFY(env.session().ParametersChanged);
         QCOMPARE(statusLine(), testing::stringOf(StringId::BlankHint));
         QTRY_VERIFY(dialog.isNull());
@@ -189,12 +189,12 @@ private slots:
 
     void opening_a_missing_file_loads_the_defaults_without_a_message()
     {
-        env.session().loan.Years = 7;
+        env.session().Loan.Years = 7;
         QPointer<OpenFileDialog> dialog = openFile();
         typeName(dialog, QStringLiteral("absent"));
         QCOMPARE(env.session().CurrentFileName, std::string("absent.qrv"));
-        QCOMPARE(env.session().loan.Years, 30);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - absent.qrv"));
+        QCOMPARE(env.session().Loan.Years, 30);
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("absent.qrv")));
         QVERIFY(env.boxes().isEmpty());
     }
 
@@ -204,8 +204,8 @@ private slots:
         writeFile(env.settingsFolder() + QStringLiteral("/KORVAL.INI"), "[Quorvant]\r\nYears=9\r\n");
         OpenFileDialog* dialog = openFile();
         typeName(dialog, QStringLiteral("KORVAL.INI"));
-        QCOMPARE(env.session().loan.Years, 9);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(env.session().Loan.Years, 9);
+        QCOMPARE(frame->windowTitle(), testing::programTitle());
     }
 
     // A file's name is bytes on disk: the caption shows it the same way
@@ -214,13 +214,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("plain") << QByteArray("loan.qrv") << QStringLiteral("Quorvant 2.5 - loan.qrv");
+        QTest::newRow("plain") << QByteArray("loan.qrv") << testing::programTitle(QStringLiteral("loan.qrv"));
         QTest::newRow("letters beyond ASCII")
-            << QByteArray("pr\xc3\xaat.qrv") << QStringLiteral("Quorvant 2.5 - pr\u00eat.qrv");
+            << QByteArray("pr\xc3\xaat.qrv") << testing::programTitle(QStringLiteral("pr\u00eat.qrv"));
         // No text the name field can hold gives these bytes, so this one
         // opens by name only; the bad byte shows as a replacement character.
         QTest::newRow("not UTF-8") << QByteArray("pr\xeat.qrv")
-                                   << QStringLiteral("Quorvant 2.5 - pr\ufffdt.qrv");
+                                   << testing::programTitle(QStringLiteral("pr\ufffdt.qrv"));
     }
     void the_caption_names_the_file_as_opening_it_by_name_does()
     {
@@ -234,13 +234,13 @@ private slots:
         const QString typed = QFile::decodeName(name);
         if (QFile::encodeName(typed) != name)
             return;
-        frame->setWindowTitle(QStringLiteral("Quorvant 2.5"));
-        env.session().loan.Years = 3;
+        frame->setWindowTitle(testing::programTitle());
+        env.session().Loan.Years = 3;
         OpenFileDialog* dialog = openFile();
         QVERIFY(dialog);
         dialog->nameField()->setText(typed);
         QTest::keyClick(dialog->nameField(), Qt::Key_Return);
-        QCOMPARE(env.session().loan.Years, 12);
+        QCOMPARE(env.session().Loan.Years, 12);
         QCOMPARE(frame->windowTitle(), caption);
     }
 
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("house.qrv"));
         doubleClickItem(dialog->filesList(), QStringLiteral("house.qrv"));
         QCOMPARE(env.session().CurrentFileName, std::string("house.qrv"));
-        QCOMPARE(env.session().loan.Years, 20);
+        QCOMPARE(env.session().Loan.Years, 20);
         QTRY_VERIFY(dialog.isNull());
     }
 
@@ -447,18 +447,18 @@ private slots:
     {
         writeFile(work("loan.qrv"), "[Quorvant]\r\nYears=20\r\n");
         typeName(openFile(), QStringLiteral("loan"));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("loan.qrv")));
         env.session().ParametersChanged = true;
-        env.session().loan.Years = 15;
+        env.session().Loan.Years = 15;
         QPointer<SaveFileAsDialog> dialog = saveAs();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save File As"));
         QCOMPARE(dialog->nameField()->selectedText(), QStringLiteral("*.qrv"));
         typeName(dialog, QStringLiteral("new"));
 
-        QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(env.session().loan)));
+        QCOMPARE(readFile(work("new.qrv")), QByteArray::fromStdString(parameterFileText(env.session().Loan)));
         QCOMPARE(env.session().CurrentFileName, std::string("new.qrv"));
         QVERIFY(!env.session().ParametersChanged);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - loan.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("loan.qrv")));
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(env.boxes().isEmpty());
     }
@@ -784,7 +784,7 @@ private slots:
         QVERIFY(dialog);
         QTest::keyClick(dialog->nameField(), Qt::Key_Return);
         QCOMPARE(env.session().CurrentFileName, std::string("loans/house.qrv"));
-        QCOMPARE(env.session().loan.Years, 17);
+        QCOMPARE(env.session().Loan.Years, 17);
         QTRY_VERIFY(dialog.isNull());
     }
 

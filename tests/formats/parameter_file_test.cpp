@@ -1,3 +1,4 @@
+#include "base/program_identity.h"
 #include "formats/parameter_file.h"
 #include "model/format.h"
 #include "platform/settings_location.h"
@@ -373,36 +374,36 @@ TEST_F(SettingsFolder, settings_name_designates_the_settings_folder_file_exactly
 TEST_F(SettingsFolder, caption_names_every_file_but_the_settings_file)
 {
     EXPECT_EQ(frameCaptionForParameterFile("KORVAL.INI"), std::nullopt);
-    EXPECT_EQ(frameCaptionForParameterFile("korval.ini"), "Quorvant 2.5 - korval.ini");
-    EXPECT_EQ(frameCaptionForParameterFile("./KORVAL.INI"), "Quorvant 2.5 - ./KORVAL.INI");
-    EXPECT_EQ(frameCaptionForParameterFile("house.qrv"), "Quorvant 2.5 - house.qrv");
+    EXPECT_EQ(frameCaptionForParameterFile("korval.ini"), std::string(AppTitle) + " - korval.ini");
+    EXPECT_EQ(frameCaptionForParameterFile("./KORVAL.INI"), std::string(AppTitle) + " - ./KORVAL.INI");
+    EXPECT_EQ(frameCaptionForParameterFile("house.qrv"), std::string(AppTitle) + " - house.qrv");
 }
 
 TEST_F(SettingsFolder, saving_the_settings_file_creates_its_private_folder_and_the_next_start_reads_it)
 {
     Session saved;
-    saved.loan.Years = 15;
-    saved.loan.setAmountText("250000");
+    saved.Loan.Years = 15;
+    saved.Loan.setAmountText("250000");
     ASSERT_TRUE(WriteParameterFile(saved));
     EXPECT_EQ(permissionBits(m_folder.path() + "/quorvant"), 0700u);
-    EXPECT_EQ(readBytes(settingsFile()), parameterFileText(saved.loan));
+    EXPECT_EQ(readBytes(settingsFile()), parameterFileText(saved.Loan));
     EXPECT_FALSE(exists("KORVAL.INI")) << "nothing is written to the current folder";
 
     Session next;
     ReadParameterFile(next);
-    EXPECT_EQ(next.loan.Years, 15);
-    EXPECT_EQ(next.loan.Amount, 250000.0);
+    EXPECT_EQ(next.Loan.Years, 15);
+    EXPECT_EQ(next.Loan.Amount, 250000.0);
 }
 
 TEST_F(SettingsFolder, saved_settings_file_keeps_its_lines_whatever_the_texts_hold)
 {
     Session saved;
-    saved.loan.Description = "Car\r\n[Junk]\r\nIntsw=78";
-    saved.loan.Bname = "Ann\nTool=78";
-    saved.loan.Badd = "\t1 Main St\r";
-    saved.loan.Fcity = "\x1b[31mRed\x7f";
-    saved.loan.setAmountText("12\n[Q]");
-    saved.loan.setIntrateText("7\r\n5");
+    saved.Loan.Description = "Car\r\n[Junk]\r\nIntsw=78";
+    saved.Loan.Bname = "Ann\nTool=78";
+    saved.Loan.Badd = "\t1 Main St\r";
+    saved.Loan.Fcity = "\x1b[31mRed\x7f";
+    saved.Loan.setAmountText("12\n[Q]");
+    saved.Loan.setIntrateText("7\r\n5");
     ASSERT_TRUE(WriteParameterFile(saved));
 
     const std::vector<std::string> lines = crlfLines(readBytes(settingsFile()));
@@ -413,15 +414,15 @@ TEST_F(SettingsFolder, saved_settings_file_keeps_its_lines_whatever_the_texts_ho
 
     Session next;
     ReadParameterFile(next);
-    EXPECT_EQ(parameterFileText(next.loan), parameterFileText(saved.loan)) << "the same loan";
-    EXPECT_EQ(next.loan.Description, "Car  [Junk]  Intsw=78");
-    EXPECT_EQ(next.loan.Bname, "Ann Tool=78");
-    EXPECT_EQ(next.loan.Badd, " 1 Main St ");
-    EXPECT_EQ(next.loan.Fcity, " [31mRed ");
-    EXPECT_EQ(next.loan.AmountText, "12 [Q]");
-    EXPECT_EQ(next.loan.IntrateText, "7  5");
-    EXPECT_EQ(next.loan.Intsw, SwitchYes);
-    EXPECT_EQ(next.loan.Tool, SwitchYes);
+    EXPECT_EQ(parameterFileText(next.Loan), parameterFileText(saved.Loan)) << "the same loan";
+    EXPECT_EQ(next.Loan.Description, "Car  [Junk]  Intsw=78");
+    EXPECT_EQ(next.Loan.Bname, "Ann Tool=78");
+    EXPECT_EQ(next.Loan.Badd, " 1 Main St ");
+    EXPECT_EQ(next.Loan.Fcity, " [31mRed ");
+    EXPECT_EQ(next.Loan.AmountText, "12 [Q]");
+    EXPECT_EQ(next.Loan.IntrateText, "7  5");
+    EXPECT_EQ(next.Loan.Intsw, SwitchYes);
+    EXPECT_EQ(next.Loan.Tool, SwitchYes);
 }
 
 TEST_F(SettingsFolder, other_names_are_files_in_the_current_folder)
@@ -431,13 +432,13 @@ TEST_F(SettingsFolder, other_names_are_files_in_the_current_folder)
     Session session;
     session.CurrentFileName = "korval.ini";
     ReadParameterFile(session);
-    EXPECT_EQ(session.loan.Years, 4);
+    EXPECT_EQ(session.Loan.Years, 4);
     session.CurrentFileName = "./KORVAL.INI";
     ReadParameterFile(session);
-    EXPECT_EQ(session.loan.Years, 5);
+    EXPECT_EQ(session.Loan.Years, 5);
     session.CurrentFileName = "KORVAL.INI";
     ReadParameterFile(session);
-    EXPECT_EQ(session.loan.Years, 30) << "no settings file yet";
+    EXPECT_EQ(session.Loan.Years, 30) << "no settings file yet";
 
     session.CurrentFileName = "house.qrv";
     ASSERT_TRUE(WriteParameterFile(session));
@@ -456,14 +457,14 @@ TEST_F(SettingsFolder, a_name_keeps_designating_the_file_it_named_when_the_curre
         ReadParameterFile(session);
     }
     EXPECT_EQ(session.CurrentFileName, "house.qrv") << "the name stays as given, for the caption";
-    EXPECT_EQ(session.loan.Years, 7);
-    session.loan.Years = 8;
+    EXPECT_EQ(session.Loan.Years, 7);
+    session.Loan.Years = 8;
     ASSERT_TRUE(WriteParameterFile(session)); // the current folder is the parent now
     EXPECT_EQ(readBytes(m_folder.file("house.qrv")), "unrelated");
     Session reread;
     reread.setCurrentFileName(m_folder.file("loans/house.qrv"));
     ReadParameterFile(reread);
-    EXPECT_EQ(reread.loan.Years, 8);
+    EXPECT_EQ(reread.Loan.Years, 8);
     session.setCurrentFileName("KORVAL.INI");
     EXPECT_EQ(parameterFilePath(session), settingsFile());
 }
@@ -471,23 +472,23 @@ TEST_F(SettingsFolder, a_name_keeps_designating_the_file_it_named_when_the_curre
 TEST_F(SettingsFolder, missing_file_reads_as_defaults_and_keeps_the_session_flags)
 {
     Session session;
-    session.loan.Years = 9;
-    session.loan.PaymentAmount = 12.5;
+    session.Loan.Years = 9;
+    session.Loan.PaymentAmount = 12.5;
     session.ParametersChanged = true;
     session.CurrentFileName = "no-such-file.qrv";
     ReadParameterFile(session);
-    EXPECT_EQ(parameterFileText(session.loan), DefaultFileText);
-    EXPECT_EQ(session.loan.PaymentAmount, 12.5);
+    EXPECT_EQ(parameterFileText(session.Loan), DefaultFileText);
+    EXPECT_EQ(session.Loan.PaymentAmount, 12.5);
     EXPECT_TRUE(session.ParametersChanged);
 }
 
 TEST_F(SettingsFolder, folder_named_as_a_parameter_file_reads_as_defaults)
 {
     Session session;
-    session.loan.Years = 9;
+    session.Loan.Years = 9;
     session.CurrentFileName = m_folder.path();
     ReadParameterFile(session);
-    EXPECT_EQ(session.loan.Years, 30);
+    EXPECT_EQ(session.Loan.Years, 30);
 }
 
 TEST(ParameterFile, one_value_reads_as_the_file_reads_that_key)
@@ -581,8 +582,8 @@ TEST(PlanSection, written_plan_reads_back_to_the_same_events_and_the_same_schedu
     auto table = std::make_unique<ScheduleTable>();
     PlanSchedule saved;
     PlanSchedule read;
-    ASSERT_TRUE(PrepareAndComputePlan(loan, *table, EveryKindOfEvent, saved).ok());
-    ASSERT_TRUE(PrepareAndComputePlan(loan, *table, back, read).ok());
+    ASSERT_TRUE(prepareAndComputePlan(loan, *table, EveryKindOfEvent, saved).ok());
+    ASSERT_TRUE(prepareAndComputePlan(loan, *table, back, read).ok());
     ASSERT_EQ(read.rows().size(), saved.rows().size());
     for (std::size_t i = 0; i < saved.rows().size(); ++i) {
         EXPECT_EQ(read.rows()[i].balance, saved.rows()[i].balance) << i;
@@ -635,7 +636,7 @@ TEST(PlanSection, hand_edited_section_reads_every_event_line_it_can_and_skips_th
     auto table = std::make_unique<ScheduleTable>();
     PlanSchedule schedule;
     EXPECT_EQ(
-        PrepareAndComputePlan(loan, *table, plan, schedule).reason(),
+        prepareAndComputePlan(loan, *table, plan, schedule).reason(),
         "Event 5, the rate change with payment 0: there is no payment 0; the plan's payments run from 1 to "
         "240.");
     EXPECT_EQ(paymentPlanText(plan), "[Payment Plan]\r\n"
@@ -734,7 +735,7 @@ TEST(PlanSection, hostile_bytes_read_as_a_plan_that_writes_and_reads_back_the_sa
         ASSERT_EQ(back, plan) << testing::PrintToString(bytes);
         ASSERT_EQ(paymentPlanText(back), written);
         if (loan.NumPay * loan.Years + loan.Months <= 2000)
-            (void)PrepareAndComputePlan(loan, *table, plan, schedule);
+            (void)prepareAndComputePlan(loan, *table, plan, schedule);
     }
 }
 
@@ -755,16 +756,16 @@ TEST(PlanSection, many_events_read_in_one_pass)
 TEST_F(SettingsFolder, saved_plan_is_read_again_with_the_loan_and_a_file_without_one_clears_it)
 {
     Session saved;
-    saved.loan.Years = 15;
+    saved.Loan.Years = 15;
     saved.Plan = EveryKindOfEvent;
     saved.CurrentFileName = "house.qrv";
     ASSERT_TRUE(WriteParameterFile(saved));
-    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), parameterFileText(saved.loan) + EveryKindOfEventText);
+    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), parameterFileText(saved.Loan) + EveryKindOfEventText);
 
     Session next;
     next.CurrentFileName = "house.qrv";
     ReadParameterFile(next);
-    EXPECT_EQ(next.loan.Years, 15);
+    EXPECT_EQ(next.Loan.Years, 15);
     EXPECT_EQ(next.Plan, EveryKindOfEvent);
 
     next.CurrentFileName = "KORVAL.INI";
@@ -773,7 +774,7 @@ TEST_F(SettingsFolder, saved_plan_is_read_again_with_the_loan_and_a_file_without
 
     saved.Plan = PaymentPlan{};
     ASSERT_TRUE(WriteParameterFile(saved));
-    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), parameterFileText(saved.loan));
+    EXPECT_EQ(readBytes(m_folder.file("house.qrv")), parameterFileText(saved.Loan));
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_P(FailedWrite, read_only_folder_is_refused_with_the_reason_and_nothing_is_c
 
 TEST_P(FailedWrite, full_disk_is_refused_and_the_old_file_survives)
 {
-    m_session->loan.Description = "a loan";
+    m_session->Loan.Description = "a loan";
     const std::string target = m_folder.file("old.file");
     const int status = runWithFileSizeLimit(64, [&] {
         const Outcome written = GetParam().write(*m_session, target);
@@ -126,7 +126,7 @@ TEST(ExportFailure, refused_loan_gives_its_reason_and_writes_no_file)
 {
     TemporaryFolder folder;
     auto session = std::make_unique<Session>();
-    session->loan.setIntrateText("0");
+    session->Loan.setIntrateText("0");
     const ExportResult exported = ExportSchedule(*session, folder.file("out.wkt"));
     EXPECT_FALSE(exported.ok());
     EXPECT_NE(exported.computed.reason().find("interest rate"), std::string::npos);

@@ -170,7 +170,7 @@ TEST(ComparisonTables, painting_or_printing_them_leaves_the_schedule_and_its_wha
     LoanRecord loan;
     loan.Months = 6;
     auto table = std::make_unique<ScheduleTable>();
-    ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+    ASSERT_TRUE(prepareAndCompute(loan, *table).ok());
     const LoanRecord before = loan;
     const auto rowsBefore = std::make_unique<ScheduleTable>(*table);
     const double balance = RemainingBalanceAt(loan, *table, 120).balance;

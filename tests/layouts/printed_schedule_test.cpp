@@ -414,7 +414,7 @@ TEST_F(PrintedSchedule, balloon_payment_pays_the_balance_and_counts_in_the_total
 
 TEST_F(PrintedSchedule, printing_recomputes_the_schedule_of_the_current_loan)
 {
-    ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+    ASSERT_TRUE(prepareAndCompute(loan, *table).ok());
     loan.AmountText = "50000";
     loan.Amount = 50000.0;
     print();

@@ -87,7 +87,7 @@ TEST(Comparison, computing_the_tables_leaves_the_prepared_loan_and_table_alone)
 {
     LoanRecord loan;
     auto table = std::make_unique<ScheduleTable>();
-    ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+    ASSERT_TRUE(prepareAndCompute(loan, *table).ok());
     const LoanRecord before = loan;
     PaymentGridResult grid;
     MortgageComparisonResult rows;

@@ -75,7 +75,7 @@ TEST_P(ListedYears, are_the_listings_years_to_the_cent_and_hold_every_listed_pay
     loan.Balloon = c.balloon;
     loan.Intsw = c.intsw;
     auto table = std::make_unique<ScheduleTable>();
-    ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+    ASSERT_TRUE(prepareAndCompute(loan, *table).ok());
 
     std::vector<ListedYear> years;
     const double total = ListYears(loan, *table, years);
@@ -102,8 +102,8 @@ TEST_P(ListedYears, are_the_listings_years_to_the_cent_and_hold_every_listed_pay
         next = year.lastPayment + 1;
         principal += year.principal;
     }
-    EXPECT_EQ(next - 1, LastListedPayment(loan));
-    const double lastBalance = PresentRow(loan, *table, LastListedPayment(loan)).balance;
+    EXPECT_EQ(next - 1, lastListedPayment(loan));
+    const double lastBalance = presentRow(loan, *table, lastListedPayment(loan)).balance;
     EXPECT_NEAR(static_cast<double>(principal), loan.Amount - lastBalance, 0.005);
 }
 
@@ -127,7 +127,7 @@ TEST(ListedYearsOfAnnualPayments, are_one_a_payment_as_the_listing_labels_them)
     loan.NumPay = 1;
     loan.Years = 3;
     auto table = std::make_unique<ScheduleTable>();
-    ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+    ASSERT_TRUE(prepareAndCompute(loan, *table).ok());
     std::vector<ListedYear> years;
     ListYears(loan, *table, years);
     ASSERT_EQ(years.size(), 3u);
@@ -173,7 +173,7 @@ TEST(PaymentDates, fall_in_the_year_the_listing_counts_each_payment_in)
             loan.Stmnth = stmnth;
             loan.Years = 3;
             auto table = std::make_unique<ScheduleTable>();
-            ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+            ASSERT_TRUE(prepareAndCompute(loan, *table).ok());
             forEachListedPayment(
                 loan, *table,
                 [&](const ListedPayment& payment) {

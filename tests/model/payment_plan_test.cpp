@@ -61,7 +61,7 @@ class Planned {
 public:
     explicit Planned(LoanRecord input) : m_loan(std::move(input))
     {
-        EXPECT_TRUE(PrepareAndCompute(m_loan, *m_table).ok());
+        EXPECT_TRUE(prepareAndCompute(m_loan, *m_table).ok());
     }
 
     const LoanRecord& loan() const { return m_loan; }
@@ -160,7 +160,7 @@ TEST_P(EveryLoan, empty_plan_lists_the_schedule_listings_rows)
         EXPECT_FALSE(row.rateChanged);
     }
     const PlanTotals& totals = schedule.totals();
-    EXPECT_EQ(totals.payments, LastListedPayment(planned.loan()));
+    EXPECT_EQ(totals.payments, lastListedPayment(planned.loan()));
     EXPECT_EQ(totals.paymentsSaved, 0);
     EXPECT_EQ(totals.listedInterest, listedTotal);
     EXPECT_EQ(totals.totalInterest, listedTotal);
@@ -426,7 +426,7 @@ TEST_P(Refused, plan_names_the_event_and_the_reason_and_leaves_no_rows)
     const Outcome refused = planned.refusal({GetParam().events});
     EXPECT_EQ(refused.reason(), GetParam().reason);
     EXPECT_TRUE(planned.schedule().rows().empty());
-    EXPECT_EQ(CheckPlan(planned.loan(), {GetParam().events}).reason(), GetParam().reason);
+    EXPECT_EQ(checkPlan(planned.loan(), {GetParam().events}).reason(), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -503,7 +503,7 @@ TEST(PaymentPlan, bounds_of_every_range_are_accepted)
     const PaymentPlan plan{{PlanEvent::lumpSum(1, 0.01), PlanEvent::lumpSum(120, 9999999.99),
                             PlanEvent::extraEveryPayment(0.01, 120, 120), PlanEvent::rateChange(1, 1.0),
                             PlanEvent::rateChange(120, 20.0)}};
-    EXPECT_TRUE(CheckPlan(planned.loan(), plan).ok());
+    EXPECT_TRUE(checkPlan(planned.loan(), plan).ok());
 }
 
 TEST(PaymentPlan, rule_of_78_loan_is_refused_with_the_what_ifs_message_even_without_events)
@@ -522,7 +522,7 @@ TEST(PaymentPlan, loan_prepare_refuses_is_refused_with_its_reason)
     loan.setIntrateText("0");
     auto table = std::make_unique<ScheduleTable>();
     PlanSchedule schedule;
-    const Outcome refused = PrepareAndComputePlan(loan, *table, PaymentPlan{}, schedule);
+    const Outcome refused = prepareAndComputePlan(loan, *table, PaymentPlan{}, schedule);
     EXPECT_EQ(refused.reason(), "The interest rate is 0; a schedule needs a rate above 0%.");
     EXPECT_TRUE(schedule.rows().empty());
 }

@@ -18,7 +18,7 @@ struct Walk {
 Walk walk(LoanRecord loan)
 {
     auto table = std::make_unique<ScheduleTable>();
-    EXPECT_TRUE(PrepareAndCompute(loan, *table).ok());
+    EXPECT_TRUE(prepareAndCompute(loan, *table).ok());
     Walk result;
     result.total = forEachListedPayment(
         loan, *table,
@@ -138,7 +138,7 @@ TEST(ScheduleRows, calendar_started_at_any_payment_gives_the_walks_period_and_ye
             loan.Enmnth = 5;
             loan.Years = 3;
             auto table = std::make_unique<ScheduleTable>();
-            ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+            ASSERT_TRUE(prepareAndCompute(loan, *table).ok());
             std::vector<int> closedByCalendar;
             std::vector<int> closedByWalk;
             int current = 0;

@@ -14,7 +14,7 @@ struct Computed {
 
     explicit Computed(LoanRecord input) : loan(std::move(input))
     {
-        EXPECT_TRUE(PrepareAndCompute(loan, *table).ok());
+        EXPECT_TRUE(prepareAndCompute(loan, *table).ok());
     }
     const ScheduleRow& operator[](int k) const { return (*table)[k]; }
 };
@@ -170,12 +170,12 @@ struct Presented {
 TEST(Presentation, final_payment_pays_off_the_previous_balance)
 {
     Computed c{LoanRecord{}};
-    const PresentedRow last = PresentRow(c.loan, *c.table, 360);
+    const PresentedRow last = presentRow(c.loan, *c.table, 360);
     EXPECT_EQ(last.rule, PresentedRow::Rule::Final);
     EXPECT_NEAR(last.principal, 880.04, 1e-6);
     EXPECT_DOUBLE_EQ(last.interest, 7.52);
     EXPECT_EQ(last.balance, 0.0);
-    const PresentedRow first = PresentRow(c.loan, *c.table, 1);
+    const PresentedRow first = presentRow(c.loan, *c.table, 1);
     EXPECT_EQ(first.rule, PresentedRow::Rule::Regular);
     EXPECT_NEAR(first.principal, 41.94, 1e-9);
     EXPECT_NEAR(first.balance, 99958.06, 1e-9);
@@ -186,15 +186,15 @@ TEST(Presentation, balloon_payment_pays_off_the_balance_and_ends_the_listing)
     LoanRecord loan;
     loan.Balloon = 120;
     Computed c{loan};
-    const PresentedRow balloon = PresentRow(c.loan, *c.table, 120);
+    const PresentedRow balloon = presentRow(c.loan, *c.table, 120);
     EXPECT_EQ(balloon.rule, PresentedRow::Rule::Balloon);
     EXPECT_NEAR(balloon.principal, 91400.49, 1e-6);
     EXPECT_EQ(balloon.balance, 0.0);
-    EXPECT_EQ(LastListedPayment(c.loan), 120);
+    EXPECT_EQ(lastListedPayment(c.loan), 120);
     c.loan.Balloon = 361;
-    EXPECT_EQ(LastListedPayment(c.loan), 360);
+    EXPECT_EQ(lastListedPayment(c.loan), 360);
     c.loan.Balloon = 0;
-    EXPECT_EQ(LastListedPayment(c.loan), 360);
+    EXPECT_EQ(lastListedPayment(c.loan), 360);
 }
 
 TEST(Grouping, start_and_year_end_indexes_follow_payments_a_year)
@@ -209,7 +209,7 @@ TEST(Grouping, start_and_year_end_indexes_follow_payments_a_year)
     } cases[] = {{12, 4, 5}, {24, 8, 11}, {4, 1, 3}, {1, 0, 3}};
     for (const auto& c : cases) {
         loan.NumPay = c.numPay;
-        const auto grouping = GroupingFor(loan);
+        const auto grouping = groupingFor(loan);
         EXPECT_EQ(grouping.startIndex, c.start) << c.numPay;
         EXPECT_EQ(grouping.yearEndIndex, c.yearEnd) << c.numPay;
     }
@@ -217,12 +217,12 @@ TEST(Grouping, start_and_year_end_indexes_follow_payments_a_year)
 
 TEST(Grouping, labels_are_nine_characters_and_half_months_repeat)
 {
-    EXPECT_EQ(PeriodLabel(12, 8), "September");
-    EXPECT_EQ(PeriodLabel(24, 0), "January  ");
-    EXPECT_EQ(PeriodLabel(24, 1), "January  ");
-    EXPECT_EQ(PeriodLabel(24, 23), "December ");
-    EXPECT_EQ(PeriodLabel(4, 1), "Second   ");
-    EXPECT_EQ(PeriodLabel(1, 0), "");
+    EXPECT_EQ(periodLabel(12, 8), "September");
+    EXPECT_EQ(periodLabel(24, 0), "January  ");
+    EXPECT_EQ(periodLabel(24, 1), "January  ");
+    EXPECT_EQ(periodLabel(24, 23), "December ");
+    EXPECT_EQ(periodLabel(4, 1), "Second   ");
+    EXPECT_EQ(periodLabel(1, 0), "");
     for (auto name : MonthNames)
         EXPECT_EQ(name.size(), 9u);
 }

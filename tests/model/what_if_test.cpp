@@ -9,7 +9,7 @@ namespace {
 
 class WhatIf : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(PrepareAndCompute(loan, *table).ok()); }
+    void SetUp() override { ASSERT_TRUE(prepareAndCompute(loan, *table).ok()); }
     LoanRecord loan;
     std::unique_ptr<ScheduleTable> table = std::make_unique<ScheduleTable>();
 };
@@ -74,7 +74,7 @@ TEST_F(WhatIf, remaining_balance_reads_the_row_unchanged)
 TEST_F(WhatIf, remaining_balance_ignores_the_balloon_payment)
 {
     loan.Balloon = 12;
-    ASSERT_TRUE(PrepareAndCompute(loan, *table).ok());
+    ASSERT_TRUE(prepareAndCompute(loan, *table).ok());
     EXPECT_GT(RemainingBalanceAt(loan, *table, 13).balance, 0.0);
 }
 

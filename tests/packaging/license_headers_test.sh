@@ -58,19 +58,26 @@ expect_head src/app/main.cpp '// SPDX-License-Identifier: GPL-3.0-or-later'
 grep -q "^// Copyright (C) $year The Quorvant developers\$" <(sed -n 2p "$copy/src/app/main.cpp") || fail "main.cpp has no copyright line"
 expect_head scripts/install-deps '#!/usr/bin/env bash' '# SPDX-License-Identifier: GPL-3.0-or-later'
 expect_head scripts/license-headers '#!/usr/bin/env python3' '# SPDX-License-Identifier: GPL-3.0-or-later'
-expect_head src/cli/quorvant-cli.1 '.\" SPDX-License-Identifier: GPL-3.0-or-later'
-expect_head resources/org.quorvant.Quorvant.metainfo.xml '<?xml version="1.0" encoding="UTF-8"?>' \
+expect_head src/cli/quorvant-cli.1.in '.\" SPDX-License-Identifier: GPL-3.0-or-later'
+expect_head resources/org.quorvant.Quorvant.metainfo.xml.in '<?xml version="1.0" encoding="UTF-8"?>' \
     '<!-- SPDX-License-Identifier: CC0-1.0 -->'
 
 # Every fixed file still is what it was to its own tools.
 while IFS= read -r -d '' file; do
-    case "$file" in
-        *.desktop) desktop-file-validate "$copy/$file" || fail "$file no longer validates" ;;
-        *.metainfo.xml) appstreamcli validate --no-net "$copy/$file" > /dev/null || fail "$file no longer validates" ;;
-        *.xml) python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$copy/$file" || fail "$file is no longer XML" ;;
+    # A template (.in) is checked as CMake makes it.
+    checked=$copy/$file
+    if [[ $file == *.in ]]; then
+        checked=$work/${file//\//_}
+        checked=${checked%.in}
+        sed 's/@PROJECT_NAME@/Quorvant/g; s/@PROJECT_VERSION@/1.0/g' "$copy/$file" > "$checked"
+    fi
+    case "${file%.in}" in
+        *.desktop) desktop-file-validate "$checked" || fail "$file no longer validates" ;;
+        *.metainfo.xml) appstreamcli validate --no-net "$checked" > /dev/null || fail "$file no longer validates" ;;
+        *.xml) python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$checked" || fail "$file is no longer XML" ;;
         *.[1-9])
-            [ -z "$(mandoc -T lint "$copy/$file" 2>&1)" ] || fail "$file: mandoc warns"
-            [ -z "$(groff -ww -man -z "$copy/$file" 2>&1)" ] || fail "$file: groff warns" ;;
+            [ -z "$(mandoc -T lint "$checked" 2>&1)" ] || fail "$file: mandoc warns"
+            [ -z "$(groff -ww -man -z "$checked" 2>&1)" ] || fail "$file: groff warns" ;;
         *.py) python3 -m py_compile "$copy/$file" || fail "$file no longer compiles" ;;
         *.sh | *.bash-completion) bash -n "$copy/$file" || fail "$file is no longer valid bash" ;;
     esac

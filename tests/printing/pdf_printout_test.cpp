@@ -8,8 +8,8 @@
 #include "layouts/recording_surface.h"
 #include "model/loan_record.h"
 #include "model/schedule.h"
-#include "printing/painter_surface.h"
-#include "printing/pdf_document.h"
+#include "painting/painter_surface.h"
+#include "painting/pdf_document.h"
 #include "printing/print_job_test_support.h"
 #include "support/printed_lines.h"
 

@@ -6,7 +6,7 @@
 #include "layouts/printed_tables.h"
 #include "model/session.h"
 #include "model/string_table.h"
-#include "printing/painter_surface.h"
+#include "painting/painter_surface.h"
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
 #include "printing/printers.h"
@@ -235,7 +235,7 @@ void PrintJobTest::abort_dialog_shows_what_is_sent_while_the_windows_wait()
                                                            : Qt::ArrowCursor,
                             m_env.printing().running()};
             }
-            return PrintPaymentTable(surface, m_env.session().loan);
+            return PrintPaymentTable(surface, m_env.session().Loan);
         });
     QVERIFY(seen);
     QCOMPARE(seen->caption, QStringLiteral("PRINT"));
@@ -276,7 +276,7 @@ void PrintJobTest::stopping_a_long_job_after_its_first_page_abandons_it()
     int pagesBegun = 0;
     stopAtFirstPage(stop);
     m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
-        Outcome printed = PrintSchedule(surface, m_env.session().loan, m_env.session().table);
+        Outcome printed = PrintSchedule(surface, m_env.session().Loan, m_env.session().Table);
         pagesBegun = dynamic_cast<PainterSurface&>(surface).pageCount();
         return printed;
     });
@@ -294,7 +294,7 @@ void PrintJobTest::stopping_a_one_page_table_as_its_page_is_handed_over_abandons
 {
     stopAtFirstPage([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     m_env.printing().RunPrintJob(m_frame.get(), paymentTablePrintJob(), [this](DrawingSurface& surface) {
-        return PrintPaymentTable(surface, m_env.session().loan);
+        return PrintPaymentTable(surface, m_env.session().Loan);
     });
     QVERIFY(m_env.printing().PrintAborted());
     QVERIFY(filesInWorkFolder().isEmpty());
@@ -363,7 +363,7 @@ void PrintJobTest::declining_the_file_name_prints_nothing_and_says_nothing()
     bool routineRan = false;
     m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
         routineRan = true;
-        return PrintPaymentTable(surface, m_env.session().loan);
+        return PrintPaymentTable(surface, m_env.session().Loan);
     });
     QVERIFY(!routineRan);
     QVERIFY(m_env.boxes().isEmpty());
@@ -372,8 +372,8 @@ void PrintJobTest::declining_the_file_name_prints_nothing_and_says_nothing()
 
 void PrintJobTest::a_loan_the_core_refuses_shows_its_reason_and_prints_nothing()
 {
-    m_env.session().loan.Intrate = 0.0;
-    m_env.session().loan.IntrateText = std::string(1, '0');
+    m_env.session().Loan.Intrate = 0.0;
+    m_env.session().Loan.IntrateText = std::string(1, '0');
     m_env.expectBox(QStringLiteral("The interest rate is 0"));
     printSchedule();
     QCOMPARE(m_env.boxes().size(), 1);
@@ -392,9 +392,9 @@ void PrintJobTest::no_second_job_starts_while_one_runs()
         printSchedule();
         m_env.printing().RunPrintJob(m_frame.get(), mortgageTablePrintJob(), [&](DrawingSurface& inner) {
             innerRan = true;
-            return PrintMortgageTable(inner, m_env.session().loan);
+            return PrintMortgageTable(inner, m_env.session().Loan);
         });
-        return PrintPaymentTable(surface, m_env.session().loan);
+        return PrintPaymentTable(surface, m_env.session().Loan);
     });
     QVERIFY(!innerRan);
     QCOMPARE(asked, QStringList{QStringLiteral("Payment Table")});
@@ -425,7 +425,7 @@ void PrintJobTest::the_pdf_file_printer_takes_the_systems_default_paper()
     testing::installFakePrinters(other.printers());
     testing::answerPdfFileName(other.printers(), pdfPath());
     other.RunPrintJob(m_frame.get(), schedulePrintJob(), [this](DrawingSurface& surface) {
-        return PrintSchedule(surface, m_env.session().loan, m_env.session().table);
+        return PrintSchedule(surface, m_env.session().Loan, m_env.session().Table);
     });
     QCOMPARE(testing::pdfInfo(pdfPath(), QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
     QVERIFY(testing::pdfInfo(pdfPath(), QStringLiteral("Pages")).toInt() != letterPages);
@@ -474,7 +474,7 @@ void PrintJobTest::stopping_while_the_spooler_takes_the_job_sends_it_nothing()
     connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     QElapsedTimer clock;
     m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
-        Outcome printed = PrintSchedule(surface, m_env.session().loan, m_env.session().table);
+        Outcome printed = PrintSchedule(surface, m_env.session().Loan, m_env.session().Table);
         // The pages are done; lp now keeps the job waiting.
         timer.start(20);
         clock.start();
@@ -517,7 +517,7 @@ void PrintJobTest::without_a_spooler_command_a_queue_job_cannot_start()
     m_env.expectBox(QStringLiteral("Unable to start print job"));
     m_env.printing().RunPrintJob(m_frame.get(), schedulePrintJob(), [&](DrawingSurface& surface) {
         routineRan = true;
-        return PrintPaymentTable(surface, m_env.session().loan);
+        return PrintPaymentTable(surface, m_env.session().Loan);
     });
     QVERIFY(!routineRan);
     QCOMPARE(m_env.boxes().size(), 1);

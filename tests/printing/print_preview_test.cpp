@@ -210,8 +210,8 @@ private slots:
 
     void a_loan_the_core_refuses_is_refused_in_the_preview_too()
     {
-        env.session().loan.Intrate = 0.0;
-        env.session().loan.IntrateText = std::string(1, '0');
+        env.session().Loan.Intrate = 0.0;
+        env.session().Loan.IntrateText = std::string(1, '0');
         env.expectBox(QStringLiteral("The interest rate is 0"));
         frame->onCommand(Command::PrintPreview);
         QCOMPARE(env.boxes().size(), 1);

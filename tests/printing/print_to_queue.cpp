@@ -7,7 +7,7 @@
 //   print_to_queue QUEUE LOAN.qrv
 #include "layouts/printed_schedule.h"
 #include "model/session.h"
-#include "printing/pdf_document.h"
+#include "painting/pdf_document.h"
 #include "printing/print_job.h"
 #include "printing/printer_setup.h"
 #include "printing/printers.h"
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("chosen: %s\n", qPrintable(chosen));
-    std::printf("pages: %d\n", pagesFor(printing.printers(), queue, session->loan));
+    std::printf("pages: %d\n", pagesFor(printing.printers(), queue, session->Loan));
     std::fflush(stdout);
 
     frame.onCommand(Command::Print);

@@ -237,7 +237,7 @@ void PrinterSetupTest::options_opens_print_options_and_gives_ok_back_its_default
         });
         click(dialog, QStringLiteral("button454"));
         QVERIFY(printOptions.shown());
-        QCOMPARE(int{m_env.session().loan.Bfsw}, int{SwitchYes});
+        QCOMPARE(int{m_env.session().Loan.Bfsw}, int{SwitchYes});
         QVERIFY(dialog->okButton()->isDefault());
         QCOMPARE(dialog->focusWidget(), dialog->printerList());
         QVERIFY(dialog->isVisible());
@@ -328,8 +328,8 @@ void PrinterSetupTest::print_options_open_on_the_loan_switches()
     QFETCH(int, descsw);
     QFETCH(bool, partiesYes);
     QFETCH(bool, descriptionYes);
-    m_env.session().loan.Bfsw = static_cast<Int16>(bfsw);
-    m_env.session().loan.Descsw = static_cast<Int16>(descsw);
+    m_env.session().Loan.Bfsw = static_cast<Int16>(bfsw);
+    m_env.session().Loan.Descsw = static_cast<Int16>(descsw);
     PrintOptionsDialog* dialog = openOptions();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Options"));
@@ -372,8 +372,8 @@ void PrinterSetupTest::print_options_ok_stores_both_choices()
     QVERIFY(dialog->isVisible());
     QVERIFY(!m_env.session().ParametersChanged);
     click(dialog, QStringLiteral("button1"));
-    QCOMPARE(int{m_env.session().loan.Bfsw}, bfsw);
-    QCOMPARE(int{m_env.session().loan.Descsw}, descsw);
+    QCOMPARE(int{m_env.session().Loan.Bfsw}, bfsw);
+    QCOMPARE(int{m_env.session().Loan.Descsw}, descsw);
     QVERIFY(m_env.session().ParametersChanged);
 }
 
@@ -384,8 +384,8 @@ void PrinterSetupTest::print_options_cancel_stores_nothing()
     QTest::mouseClick(dialog->partiesYes(), Qt::LeftButton);
     QTest::mouseClick(dialog->descriptionNo(), Qt::LeftButton);
     QTest::keyClick(dialog, Qt::Key_Escape);
-    QCOMPARE(int{m_env.session().loan.Bfsw}, int{SwitchNo});
-    QCOMPARE(int{m_env.session().loan.Descsw}, int{SwitchYes});
+    QCOMPARE(int{m_env.session().Loan.Bfsw}, int{SwitchNo});
+    QCOMPARE(int{m_env.session().Loan.Descsw}, int{SwitchYes});
     QVERIFY(!m_env.session().ParametersChanged);
 }
 

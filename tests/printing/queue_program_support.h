@@ -25,7 +25,7 @@ inline std::unique_ptr<Session> loanOf(const char* program, const char* path)
         return nullptr;
     }
     auto session = std::make_unique<Session>();
-    readParameters(bytes, session->loan);
+    readParameters(bytes, session->Loan);
     return session;
 }
 

@@ -57,8 +57,8 @@ int previewWhileStopped(Printing& printing, FrameWindow& frame, Session& session
     QElapsedTimer clock;
     timer.start();
     clock.start();
-    printing.PrintPreview(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
-        return PrintSchedule(surface, session.loan, session.table);
+    printing.printPreview(&frame, schedulePrintJob(), [&session](DrawingSurface& surface) {
+        return PrintSchedule(surface, session.Loan, session.Table);
     });
     const qint64 previewMs = clock.elapsed();
     std::printf("preview shown: %s\n", previewShown ? "yes" : "no");
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     timer.start();
     clock.start();
     printing.RunPrintJob(&frame, schedulePrintJob(), [&](DrawingSurface& surface) {
-        Outcome printed = PrintSchedule(surface, session->loan, session->table);
+        Outcome printed = PrintSchedule(surface, session->Loan, session->Table);
         if (!stallTheLookup) {
             kill(spooler, SIGSTOP);
             waiting = true;

@@ -24,7 +24,7 @@ desktop-file-validate "$source_dir/resources/$entry"
 # The pedantic validator's only remark is the upper case the reverse-DNS id
 # implies. Before AppStream 1.0 (Debian 12 has 0.16) the validator does not
 # know the developer element yet, which it reports as an unknown tag.
-metainfo=$source_dir/resources/$app_id.metainfo.xml
+metainfo=$build_dir/resources/$app_id.metainfo.xml
 remarks=$(appstreamcli validate --pedantic --no-net --format yaml "$metainfo" | sed -n 's/^- tag: //p' | sort -u)
 expected=cid-contains-uppercase-letter
 if [ "$(appstreamcli --version | sed -n 's/^AppStream version: \([0-9]*\)\..*/\1/p')" = 0 ]; then

@@ -1,3 +1,4 @@
+#include "base/program_identity.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_units.h"
 #include "desktop/help_engine.h"
@@ -8,8 +9,8 @@
 #include "shell/about_dialog.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
-#include "shell/ribbon_bar.h"
 #include "shell/splash_dialog.h"
+#include "shell/tool_bar.h"
 #include "support/window_test.h"
 
 #include <QDir>
@@ -184,12 +185,12 @@ private slots:
         QVERIFY(!item->isChecked());
         QVERIFY(frame->toolBar()->isHidden());
         QCOMPARE(frame->mdiArea()->y(), 0);
-        QCOMPARE(env.session().loan.Tool, SwitchNo);
+        QCOMPARE(env.session().Loan.Tool, SwitchNo);
         QVERIFY(env.session().ParametersChanged);
         frame->onCommand(Command::ToolBar);
         QVERIFY(item->isChecked());
         QCOMPARE(frame->mdiArea()->y(), mdiTop);
-        QCOMPARE(env.session().loan.Tool, SwitchYes);
+        QCOMPARE(env.session().Loan.Tool, SwitchYes);
     }
 
     void status_bar_toggle_stops_hints_and_gives_the_band_to_the_windows()
@@ -208,13 +209,13 @@ private slots:
         file->close();
         frame->onCommand(Command::StatusBar);
         QVERIFY(frame->statusLineShown());
-        QCOMPARE(env.session().loan.Stat, SwitchYes);
+        QCOMPARE(env.session().Loan.Stat, SwitchYes);
     }
 
     void settings_that_hide_both_bars_hide_them_without_check_marks()
     {
-        env.session().loan.Tool = SwitchNo;
-        env.session().loan.Stat = SwitchNo;
+        env.session().Loan.Tool = SwitchNo;
+        env.session().Loan.Stat = SwitchNo;
         frame->applyBars();
         QVERIFY(frame->toolBar()->isHidden());
         QVERIFY(frame->statusText()->isHidden());
@@ -391,7 +392,8 @@ private slots:
         QWidget* about = frame->dialogInSlot(DialogSlot::About);
         QVERIFY(about);
         QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
-        QCOMPARE(about->findChild<QLabel*>("text445")->text(), QStringLiteral("Quorvant Version 2.5"));
+        QCOMPARE(about->findChild<QLabel*>("text445")->text(),
+                 QString::fromUtf8(AppName) + QStringLiteral(" Version ") + QString::fromUtf8(AppVersion));
         const QString compiled = about->findChild<QLabel*>("text446")->text();
         QVERIFY2(QRegularExpression(QStringLiteral("^Compiled: [A-Z][a-z]{2} [1-9][0-9]? [0-9]{4} $"))
                      .match(compiled)
@@ -465,7 +467,7 @@ private slots:
         frame->onCommand(Command::Save);
         QVERIFY(QFile::exists(settings));
         QVERIFY(!env.session().ParametersChanged);
-        QCOMPARE(env.boxes().last().caption, QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(env.boxes().last().caption, testing::programTitle());
         QCOMPARE(env.boxes().last().flags, MB_YESNO | MB_ICONQUESTION);
     }
 

@@ -4,10 +4,12 @@
 # opens that title's topic; Ctrl+F4 asks before it closes the active result
 # window, even right after the menu command that opened it.
 set -euo pipefail
+#   keyboard_on_x11.sh PROGRAM TITLE
 source "$(dirname "$0")/x11_session.sh"
+title=$2
 start_on_x11 "$1"
 
-frame=$(wait_for_window '^Quorvant 2\.5$')
+frame=$(wait_for_window "$(title_pattern "$title")")
 [ -n "$frame" ] || { echo "the frame did not appear"; cat "$work/program.log"; exit 1; }
 sleep 4.5 # the splash closes itself after four seconds
 

@@ -3,9 +3,10 @@
 # command line it cannot use ends with 64, a socket left by a program killed
 # with SIGKILL does not stop the next start, and two programs started at the
 # same moment end up as one, which a third start then finds.
-#   one_running_program.sh PROGRAM
+#   one_running_program.sh PROGRAM TITLE
 set -uo pipefail
 program=$1
+title=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvant-instance-XXXXXX")
 pids=()
 cleanup() {
@@ -18,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help) || fail "--help ended with $?"
 grep -q '^usage: quorvant \[OPTIONS\] \[FILE.qrv\]' <<< "$output" || fail "--help printed: $output"
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) || fail "--version ended with $?"
-[ "$output" = "Quorvant 2.5" ] || fail "--version printed: $output"
+[ "$output" = "$title" ] || fail "--version printed: $output"
 
 mkdir -m 700 "$work/runtime"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config

@@ -121,14 +121,14 @@ private slots:
         const QString path = loan(QStringLiteral("house.qrv"), 20);
         QDir::setCurrent(QDir::tempPath()); // the name is not looked up from here
         QVERIFY(openNamedParameterFile(*frame, {"house.qrv", bytesOf(path)}));
-        QCOMPARE(env.session().loan.Years, 20);
+        QCOMPARE(env.session().Loan.Years, 20);
         QCOMPARE(env.session().CurrentFileName, std::string("house.qrv"));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - house.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("house.qrv")));
         QVERIFY(!env.session().ParametersChanged);
         // Save writes where the file was, not into the folder current now.
-        env.session().loan.Years = 21;
+        env.session().Loan.Years = 21;
         QVERIFY(WriteParameterFile(env.session()));
-        QCOMPARE(QFile(path).size(), static_cast<qint64>(parameterFileText(env.session().loan).size()));
+        QCOMPARE(QFile(path).size(), static_cast<qint64>(parameterFileText(env.session().Loan).size()));
         QVERIFY(env.boxes().isEmpty());
     }
 
@@ -147,25 +147,25 @@ private slots:
         QFETCH(QString, reason);
         QDir(env.workFolder()).mkdir(QStringLiteral("folder.qrv"));
         QCOMPARE(mkfifo(bytesOf(work(QStringLiteral("pipe.qrv"))).c_str(), 0600), 0);
-        env.session().loan.Years = 7;
+        env.session().Loan.Years = 7;
         env.expectBox(name);
         QVERIFY(!openNamedParameterFile(*frame, {name.toStdString(), bytesOf(work(name))}));
         QCOMPARE(env.boxes().size(), 1);
         QCOMPARE(env.boxes().front().text, QStringLiteral("Unable to Read\n %1\n%2").arg(name, reason));
         QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
-        QCOMPARE(env.session().loan.Years, 7);
+        QCOMPARE(env.session().Loan.Years, 7);
         QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle());
     }
 
     void changes_are_asked_about_first_and_cancel_keeps_the_loan()
     {
         const QString path = loan(QStringLiteral("house.qrv"), 20);
         env.session().ParametersChanged = true;
-        env.session().loan.Years = 7;
+        env.session().Loan.Years = 7;
         env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), IDCANCEL);
         QVERIFY(!openNamedParameterFile(*frame, {"house.qrv", bytesOf(path)}));
-        QCOMPARE(env.session().loan.Years, 7);
+        QCOMPARE(env.session().Loan.Years, 7);
         QVERIFY(env.session().ParametersChanged);
     }
 
@@ -177,8 +177,8 @@ private slots:
         QVERIFY(dropOn(*frame, urlsOf({QUrl::fromLocalFile(path)})));
         QVERIFY(env.allExpectedBoxesShown());
         QVERIFY(QFile::exists(env.settingsFolder() + QStringLiteral("/KORVAL.INI")));
-        QCOMPARE(env.session().loan.Years, 25);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - ") + path);
+        QCOMPARE(env.session().Loan.Years, 25);
+        QCOMPARE(frame->windowTitle(), testing::programTitle(path));
     }
 
     void anything_else_dropped_is_refused_data()
@@ -206,9 +206,9 @@ private slots:
         std::unique_ptr<QMimeData> data(urlsOf(urls));
         if (!text.isEmpty())
             data->setText(text);
-        env.session().loan.Years = 7;
+        env.session().Loan.Years = 7;
         QVERIFY(!dropOn(*frame, data.get()));
-        QCOMPARE(env.session().loan.Years, 7);
+        QCOMPARE(env.session().Loan.Years, 7);
         QVERIFY(env.boxes().isEmpty());
     }
 
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(recentEntries(*frame),
                  (QStringList{"&1 saved.qrv", "&2 three.qrv", "&3 five.qrv", "&4 four.qrv"}));
         frame->action(Command::RecentFile3)->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - ") + work("five.qrv"));
+        QCOMPARE(frame->windowTitle(), testing::programTitle(work("five.qrv")));
         QCOMPARE(recentEntries(*frame),
                  (QStringList{"&1 five.qrv", "&2 saved.qrv", "&3 three.qrv", "&4 four.qrv"}));
         // The list lives beside the other program settings.
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(env.boxes().size(), 1);
         QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
         QCOMPARE(recentEntries(*frame), QStringList{"&1 kept.qrv"});
-        QCOMPARE(env.session().loan.Years, 13);
+        QCOMPARE(env.session().Loan.Years, 13);
         QVERIFY(env.session().ParametersChanged);
     }
 
@@ -286,8 +286,8 @@ private slots:
         QCOMPARE(second->exitCode(), 0);
 
         // The name as the second start was given it, the file where it was.
-        QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5 - handed.qrv"));
-        QCOMPARE(env.session().loan.Years, 33);
+        QTRY_COMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("handed.qrv")));
+        QCOMPARE(env.session().Loan.Years, 33);
         QVERIFY(!frame->isMinimized());
     }
 
@@ -297,13 +297,13 @@ private slots:
         QCOMPARE(instance.start({}), SingleInstance::Start::First);
         answerLaterStarts(instance, *frame);
         frame->showMinimized();
-        env.session().loan.Years = 7;
+        env.session().Loan.Years = 7;
         std::unique_ptr<QProcess> second(startProgram({}, env.workFolder()));
         QTRY_VERIFY_WITH_TIMEOUT(second->state() == QProcess::NotRunning, 3000);
         QCOMPARE(second->exitCode(), 0);
         QTRY_VERIFY(!frame->isMinimized());
-        QCOMPARE(env.session().loan.Years, 7);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvant 2.5"));
+        QCOMPARE(env.session().Loan.Years, 7);
+        QCOMPARE(frame->windowTitle(), testing::programTitle());
     }
 
     void a_handed_file_waits_while_a_modal_dialog_is_open()
@@ -319,12 +319,12 @@ private slots:
             second.reset(startProgram({QStringLiteral("later.qrv")}, env.workFolder()));
             // The hand-over is taken at once; the file waits for the dialog.
             waited = QTest::qWaitFor([&] { return second->state() == QProcess::NotRunning; }, 3000) &&
-                     second->exitCode() == 0 && (QTest::qWait(300), env.session().loan.Years == 30);
+                     second->exitCode() == 0 && (QTest::qWait(300), env.session().Loan.Years == 30);
             modal.reject();
         });
         modal.exec();
         QVERIFY(waited);
-        QTRY_COMPARE(env.session().loan.Years, 18);
+        QTRY_COMPARE(env.session().Loan.Years, 18);
     }
 };
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Starts the program on a private Xvfb server as a person would, with a
-# parameter file, and waits for the frame titled "Quorvant 2.5 - loan.qrv";
+# parameter file, and waits for the frame titled "TITLE - loan.qrv";
 # starts it once more with another file, which hands the file to the running
 # program and ends with 0 within a second, and waits for the caption to name
 # that file; closes the frame with File, Exit from the keyboard and checks
 # that it ends with 0 and wrote no settings file, since nothing changed.
+#   start_on_x11.sh PROGRAM TITLE
 set -euo pipefail
 program=$1
+title=$2
 source "$(dirname "$0")/x11_session.sh"
 start_x11_session
 printf '[Quorvant]\r\nYears=20\r\n' > "$work/loan.qrv"
@@ -14,9 +16,9 @@ mkdir "$work/elsewhere"
 printf '[Quorvant]\r\nYears=25\r\n' > "$work/elsewhere/other.qrv"
 start_program "$program" loan.qrv
 
-window=$(wait_for_window '^Quorvant 2\.5 - loan\.qrv$')
+window=$(wait_for_window "$(title_pattern "$title - loan.qrv")")
 if [ -z "$window" ]; then
-    echo "the frame titled 'Quorvant 2.5 - loan.qrv' did not appear"; cat "$work/program.log"; kill "$pid" || true; exit 1
+    echo "the frame titled '$title - loan.qrv' did not appear"; cat "$work/program.log"; kill "$pid" || true; exit 1
 fi
 echo "frame shown as window $window"
 
@@ -27,7 +29,7 @@ took=$((($(date +%s%N) - began) / 1000000))
 [ "$code" -eq 0 ] || { echo "the second start ended with $code"; cat "$work/program.log"; exit 1; }
 [ "$took" -lt 1000 ] || { echo "the second start took $took ms"; exit 1; }
 echo "second start handed its file over and ended with 0 after $took ms"
-[ "$(wait_for_window '^Quorvant 2\.5 - other\.qrv$')" = "$window" ] || { echo "the frame did not open other.qrv"; exit 1; }
+[ "$(wait_for_window "$(title_pattern "$title - other.qrv")")" = "$window" ] || { echo "the frame did not open other.qrv"; exit 1; }
 echo "the running frame opened other.qrv"
 sleep 0.5
 xdotool windowfocus --sync "$window" || true

@@ -4,7 +4,7 @@
 #include "desktop/controls.h"
 #include "model/string_table.h"
 #include "shell/frame_window.h"
-#include "shell/ribbon_bar.h"
+#include "shell/tool_bar.h"
 #include "support/window_test.h"
 
 #include <QLabel>

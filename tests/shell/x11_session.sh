@@ -5,7 +5,7 @@
 # met), and removes both when the test ends; start_program PROGRAM [ARG...]
 # starts the program on it in $work and sets $pid; start_on_x11 PROGRAM does
 # both. window_titled and wait_for_window find the program's windows by a
-# title pattern.
+# title pattern; title_pattern makes one that matches a text exactly.
 
 start_x11_session() {
     work=$(mktemp -d)
@@ -32,6 +32,11 @@ start_program() {
 start_on_x11() {
     start_x11_session
     start_program "$1"
+}
+
+# ^TEXT$ with TEXT's special characters escaped.
+title_pattern() {
+    printf '^%s$' "$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<< "$1")"
 }
 
 # The first window of the program whose title matches, or nothing.

@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include "base/program_identity.h"
 #include "model/session.h"
 #include "model/string_table.h"
 #include "printing/print_job.h"
@@ -15,6 +16,12 @@ namespace quorvant::testing {
 QString stringOf(int id)
 {
     return QString::fromUtf8(stringText(id));
+}
+
+QString programTitle(const QString& fileName)
+{
+    const QString title = QString::fromUtf8(AppTitle);
+    return fileName.isEmpty() ? title : title + QStringLiteral(" - ") + fileName;
 }
 
 WindowTest::WindowTest() = default;

@@ -37,6 +37,10 @@ struct ExpectedBox {
 // The text of string `id`, as the status line shows it.
 QString stringOf(int id);
 
+// AppTitle, and " - " and `fileName` when one is given: the frame's caption
+// and the caption of several messages.
+QString programTitle(const QString& fileName = {});
+
 class WindowTest {
 public:
     WindowTest();

@@ -11,13 +11,13 @@
 #include "model/session.h"
 #include "model/string_table.h"
 #include "model/what_if.h"
+#include "painting/chart_picture.h"
 #include "printing/abort_dialog.h"
-#include "printing/chart_picture.h"
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
-#include "shell/ribbon_bar.h"
+#include "shell/tool_bar.h"
 #include "support/window_test.h"
 #include "views/balance_chart_window.h"
 #include "views/schedule_what_if.h"
@@ -61,7 +61,7 @@ void loadLoan(Session& session, const QString& name)
 {
     QFile file(dataFile(name));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
-    readParameters(file.readAll().toStdString(), session.loan);
+    readParameters(file.readAll().toStdString(), session.Loan);
 }
 
 // The image with the PRINT button's place left white, for comparing a
@@ -206,7 +206,7 @@ QImage BalanceChartWindowTest::shown(BalanceChartWindow* window) const
 QImage BalanceChartWindowTest::picture(BalanceChartWindow* window, std::optional<double> additional)
 {
     const auto chart = std::make_unique<BalanceChart>();
-    chart->compute(m_env.session().loan, additional);
+    chart->compute(m_env.session().Loan, additional);
     QByteArray png;
     if (!renderChartPicture(*chart, PictureFormat::Png, window->size(), png))
         return {};
@@ -216,7 +216,7 @@ QImage BalanceChartWindowTest::picture(BalanceChartWindow* window, std::optional
 ChartDescription BalanceChartWindowTest::describe(std::optional<double> additional)
 {
     const auto chart = std::make_unique<BalanceChart>();
-    chart->compute(m_env.session().loan, additional);
+    chart->compute(m_env.session().Loan, additional);
     return DescribeBalanceChart(*chart);
 }
 
@@ -313,7 +313,7 @@ void BalanceChartWindowTest::repaints_with_the_loan_after_edit_variables_ok_and_
     amount->selectAll();
     QTest::keyClicks(amount, QStringLiteral("250000"));
     QTest::mouseClick(edit->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
-    QCOMPARE(m_env.session().loan.AmountText, std::string("250000"));
+    QCOMPARE(m_env.session().Loan.AmountText, std::string("250000"));
     const QString edited = QString::fromStdString(describe().description);
     QVERIFY(edited.contains(QStringLiteral("Payment $ 2240.26")));
     QTRY_COMPARE(window->accessibleDescription(), edited);
@@ -329,7 +329,7 @@ void BalanceChartWindowTest::repaints_with_the_loan_after_edit_variables_ok_and_
     QVERIFY(open);
     QTest::keyClicks(open->nameField(), QStringLiteral("house"));
     QTest::keyClick(open->nameField(), Qt::Key_Return);
-    QCOMPARE(m_env.session().loan.AmountText, std::string("80000.00"));
+    QCOMPARE(m_env.session().Loan.AmountText, std::string("80000.00"));
     const QString opened = QString::fromStdString(describe().description);
     QVERIFY(opened.contains(QStringLiteral("180 payments")));
     QTRY_COMPARE(window->accessibleDescription(), opened);
@@ -341,10 +341,10 @@ void BalanceChartWindowTest::draws_on_its_own_chart_never_on_the_schedule_table(
     // The table as a larger-payment question left it, which the schedule
     // windows' dialogs go on answering from.
     Session& session = m_env.session();
-    QVERIFY(PrepareAndCompute(session.loan, session.table));
-    LargerPaymentWhatIf(session.loan, session.table, 100.0);
-    const ScheduleTable table = session.table;
-    const LoanRecord loan = session.loan;
+    QVERIFY(prepareAndCompute(session.Loan, session.Table));
+    LargerPaymentWhatIf(session.Loan, session.Table, 100.0);
+    const ScheduleTable table = session.Table;
+    const LoanRecord loan = session.Loan;
 
     BalanceChartWindow* window = openChart();
     QVERIFY(window);
@@ -353,11 +353,11 @@ void BalanceChartWindowTest::draws_on_its_own_chart_never_on_the_schedule_table(
                                m_env.workFolder() + QStringLiteral("/chart.pdf"));
     QTest::mouseClick(window->printButton(), Qt::LeftButton);
     for (int k = 0; k <= loan.PaymentCount; ++k) {
-        QCOMPARE(session.table[k].Balance, table[k].Balance);
-        QCOMPARE(session.table[k].Interest, table[k].Interest);
+        QCOMPARE(session.Table[k].Balance, table[k].Balance);
+        QCOMPARE(session.Table[k].Interest, table[k].Interest);
     }
-    QCOMPARE(session.loan.LargerPayment, loan.LargerPayment);
-    QCOMPARE(session.loan.TotalInterest, loan.TotalInterest);
+    QCOMPARE(session.Loan.LargerPayment, loan.LargerPayment);
+    QCOMPARE(session.Loan.TotalInterest, loan.TotalInterest);
 }
 
 void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments_holds_an_amount()

@@ -6,7 +6,7 @@
 #include "layouts/comparison_paint.h"
 #include "model/session.h"
 #include "model/string_table.h"
-#include "printing/painter_surface.h"
+#include "painting/painter_surface.h"
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
@@ -225,8 +225,8 @@ void ComparisonWindowsTest::mortgage_table_needs_a_loan_of_at_least_ten_years()
 {
     QFETCH(int, years);
     QFETCH(bool, opens);
-    m_env.session().loan.Years = static_cast<Int16>(years);
-    m_env.session().loan.Months = 6;
+    m_env.session().Loan.Years = static_cast<Int16>(years);
+    m_env.session().Loan.Months = 6;
     if (!opens)
         m_env.expectBox(QStringLiteral("Duration of loan must be at least 10 years"));
     m_frame->onCommand(Command::MortgageTable);
@@ -248,7 +248,7 @@ void ComparisonWindowsTest::open_mortgage_window_comes_forward_even_below_ten_ye
     MdiChild* window = open(MortgageKind);
     QVERIFY(window);
     QVERIFY(open(PaymentKind));
-    m_env.session().loan.Years = 9;
+    m_env.session().Loan.Years = 9;
     m_frame->onCommand(Command::MortgageTable);
     QVERIFY(m_env.boxes().isEmpty());
     QCOMPARE(m_frame->mdiArea()->activeSubWindow(), window->parentWidget());
@@ -314,16 +314,16 @@ void ComparisonWindowsTest::the_window_shows_the_loan_as_it_is_at_each_paint()
         QPainter painter(&image);
         PainterSurface surface(painter);
         if (kind.command == Command::PaymentTable)
-            PaintPaymentTable(surface, m_env.session().loan);
+            PaintPaymentTable(surface, m_env.session().Loan);
         else
-            PaintMortgageTable(surface, m_env.session().loan);
+            PaintMortgageTable(surface, m_env.session().Loan);
         painter.end();
         return image.copy(0, 0, kind.printButton.x(), window->height());
     };
     const QImage before = shown();
     QCOMPARE(before, expected());
 
-    LoanRecord& loan = m_env.session().loan;
+    LoanRecord& loan = m_env.session().Loan;
     loan.Amount = 250000.0;
     loan.AmountText = "250000";
     loan.Intrate = 7.5;
@@ -345,7 +345,7 @@ void ComparisonWindowsTest::a_part_painted_after_an_unannounced_change_of_the_lo
     // The same figures: the part is enough.
     QVERIFY(!recorder.rects.isEmpty());
     QVERIFY(!recorder.rects.contains(window->rect()));
-    m_env.session().loan.setAmountText("250000");
+    m_env.session().Loan.setAmountText("250000");
     window->update(QRect(20, 20, 30, 30));
     QTRY_VERIFY(recorder.rects.contains(window->rect()));
     window->removeEventFilter(&recorder);
@@ -360,7 +360,7 @@ void ComparisonWindowsTest::a_partly_covered_window_repaints_once_and_not_withou
     QTest::qWait(50);
     PaintRecorder recorder;
     window->installEventFilter(&recorder);
-    m_env.session().loan.setAmountText("250000");
+    m_env.session().Loan.setAmountText("250000");
     window->update();
     QTest::qWait(300);
     window->removeEventFilter(&recorder);
@@ -404,7 +404,7 @@ void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_pain
     QTRY_VERIFY(recorder.rects.contains(window->rect()));
     window->removeEventFilter(&recorder);
     if (command == Command::Open)
-        QCOMPARE(m_env.session().loan.AmountText, std::string("50000"));
+        QCOMPARE(m_env.session().Loan.AmountText, std::string("50000"));
 }
 
 // A file dropped on the frame, chosen from the recent files or handed over
@@ -424,7 +424,7 @@ void ComparisonWindowsTest::a_loan_opened_by_name_brings_a_new_paint()
     QVERIFY(openNamedParameterFile(*m_frame, {"small.qrv", path.toStdString()}));
     QTRY_VERIFY(recorder.rects.contains(window->rect()));
     window->removeEventFilter(&recorder);
-    QCOMPARE(m_env.session().loan.AmountText, std::string("50000"));
+    QCOMPARE(m_env.session().Loan.AmountText, std::string("50000"));
 }
 
 void ComparisonWindowsTest::print_button_prints_the_window_table_data()

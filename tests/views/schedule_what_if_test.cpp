@@ -135,7 +135,7 @@ void ScheduleWhatIfTest::larger_payment_shows_new_duration_and_interest_saved()
                                                    QTest::keyClicks(d->amountField(), typed);
                                                    shownDuration = d->newDuration()->text();
                                                    shownSaved = d->interestSaved()->text();
-                                                   largerPayment = m_env.session().loan.LargerPayment;
+                                                   largerPayment = m_env.session().Loan.LargerPayment;
                                                    pressOk(d);
                                                }));
     QCOMPARE(shownDuration, duration);
@@ -169,13 +169,13 @@ void ScheduleWhatIfTest::ok_puts_the_regular_schedule_back()
     runModal<AdditionalPaymentsDialog>(window->form()->largerPaymentsButton(),
                                        [&](AdditionalPaymentsDialog* d) {
                                            QTest::keyClicks(d->amountField(), QStringLiteral("100"));
-                                           whileOpen = m_env.session().table[1].Balance;
+                                           whileOpen = m_env.session().Table[1].Balance;
                                            pressOk(d);
                                        });
     QCOMPARE(whileOpen, 99858.06);
     QCOMPARE(balanceAfter(window, QStringLiteral("1")), QStringLiteral("$ 99958.06"));
     QCOMPARE(balanceAfter(window, QStringLiteral("360")), QStringLiteral("$   -8.55"));
-    QCOMPARE(m_env.session().loan.TotalInterest, 222591.05);
+    QCOMPARE(m_env.session().Loan.TotalInterest, 222591.05);
 }
 
 void ScheduleWhatIfTest::escape_does_nothing_and_closing_the_window_counts_as_ok()
@@ -193,12 +193,12 @@ void ScheduleWhatIfTest::escape_does_nothing_and_closing_the_window_counts_as_ok
                                        });
     QVERIFY(openAfterEscape);
     QVERIFY(!openAfterClose);
-    QCOMPARE(m_env.session().table[1].Balance, 99958.06);
+    QCOMPARE(m_env.session().Table[1].Balance, 99958.06);
 }
 
 void ScheduleWhatIfTest::rule_of_78_loan_is_refused_larger_payments()
 {
-    m_env.session().loan.Intsw = RuleOf78;
+    m_env.session().Loan.Intsw = RuleOf78;
     ScheduleWindow* window = openSchedule();
     m_env.expectBox(QStringLiteral("Use for simple interest loans only."));
     const bool opened = runModal<AdditionalPaymentsDialog>(window->form()->largerPaymentsButton(),
@@ -211,7 +211,7 @@ void ScheduleWhatIfTest::rule_of_78_loan_is_refused_larger_payments()
     LoanRecord loan;
     loan.Intsw = RuleOf78;
     auto table = std::make_unique<ScheduleTable>();
-    QVERIFY(PrepareAndCompute(loan, *table).ok());
+    QVERIFY(prepareAndCompute(loan, *table).ok());
     const QString expected = QString::fromStdString(format("$ %7.2f", (*table)[1].Balance));
     QVERIFY(expected != QStringLiteral("$ 99958.06"));
     QCOMPARE(balanceAfter(window, QStringLiteral("1")), expected);
@@ -268,7 +268,7 @@ void ScheduleWhatIfTest::remaining_balance_is_empty_until_something_is_typed()
 void ScheduleWhatIfTest::answers_belong_to_the_loan_prepared_last()
 {
     ScheduleWindow* older = openSchedule();
-    m_env.session().loan.setAmountText("200000");
+    m_env.session().Loan.setAmountText("200000");
     openSchedule();
     QCOMPARE(balanceAfter(older, QStringLiteral("0")), QStringLiteral("$ 200000.00"));
     QString saved;
@@ -279,7 +279,7 @@ void ScheduleWhatIfTest::answers_belong_to_the_loan_prepared_last()
                                            pressOk(d);
                                        });
     QCOMPARE(saved, QStringLiteral("$    0.00"));
-    QCOMPARE(m_env.session().table[0].Balance, 200000.0);
+    QCOMPARE(m_env.session().Table[0].Balance, 200000.0);
 }
 
 void ScheduleWhatIfTest::dialogs_show_their_hints_until_they_end()

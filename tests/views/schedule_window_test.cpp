@@ -131,7 +131,7 @@ void ScheduleWindowTest::default_listing_runs_from_january_1992_to_the_total()
 
 void ScheduleWindowTest::balloon_payment_ends_the_listing_with_its_year()
 {
-    m_env.session().loan.Balloon = 12;
+    m_env.session().Loan.Balloon = 12;
     ScheduleWindow* window = openSchedule();
     QCOMPARE(window->form()->valueField(441)->text(), QStringLiteral("12"));
     const QStringList lines = linesOf(window->form()->listingField());
@@ -162,8 +162,8 @@ void ScheduleWindowTest::columns_start_under_their_headings()
     QFETCH(int, stmnth);
     QFETCH(int, tabs);
     QFETCH(QString, heading);
-    m_env.session().loan.NumPay = static_cast<Int16>(numPay);
-    m_env.session().loan.Stmnth = static_cast<Int16>(stmnth);
+    m_env.session().Loan.NumPay = static_cast<Int16>(numPay);
+    m_env.session().Loan.Stmnth = static_cast<Int16>(stmnth);
     ScheduleWindow* window = openSchedule();
     ScheduleForm* form = window->form();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -252,7 +252,7 @@ void ScheduleWindowTest::refused_loan_gives_its_reason_and_no_window()
     QFETCH(QString, field);
     QFETCH(int, value);
     QFETCH(QString, reason);
-    LoanRecord& loan = m_env.session().loan;
+    LoanRecord& loan = m_env.session().Loan;
     const auto v = static_cast<Int16>(value);
     if (field == QLatin1String("Intrate"))
         loan.setIntrateText("0");
@@ -289,7 +289,7 @@ void ScheduleWindowTest::each_window_keeps_the_listing_it_built()
 {
     ScheduleWindow* first = openSchedule();
     const std::string before = first->listing();
-    m_env.session().loan.setAmountText("50000");
+    m_env.session().Loan.setAmountText("50000");
     ScheduleWindow* second = openSchedule();
     QCOMPARE(first->listing(), before);
     QCOMPARE(first->form()->valueField(420)->text(), QStringLiteral("$ 100000.00"));
