@@ -40,7 +40,8 @@ public:
         const bool fromFile = !m_request.loanFiles.empty();
         const std::string_view fileName = fromFile ? m_request.loanFiles[index] : std::string_view{};
         session.Loan.reset();
-        if (fromFile && !load(fileName, session.Loan, reply))
+        session.Plan = PaymentPlan{};
+        if (fromFile && !load(fileName, session, reply))
             return reply;
         for (const auto& [option, value] : m_request.loanOptions)
             applyLoanOption(*option, value, session.Loan); // checked before any loan was read
@@ -86,14 +87,15 @@ public:
     int finish() { return flushStandardOutput() ? m_exitCode : ExitFailure; }
 
 private:
-    bool load(std::string_view fileName, LoanRecord& loan, Reply& reply) const
+    // The file's loan and its plan, which only the plan command looks at.
+    bool load(std::string_view fileName, Session& session, Reply& reply) const
     {
         if (fileName == StandardInputName) {
             if (!m_standardInput) {
                 reply.fail("cannot read standard input: " + m_standardInput.reason());
                 return false;
             }
-            readParameters(m_standardInputBytes, loan);
+            readLoanAndPlan(m_standardInputBytes, session.Loan, session.Plan);
             return true;
         }
         std::string bytes;
@@ -102,7 +104,7 @@ private:
             reply.fail("cannot read " + std::string(fileName) + ": " + read.reason());
             return false;
         }
-        readParameters(bytes, loan);
+        readLoanAndPlan(bytes, session.Loan, session.Plan);
         return true;
     }
 

@@ -56,7 +56,7 @@ struct Command {
     std::string_view summary;
     Shape shape = Shape::Loans;
     Formats formats = Formats::TextOnly;
-    std::array<CommandOption, 2> options{};
+    std::array<CommandOption, 3> options{};
     void (*run)(const LoanJob& job, Session& session, Reply& reply) = nullptr;
     // What is wrong with the command's own options, or nothing; checked
     // once, before any loan is read.
@@ -117,6 +117,7 @@ void runChart(const LoanJob& job, Session& session, Reply& reply);
 void runExport(const LoanJob& job, Session& session, Reply& reply);
 void runLargerPayment(const LoanJob& job, Session& session, Reply& reply);
 void runListing(const LoanJob& job, Session& session, Reply& reply);
+void runPlan(const LoanJob& job, Session& session, Reply& reply);
 void runPrint(const LoanJob& job, Session& session, Reply& reply);
 void runSchedule(const LoanJob& job, Session& session, Reply& reply);
 void runSummary(const LoanJob& job, Session& session, Reply& reply);
@@ -125,6 +126,7 @@ void runTable(const LoanJob& job, Session& session, Reply& reply);
 std::optional<std::string> checkBalanceOptions(const Request& request);
 std::optional<std::string> checkChartOptions(const Request& request);
 std::optional<std::string> checkLargerPaymentOptions(const Request& request);
+std::optional<std::string> checkPlanOptions(const Request& request);
 std::optional<std::string> checkPrintOptions(const Request& request);
 std::optional<std::string> checkTableOptions(const Request& request);
 

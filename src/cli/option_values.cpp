@@ -19,41 +19,54 @@ OptionValue<Number> refusedOrAccepted(std::string_view name, std::string_view te
 std::string numberRefusal(std::string_view name, std::string_view text, NumberProblem problem,
                           std::string_view range)
 {
+    return valueRefusal(name, text, numberProblemText(problem, range));
+}
+
+std::string numberProblemText(NumberProblem problem, std::string_view range)
+{
     switch (problem) {
     case NumberProblem::None:
     case NumberProblem::NotANumber:
     case NumberProblem::DecimalComma:
         break;
     case NumberProblem::NotWhole:
-        return valueRefusal(name, text, "is not a whole number");
+        return "is not a whole number";
     case NumberProblem::OutOfRange:
-        return valueRefusal(name, text, "is out of range (" + std::string(range) + ")");
+        return "is out of range (" + std::string(range) + ")";
     }
-    return valueRefusal(name, text, "is not a number");
+    return "is not a number";
 }
 
 std::string valueRefusal(std::string_view name, std::string_view text, std::string_view why)
 {
     std::string line(name);
-    line += ": \"";
+    line += ": ";
+    line += quotedValue(text);
+    line += ' ';
+    line += why;
+    return line;
+}
+
+std::string quotedValue(std::string_view text)
+{
+    std::string quoted = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
-            line += '\\';
-            line += c;
+            quoted += '\\';
+            quoted += c;
         } else if (c == '\n') {
-            line += "\\n";
+            quoted += "\\n";
         } else if (c == '\t') {
-            line += "\\t";
+            quoted += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
-            line += format("\\x%02X", static_cast<unsigned>(byte));
+            quoted += format("\\x%02X", static_cast<unsigned>(byte));
         } else {
-            line += c;
+            quoted += c;
         }
     }
-    line += "\" ";
-    line += why;
-    return line;
+    quoted += '"';
+    return quoted;
 }
 
 std::string rangeText(long lowest, long highest)

@@ -27,11 +27,16 @@ OptionValue<double> decimalOption(std::string_view name, std::string_view text, 
 // is named when the number is out of it.
 std::string numberRefusal(std::string_view name, std::string_view text, NumberProblem problem,
                           std::string_view range);
+// The WHY of that line: "is not a number", "is not a whole number" or "is
+// out of range (RANGE)".
+std::string numberProblemText(NumberProblem problem, std::string_view range);
 
 // "NAME: "TEXT" WHY": a refusal of an option's value, with the text quoted
-// as given (a quote, a backslash and control characters escaped, so that
-// it stays one line).
+// as given (see quotedValue).
 std::string valueRefusal(std::string_view name, std::string_view text, std::string_view why);
+// `text` in double quotes, a quote, a backslash and control characters
+// escaped, so that it stays one line.
+std::string quotedValue(std::string_view text);
 
 // "LOWEST to HIGHEST", as the help and the refusals show a range.
 std::string rangeText(long lowest, long highest);

@@ -42,6 +42,13 @@ CsvWriter& CsvWriter::money(double value)
     return *this;
 }
 
+CsvWriter& CsvWriter::decimal(double value)
+{
+    beforeField();
+    appendDecimal(m_out, value);
+    return *this;
+}
+
 CsvWriter& CsvWriter::endRow()
 {
     m_out += "\r\n";

@@ -1,7 +1,8 @@
 // Comma-separated values as RFC 4180 has them, for quorvant-cli: fields
 // separated by commas, each record ending in CRLF, and a field quoted (its
 // quotes doubled) only when it holds a comma, a quote or a line break.
-// Money has two decimals by the program's own "%.2f" formatter.
+// Money has two decimals by the program's own "%.2f" formatter; a rate as
+// many as it needs, at least two.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ public:
     CsvWriter& text(std::string_view value);
     CsvWriter& integer(long value);
     CsvWriter& money(double value);
+    // Two decimals when those read back as exactly the value ("7.50"), else
+    // the shortest text that does ("7.125").
+    CsvWriter& decimal(double value);
     // Ends the record.
     CsvWriter& endRow();
 

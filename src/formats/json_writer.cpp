@@ -162,4 +162,14 @@ JsonWriter& JsonWriter::money(double value)
     return *this;
 }
 
+JsonWriter& JsonWriter::decimal(double value)
+{
+    beforeValue();
+    if (std::isfinite(value))
+        appendDecimal(m_out, value);
+    else
+        m_out += "null";
+    return *this;
+}
+
 } // namespace quorvant

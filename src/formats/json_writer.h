@@ -27,6 +27,9 @@ public:
     JsonWriter& integer(long value);
     // "%.2f"; null for a value that is not finite, which JSON cannot hold.
     JsonWriter& money(double value);
+    // Two decimals when those read back as exactly the value ("7.50"), else
+    // the shortest text that does ("7.125"); null where money is.
+    JsonWriter& decimal(double value);
 
 private:
     void beforeValue();

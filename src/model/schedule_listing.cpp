@@ -7,19 +7,40 @@
 
 namespace quorvant {
 
+void appendListingLabel(std::string& text, const LoanRecord& loan, int year, int periodIndex)
+{
+    text.push_back(' ');
+    if (loan.NumPay == 1) {
+        const std::size_t labelStart = text.size();
+        appendInteger(text, year, 0);
+        text.append(9 - std::min<std::size_t>(9, text.size() - labelStart), ' ');
+    } else {
+        text.append(periodLabel(loan.NumPay, periodIndex));
+    }
+    text.append("      ");
+}
+
+void appendYearInterestLines(std::string& text, int year, double interest)
+{
+    text.append("\r\n\t\t       Interest paid for ");
+    appendInteger(text, year, 0);
+    text.append(": $ ");
+    appendFixed(text, interest, 7, 2);
+    text.append("\r\n\r\n");
+}
+
+void appendTotalInterestLine(std::string& text, double total)
+{
+    text.append("\r\n\t\t       Total Interest Paid: $ ");
+    appendFixed(text, total, 7, 2);
+}
+
 void BuildScheduleListing(const LoanRecord& loan, const ScheduleTable& table, std::string& text)
 {
     text.reserve(text.size() + static_cast<std::size_t>(lastListedPayment(loan)) * 56 + 64);
     const auto onPayment = [&](const ListedPayment& listed) {
-        text.push_back(' ');
-        if (loan.NumPay == 1) {
-            const std::size_t labelStart = text.size();
-            appendInteger(text, listed.year, 0);
-            text.append(9 - std::min<std::size_t>(9, text.size() - labelStart), ' ');
-        } else {
-            text.append(periodLabel(loan.NumPay, listed.periodIndex));
-        }
-        text.append("      \t");
+        appendListingLabel(text, loan, listed.year, listed.periodIndex);
+        text.push_back('\t');
         const PresentedRow& row = listed.row;
         appendFixed(text, row.principal, row.rule == PresentedRow::Rule::Balloon ? 9 : 7, 2);
         text.append("\t\t");
@@ -28,16 +49,8 @@ void BuildScheduleListing(const LoanRecord& loan, const ScheduleTable& table, st
         appendFixed(text, row.balance, 7, 2);
         text.append("\r\n");
     };
-    const auto onYear = [&](int year, double interest) {
-        text.append("\r\n\t\t       Interest paid for ");
-        appendInteger(text, year, 0);
-        text.append(": $ ");
-        appendFixed(text, interest, 7, 2);
-        text.append("\r\n\r\n");
-    };
-    const double total = forEachListedPayment(loan, table, onPayment, onYear);
-    text.append("\r\n\t\t       Total Interest Paid: $ ");
-    appendFixed(text, total, 7, 2);
+    const auto onYear = [&](int year, double interest) { appendYearInterestLines(text, year, interest); };
+    appendTotalInterestLine(text, forEachListedPayment(loan, table, onPayment, onYear));
 }
 
 Outcome ComputeScheduleListing(LoanRecord& loan, ScheduleTable& table, std::string& text)

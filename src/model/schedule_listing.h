@@ -19,4 +19,12 @@ void BuildScheduleListing(const LoanRecord& loan, const ScheduleTable& table, st
 // leave `text` alone.
 Outcome ComputeScheduleListing(LoanRecord& loan, ScheduleTable& table, std::string& text);
 
+// The parts of the listing's lines, for a listing laid out as this one is
+// (the payment plan's): a row's label, 16 characters, for its period and
+// year; the interest line of a year the listing closes, with the blank
+// lines around it; and the total, with no line end.
+void appendListingLabel(std::string& text, const LoanRecord& loan, int year, int periodIndex);
+void appendYearInterestLines(std::string& text, int year, double interest);
+void appendTotalInterestLine(std::string& text, double total);
+
 } // namespace quorvant

@@ -48,6 +48,30 @@ private:
     int m_year = 0;
 };
 
+// The listing's running sums of interest: each year's, reported after the
+// payment that closes the year and begun again, and the total of every
+// payment listed. Each step adds in extended precision and keeps a double.
+class ListingInterest {
+public:
+    // Adds one payment's interest; after a payment that closes its year,
+    // onYear(int year, double interest) with that year's sum.
+    template <class OnYear> void add(double interest, int year, bool closesYear, OnYear&& onYear)
+    {
+        m_year = addToSum(m_year, interest);
+        m_total = addToSum(m_total, interest);
+        if (closesYear) {
+            onYear(year, m_year);
+            m_year = 0.0;
+        }
+    }
+
+    double total() const { return m_total; }
+
+private:
+    double m_year = 0.0;
+    double m_total = 0.0;
+};
+
 struct ListedPayment {
     int number = 0;      // the payment, 1 to lastListedPayment
     int year = 0;        // its calendar year
@@ -66,22 +90,16 @@ double forEachListedPayment(const LoanRecord& loan, const ScheduleTable& table, 
     const int last = lastListedPayment(loan);
     ListingCalendar calendar(loan);
     ListedPayment listed;
-    double yearSum = 0.0;
-    double totalSum = 0.0;
+    ListingInterest interest;
     for (int k = 1; k <= last; ++k, calendar.next()) {
         listed.number = k;
         listed.year = calendar.year();
         listed.periodIndex = calendar.periodIndex();
         listed.row = presentRow(loan, table, k);
         onPayment(std::as_const(listed));
-        yearSum = addToSum(yearSum, listed.row.interest);
-        totalSum = addToSum(totalSum, listed.row.interest);
-        if (calendar.closesYear()) {
-            onYear(listed.year, yearSum);
-            yearSum = 0.0;
-        }
+        interest.add(listed.row.interest, listed.year, calendar.closesYear(), onYear);
     }
-    return totalSum;
+    return interest.total();
 }
 
 // The period's name without its padding ("January", "Second"), or the year

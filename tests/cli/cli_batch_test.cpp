@@ -250,7 +250,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "The loan has no payments: a duration of 0 years and 0 further payments gives 0."},
         ArgumentsCase{"larger_payment_of_a_rule_of_78_loan",
                       {"larger-payment", "--rule-of-78", "--additional", "100"},
-                      "Use for simple interest loans only."}),
+                      "Use for simple interest loans only."},
+        ArgumentsCase{"plan_of_a_rule_of_78_loan", {"plan", "RULE78"}, "Use for simple interest loans only."},
+        ArgumentsCase{"plan_event_after_the_last_payment",
+                      {"plan", "LOAN", "--lump", "361:5000"},
+                      "Event 1, the lump sum with payment 361: there is no payment 361; the plan's payments "
+                      "run from 1 to 360."},
+        ArgumentsCase{"plan_extra_ending_before_it_begins",
+                      {"plan", "LOAN", "--extra", "100:24:12"},
+                      "Event 1, the extra with every payment from 24 to 12: its last payment comes before "
+                      "its first."},
+        // The options' events come after the file's three.
+        ArgumentsCase{"plan_option_changing_the_rate_where_the_file_does",
+                      {"plan", "PLAN", "--lump", "12:100", "--rate-change", "49:8"},
+                      "Event 5, the rate change with payment 49: event 3 changes the rate with that payment "
+                      "already; a payment takes one rate change at most."},
+        // The file's own plan, typed by hand, ends in an event at payment 0.
+        ArgumentsCase{
+            "plan_event_of_the_file_at_payment_zero",
+            {"plan", dataFile("hand-edited-plan.qrv")},
+            "Event 5, the rate change with payment 0: there is no payment 0; the plan's payments run "
+            "from 1 to 240."}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 class CliUsageErrors : public CliTest, public testing::WithParamInterface<ArgumentsCase> {};
@@ -368,6 +388,41 @@ INSTANTIATE_TEST_SUITE_P(
                       "--year-end: \"0\" is out of range (1 to 12)"},
         ArgumentsCase{
             "year_end_by_name", {"summary", "--year-end", "June"}, "--year-end: \"June\" is not a number"},
+        ArgumentsCase{"lump_sum_without_its_amount",
+                      {"plan", "missing.qrv", "--lump", "12"},
+                      "--lump: \"12\" is not N:AMOUNT"},
+        ArgumentsCase{"lump_sum_of_a_payment_by_name",
+                      {"plan", "missing.qrv", "--lump", "x:5"},
+                      "--lump: \"x:5\": N \"x\" is not a number"},
+        ArgumentsCase{"lump_sum_at_payment_zero",
+                      {"plan", "missing.qrv", "--lump=0:5"},
+                      "--lump: \"0:5\": N \"0\" is out of range (1 to 32767)"},
+        ArgumentsCase{"lump_sum_below_a_cent",
+                      {"plan", "missing.qrv", "--lump", "12:0.001"},
+                      "--lump: \"12:0.001\": AMOUNT \"0.001\" is out of range (0.01 to 9999999.99)"},
+        ArgumentsCase{"lump_sum_at_a_fraction_of_a_payment",
+                      {"plan", "missing.qrv", "--lump", "1.5:100"},
+                      "--lump: \"1.5:100\": N \"1.5\" is not a whole number"},
+        ArgumentsCase{"extra_with_an_empty_last_payment",
+                      {"plan", "missing.qrv", "--extra", "200:13:"},
+                      "--extra: \"200:13:\": TO \"\" is not a number"},
+        ArgumentsCase{"extra_with_an_empty_first_payment",
+                      {"plan", "missing.qrv", "--extra", "200::24"},
+                      "--extra: \"200::24\": FROM \"\" is not a number"},
+        ArgumentsCase{"extra_of_four_parts",
+                      {"plan", "missing.qrv", "--extra", "200:1:2:3"},
+                      "--extra: \"200:1:2:3\" is not AMOUNT[:FROM[:TO]]"},
+        ArgumentsCase{
+            "extra_empty", {"plan", "missing.qrv", "--extra="}, "--extra: \"\": AMOUNT \"\" is not a number"},
+        ArgumentsCase{"rate_change_with_a_decimal_comma",
+                      {"plan", "missing.qrv", "--rate-change", "60:6,5"},
+                      "--rate-change: \"60:6,5\": RATE \"6,5\" is not a number"},
+        ArgumentsCase{"rate_change_above_the_range",
+                      {"plan", "missing.qrv", "--rate-change", "60:25"},
+                      "--rate-change: \"60:25\": RATE \"25\" is out of range (1.00 to 20.00)"},
+        ArgumentsCase{"rate_change_quoted_as_given",
+                      {"plan", "missing.qrv", "--rate-change", "60:\"7\tx"},
+                      "--rate-change: \"60:\\\"7\\tx\": RATE \"\\\"7\\tx\" is not a number"},
         ArgumentsCase{"balloon_negative",
                       {"schedule", "--balloon", "-1"},
                       "--balloon: \"-1\" is out of range (0 to 32767)"},

@@ -80,12 +80,15 @@ protected:
     }
 
     // `arguments` with their stand-ins replaced: LOAN by the default loan's
-    // file, RULE78 by a Rule of 78 loan's, OUT by a file in the folder.
+    // file, PLAN by that loan's with a payment plan, RULE78 by a Rule of 78
+    // loan's, OUT by a file in the folder.
     std::vector<std::string> withFiles(std::vector<std::string> arguments) const
     {
         for (std::string& argument : arguments)
             if (argument == "LOAN")
                 argument = dataFile("default.qrv");
+            else if (argument == "PLAN")
+                argument = dataFile("plan.qrv");
             else if (argument == "RULE78")
                 argument = dataFile("hand-edited.qrv");
             else if (argument == "OUT")

@@ -65,10 +65,11 @@ expect() {
 # Every command the tool's help lists, and each command's options as its
 # own help lists them: no more, no fewer.
 mapfile -t commands < <("$program" --help | sed -n 's/^  quorvant-cli \([a-z-]*\) .*/\1/p')
-[ ${#commands[@]} -eq 9 ] || { echo "FAIL: the help lists ${#commands[@]} commands, not 9"; exit 1; }
+[ ${#commands[@]} -eq 10 ] || { echo "FAIL: the help lists ${#commands[@]} commands, not 10"; exit 1; }
 expect "quorvant-cli " "${commands[@]}" help --help --version
 expect "quorvant-cli lar" larger-payment
 expect "quorvant-cli help s" schedule summary
+expect "quorvant-cli pl" plan
 for command in "${commands[@]}"; do
     mapfile -t options < <("$program" "$command" --help | sed -n 's/^  \(--[a-z0-9-]*\).*/\1/p')
     expect "quorvant-cli $command --" "${options[@]}"
@@ -85,6 +86,9 @@ expect "quorvant-cli schedule --start-month=1" 1 10 11 12
 expect "quorvant-cli summary --amount "
 expect "quorvant-cli summary --years="
 expect "quorvant-cli summary --json="
+expect "quorvant-cli plan --lump "
+expect "quorvant-cli plan --extra=200:"
+expect "quorvant-cli plan --rate-change 61:7 h" house.qrv
 
 # Loans are parameter files (and folders to look in); OUT is a file of the
 # kind the command writes. An option's value is not a file.

@@ -21,5 +21,12 @@ TEST(CsvWriter, records_end_in_crlf_and_only_fields_that_need_it_are_quoted)
                    "\"two\nlines\r.qrv\", padded ,\r\n");
 }
 
+TEST(CsvWriter, decimal_has_two_decimals_unless_it_needs_more_to_read_back_the_same)
+{
+    std::string out;
+    CsvWriter(out).decimal(7.5).decimal(10.25).decimal(7.125).endRow();
+    EXPECT_EQ(out, "7.50,10.25,7.125\r\n");
+}
+
 } // namespace
 } // namespace quorvant

@@ -46,6 +46,20 @@ TEST(JsonWriter, money_has_two_decimals_and_null_where_json_has_no_number)
     }
 }
 
+TEST(JsonWriter, decimal_has_two_decimals_unless_it_needs_more_to_read_back_the_same)
+{
+    struct Case {
+        double value;
+        const char* written;
+    };
+    for (const Case& c : {Case{7.5, "7.50"}, Case{10.25, "10.25"}, Case{7.125, "7.125"},
+                          Case{-0.005, "-0.005"}, Case{std::numeric_limits<double>::infinity(), "null"}}) {
+        std::string out;
+        JsonWriter(out).decimal(c.value);
+        EXPECT_EQ(out, c.written) << c.value;
+    }
+}
+
 struct TextCase {
     const char* name;
     std::string bytes;

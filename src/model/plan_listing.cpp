@@ -1,0 +1,87 @@
+#include "model/plan_listing.h"
+
+#include "model/format.h"
+#include "model/schedule_listing.h"
+#include "model/schedule_rows.h"
+
+namespace quorvant {
+namespace {
+
+// The figure in the program's money format, as the what-if dialog shows it.
+void appendMoney(std::string& text, double value)
+{
+    text += "$ ";
+    appendFixed(text, value, 7, 2);
+}
+
+// "August 1992", or "1992" for one payment a year.
+void appendPeriodAndYear(std::string& text, const LoanRecord& loan, const PlanRow& row)
+{
+    appendPeriodName(text, loan, row.year, row.periodIndex);
+    if (loan.NumPay != 1) {
+        text += ' ';
+        appendInteger(text, row.year, 0);
+    }
+}
+
+// Whether the balance shows as a cent or more: what the listing's last line
+// shows, where the arithmetic may leave a trace below a cent.
+bool leavesBalance(const PlanRow& row)
+{
+    return row.balance >= 0.005;
+}
+
+} // namespace
+
+std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule)
+{
+    const PlanRow& last = schedule.payoff();
+    const PlanTotals& totals = schedule.totals();
+    std::string text = leavesBalance(last) ? "Payment " : "Paid off with payment ";
+    appendInteger(text, last.number, 0);
+    text += " (";
+    appendPeriodAndYear(text, loan, last);
+    text += ')';
+    if (leavesBalance(last)) {
+        text += " leaves ";
+        appendMoney(text, last.balance);
+        text += " owed";
+    }
+    text += ", ";
+    appendInteger(text, totals.paymentsSaved, 0);
+    text += totals.paymentsSaved == 1 ? " payment sooner. Interest " : " payments sooner. Interest ";
+    appendMoney(text, totals.totalInterest);
+    text += ", saved ";
+    appendMoney(text, totals.interestSaved);
+    return text;
+}
+
+void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std::string& text)
+{
+    text.reserve(text.size() + schedule.rows().size() * 72 + 64);
+    ListingInterest interest;
+    const auto onYear = [&](int year, double sum) { appendYearInterestLines(text, year, sum); };
+    for (const PlanRow& row : schedule.rows()) {
+        appendListingLabel(text, loan, row.year, row.periodIndex);
+        text += '\t';
+        // The balloon payment's principal is the whole balance, as the
+        // schedule listing shows it.
+        appendFixed(text, row.principal, row.number == loan.Balloon ? 9 : 7, 2);
+        text += "\t\t";
+        appendFixed(text, row.extra, 7, 2);
+        text += "\t\t";
+        appendFixed(text, row.interest, 7, 2);
+        text += "\t\t";
+        appendFixed(text, row.balance, 7, 2);
+        if (row.rateChanged) {
+            text += "\t* rate ";
+            appendDecimal(text, row.rate);
+            text += '%';
+        }
+        text += "\r\n";
+        interest.add(row.interest, row.year, row.closesYear, onYear);
+    }
+    appendTotalInterestLine(text, interest.total());
+}
+
+} // namespace quorvant

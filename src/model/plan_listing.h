@@ -1,0 +1,34 @@
+// The payment plan's texts, as the Payment Plan window shows them and
+// quorvant-cli plan writes them: the summary of what the plan does, and the
+// listing of its schedule, laid out as the schedule window's listing with
+// the extra beside the principal.
+#pragma once
+
+#include "model/loan_record.h"
+#include "model/payment_plan.h"
+
+#include <string>
+
+namespace quorvant {
+
+// The summary of a computed plan, one line with no line end:
+//   "Paid off with payment 8 (August 1992), 4 payments sooner. Interest $  513.00, saved $  148.91"
+// The payment is named by its period and year as the listing labels it (the
+// year alone for one payment a year), the money as the what-if dialog shows
+// it ("$ %7.2f"). Where the last payment leaves a balance (the loan's own
+// last payment can leave a few cents, and a payment that pays no more than
+// the interest never pays the loan off) the line says so instead:
+//   "Payment 360 (December 2021) leaves $    0.03 owed, 0 payments sooner. Interest $ ..., saved $ ..."
+std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule);
+
+// Appends the listing of a computed plan to `text`: a line for each
+// payment, labelled as the schedule listing labels it, with PRINCIPAL,
+// EXTRA, INTEREST and BALANCE at the listing's tab stops; the interest of
+// each year the listing closes and the total of the plan's interest, in the
+// schedule listing's lines. A payment with which a rate change takes effect
+// ends in a mark and the new rate after a tab, "\t* rate 7.50%" (the rate
+// with two decimals, or as many as it has). Lines end in "\r\n" and the
+// total has none.
+void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std::string& text);
+
+} // namespace quorvant
