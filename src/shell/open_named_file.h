@@ -29,8 +29,10 @@ bool openNamedParameterFile(FrameWindow& frame, const NamedFile& file);
 // in a message and dropped from the list.
 void openRecentFile(FrameWindow& frame, std::size_t index);
 
-// Lets `instance`'s later starts raise `frame` and open their files. A file
-// waits while a modal dialog or a print job has the program's attention.
+// Lets `instance`'s later starts raise `frame` and open their files, one
+// after another in the order they came. A file waits while a modal dialog
+// or a print job has the program's attention, and only the one named last
+// opens then.
 void answerLaterStarts(SingleInstance& instance, FrameWindow& frame);
 
 } // namespace quorvant

@@ -122,7 +122,8 @@ pid_t connectAsNobody(const std::string& path)
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         path.copy(address.sun_path, sizeof address.sun_path - 1);
-        if (!becomeNobody() || connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        if (!becomeNobody() ||
+            connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             _exit(1);
         pause();
         _exit(0);
