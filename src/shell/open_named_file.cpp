@@ -38,6 +38,14 @@ QString fileNameText(const std::string& name)
     return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
 }
 
+void showUnableToRead(FrameWindow& frame, const std::string& name, const Outcome& read)
+{
+    messageBox(
+        &frame,
+        QObject::tr("Unable to Read\n %1\n%2").arg(fileNameText(name), QString::fromLocal8Bit(read.reason())),
+        QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
+}
+
 enum class Opened { Yes, Stopped, Unreadable };
 
 // What openNamedParameterFile does, and why it opened nothing.
@@ -47,10 +55,7 @@ Opened openNamed(FrameWindow& frame, const NamedFile& file)
         return Opened::Stopped;
     std::string bytes;
     if (const Outcome read = readWholeFile(file.path, bytes); !read) {
-        messageBox(&frame,
-                   QObject::tr("Unable to Read\n %1\n%2")
-                       .arg(fileNameText(file.givenName), QString::fromLocal8Bit(read.reason())),
-                   QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
+        showUnableToRead(frame, file.givenName, read);
         return Opened::Unreadable;
     }
     Session& session = frame.session();
@@ -136,17 +141,27 @@ void openRecentFile(FrameWindow& frame, std::size_t index)
     if (index >= recent.paths().size())
         return;
     const std::string path = recent.paths()[index];
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        messageBox(
-            &frame,
-            QObject::tr("%1\nno longer exists and leaves the list of recent files.").arg(fileNameText(path)),
-            QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
+    // One that cannot be opened (gone, a folder now, a FIFO, no permission)
+    // is named and leaves the list, before any question about changes.
+    std::string bytes;
+    bool unreadable = false;
+    if (const Outcome read = readWholeFile(path, bytes); !read) {
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            showUnableToRead(frame, path, read);
+        else
+            messageBox(&frame,
+                       QObject::tr("%1\nno longer exists and leaves the list of recent files.")
+                           .arg(fileNameText(path)),
+                       QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
+        unreadable = true;
+    } else {
+        unreadable = openNamed(frame, {path, path}) == Opened::Unreadable;
+    }
+    if (unreadable) {
         recent.drop(path);
         frame.showRecentFiles();
-        return;
     }
-    openNamedParameterFile(frame, {path, path});
 }
 
 void answerLaterStarts(SingleInstance& instance, FrameWindow& frame)

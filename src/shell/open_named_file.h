@@ -25,8 +25,8 @@ NamedFile namedOnCommandLine(const std::string& name);
 // True when the file was read into the loan.
 bool openNamedParameterFile(FrameWindow& frame, const NamedFile& file);
 
-// The recent file at `index` of the File menu; one that has gone is named
-// in a message and dropped from the list.
+// The recent file at `index` of the File menu; one that has gone, or that
+// cannot be read, is named in a message and dropped from the list.
 void openRecentFile(FrameWindow& frame, std::size_t index);
 
 // Lets `instance`'s later starts raise `frame` and open their files, one

@@ -253,21 +253,55 @@ private slots:
         QVERIFY(recentEntries(*frame).isEmpty());
     }
 
-    void a_recent_file_that_has_gone_is_dropped_with_a_message()
+    void a_recent_file_that_cannot_be_opened_is_dropped_with_a_message_data()
     {
+        QTest::addColumn<QString>("now"); // what is at the recent file's name now
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing") << QString() << QStringLiteral("no longer exists");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("Unable to Read");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("Unable to Read");
+    }
+
+    void a_recent_file_that_cannot_be_opened_is_dropped_with_a_message()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, message);
         const QString kept = loan(QStringLiteral("kept.qrv"), 12);
         const QString gone = loan(QStringLiteral("gone.qrv"), 13);
         QVERIFY(openNamedParameterFile(*frame, {bytesOf(kept), bytesOf(kept)}));
         QVERIFY(openNamedParameterFile(*frame, {bytesOf(gone), bytesOf(gone)}));
         QVERIFY(QFile::remove(gone));
+        if (now == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(gone));
+        else if (now == QStringLiteral("fifo"))
+            QCOMPARE(mkfifo(bytesOf(gone).c_str(), 0600), 0);
+        // No question about the changes: there is nothing to open.
         env.session().ParametersChanged = true;
-        env.expectBox(QStringLiteral("no longer exists"));
+        env.expectBox(message);
         frame->action(Command::RecentFile1)->trigger();
         QCOMPARE(env.boxes().size(), 1);
         QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
         QCOMPARE(recentEntries(*frame), QStringList{"&1 kept.qrv"});
+        QCOMPARE(RecentFiles::load().paths(), std::vector<std::string>{bytesOf(kept)});
         QCOMPARE(env.session().loan.Years, 13);
         QVERIFY(env.session().ParametersChanged);
+    }
+
+    // Two programs on two displays share quorvant.conf.
+    void two_programs_keep_each_others_recent_files()
+    {
+        std::unique_ptr<FrameWindow> other = env.makeFrame();
+        const QString one = loan(QStringLiteral("one.qrv"), 10);
+        const QString two = loan(QStringLiteral("two.qrv"), 11);
+        const QString three = loan(QStringLiteral("three.qrv"), 12);
+        QVERIFY(openNamedParameterFile(*frame, {bytesOf(one), bytesOf(one)}));
+        QVERIFY(openNamedParameterFile(*other, {bytesOf(two), bytesOf(two)}));
+        QVERIFY(openNamedParameterFile(*frame, {bytesOf(three), bytesOf(three)}));
+        QCOMPARE(recentEntries(*frame), (QStringList{"&1 three.qrv", "&2 two.qrv", "&3 one.qrv"}));
+        other.reset();
+        frame.reset();
+        frame = env.makeFrame();
+        QCOMPARE(recentEntries(*frame), (QStringList{"&1 three.qrv", "&2 two.qrv", "&3 one.qrv"}));
     }
 
     void a_second_start_with_a_file_hands_it_over_and_ends_within_a_second()

@@ -273,8 +273,9 @@ class SingleInstanceTest : public QObject {
         QElapsedTimer clock;
         clock.start();
         startLater(file);
-        const bool arrived = runUntil(
-            [&] { return !m_requests.isEmpty() && m_requests.back().givenName == file.toUtf8(); }, LaterStartMs);
+        const bool arrived =
+            runUntil([&] { return !m_requests.isEmpty() && m_requests.back().givenName == file.toUtf8(); },
+                     LaterStartMs);
         if (!arrived)
             qWarning("the later start's file did not arrive within %d ms", LaterStartMs);
         return arrived && clock.elapsed() < LaterStartMs;
