@@ -1,8 +1,8 @@
-// Any bytes read as a loan; what the writer makes of that loan is exactly 23
-// lines with no control character inside one, and reads back as the same
-// loan: texts whole but for a blank where each control character was,
-// integers the same (a negative integer, which the reader takes for text
-// without digits, reads back as 0).
+// Any bytes read as a loan whose texts hold no control character; what the
+// writer makes of that loan is exactly 23 lines with no control character
+// inside one, and reads back as the same loan: texts whole, integers the
+// same (a negative integer, which the reader takes for text without digits,
+// reads back as 0).
 #include "formats/parameter_file.h"
 
 #include <cstdint>
@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(loan.IntrateText.size() <= quorvant::IntrateTextLimit);
     check(loan.Description.size() <= quorvant::DescriptionLimit);
     check(loan.Bcity.size() <= quorvant::CityLimit && loan.Fcity.size() <= quorvant::CityLimit);
+    for (std::string LoanRecord::*field : TextFields)
+        check(quorvant::withoutControlCharacters(loan.*field) == loan.*field);
 
     const std::string written = quorvant::parameterFileText(loan);
     std::size_t lines = 0;
@@ -54,12 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(lines == 23 && written.ends_with("\r\n"));
 
-    LoanRecord expected = loan;
-    for (std::string LoanRecord::*field : TextFields)
-        expected.*field = quorvant::withoutControlCharacters(loan.*field);
-    expected.setAmountText(std::string(expected.AmountText));
-    expected.setIntrateText(std::string(expected.IntrateText));
-
     LoanRecord back;
     quorvant::readParameters(written, back);
     for (Int16 LoanRecord::*field :
@@ -68,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           &LoanRecord::Intsw, &LoanRecord::Bfsw, &LoanRecord::Descsw, &LoanRecord::Tool, &LoanRecord::Stat})
         check(back.*field == asReadBack(loan.*field));
     for (std::string LoanRecord::*field : TextFields)
-        check(back.*field == expected.*field);
-    check(back.Amount == expected.Amount && back.Intrate == expected.Intrate);
+        check(back.*field == loan.*field);
+    check(back.Amount == loan.Amount && back.Intrate == loan.Intrate);
 
     const std::string rewritten = quorvant::parameterFileText(back);
     LoanRecord third;

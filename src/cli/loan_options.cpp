@@ -62,8 +62,8 @@ Outcome applyLoanOption(const LoanOption& option, std::string_view value, LoanRe
         return Outcome::success();
     }
     }
-    // A line of a file can hold no line break; neither can a value given here.
-    (void)readParameterValue(option.key, withoutControlCharacters(value), loan);
+    // Read as the same value in a file, control characters made blanks.
+    (void)readParameterValue(option.key, value, loan);
     return Outcome::success();
 }
 

@@ -16,6 +16,7 @@ namespace quorvant {
 
 // Replaces every input field of `loan` with the value of its key in the first
 // [Quorvant] section of `bytes`, or with its default when the key is missing.
+// A text's control characters read as blanks (withoutControlCharacters).
 // Derived values are left alone. Never fails: any bytes read as something.
 void readParameters(std::string_view bytes, LoanRecord& loan);
 

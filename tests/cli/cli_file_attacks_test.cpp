@@ -89,6 +89,21 @@ TEST_P(FileAttack, as_output_is_refused_and_left_as_it_was)
 INSTANTIATE_TEST_SUITE_P(Cli, FileAttack, testing::ValuesIn(Attacks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// control-characters.qrv: a hand-edited Description with a terminal's escape
+// sequences, a bell, a carriage return and a NUL.
+TEST_F(CliTest, control_characters_edited_into_a_loan_reach_the_export_as_blanks)
+{
+    const ProcessResult result = run({"export", dataFile("control-characters.qrv"), "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string withoutLineEnds;
+    for (const std::string& line : linesOf(result.out))
+        withoutLineEnds += line;
+    for (const char c : withoutLineEnds)
+        ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            << "control character " << static_cast<int>(c) << " in the export";
+    EXPECT_TRUE(contains(linesOf(result.out), "\" \",\"Cab [2J ]0;pwned in X Y\""));
+}
+
 TEST_F(CliTest, a_loan_larger_than_one_mebibyte_is_refused_without_reading_it)
 {
     const std::string sparse = m_folder.file("sparse.qrv");
