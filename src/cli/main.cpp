@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "cli/loan_options.h"
 #include "platform/safe_write.h"
+#include "platform/standard_descriptors.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -74,7 +75,8 @@ constexpr std::string_view ExitStatusText =
     "Exit status: 0 when every loan succeeded; 64 for a usage error, before any loan\n"
     "is read; otherwise the worst code of the loans, the highest number: 2 when a\n"
     "loan or an option value was refused, else 1 when a file could not be read or\n"
-    "written. A failure to write standard output stops at once with 1.\n";
+    "written. A failure to write standard output stops at once with 1, and so does\n"
+    "a command that writes it when it was closed at the start.\n";
 
 std::string helpText()
 {
@@ -120,8 +122,7 @@ std::string commandHelpText(const Command& command)
 
 int writeHelp(const std::string& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return flushStandardOutput() ? ExitSuccess : ExitFailure;
+    return writeStandardOutput(text) && flushStandardOutput() ? ExitSuccess : ExitFailure;
 }
 
 int usageError(std::string_view message)
@@ -180,6 +181,9 @@ int run(Arguments arguments)
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a file that could take the number of a closed one.
+    if (quorvant::openClosedStandardDescriptors().output)
+        quorvant::cli::standardOutputWasClosed();
     // Standard output may be a file under a size limit: a write past it is
     // then a write error, not the end of the program.
     quorvant::ignoreFileSizeSignal();

@@ -170,6 +170,45 @@ INSTANTIATE_TEST_SUITE_P(Cli, StandardOutputLimit,
                                          StandardOutputCase{"help", {"--help"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Started with standard output closed, as `>&-` leaves it.
+class StandardOutputClosed : public CliTest, public testing::WithParamInterface<StandardOutputCase> {
+protected:
+    ProcessResult runWithoutStandardOutput(const std::vector<std::string>& arguments)
+    {
+        std::vector<std::string> command = {"sh", "-c", "exec \"$0\" \"$@\" >&-", QUORVANT_CLI};
+        for (const std::string& argument : withFiles(arguments))
+            command.push_back(argument);
+        return runProgram(m_folder, std::move(command));
+    }
+};
+
+TEST_P(StandardOutputClosed, a_command_that_writes_it_says_so_and_ends_with_1)
+{
+    const ProcessResult result = runWithoutStandardOutput(GetParam().arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "quorvant-cli: standard output is closed\n");
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{}) << "nothing written elsewhere";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, StandardOutputClosed,
+                         testing::Values(StandardOutputCase{"chart", {"chart", "LOAN", "-"}},
+                                         StandardOutputCase{"export", {"export", "LOAN", "-"}},
+                                         StandardOutputCase{"print", {"print", "LOAN", "-"}},
+                                         StandardOutputCase{"summary", {"summary", "LOAN"}},
+                                         StandardOutputCase{
+                                             "loans_in_threads",
+                                             {"summary", "--jobs", "2", "LOAN", "LOAN", "LOAN"}},
+                                         StandardOutputCase{"help", {"--help"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StandardOutputClosed, a_command_that_writes_a_file_does_not_need_it)
+{
+    const ProcessResult result = runWithoutStandardOutput({"export", "LOAN", "OUT"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(readBytes(m_folder.file("out.wkt")).starts_with("\" \",\"[ AMORTIZATION SCHEDULE ]\"\r\n"));
+}
+
 TEST_F(CliTest, a_rewritten_file_loses_its_setuid_and_setgid_bits)
 {
     const std::string out = m_folder.file("out.wkt");
