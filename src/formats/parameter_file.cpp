@@ -254,10 +254,12 @@ Outcome WriteParameterFile(const Session& session)
     return writeFileReplacing(parameterFilePath(session), parameterFileText(session.loan));
 }
 
-std::string unableToWriteMessage(std::string_view name)
+std::string unableToWriteMessage(std::string_view name, std::string_view reason)
 {
     std::string message = "Unable to Write\n ";
     message += name;
+    message += '\n';
+    message += reason;
     return message;
 }
 

@@ -57,7 +57,8 @@ std::optional<std::string> frameCaptionForParameterFile(std::string_view current
 // reason when the file cannot be written; the old file stays.
 Outcome WriteParameterFile(const Session& session);
 
-// What the desktop program tells the user when `name` cannot be written.
-std::string unableToWriteMessage(std::string_view name);
+// What the desktop program tells the user when `name` cannot be written:
+// "Unable to Write\n NAME", and the system's `reason` on a third line.
+std::string unableToWriteMessage(std::string_view name, std::string_view reason);
 
 } // namespace quorvant
