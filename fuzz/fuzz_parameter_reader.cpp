@@ -1,10 +1,10 @@
-// Any bytes read as a loan and its payment plan; what the writer makes of
-// them is exactly 23 lines for the loan and one for the plan's section and
-// each of its events, with no control character inside one, and reads back
-// as the same loan and plan: texts whole but for a blank where each control
-// character was, integers the same (a negative integer, which the reader
-// takes for text without digits, reads back as 0), every event the same.
-// The plan's schedule on the loan read is computed or refused, never more.
+// Any bytes read as a loan, whose texts hold no control character, and its
+// payment plan; what the writer makes of them is exactly 23 lines for the
+// loan and one for the plan's section and each of its events, with no
+// control character inside one, and reads back as the same loan and plan:
+// texts whole, integers the same (a negative integer, which the reader takes
+// for text without digits, reads back as 0), every event the same. The
+// plan's schedule on the loan read is computed or refused, never more.
 #include "formats/parameter_file.h"
 #include "model/payment_plan.h"
 
@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(loan.IntrateText.size() <= quorvant::IntrateTextLimit);
     check(loan.Description.size() <= quorvant::DescriptionLimit);
     check(loan.Bcity.size() <= quorvant::CityLimit && loan.Fcity.size() <= quorvant::CityLimit);
+    for (std::string LoanRecord::*field : TextFields)
+        check(quorvant::withoutControlCharacters(loan.*field) == loan.*field);
 
     const std::string written = quorvant::parameterFileText(loan, plan);
     std::size_t lines = 0;
@@ -59,12 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(lines == 23 + (plan.empty() ? 0 : 1 + plan.events.size()) && written.ends_with("\r\n"));
 
-    LoanRecord expected = loan;
-    for (std::string LoanRecord::*field : TextFields)
-        expected.*field = quorvant::withoutControlCharacters(loan.*field);
-    expected.setAmountText(std::string(expected.AmountText));
-    expected.setIntrateText(std::string(expected.IntrateText));
-
     LoanRecord back;
     quorvant::PaymentPlan planBack;
     quorvant::readLoanAndPlan(written, back, planBack);
@@ -75,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           &LoanRecord::Intsw, &LoanRecord::Bfsw, &LoanRecord::Descsw, &LoanRecord::Tool, &LoanRecord::Stat})
         check(back.*field == asReadBack(loan.*field));
     for (std::string LoanRecord::*field : TextFields)
-        check(back.*field == expected.*field);
-    check(back.Amount == expected.Amount && back.Intrate == expected.Intrate);
+        check(back.*field == loan.*field);
+    check(back.Amount == loan.Amount && back.Intrate == loan.Intrate);
 
     const std::string rewritten = quorvant::parameterFileText(back);
     LoanRecord third;

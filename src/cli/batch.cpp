@@ -23,6 +23,10 @@ constexpr std::string_view StandardInputName = "-";
 // How far the threads may run ahead of the writer, in loans a thread.
 constexpr std::size_t LoansAheadPerThread = 64;
 
+// Standard output was closed at the start, and whether that has been said.
+bool outputClosed = false;
+bool outputClosedSaid = false;
+
 class Runner {
 public:
     explicit Runner(const Request& request) : m_request(request)
@@ -64,23 +68,23 @@ public:
         }
         if (reply.exitCode != ExitSuccess)
             return true;
+        std::string text;
         if (!m_headerWritten && !reply.header.empty()) {
-            put(reply.header);
+            text += reply.header;
             m_headerWritten = true;
         }
         if (m_request.format == Format::Text && m_request.loanFiles.size() > 1) {
             if (m_blocksWritten++ > 0)
-                put("\n");
-            put("file: ");
-            put(m_request.loanFiles[index]);
-            put("\n");
-            put(reply.body);
+                text += '\n';
+            text += "file: ";
+            text += m_request.loanFiles[index];
+            text += '\n';
+            text += reply.body;
             if (!reply.body.empty() && reply.body.back() != '\n')
-                put("\n");
-        } else {
-            put(reply.body);
+                text += '\n';
+            return writeStandardOutput(text);
         }
-        return !std::ferror(stdout);
+        return writeStandardOutput(text) && writeStandardOutput(reply.body);
     }
 
     // The exit code after the last reply; flushes standard output.
@@ -107,8 +111,6 @@ private:
         readLoanAndPlan(bytes, session.Loan, session.Plan);
         return true;
     }
-
-    static void put(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 
     const Request& m_request;
     Outcome m_standardInput = Outcome::success();
@@ -205,8 +207,29 @@ int runInThreads(Runner& runner, unsigned threadCount)
 
 } // namespace
 
+void standardOutputWasClosed()
+{
+    outputClosed = true;
+}
+
+bool writeStandardOutput(std::string_view bytes)
+{
+    if (bytes.empty())
+        return !std::ferror(stdout);
+    if (outputClosed) {
+        if (!outputClosedSaid)
+            std::fprintf(stderr, "quorvant-cli: standard output is closed\n");
+        outputClosedSaid = true;
+        return false;
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return !std::ferror(stdout);
+}
+
 bool flushStandardOutput()
 {
+    if (outputClosedSaid)
+        return false;
     const bool flushed = std::fflush(stdout) == 0;
     const int error = errno;
     if (flushed && !std::ferror(stdout))

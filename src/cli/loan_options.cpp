@@ -133,10 +133,8 @@ void applyLoanOption(const LoanOption& option, std::string_view value, LoanRecor
         (void)readParameterValue(option.key, option.switchValue, loan);
         break;
     case Kind::Text:
-        // A line of a file can hold no line break; neither can a value given here.
-        (void)readParameterValue(option.key, withoutControlCharacters(value), loan);
-        break;
     case Kind::Decimal:
+        // Read as the same value in a file, control characters made blanks.
         (void)readParameterValue(option.key, value, loan);
         break;
     case Kind::Integer:

@@ -4,6 +4,7 @@
 #include "cli/cli_commands.h"
 #include "cli/loan_options.h"
 #include "platform/safe_write.h"
+#include "platform/standard_descriptors.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +77,8 @@ constexpr std::string_view ExitStatusText =
     "is read, such as an option whose value is not all one number within its range\n"
     "(\"6,5\", or \"1.5\" for a count); otherwise the worst code of the loans, the\n"
     "highest number: 2 when a loan was refused, else 1 when a file could not be\n"
-    "read or written. A failure to write standard output stops at once with 1.\n";
+    "read or written. A failure to write standard output stops at once with 1, and\n"
+    "so does a command that writes it when it was closed at the start.\n";
 
 std::string helpText()
 {
@@ -122,8 +124,7 @@ std::string commandHelpText(const Command& command)
 
 int writeHelp(const std::string& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return flushStandardOutput() ? ExitSuccess : ExitFailure;
+    return writeStandardOutput(text) && flushStandardOutput() ? ExitSuccess : ExitFailure;
 }
 
 // The one line of the problem, then where to read more: the command's help,
@@ -178,6 +179,9 @@ int run(Arguments arguments)
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a file that could take the number of a closed one.
+    if (quorvant::openClosedStandardDescriptors().output)
+        quorvant::cli::standardOutputWasClosed();
     // Standard output may be a file under a size limit: a write past it is
     // then a write error, not the end of the program.
     quorvant::ignoreFileSizeSignal();

@@ -126,9 +126,9 @@ void setMessageBoxHandler(MessageBoxHandler next)
     handler() = std::move(next);
 }
 
-void showUnableToWrite(QWidget* owner, const QString& name)
+void showUnableToWrite(QWidget* owner, const QString& name, const std::string& reason)
 {
-    messageBox(owner, QString::fromStdString(unableToWriteMessage(name.toStdString())),
+    messageBox(owner, QString::fromStdString(unableToWriteMessage(name.toStdString(), reason)),
                QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 namespace quorvant {
 
@@ -52,10 +53,10 @@ QWidget* focusWindow();
 // handler restores the real box.
 void setMessageBoxHandler(MessageBoxHandler handler);
 
-// "Unable to Write\n name", owned by `owner`, with the program's title as
-// caption and the stop icon: how every save and export that wrote nothing
-// is reported.
-void showUnableToWrite(QWidget* owner, const QString& name);
+// "Unable to Write\n name" and the system's reason on a third line, owned
+// by `owner`, with the program's title as caption and the stop icon: how
+// every save and export that wrote nothing is reported.
+void showUnableToWrite(QWidget* owner, const QString& name, const std::string& reason);
 
 // The short warning sound of a refused entry.
 void beep();

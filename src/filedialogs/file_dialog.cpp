@@ -304,14 +304,14 @@ void SaveFileAsDialog::okPressed()
             messageBox(this, QString::fromUtf8(exported.computed.reason()), QString::fromUtf8(AppTitle),
                        MB_ICONSTOP | MB_OK);
         else if (!exported.written)
-            showUnableToWrite(this, QString::fromUtf8(check.finalName));
+            showUnableToWrite(this, QString::fromUtf8(check.finalName), exported.written.reason());
     } else {
         m_session.setCurrentFileName(std::move(check.finalName));
-        if (WriteParameterFile(m_session)) {
+        if (const Outcome written = WriteParameterFile(m_session); written) {
             m_session.ParametersChanged = false;
             emit parameterFileUsed();
         } else
-            showUnableToWrite(this, QString::fromUtf8(m_session.CurrentFileName));
+            showUnableToWrite(this, QString::fromUtf8(m_session.CurrentFileName), written.reason());
     }
     done(ResultOk);
 }

@@ -147,22 +147,29 @@ FoundValues findValues(std::string_view bytes)
 }
 
 // The key's field from its value as the file holds it, or its default when
-// the file lacks the key.
+// the file lacks the key. A text holds no control characters, whatever was
+// edited into the file: each is one blank, as the writer and the fields
+// make them, so that no page, window, export or terminal is sent one.
 void readValue(const ParameterKey& key, const std::optional<std::string_view>& value, LoanRecord& loan)
 {
     static const LoanRecord defaults;
-    switch (key.kind) {
-    case KeyKind::Integer:
+    if (key.kind == KeyKind::Integer) {
         loan.*key.integer = value ? profileIntValue(*value) : defaults.*key.integer;
-        break;
+        return;
+    }
+    const std::string text =
+        value ? withoutControlCharacters(cutToLimit(*value, key.limit)) : defaults.*key.text;
+    switch (key.kind) {
     case KeyKind::Text:
-        loan.*key.text = value ? cutToLimit(*value, key.limit) : defaults.*key.text;
+        loan.*key.text = text;
         break;
     case KeyKind::Amount:
-        loan.setAmountText(value ? *value : std::string_view(defaults.AmountText));
+        loan.setAmountText(text);
         break;
     case KeyKind::Intrate:
-        loan.setIntrateText(value ? *value : std::string_view(defaults.IntrateText));
+        loan.setIntrateText(text);
+        break;
+    case KeyKind::Integer:
         break;
     }
 }
@@ -403,10 +410,12 @@ Outcome WriteParameterFile(const Session& session)
     return writeFileReplacing(parameterFilePath(session), parameterFileText(session.Loan, session.Plan));
 }
 
-std::string unableToWriteMessage(std::string_view name)
+std::string unableToWriteMessage(std::string_view name, std::string_view reason)
 {
     std::string message = "Unable to Write\n ";
     message += name;
+    message += '\n';
+    message += reason;
     return message;
 }
 

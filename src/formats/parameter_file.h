@@ -29,6 +29,7 @@ namespace quorvant {
 
 // Replaces every input field of `loan` with the value of its key in the first
 // [Quorvant] section of `bytes`, or with its default when the key is missing.
+// A text's control characters read as blanks (withoutControlCharacters).
 // Derived values are left alone. Never fails: any bytes read as something.
 void readParameters(std::string_view bytes, LoanRecord& loan);
 
@@ -95,7 +96,8 @@ std::optional<std::string> frameCaptionForParameterFile(std::string_view current
 // file stays.
 Outcome WriteParameterFile(const Session& session);
 
-// What the desktop program tells the user when `name` cannot be written.
-std::string unableToWriteMessage(std::string_view name);
+// What the desktop program tells the user when `name` cannot be written:
+// "Unable to Write\n NAME", and the system's `reason` on a third line.
+std::string unableToWriteMessage(std::string_view name, std::string_view reason);
 
 } // namespace quorvant

@@ -6,9 +6,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quorvant {
 namespace {
@@ -181,19 +185,83 @@ Outcome fill(int fd, const Target& target, std::string_view bytes)
     return Outcome::success();
 }
 
-// A name beside the target that no other file has: "." and the target's name
-// and a random part, for the moment a replacement needs a name of its own.
+// A temporary file's name: ".NAME.", a random part of RandomLength of
+// these digits, ".tmp".
+constexpr std::string_view TemporaryDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t RandomLength = 8;
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+std::string temporaryPrefix(const std::string& targetName)
+{
+    return "." + targetName.substr(0, BorrowedNameLimit) + ".";
+}
+
+// A name beside the target that no other file has, for the moment a
+// replacement needs a name of its own.
 std::string temporaryName(const Target& target, unsigned long& seed)
 {
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string name = "." + target.name.substr(0, BorrowedNameLimit) + ".";
+    std::string name = temporaryPrefix(target.name);
     unsigned long value = seed;
-    for (int i = 0; i < 8; ++i) {
-        name.push_back(digits[value % 36]);
-        value /= 36;
+    for (std::size_t i = 0; i < RandomLength; ++i) {
+        name.push_back(TemporaryDigits[value % TemporaryDigits.size()]);
+        value /= TemporaryDigits.size();
     }
     seed = seed * 6364136223846793005ul + 1442695040888963407ul;
-    return name + ".tmp";
+    return name + std::string(TemporarySuffix);
+}
+
+bool isTemporaryName(std::string_view entry, const std::string& prefix)
+{
+    if (entry.size() != prefix.size() + RandomLength + TemporarySuffix.size() || !entry.starts_with(prefix) ||
+        !entry.ends_with(TemporarySuffix))
+        return false;
+    const std::string_view random = entry.substr(prefix.size(), RandomLength);
+    return random.find_first_not_of(TemporaryDigits) == std::string_view::npos;
+}
+
+// When this program started. A writer at work writes its temporary file as
+// it goes, and this program's own writers remove theirs before they return,
+// so one last written before then was left by a writer that is gone.
+const timespec ProgramStart = [] {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}();
+
+bool writtenBeforeProgramStart(const struct stat& info)
+{
+    return info.st_mtim.tv_sec < ProgramStart.tv_sec ||
+           (info.st_mtim.tv_sec == ProgramStart.tv_sec && info.st_mtim.tv_nsec < ProgramStart.tv_nsec);
+}
+
+// Removes the temporary files a writer of the target's name left when it
+// was killed between naming its new file and putting it in place: regular
+// files of exactly this program's pattern for that name, of this user,
+// written before this program started. (Names longer than the part a
+// temporary borrows share the pattern of their first BorrowedNameLimit
+// bytes.)
+void removeStaleTemporaries(const Target& target)
+{
+    const int fd = openat(target.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* listing = fdopendir(fd);
+    if (listing == nullptr) {
+        close(fd);
+        return;
+    }
+    const std::string prefix = temporaryPrefix(target.name);
+    std::vector<std::string> stale;
+    while (const dirent* entry = readdir(listing)) {
+        struct stat info {};
+        if (isTemporaryName(entry->d_name, prefix) &&
+            fstatat(dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == geteuid() && writtenBeforeProgramStart(info))
+            stale.emplace_back(entry->d_name);
+    }
+    for (const std::string& name : stale)
+        unlinkat(dirfd(listing), name.c_str(), 0);
+    closedir(listing);
 }
 
 unsigned long randomSeed()
@@ -229,7 +297,8 @@ int placeUnnamed(int fd, const Target& target)
     }
     // A file cannot be linked over another, so the replacement takes a name
     // of its own for the two system calls between the link and the rename;
-    // only a kill in that moment leaves it behind.
+    // only a kill in that moment leaves it behind, until the next write of
+    // the name removes it.
     unsigned long seed = randomSeed();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = temporaryName(target, seed);
@@ -304,9 +373,14 @@ Outcome replaceThroughNamed(const Target& target, std::string_view bytes, int& c
     return written;
 }
 
-// Rewrites the existing file itself, where its folder allows no new file:
-// truncated, written and synced, each step checked. This is not atomic: a
-// failure part way leaves the file short, and no copy of the old content.
+// Rewrites the existing file itself, where its folder allows no new file.
+// The new length is reserved first, without changing the file's size, so
+// that a full disk or a quota refuses the write while every byte of the old
+// file is still there; only then is it written from the start, cut to the
+// new length and synced. What remains is not atomic: a kill, a crash or a
+// device error part way leaves the start of the new content over the rest
+// of the old, and a file system that cannot reserve space (or, copying on
+// write, needs more for the overwrite) can still run out of it part way.
 Outcome writeInPlace(const Target& target, std::string_view bytes)
 {
     const FileDescriptor file(
@@ -318,12 +392,26 @@ Outcome writeInPlace(const Target& target, std::string_view bytes)
         return systemError(errno);
     if (!S_ISREG(info.st_mode))
         return Outcome::refused(NotARegularFile);
+    const auto length = static_cast<off_t>(bytes.size());
+    // The reservation does not count against a file-size limit, which would
+    // stop the write part way; it is checked here instead.
+    if (rlimit limit{}; getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                        bytes.size() > limit.rlim_cur)
+        return systemError(EFBIG);
+    if (length > 0) {
+        int reserved = 0;
+        do
+            reserved = fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, length);
+        while (reserved != 0 && errno == EINTR);
+        if (reserved != 0 && errno != EOPNOTSUPP)
+            return systemError(errno);
+    }
     if ((info.st_mode & 07000) != 0 && fchmod(file.get(), info.st_mode & 0777) != 0)
-        return systemError(errno);
-    if (ftruncate(file.get(), 0) != 0)
         return systemError(errno);
     if (Outcome written = writeAll(file.get(), bytes); !written)
         return written;
+    if (ftruncate(file.get(), length) != 0)
+        return systemError(errno);
     if (fsync(file.get()) != 0)
         return systemError(errno);
     return Outcome::success();
@@ -358,8 +446,10 @@ Outcome writeReplacing(const std::string& path, std::string_view bytes, bool unn
         written = replaceThroughNamed(target, bytes, cause);
     if (!written && folderRefusesNewFiles(cause) && target.exists)
         return writeInPlace(target, bytes);
-    if (written)
+    if (written) {
         syncFolder(target);
+        removeStaleTemporaries(target);
+    }
     return written;
 }
 

@@ -29,9 +29,16 @@ namespace quorvant {
 // target's folder (a hidden named one where the file system has no unnamed
 // files), synced, and then put in the target's place; on any failure (a
 // write error, a full disk, a file-size limit, which is made an error rather
-// than a signal) nothing of it is left and the target is untouched. Where the
-// folder allows no new file but the existing file may be written, that file
-// is rewritten in place, which is not atomic.
+// than a signal) nothing of it is left and the target is untouched. A kill
+// at the wrong moment can leave a whole new file beside the target under a
+// hidden name ".NAME.xxxxxxxx.tmp"; the next write of that name that
+// succeeds removes those of this user written before its program started.
+//
+// Where the folder allows no new file but the existing file may be written,
+// that file is rewritten in place: its new length is reserved first, so that
+// a full disk, a quota or a file-size limit refuses the write with the old
+// file untouched. That way is not atomic: a kill, a crash or a device error
+// part way leaves the start of the new content over the rest of the old.
 Outcome writeFileReplacing(const std::string& path, std::string_view bytes);
 
 // The same as on a file system without unnamed files, for the tests of that

@@ -219,7 +219,8 @@ Outcome PrinterDC::startDocument(const QString& documentName)
         m_document = std::make_unique<PdfDocument>(m_outputFile, documentName, m_setup);
         if (m_document->begin())
             return Outcome::success();
-        return Outcome::refused(unableToWriteMessage(m_outputFile.toStdString()));
+        return Outcome::refused(
+            unableToWriteMessage(m_outputFile.toStdString(), m_document->errorString().toStdString()));
     }
     const Outcome cannotStart = Outcome::refused("Unable to start print job");
     m_spooler = QStandardPaths::findExecutable(QStringLiteral("lp"));
@@ -238,7 +239,8 @@ Outcome PrinterDC::deliver(const std::function<bool()>& stopped)
     if (m_printer.isPdfFile()) {
         if (m_document->commit())
             return Outcome::success();
-        return Outcome::refused(unableToWriteMessage(m_outputFile.toStdString()));
+        return Outcome::refused(
+            unableToWriteMessage(m_outputFile.toStdString(), m_document->errorString().toStdString()));
     }
     if (!m_document->commit())
         return Outcome::refused("Unable to start print job");

@@ -405,11 +405,11 @@ void FrameWindow::save()
 
 void FrameWindow::writeParameters()
 {
-    if (WriteParameterFile(m_session)) {
+    if (const Outcome written = WriteParameterFile(m_session); written) {
         m_session.ParametersChanged = false;
         noteParameterFile();
     } else
-        showUnableToWrite(this, QString::fromStdString(m_session.CurrentFileName));
+        showUnableToWrite(this, QString::fromStdString(m_session.CurrentFileName), written.reason());
 }
 
 int FrameWindow::QuerySaveChanges(QWidget* owner)

@@ -25,12 +25,14 @@ NamedFile namedOnCommandLine(const std::string& name);
 // True when the file was read into the loan.
 bool openNamedParameterFile(FrameWindow& frame, const NamedFile& file);
 
-// The recent file at `index` of the File menu; one that has gone is named
-// in a message and dropped from the list.
+// The recent file at `index` of the File menu; one that has gone, or that
+// cannot be read, is named in a message and dropped from the list.
 void openRecentFile(FrameWindow& frame, std::size_t index);
 
-// Lets `instance`'s later starts raise `frame` and open their files. A file
-// waits while a modal dialog or a print job has the program's attention.
+// Lets `instance`'s later starts raise `frame` and open their files, one
+// after another in the order they came. A file waits while a modal dialog
+// or a print job has the program's attention, and only the one named last
+// opens then.
 void answerLaterStarts(SingleInstance& instance, FrameWindow& frame);
 
 } // namespace quorvant

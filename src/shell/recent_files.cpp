@@ -11,46 +11,58 @@ namespace {
 
 constexpr std::string_view Key = "RecentFiles";
 
+// The list in `settings`: the first Count different names.
+std::vector<std::string> listIn(const ProgramSettings& settings)
+{
+    std::vector<std::string> paths;
+    for (std::string& path : settings.list(Key))
+        if (!path.empty() && paths.size() < RecentFiles::Count &&
+            std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(std::move(path));
+    return paths;
+}
+
 } // namespace
 
 RecentFiles RecentFiles::load()
 {
     RecentFiles recent;
     ProgramSettings settings;
-    if (readProgramSettings(settings)) {
-        for (std::string& path : settings.list(Key))
-            if (!path.empty() && recent.m_paths.size() < Count &&
-                std::find(recent.m_paths.begin(), recent.m_paths.end(), path) == recent.m_paths.end())
-                recent.m_paths.push_back(std::move(path));
-    }
+    if (readProgramSettings(settings))
+        recent.m_paths = listIn(settings);
     return recent;
 }
 
 void RecentFiles::note(const std::string& path)
 {
-    std::erase(m_paths, path);
-    m_paths.insert(m_paths.begin(), path);
-    if (m_paths.size() > Count)
-        m_paths.resize(Count);
-    save();
+    update([&](std::vector<std::string>& paths) {
+        std::erase(paths, path);
+        paths.insert(paths.begin(), path);
+        if (paths.size() > Count)
+            paths.resize(Count);
+    });
 }
 
 void RecentFiles::drop(const std::string& path)
 {
-    std::erase(m_paths, path);
-    save();
+    update([&](std::vector<std::string>& paths) { std::erase(paths, path); });
 }
 
-void RecentFiles::save() const
+void RecentFiles::update(const std::function<void(std::vector<std::string>&)>& change)
 {
-    // The other settings in the file stay as they are; a file there that
-    // cannot be read is not replaced.
+    // The other settings in the file stay as they are. A file there that
+    // cannot be read is not replaced, and without a file the list this
+    // program has is the one to go on from; a list that cannot be kept
+    // still serves until the program ends.
     ProgramSettings settings;
+    const bool read = readProgramSettings(settings).ok();
+    if (read)
+        m_paths = listIn(settings);
+    change(m_paths);
     std::error_code error;
-    if (!readProgramSettings(settings) && std::filesystem::exists(programSettingsPath(), error))
+    if (!read && std::filesystem::exists(programSettingsPath(), error))
         return;
     settings.setList(Key, m_paths);
-    // A list that cannot be kept still serves until the program ends.
     (void)writeProgramSettings(settings);
 }
 

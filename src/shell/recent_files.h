@@ -1,9 +1,12 @@
 // The last four parameter files opened or saved, newest first, kept in
 // quorvant.conf (key RecentFiles) so that the list outlives the program. The
-// settings file is not listed: the program opens it on every start.
+// settings file is not listed: the program opens it on every start. Another
+// program on another display may change the list meanwhile, so each change
+// is made to the list as quorvant.conf has it then.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,8 @@ public:
     void drop(const std::string& path);
 
 private:
-    void save() const;
+    // Reads the list again, makes `change` to it and writes it back.
+    void update(const std::function<void(std::vector<std::string>&)>& change);
 
     std::vector<std::string> m_paths;
 };

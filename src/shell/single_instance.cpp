@@ -1,12 +1,15 @@
 #include "shell/single_instance.h"
 
 #include <QDataStream>
-#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QThread>
+
+#include <optional>
 
 namespace quorvant {
 namespace {
@@ -16,6 +19,10 @@ constexpr char Taken = 'Y';
 constexpr int ConnectMs = 300;
 constexpr int AnswerMs = 700; // the whole hand-over stays within a second
 constexpr int LockWaitMs = 5000;
+constexpr int LockRetryMs = 20;
+constexpr int WatchMs = 200;
+constexpr int RequestMs = 1000;     // a connection's time to send its whole request
+constexpr qsizetype MaxWaiting = 8; // connections waiting for theirs at once
 // Two file names and a little more; anything longer is not a request.
 constexpr qint64 MaxRequestBytes = 64 * 1024;
 
@@ -37,19 +44,19 @@ QString displayKey()
     return key;
 }
 
-// The socket of this user's program on this display.
-QString socketPath()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(folder).filePath(QStringLiteral("quorvant-%1.socket").arg(displayKey()));
-}
-
+// First when no program of this user listens at `path`: nothing is there,
+// the socket is stale, or another user's program is at the other end, which
+// is told nothing.
 SingleInstance::Start handOver(const QString& path, const HandedFile& request)
 {
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(ConnectMs))
-        return SingleInstance::Start::First; // nobody listens: the socket is stale or missing
+        return SingleInstance::Start::First;
+    if (!peerIsThisUser(static_cast<int>(socket.socketDescriptor()))) {
+        socket.abort();
+        return SingleInstance::Start::First;
+    }
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << ProtocolVersion << request.givenName << request.path;
@@ -65,53 +72,118 @@ SingleInstance::Start handOver(const QString& path, const HandedFile& request)
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
+SingleInstance::~SingleInstance() = default;
+
 SingleInstance::Start SingleInstance::start(const HandedFile& request)
 {
-    const QString path = socketPath();
-    if (const Start handed = handOver(path, request); handed != Start::First)
-        return handed;
-    // Only one program at a time looks again and, if still nobody listens,
-    // clears a stale socket and listens itself.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    const bool locked = lock.tryLock(LockWaitMs);
-    if (locked)
+    const std::optional<std::string> folder = privateRuntimeFolder();
+    if (!folder)
+        return Start::First;
+    const QString path = QFile::decodeName(QByteArray::fromStdString(*folder)) +
+                         QStringLiteral("/quorvant-") + displayKey() + QStringLiteral(".socket");
+    const std::string lockPath = QFile::encodeName(path + QStringLiteral(".lock")).toStdString();
+    // The running program holds the lock; until it listens (it is starting,
+    // or listening again) a later start keeps trying to reach it.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
         if (const Start handed = handOver(path, request); handed != Start::First)
             return handed;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (locked)
-        QLocalServer::removeServer(path);
-    // A program that cannot listen still runs; later starts run beside it.
-    if (m_server->listen(path))
-        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::takeConnection);
+        if (m_lock.tryLock(lockPath))
+            break;
+        if (waited.elapsed() > LockWaitMs)
+            return Start::NoAnswer;
+        QThread::msleep(LockRetryMs);
+    }
+    m_path = path;
+    if (!listen()) {
+        // A program that cannot listen still runs; later starts run beside it.
+        m_lock.unlock();
+        return Start::First;
+    }
+    connect(&m_watch, &QTimer::timeout, this, &SingleInstance::keepListening);
+    m_watch.start(WatchMs);
     return Start::First;
 }
 
-void SingleInstance::takeConnection()
+bool SingleInstance::listen()
+{
+    if (!m_server) {
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::takeConnections);
+    }
+    // This program holds the lock, so a socket there was left by one that
+    // has ended.
+    QLocalServer::removeServer(m_path);
+    return m_server->listen(m_path);
+}
+
+void SingleInstance::keepListening()
+{
+    // Qt's server closes itself when it cannot take a connection (no
+    // descriptor left, say); a socket file removed leaves it listening where
+    // no one can reach it.
+    if (m_server->isListening() && QFileInfo::exists(m_path))
+        return;
+    m_server->close();
+    (void)listen(); // tried again at the next look when it fails
+}
+
+void SingleInstance::takeConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() > MaxRequestBytes) {
-                socket->abort();
-                return;
-            }
-            QDataStream in(socket);
-            in.startTransaction();
-            quint32 version = 0;
-            HandedFile request;
-            in >> version >> request.givenName >> request.path;
-            if (!in.commitTransaction())
-                return; // the rest is still on its way
-            if (version != ProtocolVersion) {
-                socket->disconnectFromServer();
-                return;
-            }
-            socket->putChar(Taken);
-            socket->disconnectFromServer();
-            emit requested(request);
+        if (!peerIsThisUser(static_cast<int>(socket->socketDescriptor()))) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        if (m_waiting.size() >= MaxWaiting)
+            drop(m_waiting.front());
+        m_waiting.append(socket);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            m_waiting.removeOne(socket);
+            socket->deleteLater();
         });
+        QTimer::singleShot(RequestMs, socket, [this, socket] { drop(socket); });
     }
+}
+
+void SingleInstance::readRequest(QLocalSocket* socket)
+{
+    if (!m_waiting.contains(socket))
+        return; // answered or dropped already
+    if (socket->bytesAvailable() > MaxRequestBytes)
+        return drop(socket);
+    QDataStream in(socket);
+    in.startTransaction();
+    quint32 version = 0;
+    HandedFile request;
+    in >> version >> request.givenName >> request.path;
+    if (!in.commitTransaction()) {
+        if (in.status() == QDataStream::ReadCorruptData)
+            drop(socket);
+        return; // the rest is still on its way
+    }
+    if (version != ProtocolVersion)
+        return drop(socket);
+    m_waiting.removeOne(socket);
+    socket->putChar(Taken);
+    socket->disconnectFromServer();
+    // What the request leads to may run event loops of its own, in which
+    // this connection ends; so it starts from the event loop, once this
+    // handler has returned.
+    QMetaObject::invokeMethod(
+        this, [this, request] { emit requested(request); }, Qt::QueuedConnection);
+}
+
+void SingleInstance::drop(QLocalSocket* socket)
+{
+    if (!m_waiting.removeOne(socket))
+        return;
+    socket->abort();
+    socket->deleteLater();
 }
 
 } // namespace quorvant

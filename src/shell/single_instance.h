@@ -1,16 +1,37 @@
-// One running program per user and display. The first program listens on a
-// local socket in the user's runtime folder ($XDG_RUNTIME_DIR, a folder only
-// the user can enter); a later start connects there, hands over the file it
-// was given (or only asks the running frame to come forward) and ends. A
-// lock file beside the socket lets only one program at a time decide
-// whether it is the first, so two started at the same moment end up as one,
-// and a socket left by a program that crashed is removed by the next.
+// One running program per user and display. The first program takes a lock
+// file in the user's runtime folder for as long as it runs and listens on a
+// local socket beside it; a later start connects there, hands over the file
+// it was given (or only asks the running frame to come forward) and ends.
+// The lock lets one program at a time decide that it is the first, so two
+// started at the same moment end up as one; the kernel lets it go when its
+// holder ends, however it ends, so a socket left by a program that crashed
+// is replaced by the next.
+//
+// The runtime folder is used only while no one else can enter it (see
+// privateRuntimeFolder) and both ends drop a peer of another user. Without
+// such a folder there is no socket and no lock: each start is a program of
+// its own.
+//
+// The listening side reads each request whole and hands it on from the
+// event loop, never from inside the connection's own signals, since what
+// the request starts (a message box, a save question) runs event loops of
+// its own. A connection that has not sent its request within a second is
+// dropped, and only a few wait at once, the oldest going first, so idle
+// connections cannot keep a real start out; a server that stops listening
+// (the system refused it a descriptor, its socket was removed) listens
+// again.
 #pragma once
 
+#include "platform/runtime_folder.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QTimer>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace quorvant {
 
@@ -25,22 +46,33 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     enum class Start {
         First,      // this is the running program now; requests arrive as signals
         HandedOver, // the running program took the request: end with 0
-        NoAnswer,   // a program listens but did not take the request
+        NoAnswer,   // a program runs but did not take the request
     };
     Start start(const HandedFile& request);
 
 signals:
-    // A later start's file, or (with an empty path) its wish to see the frame.
+    // A later start's file, or (with an empty path) its wish to see the
+    // frame; sent from the event loop, once the connection's handler has
+    // returned.
     void requested(const quorvant::HandedFile& request);
 
 private:
-    void takeConnection();
+    bool listen();
+    void keepListening();
+    void takeConnections();
+    void readRequest(QLocalSocket* socket);
+    void drop(QLocalSocket* socket);
 
+    QString m_path;
+    FileLock m_lock;
     QLocalServer* m_server = nullptr;
+    QList<QLocalSocket*> m_waiting; // connections yet to send their request, oldest first
+    QTimer m_watch;
 };
 
 } // namespace quorvant

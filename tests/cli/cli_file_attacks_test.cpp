@@ -89,6 +89,21 @@ TEST_P(FileAttack, as_output_is_refused_and_left_as_it_was)
 INSTANTIATE_TEST_SUITE_P(Cli, FileAttack, testing::ValuesIn(Attacks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// control-characters.qrv: a hand-edited Description with a terminal's escape
+// sequences, a bell, a carriage return and a NUL.
+TEST_F(CliTest, control_characters_edited_into_a_loan_reach_the_export_as_blanks)
+{
+    const ProcessResult result = run({"export", dataFile("control-characters.qrv"), "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string withoutLineEnds;
+    for (const std::string& line : linesOf(result.out))
+        withoutLineEnds += line;
+    for (const char c : withoutLineEnds)
+        ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            << "control character " << static_cast<int>(c) << " in the export";
+    EXPECT_TRUE(contains(linesOf(result.out), "\" \",\"Cab [2J ]0;pwned in X Y\""));
+}
+
 TEST_F(CliTest, a_loan_larger_than_one_mebibyte_is_refused_without_reading_it)
 {
     const std::string sparse = m_folder.file("sparse.qrv");
@@ -154,6 +169,45 @@ INSTANTIATE_TEST_SUITE_P(Cli, StandardOutputLimit,
                                          StandardOutputCase{"print", {"print", "LOAN", "-"}},
                                          StandardOutputCase{"help", {"--help"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Started with standard output closed, as `>&-` leaves it.
+class StandardOutputClosed : public CliTest, public testing::WithParamInterface<StandardOutputCase> {
+protected:
+    ProcessResult runWithoutStandardOutput(const std::vector<std::string>& arguments)
+    {
+        std::vector<std::string> command = {"sh", "-c", "exec \"$0\" \"$@\" >&-", QUORVANT_CLI};
+        for (const std::string& argument : withFiles(arguments))
+            command.push_back(argument);
+        return runProgram(m_folder, std::move(command));
+    }
+};
+
+TEST_P(StandardOutputClosed, a_command_that_writes_it_says_so_and_ends_with_1)
+{
+    const ProcessResult result = runWithoutStandardOutput(GetParam().arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "quorvant-cli: standard output is closed\n");
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{}) << "nothing written elsewhere";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, StandardOutputClosed,
+                         testing::Values(StandardOutputCase{"chart", {"chart", "LOAN", "-"}},
+                                         StandardOutputCase{"export", {"export", "LOAN", "-"}},
+                                         StandardOutputCase{"print", {"print", "LOAN", "-"}},
+                                         StandardOutputCase{"summary", {"summary", "LOAN"}},
+                                         StandardOutputCase{
+                                             "loans_in_threads",
+                                             {"summary", "--jobs", "2", "LOAN", "LOAN", "LOAN"}},
+                                         StandardOutputCase{"help", {"--help"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StandardOutputClosed, a_command_that_writes_a_file_does_not_need_it)
+{
+    const ProcessResult result = runWithoutStandardOutput({"export", "LOAN", "OUT"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(readBytes(m_folder.file("out.wkt")).starts_with("\" \",\"[ AMORTIZATION SCHEDULE ]\"\r\n"));
+}
 
 TEST_F(CliTest, a_rewritten_file_loses_its_setuid_and_setgid_bits)
 {

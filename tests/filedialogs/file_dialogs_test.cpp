@@ -529,15 +529,40 @@ private slots:
         QCOMPARE(env.session().CurrentFileName, std::string(SettingsFileName));
     }
 
-    void save_that_cannot_be_written_says_so_and_keeps_the_changes_flag()
+    void a_file_that_cannot_be_written_is_named_with_the_reason_and_the_changes_flag_stays_data()
     {
+        QTest::addColumn<bool>("exporting");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("current"); // CurrentFileName afterwards
+        QTest::newRow("save as into a missing folder")
+            << false << QStringLiteral("no-such-folder/new")
+            << QStringLiteral("Unable to Write\n no-such-folder/new.qrv\nNo such file or directory")
+            << QStringLiteral("no-such-folder/new.qrv");
+        QTest::newRow("export into a missing folder")
+            << true << QStringLiteral("no-such-folder/sched")
+            << QStringLiteral("Unable to Write\n no-such-folder/sched.wkt\nNo such file or directory")
+            << QStringLiteral("KORVAL.INI");
+        QTest::newRow("export under a folder name too long")
+            << true << QString(300, u'x') + QStringLiteral("/sched")
+            << QStringLiteral("Unable to Write\n %1/sched.wkt\nFile name too long").arg(QString(300, u'x'))
+            << QStringLiteral("KORVAL.INI");
+    }
+
+    void a_file_that_cannot_be_written_is_named_with_the_reason_and_the_changes_flag_stays()
+    {
+        QFETCH(bool, exporting);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, current);
         env.session().ParametersChanged = true;
-        env.expectBox(QStringLiteral("Unable to Write\n no-such-folder/new.qrv"), IDOK);
-        SaveFileAsDialog* dialog = saveAs();
-        typeName(dialog, QStringLiteral("no-such-folder/new"));
+        env.expectBox(QStringLiteral("Unable to Write"), IDOK);
+        typeName(exporting ? exportDialog() : saveAs(), typed);
         QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(env.boxes().front().text, text);
+        QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
         QVERIFY(env.session().ParametersChanged);
-        QCOMPARE(env.session().CurrentFileName, std::string("no-such-folder/new.qrv"));
+        QCOMPARE(env.session().CurrentFileName, current.toStdString());
     }
 
     void export_writes_the_spreadsheet_file_and_leaves_the_current_file_alone()

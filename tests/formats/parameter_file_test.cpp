@@ -252,8 +252,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "123456789"},
         TextCase{"rate_is_cut_to_five", "[Quorvant]\r\nIntrate=10.255\r\n", &LoanRecord::IntrateText,
                  "10.25"},
-        TextCase{"a_carriage_return_alone_stays_in_the_value", "[Quorvant]\nBcity=a\rb\n", &LoanRecord::Bcity,
-                 "a\rb"}),
+        TextCase{"a_carriage_return_alone_becomes_a_blank", "[Quorvant]\nBcity=a\rb\n", &LoanRecord::Bcity,
+                 "a b"},
+        TextCase{"terminal_escapes_lose_their_escape_characters",
+                 "[Quorvant]\r\nDescription=a\x1b[2J\x1b]0;x\ab\r\n", &LoanRecord::Description,
+                 "a [2J ]0;x b"},
+        TextCase{"a_tab_in_the_amount_becomes_a_blank", "[Quorvant]\r\nAmount=12\t5\r\n",
+                 &LoanRecord::AmountText, "12 5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The lines of a parameter file's text, each without its "\r\n"; a line
@@ -335,7 +340,7 @@ TEST(ParameterFile, binary_bytes_read_without_harm)
         bytes += static_cast<char>(i);
     const LoanRecord loan = readFrom(bytes);
     EXPECT_EQ(loan.Year, 19);
-    EXPECT_EQ(loan.Description, std::string("a\0b", 3));
+    EXPECT_EQ(loan.Description, "a b");
 }
 
 TEST(ParameterFile, many_megabytes_read_in_one_pass)

@@ -1,15 +1,20 @@
+#include "platform/file_descriptor.h"
 #include "platform/safe_write.h"
 #include "support/file_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <sys/mount.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -140,6 +145,145 @@ TEST_P(SafeWrite, writable_file_in_a_read_only_folder_is_rewritten_in_place)
     EXPECT_EQ(inodeOf(file), old) << "the same file, rewritten";
     EXPECT_EQ(permissionBits(file), 0666u);
     EXPECT_EQ(namesIn(m_folder.file("locked")), std::vector<std::string>{"loan.qrv"}) << "no temporary file";
+}
+
+// A tmpfs of `size` bytes mounted on a folder of the test, for a full disk;
+// unmounted when the test ends.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const std::string& path, const char* size) : m_path(path)
+    {
+        mkdir(m_path.c_str(), 0755);
+        const std::string options = std::string("size=") + size + ",mode=0755";
+        m_mounted = mount("tmpfs", m_path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+        if (!m_mounted)
+            m_error = std::strerror(errno);
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            umount2(m_path.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const std::string& error() const { return m_error; }
+    // Takes every free block with a file of its own.
+    void fill() const
+    {
+        const FileDescriptor filler(open((m_path + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+        const std::string block(4096, 'f');
+        while (::write(filler.get(), block.data(), block.size()) > 0) {
+        }
+        while (::write(filler.get(), block.data(), 1) > 0) {
+        }
+    }
+
+private:
+    std::string m_path;
+    bool m_mounted = false;
+    std::string m_error;
+};
+
+// `folder`/locked/loan.qrv holding `old`, a file everyone may write in a
+// folder only root may write; its name.
+std::string lockedFile(const std::string& folder, const std::string& old)
+{
+    mkdir((folder + "/locked").c_str(), 0755);
+    const std::string file = folder + "/locked/loan.qrv";
+    writeBytes(file, old);
+    chmod(file.c_str(), 0666);
+    chmod((folder + "/locked").c_str(), 0555);
+    return file;
+}
+
+// Writes `bytes` to `file` as another user (without root: as this one, whom
+// the folder refuses too) in a forked child, once `limit` has run there;
+// the reason the writer gave, or "written".
+std::string writeAsAnotherUser(
+    const std::string& file, const Strategy& strategy, std::string_view bytes,
+    const std::function<void()>& limit = [] {})
+{
+    const std::optional<std::string> reason = runWithTimeLimit(10, [&] {
+        if (!becomeNobody())
+            return std::string("cannot become another user");
+        limit();
+        const Outcome written = strategy.write(file, bytes);
+        return written ? std::string("written") : written.reason();
+    });
+    return reason.value_or("the writer did not return");
+}
+
+TEST_P(SafeWrite, rewriting_in_place_on_a_full_disk_keeps_the_old_file_byte_for_byte)
+{
+    const SmallFileSystem disk(m_folder.file("disk"), "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs for a full disk here (" << disk.error() << "); needs root";
+    const std::string old = "\"Pmt\",\"Principal\"\r\n" + std::string(9000, 'o') + "\r\n";
+    const std::string file = lockedFile(m_folder.file("disk"), old);
+    disk.fill();
+    // The old file's own blocks are all the space there is.
+    EXPECT_EQ(writeAsAnotherUser(file, GetParam(), std::string(40000, 'n')), "No space left on device");
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_EQ(namesIn(m_folder.file("disk/locked")), std::vector<std::string>{"loan.qrv"});
+}
+
+TEST_P(SafeWrite, rewriting_in_place_past_a_file_size_limit_keeps_the_old_file_byte_for_byte)
+{
+    const std::string old(9000, 'o');
+    const std::string file = lockedFile(m_folder.path(), old);
+    const std::string reason = writeAsAnotherUser(file, GetParam(), std::string(40000, 'n'), [] {
+        const rlimit fileSize{16384, 16384};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+    });
+    EXPECT_EQ(reason, "File too large");
+    EXPECT_EQ(readBytes(file), old);
+}
+
+// A small file in `folder`, last written `age` seconds from now (a
+// negative age is in the past).
+void plantFile(const TemporaryFolder& folder, const std::string& name, long age)
+{
+    writeBytes(folder.file(name), "a whole new file");
+    const timespec when[2] = {{time(nullptr) + age, 0}, {time(nullptr) + age, 0}};
+    if (utimensat(AT_FDCWD, folder.file(name).c_str(), when, 0) != 0)
+        ADD_FAILURE() << "cannot date " << name;
+}
+
+TEST_P(SafeWrite, the_next_write_removes_the_names_stale_temporaries_and_nothing_else)
+{
+    constexpr long HourAgo = -3600;
+    writeBytes(m_folder.file("loan.qrv"), "old");
+    plantFile(m_folder, ".loan.qrv.k3j9x0qa.tmp", HourAgo);
+    plantFile(m_folder, ".loan.qrv.00000000.tmp", HourAgo);
+    std::vector<std::string> kept = {
+        ".loan.qrv.p0p0p0p0.tmp",  // written since the program started: a writer at work
+        ".other.qrv.k3j9x0qa.tmp", // another name's
+        ".loan.qrv.K3J9X0QA.tmp",  // not the program's pattern
+        ".loan.qrv.k3j9x0q.tmp",
+        ".loan.qrv.k3j9x0qaa.tmp",
+        "loan.qrv.k3j9x0qa.tmp",
+        ".loan.qrv.k3j9x0qa.bak",
+        "loan.qrv",
+    };
+    plantFile(m_folder, kept[0], 60);
+    for (std::size_t i = 1; i + 1 < kept.size(); ++i)
+        plantFile(m_folder, kept[i], HourAgo);
+    // A link of the pattern is not a temporary file, whatever it points at.
+    ASSERT_EQ(symlink("loan.qrv", m_folder.file(".loan.qrv.linklink.tmp").c_str()), 0);
+    kept.push_back(".loan.qrv.linklink.tmp");
+    if (runningAsRoot()) {
+        plantFile(m_folder, ".loan.qrv.nobodyzz.tmp", HourAgo);
+        ASSERT_EQ(chown(m_folder.file(".loan.qrv.nobodyzz.tmp").c_str(), NobodyId, NobodyId), 0);
+        kept.push_back(".loan.qrv.nobodyzz.tmp"); // another user's
+    }
+
+    ASSERT_TRUE(write(m_folder.file("loan.qrv"), "new").ok());
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> entries = m_folder.entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, kept);
 }
 
 TEST_P(SafeWrite, root_rewriting_someone_elses_file_leaves_it_theirs)
@@ -448,6 +592,28 @@ KillPoint killAtStop(pid_t child, int stop)
             return {true, completed};
         }
     }
+}
+
+TEST_F(WriterProcess, the_temporary_a_killed_writer_left_goes_with_the_next_write_of_the_name)
+{
+    const std::string target = m_folder.file("out.wkt");
+    for (int stop = 1;; ++stop) {
+        writeBytes(target, "old export");
+        const pid_t child = start(target, true);
+        if (!WIFSTOPPED(wait(child)))
+            GTEST_SKIP() << "this system does not let the test trace its child";
+        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        const KillPoint point = killAtStop(child, stop);
+        wait(child);
+        ASSERT_TRUE(point.reached) << "no kill left a temporary file";
+        if (m_folder.entries().size() > 1)
+            break;
+    }
+    const pid_t next = start(target);
+    const int status = wait(next);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"out.wkt"});
+    EXPECT_EQ(readBytes(target), std::string(Size, 'x'));
 }
 
 TEST_F(WriterProcess, killed_at_any_moment_a_writer_leaves_the_old_file_or_the_whole_new_one_and_nothing_else)

@@ -331,14 +331,17 @@ void PrintJobTest::a_chosen_printer_no_longer_installed_shows_the_callers_messag
 void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder") << QStringLiteral("no such folder/printout.pdf");
-    QTest::newRow("a folder") << QStringLiteral("folder");
-    QTest::newRow("a FIFO") << QStringLiteral("pipe.pdf");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << QStringLiteral("no such folder/printout.pdf")
+                                    << QStringLiteral("No such file or directory");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is a folder");
+    QTest::newRow("a FIFO") << QStringLiteral("pipe.pdf") << QStringLiteral("not a regular file");
 }
 
 void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QVERIFY(QDir(m_env.workFolder()).mkdir(QStringLiteral("folder")));
     QVERIFY(mkfifo(qPrintable(m_env.workFolder() + QStringLiteral("/pipe.pdf")), 0600) == 0);
     const QString target = m_env.workFolder() + u'/' + name;
@@ -346,6 +349,7 @@ void PrintJobTest::a_file_that_cannot_be_created_cannot_start_the_job()
     m_env.expectBox(QStringLiteral("Unable to Write\n ") + target);
     printSchedule();
     QCOMPARE(m_env.boxes().size(), 1);
+    QCOMPARE(m_env.boxes().front().text, QStringLiteral("Unable to Write\n %1\n%2").arg(target, reason));
     QCOMPARE(m_env.boxes().front().caption, QStringLiteral("PRINT"));
     QCOMPARE(m_env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QVERIFY(!testing::visibleAbortDialog());

@@ -453,6 +453,19 @@ private slots:
         QTRY_COMPARE(frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
     }
 
+    void save_that_cannot_be_written_names_the_file_and_the_reason()
+    {
+        QVERIFY(QDir(env.workFolder()).mkdir(QStringLiteral("loan.qrv")));
+        env.session().setCurrentFileName("loan.qrv");
+        env.session().ParametersChanged = true;
+        env.expectBox(QStringLiteral("Save changes to"), IDYES);
+        env.expectBox(QStringLiteral("Unable to Write"), IDOK);
+        frame->onCommand(Command::Save);
+        QCOMPARE(env.boxes().size(), 2);
+        QCOMPARE(env.boxes().last().text, QStringLiteral("Unable to Write\n loan.qrv\nis a folder"));
+        QVERIFY(env.session().ParametersChanged);
+    }
+
     void save_asks_only_with_changes_and_writes_on_yes()
     {
         const QString settings = env.settingsFolder() + QStringLiteral("/KORVAL.INI");

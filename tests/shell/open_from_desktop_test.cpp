@@ -15,8 +15,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -251,21 +253,55 @@ private slots:
         QVERIFY(recentEntries(*frame).isEmpty());
     }
 
-    void a_recent_file_that_has_gone_is_dropped_with_a_message()
+    void a_recent_file_that_cannot_be_opened_is_dropped_with_a_message_data()
     {
+        QTest::addColumn<QString>("now"); // what is at the recent file's name now
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing") << QString() << QStringLiteral("no longer exists");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("Unable to Read");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("Unable to Read");
+    }
+
+    void a_recent_file_that_cannot_be_opened_is_dropped_with_a_message()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, message);
         const QString kept = loan(QStringLiteral("kept.qrv"), 12);
         const QString gone = loan(QStringLiteral("gone.qrv"), 13);
         QVERIFY(openNamedParameterFile(*frame, {bytesOf(kept), bytesOf(kept)}));
         QVERIFY(openNamedParameterFile(*frame, {bytesOf(gone), bytesOf(gone)}));
         QVERIFY(QFile::remove(gone));
+        if (now == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(gone));
+        else if (now == QStringLiteral("fifo"))
+            QCOMPARE(mkfifo(bytesOf(gone).c_str(), 0600), 0);
+        // No question about the changes: there is nothing to open.
         env.session().ParametersChanged = true;
-        env.expectBox(QStringLiteral("no longer exists"));
+        env.expectBox(message);
         frame->action(Command::RecentFile1)->trigger();
         QCOMPARE(env.boxes().size(), 1);
         QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
         QCOMPARE(recentEntries(*frame), QStringList{"&1 kept.qrv"});
+        QCOMPARE(RecentFiles::load().paths(), std::vector<std::string>{bytesOf(kept)});
         QCOMPARE(env.session().Loan.Years, 13);
         QVERIFY(env.session().ParametersChanged);
+    }
+
+    // Two programs on two displays share quorvant.conf.
+    void two_programs_keep_each_others_recent_files()
+    {
+        std::unique_ptr<FrameWindow> other = env.makeFrame();
+        const QString one = loan(QStringLiteral("one.qrv"), 10);
+        const QString two = loan(QStringLiteral("two.qrv"), 11);
+        const QString three = loan(QStringLiteral("three.qrv"), 12);
+        QVERIFY(openNamedParameterFile(*frame, {bytesOf(one), bytesOf(one)}));
+        QVERIFY(openNamedParameterFile(*other, {bytesOf(two), bytesOf(two)}));
+        QVERIFY(openNamedParameterFile(*frame, {bytesOf(three), bytesOf(three)}));
+        QCOMPARE(recentEntries(*frame), (QStringList{"&1 three.qrv", "&2 two.qrv", "&3 one.qrv"}));
+        other.reset();
+        frame.reset();
+        frame = env.makeFrame();
+        QCOMPARE(recentEntries(*frame), (QStringList{"&1 three.qrv", "&2 two.qrv", "&3 one.qrv"}));
     }
 
     void a_second_start_with_a_file_hands_it_over_and_ends_within_a_second()
@@ -306,25 +342,84 @@ private slots:
         QCOMPARE(frame->windowTitle(), testing::programTitle());
     }
 
-    void a_handed_file_waits_while_a_modal_dialog_is_open()
+    void files_handed_while_a_modal_dialog_is_open_wait_and_only_the_last_opens()
     {
         SingleInstance instance;
         QCOMPARE(instance.start({}), SingleInstance::Start::First);
         answerLaterStarts(instance, *frame);
+        loan(QStringLiteral("first.qrv"), 17);
         loan(QStringLiteral("later.qrv"), 18);
+        env.session().ParametersChanged = true;
         QDialog modal(frame.get());
-        std::unique_ptr<QProcess> second;
         bool waited = false;
         QTimer::singleShot(0, &modal, [&] {
-            second.reset(startProgram({QStringLiteral("later.qrv")}, env.workFolder()));
-            // The hand-over is taken at once; the file waits for the dialog.
-            waited = QTest::qWaitFor([&] { return second->state() == QProcess::NotRunning; }, 3000) &&
-                     second->exitCode() == 0 && (QTest::qWait(300), env.session().Loan.Years == 30);
+            // Each hand-over is taken at once; the files wait for the dialog.
+            for (const char* name : {"first.qrv", "later.qrv"}) {
+                std::unique_ptr<QProcess> second(startProgram({QString::fromUtf8(name)}, env.workFolder()));
+                waited = QTest::qWaitFor([&] { return second->state() == QProcess::NotRunning; }, 3000) &&
+                         second->exitCode() == 0;
+                if (!waited)
+                    break;
+            }
+            waited = waited && (QTest::qWait(300), env.session().Loan.Years == 30 && env.boxes().isEmpty());
             modal.reject();
         });
+        // One save question, for the one file that opens.
+        env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), IDYES);
         modal.exec();
         QVERIFY(waited);
         QTRY_COMPARE(env.session().Loan.Years, 18);
+        QTest::qWait(300);
+        QCOMPARE(env.boxes().size(), 1);
+        QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("later.qrv")));
+        QCOMPARE(recentEntries(*frame), QStringList{"&1 later.qrv"});
+    }
+
+    // The real box, with its own event loop, as the user meets it: the
+    // running program goes on after the box, whatever the later start did
+    // meanwhile.
+    void a_box_about_a_handed_file_is_answered_and_the_program_runs_on_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("textPart");
+        QTest::addColumn<int>("button");
+        QTest::newRow("a missing file, then OK")
+            << QStringLiteral("missing.qrv") << false << QStringLiteral("Unable to Read\n missing.qrv")
+            << static_cast<int>(QMessageBox::Ok);
+        QTest::newRow("unsaved changes, then Cancel")
+            << QStringLiteral("other.qrv") << true << QStringLiteral("Save current changes to\n KORVAL.INI?")
+            << static_cast<int>(QMessageBox::Cancel);
+    }
+
+    void a_box_about_a_handed_file_is_answered_and_the_program_runs_on()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, changed);
+        QFETCH(QString, textPart);
+        QFETCH(int, button);
+        SingleInstance instance;
+        QCOMPARE(instance.start({}), SingleInstance::Start::First);
+        answerLaterStarts(instance, *frame);
+        loan(QStringLiteral("other.qrv"), 18);
+        env.session().Loan.Years = 7;
+        env.session().ParametersChanged = changed;
+        setMessageBoxHandler(nullptr);
+        QString shown;
+        testing::WhenModalShows<QMessageBox> answer([&](QMessageBox* box) {
+            shown = box->text();
+            box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+        });
+        std::unique_ptr<QProcess> second(startProgram({name}, env.workFolder()));
+        QTRY_VERIFY_WITH_TIMEOUT(answer.shown(), 5000);
+        QVERIFY2(shown.contains(textPart), qPrintable(shown));
+        QTRY_COMPARE(second->state(), QProcess::NotRunning);
+        QCOMPARE(second->exitCode(), 0);
+        // The box's loop has ended and everything it left is done.
+        QTest::qWait(300);
+        QCOMPARE(env.session().Loan.Years, 7);
+        QCOMPARE(env.session().ParametersChanged, changed);
+        QCOMPARE(frame->windowTitle(), testing::programTitle());
     }
 };
 

@@ -4,12 +4,14 @@
 # $work/runtime as the runtime folder, so that no other running program is
 # met), and removes both when the test ends; start_program PROGRAM [ARG...]
 # starts the program on it in $work and sets $pid; start_on_x11 PROGRAM does
-# both. window_titled and wait_for_window find the program's windows by a
-# title pattern; title_pattern makes one that matches a text exactly.
+# both. start_window_manager runs openbox on the server. window_titled and
+# wait_for_window find the program's windows by a title pattern; title_pattern
+# makes one that matches a text exactly; focus_window gives one the keyboard,
+# with or without a window manager.
 
 start_x11_session() {
     work=$(mktemp -d)
-    trap 'kill "${pid:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap 'kill "${pid:-}" 2>/dev/null || true; kill "${wm:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
     local display="" n
     for n in $(seq 90 190); do
         if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
@@ -22,6 +24,19 @@ start_x11_session() {
     mkdir -m 700 "$work/runtime"
     export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
     unset QT_QPA_PLATFORM
+}
+
+# Openbox on the server, once it has taken over the screen; without openbox
+# the test is skipped (exit code 77).
+start_window_manager() {
+    command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start"; cat "$work/openbox.log"; exit 1
 }
 
 start_program() {
@@ -53,4 +68,13 @@ wait_for_window() {
         sleep 0.1
     done
     echo "$found"
+}
+
+# Gives the window the keyboard: through the window manager when one runs.
+focus_window() {
+    if [ -n "${wm:-}" ]; then
+        xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+    else
+        xdotool windowfocus --sync "$1"
+    fi
 }

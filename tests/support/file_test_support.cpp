@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
+#include <grp.h>
 #include <memory>
 #include <sstream>
 #include <sys/resource.h>
@@ -135,6 +136,14 @@ UnprivilegedScope::~UnprivilegedScope()
 {
     if (m_dropped && (seteuid(0) != 0 || setegid(0) != 0))
         ADD_FAILURE() << "cannot take root back: " << std::strerror(errno);
+}
+
+bool becomeNobody()
+{
+    if (geteuid() != 0)
+        return true;
+    return setgroups(0, nullptr) == 0 && setresgid(NobodyId, NobodyId, NobodyId) == 0 &&
+           setresuid(NobodyId, NobodyId, NobodyId) == 0;
 }
 
 int runInChild(const std::function<int()>& body)

@@ -66,6 +66,11 @@ private:
     bool m_dropped = false;
 };
 
+// Under root, gives up root for good (real, effective and saved ids) and
+// runs as "nobody": for a forked child that is to be another user. False
+// when it could not.
+bool becomeNobody();
+
 // Runs `body` in a forked child and returns its exit status, or -1 when it
 // did not exit normally.
 int runInChild(const std::function<int()>& body);

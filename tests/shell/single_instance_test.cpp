@@ -1,0 +1,489 @@
+// The one running program's socket as others meet it: this test runs as the
+// first program, the built program is the later start, and children of the
+// test stand in for another user and for a flood of idle connections.
+#include "shell/single_instance.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <grp.h>
+#include <memory>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quorvant;
+
+namespace {
+
+constexpr uid_t NobodyId = 65534;
+constexpr int LaterStartMs = 2000;
+
+bool becomeNobody()
+{
+    return setgroups(0, nullptr) == 0 && setresgid(NobodyId, NobodyId, NobodyId) == 0 &&
+           setresuid(NobodyId, NobodyId, NobodyId) == 0;
+}
+
+sockaddr_un addressOf(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path).left(sizeof address.sun_path - 1);
+    std::copy(name.begin(), name.end(), address.sun_path);
+    return address;
+}
+
+int connectTo(const QString& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = addressOf(path);
+    if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    return -1;
+}
+
+// True when `fd` has something to read (or its end) within `ms`.
+bool readable(int fd, int ms)
+{
+    pollfd wait{fd, POLLIN, 0};
+    return poll(&wait, 1, ms) == 1;
+}
+
+// A request as a later start sends it.
+QByteArray requestBytes(const QByteArray& name, const QByteArray& path)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << quint32(1) << name << path;
+    return bytes;
+}
+
+// Runs the event loop, as the program does, until `done` or for `ms` at
+// most; whether it is done. (QTest::qWait sleeps between its passes, which
+// would let the server take only a hundred connections a second.)
+bool runUntil(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// A forked child of the test, killed when the test ends; `body` gives its
+// exit status. The parent goes on with the event loop while it runs.
+class Child {
+public:
+    explicit Child(const std::function<int()>& body)
+    {
+        m_pid = fork();
+        if (m_pid == 0)
+            _exit(body());
+    }
+    ~Child()
+    {
+        if (m_pid > 0 && m_status < 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Its exit status once it ended within `ms`, the event loop running
+    // meanwhile; -1 when it did not.
+    int wait(int ms)
+    {
+        runUntil(
+            [&] {
+                int status = 0;
+                if (m_status < 0 && waitpid(m_pid, &status, WNOHANG) == m_pid)
+                    m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+                return m_status >= 0;
+            },
+            ms);
+        return m_status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_status = -1;
+};
+
+// A pipe a child says "ready" on.
+class Signal {
+public:
+    Signal()
+    {
+        if (pipe(m_ends) != 0)
+            m_ends[0] = m_ends[1] = -1;
+    }
+    ~Signal()
+    {
+        close(m_ends[0]);
+        close(m_ends[1]);
+    }
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    void give() const
+    {
+        // A signal that cannot be given shows as the wait for it timing out.
+        const ssize_t given = ::write(m_ends[1], "R", 1);
+        (void)given;
+    }
+    // Waits for it with the event loop running.
+    bool waitFor(int ms) const
+    {
+        return runUntil([&] { return readable(m_ends[0], 0); }, ms);
+    }
+
+private:
+    int m_ends[2];
+};
+
+// The soft limit of open descriptors, set for the test and put back after.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t soft)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        const rlimit limit{soft, m_saved.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~DescriptorLimit() { restore(); }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+    void restore() const { setrlimit(RLIMIT_NOFILE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+// The paths of the local sockets process `pid` listens on ("@..." for an
+// abstract name, "" for an unnamed one).
+QStringList listeningSocketsOf(qint64 pid)
+{
+    QSet<QByteArray> inodes;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray link = QFile::encodeName(fds.filePath(fd));
+        if (readlink(link.constData(), target, sizeof target - 1) > 0 && qstrncmp(target, "socket:[", 8) == 0)
+            inodes.insert(QByteArray(target + 8).chopped(1));
+    }
+    QStringList paths;
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read /proc/net/unix")};
+    table.readLine(); // the header
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+        // Num RefCount Protocol Flags Type St Inode [Path]; flag 0x10000: listening.
+        if (fields.size() >= 7 && inodes.contains(fields[6]) && (fields[3].toUInt(nullptr, 16) & 0x10000))
+            paths << (fields.size() > 7 ? QString::fromLocal8Bit(fields[7]) : QString());
+    }
+    return paths;
+}
+
+// The socket the first program listens on in `folder`; empty when there is
+// none.
+QString socketIn(const QString& folder)
+{
+    const QStringList sockets =
+        QDir(folder).entryList({QStringLiteral("quorvant-*.socket")}, QDir::System | QDir::AllEntries);
+    return sockets.size() == 1 ? QDir(folder).filePath(sockets.front()) : QString();
+}
+
+// Every socket under `folder`, and every file there named like the
+// program's socket or lock.
+QStringList socketsAndLocksIn(const QString& folder)
+{
+    QStringList found;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        struct stat info {};
+        if ((lstat(QFile::encodeName(entry.filePath()).constData(), &info) == 0 && S_ISSOCK(info.st_mode)) ||
+            entry.fileName().startsWith(QStringLiteral("quorvant-")))
+            found << entry.filePath();
+    }
+    return found;
+}
+
+} // namespace
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<QProcess> m_later;
+    QList<HandedFile> m_requests;
+
+    QString home(const QString& name) const { return m_home->filePath(name); }
+    QString runtime() const { return home(QStringLiteral("runtime")); }
+
+    // This test as the first program; false when it did not become it.
+    bool startFirst()
+    {
+        m_instance = std::make_unique<SingleInstance>();
+        connect(m_instance.get(), &SingleInstance::requested, this,
+                [this](const HandedFile& request) { m_requests << request; });
+        return m_instance->start({}) == SingleInstance::Start::First;
+    }
+
+    // The built program started with `file`, as a user starts it.
+    void startLater(const QString& file)
+    {
+        m_later = std::make_unique<QProcess>();
+        m_later->setWorkingDirectory(home(QStringLiteral("work")));
+        m_later->setProgram(QStringLiteral(QUORVANT_PROGRAM));
+        m_later->setArguments({file});
+        m_later->setProcessChannelMode(QProcess::ForwardedChannels);
+        m_later->start();
+    }
+
+    // True when the later start's file reaches this program within the
+    // time a start may take, counted from its start.
+    bool laterStartArrives(const QString& file)
+    {
+        m_requests.clear();
+        QElapsedTimer clock;
+        clock.start();
+        startLater(file);
+        const bool arrived =
+            runUntil([&] { return !m_requests.isEmpty() && m_requests.back().givenName == file.toUtf8(); },
+                     LaterStartMs);
+        if (!arrived)
+            qWarning("the later start's file did not arrive within %d ms", LaterStartMs);
+        return arrived && clock.elapsed() < LaterStartMs;
+    }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        for (const char* folder : {"runtime", "tmp", "config", "work"})
+            QDir(m_home->path()).mkdir(QString::fromUtf8(folder));
+        QVERIFY(QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // Whatever the program writes to the shared temporary folder lands
+        // here, where the test sees it.
+        qputenv("TMPDIR", QFile::encodeName(home(QStringLiteral("tmp"))));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home(QStringLiteral("config"))));
+        m_requests.clear();
+    }
+
+    void cleanup()
+    {
+        m_later.reset();
+        m_instance.reset();
+        m_home.reset();
+        qunsetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void without_a_private_runtime_folder_nothing_listens_and_each_start_is_its_own_data()
+    {
+        QTest::addColumn<QString>("mode"); // what XDG_RUNTIME_DIR names
+        QTest::newRow("a folder others may read") << QStringLiteral("0755");
+        QTest::newRow("a shared folder, as /tmp is") << QStringLiteral("1777");
+        QTest::newRow("another user's private folder") << QStringLiteral("nobody");
+        QTest::newRow("a link to a private folder") << QStringLiteral("link");
+        QTest::newRow("unset") << QString();
+    }
+
+    void without_a_private_runtime_folder_nothing_listens_and_each_start_is_its_own()
+    {
+        QFETCH(QString, mode);
+        const QByteArray folder = QFile::encodeName(runtime());
+        if (mode == QStringLiteral("nobody") && chown(folder.constData(), NobodyId, NobodyId) != 0)
+            QSKIP("needs root to give the folder to another user");
+        if (mode == QStringLiteral("link")) {
+            QVERIFY(QFile::link(runtime(), home(QStringLiteral("link"))));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home(QStringLiteral("link"))));
+        } else if (mode.isEmpty()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else if (mode != QStringLiteral("nobody")) {
+            QCOMPARE(chmod(folder.constData(), mode.toUInt(nullptr, 8)), 0);
+        }
+
+        QVERIFY(startFirst());
+        startLater(QStringLiteral("later.qrv"));
+        QVERIFY(m_later->waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(m_later->state(), QProcess::Running);
+        QVERIFY(m_requests.isEmpty());
+        // No socket and no lock, neither in the folder nor where Qt would
+        // put a relative name.
+        QCOMPARE(listeningSocketsOf(QCoreApplication::applicationPid()), QStringList());
+        QCOMPARE(listeningSocketsOf(m_later->processId()), QStringList());
+        QCOMPARE(socketsAndLocksIn(m_home->path()), QStringList());
+    }
+
+    void a_connection_from_another_user_is_dropped_unanswered()
+    {
+        if (geteuid() != 0)
+            QSKIP("needs root to connect as another user");
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        QVERIFY(!socket.isEmpty());
+        // As if the folder had been opened up after the start: the other
+        // user can reach the socket.
+        QCOMPARE(chmod(QFile::encodeName(m_home->path()).constData(), 0711), 0);
+        QCOMPARE(chmod(QFile::encodeName(runtime()).constData(), 0711), 0);
+        QCOMPARE(chmod(QFile::encodeName(socket).constData(), 0777), 0);
+        const QByteArray request =
+            requestBytes("theirs.qrv", QFile::encodeName(home(QStringLiteral("work/theirs.qrv"))));
+        Child other([&] {
+            if (!becomeNobody())
+                return 10;
+            const int fd = connectTo(socket);
+            if (fd < 0)
+                return 11;
+            // The server may have closed its end already.
+            if (send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) < 0)
+                return errno == EPIPE || errno == ECONNRESET ? 0 : 12;
+            char answer = 0;
+            if (!readable(fd, 3000))
+                return 13;
+            return ::read(fd, &answer, 1) == 1 ? 1 : 0;
+        });
+        QCOMPARE(other.wait(5000), 0); // 1: it was answered; 10-13: the set-up failed
+        QTest::qWait(100);
+        QVERIFY(m_requests.isEmpty());
+    }
+
+    void a_later_start_tells_another_users_program_nothing_and_is_the_first()
+    {
+        if (geteuid() != 0)
+            QSKIP("needs root to listen as another user in this user's folder");
+        // The socket's name as the program makes it, from one that listened.
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        m_instance.reset();
+        QVERIFY(!socket.isEmpty());
+        Signal listening;
+        Child other([&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const sockaddr_un address = addressOf(socket);
+            unlink(address.sun_path);
+            if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                !becomeNobody() || ::listen(fd, 4) != 0)
+                return 10;
+            listening.give();
+            if (!readable(fd, 3000))
+                return 0;
+            const int connection = accept(fd, nullptr, nullptr);
+            char byte = 0;
+            return readable(connection, 500) && ::read(connection, &byte, 1) == 1 ? 1 : 0;
+        });
+        QVERIFY(listening.waitFor(2000));
+        SingleInstance later;
+        QCOMPARE(later.start({"secret.qrv", "/home/someone/secret.qrv"}), SingleInstance::Start::First);
+        QCOMPARE(other.wait(5000), 0); // 1: it was sent the request
+        QCOMPARE(listeningSocketsOf(QCoreApplication::applicationPid()).size(), 1);
+    }
+
+    void a_connection_that_sends_nothing_is_dropped_after_a_second()
+    {
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        Child idle([&] {
+            const int fd = connectTo(socket);
+            if (fd < 0)
+                return 10;
+            char byte = 0;
+            // The server's end closes: the read gives the end of the stream.
+            return readable(fd, 3000) && ::read(fd, &byte, 1) == 0 ? 0 : 1;
+        });
+        QCOMPARE(idle.wait(5000), 0);
+    }
+
+    void a_later_start_gets_through_two_thousand_idle_connections()
+    {
+        // The descriptors a desktop session usually gives a program.
+        const DescriptorLimit limit(1024);
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        Signal connected;
+        Child flood([&] {
+            const rlimit many{4096, 4096};
+            if (setrlimit(RLIMIT_NOFILE, &many) != 0)
+                return 10;
+            // Each held open, sending nothing; one the server refused is
+            // not tried again.
+            for (int i = 0; i < 2000; ++i)
+                (void)connectTo(socket);
+            connected.give();
+            pause();
+            return 0;
+        });
+        QVERIFY2(connected.waitFor(10000), "the program did not take the 2,000 idle connections within 10 s");
+        QVERIFY(laterStartArrives(QStringLiteral("later.qrv")));
+    }
+
+    void a_server_that_stops_listening_listens_again_data()
+    {
+        QTest::addColumn<bool>("outOfDescriptors"); // else its socket file is removed
+        QTest::newRow("its socket file removed") << false;
+        QTest::newRow("no descriptor left to take a connection") << true;
+    }
+
+    void a_server_that_stops_listening_listens_again()
+    {
+        QFETCH(bool, outOfDescriptors);
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        QVERIFY(!socket.isEmpty());
+        if (outOfDescriptors) {
+            // The lowest free number is the limit: nothing more can open.
+            const int lowestFree = dup(0);
+            close(lowestFree);
+            DescriptorLimit limit(static_cast<rlim_t>(lowestFree));
+            Child knocking([&] {
+                const rlimit some{64, 64};
+                setrlimit(RLIMIT_NOFILE, &some);
+                return connectTo(socket) >= 0 ? 0 : 1;
+            });
+            knocking.wait(2000);
+            // Qt's server gives up when it cannot take the connection, and
+            // removes its socket.
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(socket), 2000);
+        } else {
+            QVERIFY(QFile::remove(socket));
+        }
+        QVERIFY(laterStartArrives(QStringLiteral("later.qrv")));
+    }
+};
+
+QTEST_MAIN(SingleInstanceTest)
+#include "single_instance_test.moc"
