@@ -3,6 +3,7 @@
 #include "base/program_identity.h"
 #include "desktop/frame_link.h"
 #include "desktop/message_box.h"
+#include "desktop/startup_notification.h"
 #include "formats/parameter_file.h"
 #include "model/session.h"
 #include "platform/file_bytes.h"
@@ -25,13 +26,15 @@ namespace {
 
 constexpr int RetryMs = 100;
 
-void raiseFrame(FrameWindow& frame)
+// Brought forward as the later start's, with its launcher's ids, which ends
+// that start's startup sequence.
+void raiseFrame(FrameWindow& frame, const LaunchIds& launch)
 {
     if (frame.isMinimized())
         frame.showNormal();
     frame.show();
     frame.raise();
-    frame.activateWindow();
+    activateForLaunch(frame, launch);
 }
 
 QString fileNameText(const std::string& name)
@@ -88,7 +91,7 @@ public:
 
     void take(const HandedFile& request)
     {
-        raiseFrame(m_frame);
+        raiseFrame(m_frame, request.launch);
         if (request.path.isEmpty())
             return;
         m_next = NamedFile{request.givenName.toStdString(), request.path.toStdString()};

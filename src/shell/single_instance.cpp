@@ -14,7 +14,7 @@
 namespace quorvant {
 namespace {
 
-constexpr quint32 ProtocolVersion = 1;
+constexpr quint32 ProtocolVersion = 2; // 2: the launcher's id and token follow the names
 constexpr char Taken = 'Y';
 constexpr int ConnectMs = 300;
 constexpr int AnswerMs = 700; // the whole hand-over stays within a second
@@ -23,8 +23,10 @@ constexpr int LockRetryMs = 20;
 constexpr int WatchMs = 200;
 constexpr int RequestMs = 1000;     // a connection's time to send its whole request
 constexpr qsizetype MaxWaiting = 8; // connections waiting for theirs at once
-// Two file names and a little more; anything longer is not a request.
+// Two file names, an id and a token and a little more; anything longer is
+// not a request.
 constexpr qint64 MaxRequestBytes = 64 * 1024;
+static_assert(MaxRequestBytes > 2 * 4096 + 2 * MaxLaunchIdBytes + 64);
 
 // The display this program shows on, as a file-name part: the platform and
 // its display name without the screen number (":0.0" is ":0").
@@ -59,7 +61,8 @@ SingleInstance::Start handOver(const QString& path, const HandedFile& request)
     }
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
-    out << ProtocolVersion << request.givenName << request.path;
+    out << ProtocolVersion << request.givenName << request.path << request.launch.startupId
+        << request.launch.activationToken;
     socket.write(message);
     if (!socket.waitForBytesWritten(AnswerMs) || !socket.waitForReadyRead(AnswerMs))
         return SingleInstance::Start::NoAnswer;
@@ -160,7 +163,9 @@ void SingleInstance::readRequest(QLocalSocket* socket)
     in.startTransaction();
     quint32 version = 0;
     HandedFile request;
-    in >> version >> request.givenName >> request.path;
+    in >> version;
+    if (in.status() == QDataStream::Ok && version == ProtocolVersion)
+        in >> request.givenName >> request.path >> request.launch.startupId >> request.launch.activationToken;
     if (!in.commitTransaction()) {
         if (in.status() == QDataStream::ReadCorruptData)
             drop(socket);
@@ -168,6 +173,8 @@ void SingleInstance::readRequest(QLocalSocket* socket)
     }
     if (version != ProtocolVersion)
         return drop(socket);
+    // What is unfit is left out; the file is still the user's.
+    request.launch = usableLaunchIds(request.launch);
     m_waiting.removeOne(socket);
     socket->putChar(Taken);
     socket->disconnectFromServer();

@@ -7,6 +7,11 @@
 // holder ends, however it ends, so a socket left by a program that crashed
 // is replaced by the next.
 //
+// The request carries the later start's startup notification id and
+// activation token, so that the running program can bring its frame forward
+// as that start's and end its startup sequence; they are taken only when
+// fit (see isLaunchIdText), since another process sent them.
+//
 // The runtime folder is used only while no one else can enter it (see
 // privateRuntimeFolder) and both ends drop a peer of another user. Without
 // such a folder there is no socket and no lock: each start is a program of
@@ -22,6 +27,7 @@
 // again.
 #pragma once
 
+#include "desktop/startup_notification.h"
 #include "platform/runtime_folder.h"
 
 #include <QByteArray>
@@ -37,9 +43,11 @@ namespace quorvant {
 
 // A parameter file handed over: its name as the user gave it and where it
 // is, both as bytes; an empty path asks the running frame to come forward.
+// With the launcher's ids of the start that handed it over.
 struct HandedFile {
     QByteArray givenName;
     QByteArray path;
+    LaunchIds launch;
 };
 
 class SingleInstance : public QObject {

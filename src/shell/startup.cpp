@@ -2,6 +2,7 @@
 
 #include "base/program_identity.h"
 #include "desktop/app_id.h"
+#include "desktop/startup_notification.h"
 #include "formats/parameter_file.h"
 #include "model/session.h"
 #include "printing/off_gui_thread.h"
@@ -49,6 +50,8 @@ int runQuorvant(int& argc, char** argv)
         return 0;
     }
 
+    // Before Qt's xcb plugin takes the startup id from the environment.
+    const LaunchIds launch = launchIdsFromEnvironment();
     previousHandler = qInstallMessageHandler(failStartUpOnFatal);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppName));
@@ -65,13 +68,14 @@ int runQuorvant(int& argc, char** argv)
         line.file ? std::optional(namedOnCommandLine(*line.file)) : std::nullopt;
 
     SingleInstance instance;
-    const HandedFile request =
-        file ? HandedFile{QByteArray::fromStdString(file->givenName), QByteArray::fromStdString(file->path)}
-             : HandedFile{};
+    const HandedFile request = file ? HandedFile{QByteArray::fromStdString(file->givenName),
+                                                 QByteArray::fromStdString(file->path), launch}
+                                    : HandedFile{{}, {}, launch};
     switch (instance.start(request)) {
     case SingleInstance::Start::HandedOver:
-        return 0;
+        return 0; // the running program ends the startup sequence
     case SingleInstance::Start::NoAnswer:
+        endStartupSequence(launch);
         std::cerr << "quorvant: the running Quorvant did not answer\n";
         return 1;
     case SingleInstance::Start::First:
@@ -84,6 +88,7 @@ int runQuorvant(int& argc, char** argv)
     auto frame = std::make_unique<FrameWindow>(*session, printing);
     frameCreated = true;
     frame->show();
+    finishFirstStart(*frame, launch);
     // A file that cannot be read leaves the settings file's loan.
     if (!file || !openNamedParameterFile(*frame, *file))
         ReadParameterFile(*session);

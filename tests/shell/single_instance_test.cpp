@@ -69,11 +69,12 @@ bool readable(int fd, int ms)
 }
 
 // A request as a later start sends it.
-QByteArray requestBytes(const QByteArray& name, const QByteArray& path)
+QByteArray requestBytes(const QByteArray& name, const QByteArray& path, const QByteArray& startupId = {},
+                        const QByteArray& activationToken = {})
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << quint32(1) << name << path;
+    out << quint32(2) << name << path << startupId << activationToken;
     return bytes;
 }
 
@@ -259,10 +260,14 @@ class SingleInstanceTest : public QObject {
         return m_instance->start({}) == SingleInstance::Start::First;
     }
 
-    // The built program started with `file`, as a user starts it.
-    void startLater(const QString& file)
+    // The built program started with `file`, as a user starts it, with
+    // `environment` added to the test's.
+    void startLater(const QString& file, const QProcessEnvironment& environment = {})
     {
         m_later = std::make_unique<QProcess>();
+        QProcessEnvironment inherited = QProcessEnvironment::systemEnvironment();
+        inherited.insert(environment);
+        m_later->setProcessEnvironment(inherited);
         m_later->setWorkingDirectory(home(QStringLiteral("work")));
         m_later->setProgram(QStringLiteral(QUORVANT_PROGRAM));
         m_later->setArguments({file});
@@ -408,9 +413,66 @@ private slots:
         });
         QVERIFY(listening.waitFor(2000));
         SingleInstance later;
-        QCOMPARE(later.start({"secret.qrv", "/home/someone/secret.qrv"}), SingleInstance::Start::First);
+        QCOMPARE(later.start({"secret.qrv", "/home/someone/secret.qrv", {}}), SingleInstance::Start::First);
         QCOMPARE(other.wait(5000), 0); // 1: it was sent the request
         QCOMPARE(listeningSocketsOf(QCoreApplication::applicationPid()).size(), 1);
+    }
+
+    void a_later_start_hands_over_its_launchers_id_and_token()
+    {
+        QVERIFY(startFirst());
+        QProcessEnvironment launcher;
+        launcher.insert(QStringLiteral("DESKTOP_STARTUP_ID"),
+                        QStringLiteral("launcher/Quorvant/42-0-host_TIME1234"));
+        launcher.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("0123456789abcdef"));
+        startLater(QStringLiteral("later.qrv"), launcher);
+        QVERIFY(runUntil([&] { return !m_requests.isEmpty(); }, LaterStartMs));
+        QCOMPARE(m_requests.front().givenName, QByteArray("later.qrv"));
+        QCOMPARE(m_requests.front().launch.startupId, QByteArray("launcher/Quorvant/42-0-host_TIME1234"));
+        QCOMPARE(m_requests.front().launch.activationToken, QByteArray("0123456789abcdef"));
+        QVERIFY(m_later->waitForFinished(LaterStartMs));
+        QCOMPARE(m_later->exitCode(), 0);
+    }
+
+    void a_launcher_id_unfit_for_a_message_is_left_out_and_the_file_still_arrives_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // sent as the id and as the token
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("one of the longest kept") << QByteArray(512, 'a') << true;
+        QTest::newRow("every printable sign but three")
+            << QByteArray("!#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~") << true;
+        QTest::newRow("one byte too long") << QByteArray(513, 'a') << false;
+        QTest::newRow("a blank") << QByteArray("two words") << false;
+        QTest::newRow("a double quote") << QByteArray("id\"ID=other") << false;
+        QTest::newRow("a backslash") << QByteArray("id\\") << false;
+        QTest::newRow("a newline") << QByteArray("id\nremove: ID=other") << false;
+        QTest::newRow("an escape sequence") << QByteArray("id\x1b]0;title\x07") << false;
+        QTest::newRow("a nul") << QByteArray("id\0more", 7) << false;
+        QTest::newRow("a byte above ASCII") << QByteArray("caf\xc3\xa9") << false;
+        QTest::newRow("DEL") << QByteArray("id\x7f") << false;
+    }
+
+    void a_launcher_id_unfit_for_a_message_is_left_out_and_the_file_still_arrives()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, kept);
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        const QByteArray request = requestBytes(
+            "theirs.qrv", QFile::encodeName(home(QStringLiteral("work/theirs.qrv"))), text, text);
+        Child later([&] {
+            const int fd = connectTo(socket);
+            if (fd < 0 ||
+                send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) < 0)
+                return 10;
+            char answer = 0;
+            return readable(fd, 3000) && ::read(fd, &answer, 1) == 1 && answer == 'Y' ? 0 : 11;
+        });
+        QCOMPARE(later.wait(5000), 0);
+        QVERIFY(runUntil([&] { return !m_requests.isEmpty(); }, 1000));
+        QCOMPARE(m_requests.front().givenName, QByteArray("theirs.qrv"));
+        QCOMPARE(m_requests.front().launch.startupId, kept ? text : QByteArray());
+        QCOMPARE(m_requests.front().launch.activationToken, kept ? text : QByteArray());
     }
 
     void a_connection_that_sends_nothing_is_dropped_after_a_second()
