@@ -109,6 +109,8 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     setCentralWidget(m_client);
     m_mdi = new QMdiArea(m_client);
     m_mdi->setObjectName(QStringLiteral("mdiClient"));
+    // A child moved mostly out of view can be scrolled back in either way.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_statusText = new QLabel(m_client);
     m_statusText->setObjectName(QStringLiteral("statusText"));

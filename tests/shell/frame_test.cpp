@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -575,6 +576,28 @@ private slots:
         frame->onCommand(Command::Cascade);
         for (int i = 0; i < windows.size(); ++i)
             QCOMPARE(windows[i]->geometry(), places[i]);
+    }
+
+    void window_area_scrolls_to_a_child_dragged_out_of_view_data()
+    {
+        QTest::addColumn<QPoint>("out"); // where the child is dragged, in viewports
+        QTest::newRow("right") << QPoint(1, 0);
+        QTest::newRow("down") << QPoint(0, 1);
+        QTest::newRow("left") << QPoint(-1, 0);
+    }
+    void window_area_scrolls_to_a_child_dragged_out_of_view()
+    {
+        QFETCH(QPoint, out);
+        frame->resize(900, 700);
+        QMdiArea* area = frame->mdiArea();
+        QMdiSubWindow* window = frame->addChild(new TestChild, {500, 280});
+        const QSize viewport = area->viewport()->size();
+        window->move(out.x() * (viewport.width() - 40), out.y() * (viewport.height() - 40));
+        QScrollBar* bar = out.x() != 0 ? area->horizontalScrollBar() : area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        bar->setValue(out.x() + out.y() > 0 ? bar->maximum() : bar->minimum());
+        QTRY_VERIFY2(area->viewport()->rect().contains(window->geometry()),
+                     qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
     }
 
     void a_minimised_child_stays_an_icon_through_cascade_tile_and_arrange_icons()
