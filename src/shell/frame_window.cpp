@@ -50,6 +50,18 @@ constexpr int StatusTextHeight = 17;
 constexpr int HelpMarkFromRight = 72; // "F1=Help"
 constexpr int HelpMarkFromTop = 5;
 
+// The size a child window opened with, which Cascade gives back to it.
+constexpr const char* OpeningSizeProperty = "quorvantOpeningSize";
+
+// How far each cascaded child lies below and right of the one behind it:
+// one title bar, so that every title bar stays in view.
+int cascadeStep(const QMdiSubWindow* window)
+{
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(window);
+    return std::max(1, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, window));
+}
+
 } // namespace
 
 // The frame's client area: tool bar, result windows and the painted status
@@ -362,6 +374,7 @@ QMdiSubWindow* FrameWindow::addChild(MdiChild* child, QSize size)
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(child->windowIcon());
+    window->setProperty(OpeningSizeProperty, size);
     window->resize(size);
     window->move(0, 0);
     window->show();
@@ -452,21 +465,22 @@ void FrameWindow::closeAllChildren()
 void FrameWindow::cascadeChildren()
 {
     // In their stacking order, each child one title bar lower and further
-    // right than the one behind it, at its own size: the active child ends
-    // in front and every title bar stays in view.
+    // right than the one behind it, at the size it opened with, whatever
+    // Tile or the user made of it: the active child ends in front and every
+    // title bar stays in view.
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : m_mdi->subWindowList(QMdiArea::StackingOrder))
         if (!window->isHidden() && !window->isMinimized())
             windows << window;
     if (windows.isEmpty())
         return;
-    QStyleOptionTitleBar titleBar;
-    titleBar.initFrom(windows.front());
-    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, windows.front()));
+    const int step = cascadeStep(windows.front());
     const int rows = std::max(1, m_mdi->viewport()->height() / step - 1);
     for (int i = 0; i < windows.size(); ++i) {
         if (windows[i]->isMaximized())
             windows[i]->showNormal();
+        if (const QSize opening = windows[i]->property(OpeningSizeProperty).toSize(); opening.isValid())
+            windows[i]->resize(opening);
         windows[i]->move(i * step, i % rows * step);
     }
 }

@@ -95,7 +95,7 @@ public:
     int QuerySaveChanges(QWidget* owner);
     void save();             // Save: asks only when the loan has changes
     void closeAllChildren(); // Close All
-    void cascadeChildren();  // Cascade: each child at its own size, overlapped
+    void cascadeChildren();  // Cascade: each child at the size it opened with, overlapped
     void arrangeIcons();     // Arrange Icons: minimised children along the bottom
     void toggleToolBar();    // Tool Bar
     void toggleStatusBar();  // Status Bar

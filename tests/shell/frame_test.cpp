@@ -578,6 +578,24 @@ private slots:
             QCOMPARE(windows[i]->geometry(), places[i]);
     }
 
+    void cascade_after_tile_gives_each_child_the_size_it_opened_with()
+    {
+        frame->resize(1100, 800);
+        for (const int command :
+             {Command::PaymentTable, Command::MortgageTable, Command::Schedule, Command::BalanceChart})
+            frame->onCommand(command);
+        const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(windows.size(), 4);
+        frame->onCommand(Command::Tile);
+        QVERIFY(windows[1]->size() != QSize(470, 280));
+        windows[3]->resize(300, 200); // as the user may
+        frame->onCommand(Command::Cascade);
+        QList<QSize> sizes;
+        for (QMdiSubWindow* window : windows)
+            sizes << window->size();
+        QCOMPARE(sizes, QList<QSize>({{500, 280}, {470, 280}, {573, 384}, {560, 360}}));
+    }
+
     void window_area_scrolls_to_a_child_dragged_out_of_view_data()
     {
         QTest::addColumn<QPoint>("out"); // where the child is dragged, in viewports
