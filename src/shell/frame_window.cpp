@@ -371,12 +371,28 @@ void FrameWindow::repaintChildren()
 
 QMdiSubWindow* FrameWindow::addChild(MdiChild* child, QSize size)
 {
+    // One step below and right of the newest child open at its place; back
+    // at the left or top edge where it would leave the area there.
+    QPoint place;
+    const QList<QMdiSubWindow*> open = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (auto last = open.rbegin(); last != open.rend(); ++last) {
+        if ((*last)->isHidden() || (*last)->isMinimized() || (*last)->isMaximized())
+            continue;
+        const int step = cascadeStep(*last);
+        place = (*last)->pos() + QPoint(step, step);
+        const QSize area = m_mdi->viewport()->size();
+        if (place.x() + size.width() > area.width())
+            place.setX(0);
+        if (place.y() + size.height() > area.height())
+            place.setY(0);
+        break;
+    }
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(child->windowIcon());
     window->setProperty(OpeningSizeProperty, size);
     window->resize(size);
-    window->move(0, 0);
+    window->move(place);
     window->show();
     child->setFocus();
     return window;

@@ -70,7 +70,8 @@ public:
     // changes the loan outside the modeless dialogs calls this.
     void repaintChildren();
 
-    // Result windows inside the frame, at the top left of the client area.
+    // Result windows inside the frame, of `size`: the first at the top left
+    // of the client area, each later one cascaded from the newest open one.
     QMdiSubWindow* addChild(MdiChild* child, QSize size);
     // The open child window of class `Window`, if any.
     template <class Window> Window* childOfType() const

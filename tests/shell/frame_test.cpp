@@ -596,6 +596,48 @@ private slots:
         QCOMPARE(sizes, QList<QSize>({{500, 280}, {470, 280}, {573, 384}, {560, 360}}));
     }
 
+    void new_children_open_cascaded_from_the_last_one()
+    {
+        frame->resize(1100, 800);
+        QMdiArea* area = frame->mdiArea();
+        QList<QPoint> places;
+        for (const int command : {Command::Schedule, Command::BalanceChart, Command::Schedule})
+            frame->onCommand(command);
+        for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder))
+            places << window->pos();
+        QCOMPARE(places.size(), 3);
+        QCOMPARE(places[0], QPoint(0, 0));
+        const QPoint step = places[1] - places[0];
+        QVERIFY2(step.x() > 0 && step.x() == step.y(),
+                 qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+        QCOMPARE(places[2], places[1] + step);
+        // The two newest closed, the next opens one step from the first.
+        for (int i = 0; i < 2; ++i) {
+            env.expectBox(QStringLiteral("OK to close window?"), IDOK);
+            area->subWindowList(QMdiArea::CreationOrder).last()->close();
+        }
+        QTRY_COMPARE(area->subWindowList().size(), 1);
+        frame->onCommand(Command::PaymentTable);
+        QCOMPARE(area->subWindowList(QMdiArea::CreationOrder).last()->pos(), places[1]);
+    }
+
+    void children_opened_one_after_another_stay_with_their_title_bars_in_the_area()
+    {
+        frame->resize(700, 500);
+        QMdiArea* area = frame->mdiArea();
+        for (int i = 0; i < 12; ++i)
+            frame->onCommand(Command::Schedule);
+        const QRect viewport = area->viewport()->rect();
+        for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder))
+            QVERIFY2(viewport.contains(window->geometry().topLeft()) &&
+                         (window->x() == 0 || window->geometry().right() <= viewport.right()) &&
+                         (window->y() == 0 || window->geometry().bottom() <= viewport.bottom()),
+                     qPrintable(QStringLiteral("%1 at %2,%3")
+                                    .arg(window->windowTitle())
+                                    .arg(window->x())
+                                    .arg(window->y())));
+    }
+
     void window_area_scrolls_to_a_child_dragged_out_of_view_data()
     {
         QTest::addColumn<QPoint>("out"); // where the child is dragged, in viewports
