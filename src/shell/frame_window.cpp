@@ -223,13 +223,7 @@ void FrameWindow::buildMenu()
                 menu->addSeparator();
             addCommand(menu, command);
         }
-        connect(menu, &QMenu::hovered, this, [this](QAction* item) {
-            const int id = item->data().toInt();
-            if (const CommandRow* command = row(id))
-                showHintText(this, QString::fromUtf8(command->hint));
-            else
-                showHint(this, id == Command::FirstChild ? StringId::FocusChildHint : StringId::BlankHint);
-        });
+        connect(menu, &QMenu::hovered, this, [this](QAction* item) { showHintText(this, hintOf(item)); });
         connect(menu, &QMenu::aboutToShow, this, [this] { showHint(this, StringId::BlankHint); });
         // A menu closes before its chosen command runs, so the window the
         // command opens writes its hint after this blank one.
@@ -239,11 +233,22 @@ void FrameWindow::buildMenu()
             connect(menu, &QMenu::aboutToShow, this, &FrameWindow::rebuildWindowMenu);
         }
     }
-    // A highlighted title blanks the line; the Edit command shows its hint.
-    connect(bar, &QMenuBar::hovered, this, [this](QAction* title) {
-        const CommandRow* command = title->menu() ? nullptr : row(title->data().toInt());
-        showHintText(this, command ? QString::fromUtf8(command->hint) : QString());
-    });
+    // The bar hears of the items highlighted in its menus too, after them.
+    connect(bar, &QMenuBar::hovered, this, [this](QAction* item) { showHintText(this, hintOf(item)); });
+}
+
+QString FrameWindow::hintOf(const QAction* item) const
+{
+    // A highlighted title blanks the line; the Edit command on the bar shows
+    // its hint, as every command does; each entry of the Window menu's list
+    // shows the hint of the first.
+    if (item->menu())
+        return {};
+    const int id = item->data().toInt();
+    if (const CommandRow* command = row(id))
+        return QString::fromUtf8(command->hint);
+    return QString::fromUtf8(
+        stringText(id >= Command::FirstChild ? StringId::FocusChildHint : StringId::BlankHint));
 }
 
 void FrameWindow::rebuildWindowMenu()

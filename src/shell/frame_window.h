@@ -136,7 +136,8 @@ protected:
 private:
     class Client;
     void buildMenu();
-    void layoutClient(); // UM_LAYOUT: tool bar, result windows and status line
+    QString hintOf(const QAction* item) const; // what a highlighted menu item shows
+    void layoutClient();                       // UM_LAYOUT: tool bar, result windows and status line
     void rebuildWindowMenu();
     void writeParameters(); // clears ParametersChanged once written
     void childActivated(QMdiSubWindow* window);

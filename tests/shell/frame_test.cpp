@@ -239,6 +239,27 @@ private slots:
         QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
     }
 
+    void highlighted_window_menu_entries_show_the_focus_hint()
+    {
+        for (int i = 0; i < 3; ++i)
+            frame->onCommand(Command::Schedule);
+        // Opened from the menu bar, which hears of every highlighted item too.
+        QMenu* window = frame->windowMenu();
+        frame->menuBar()->setActiveAction(window->menuAction());
+        QTRY_VERIFY(window->isVisible());
+        QList<QAction*> entries;
+        for (QAction* entry : window->actions())
+            if (entry->data().toInt() >= Command::FirstChild)
+                entries << entry;
+        QCOMPARE(entries.size(), 3);
+        for (QAction* entry : entries) {
+            window->setActiveAction(frame->action(Command::Tile));
+            window->setActiveAction(entry);
+            QCOMPARE(frame->statusText()->text(), QStringLiteral("Focus on Indicated Child Window"));
+        }
+        window->close();
+    }
+
     void a_dialog_chosen_from_a_menu_keeps_its_hint()
     {
         QMenu* help = menuTitled(frame->menuBar(), "&Help");
