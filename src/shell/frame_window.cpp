@@ -631,7 +631,9 @@ void FrameWindow::showRecentFiles()
         if (i >= paths.size())
             continue;
         const QString path = QFile::decodeName(QByteArray::fromStdString(paths[i]));
-        entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        // An "&" of the name is shown as one, not taken as a mnemonic.
+        const QString name = QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"));
+        entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
     }
 }
 

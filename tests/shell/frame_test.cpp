@@ -260,6 +260,19 @@ private slots:
         window->close();
     }
 
+    void an_ampersand_in_a_recent_file_name_is_shown_as_one()
+    {
+        const QString path = env.workFolder() + QStringLiteral("/R&D loan.qrv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Quorvant]\r\nYears=12\r\n");
+        file.close();
+        env.session().setCurrentFileName(QFile::encodeName(path).toStdString());
+        frame->noteParameterFile();
+        // "&&" is how a menu shows one "&"; the number stays the mnemonic.
+        QCOMPARE(frame->action(Command::RecentFile1)->text(), QStringLiteral("&1 R&&D loan.qrv"));
+    }
+
     void a_dialog_chosen_from_a_menu_keeps_its_hint()
     {
         QMenu* help = menuTitled(frame->menuBar(), "&Help");
