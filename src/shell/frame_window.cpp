@@ -147,8 +147,15 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
                              : QRect(0, 0, 1024, 768);
-    resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
-    move(screen.left() + 5, screen.top() + 5);
+    // Three quarters of the screen, but wide enough for every button of the
+    // tool bar (with the margin it has on the left on the right too), which
+    // a large scale needs; never more than the screen.
+    constexpr int ScreenMargin = 5;
+    const QRect buttons = m_toolBar->childrenRect();
+    const QSize first(std::max(screen.width() * 3 / 4, buttons.right() + 1 + buttons.left()),
+                      screen.height() * 3 / 4);
+    resize(first.boundedTo(screen.size() - QSize(2 * ScreenMargin, 2 * ScreenMargin)));
+    move(screen.left() + ScreenMargin, screen.top() + ScreenMargin);
     layoutClient();
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

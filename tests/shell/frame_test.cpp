@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -224,6 +225,25 @@ private slots:
         QVERIFY(!frame->action(Command::ToolBar)->isChecked());
         QVERIFY(!frame->action(Command::StatusBar)->isChecked());
         QVERIFY(!env.session().ParametersChanged);
+    }
+
+    // Run once more at twice the scale on a screen of 1280 x 900 pixels,
+    // which is then narrower than three quarters of it would need.
+    void first_size_fits_the_tool_bar_and_the_screen()
+    {
+        const QRect screen = frame->screen()->availableGeometry();
+        QVERIFY2(screen.contains(frame->frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                                         .arg(frame->width())
+                                                                         .arg(frame->height())
+                                                                         .arg(screen.width())
+                                                                         .arg(screen.height())));
+        const int clientWidth = frame->centralWidget()->width();
+        for (const BitmapButton* button : frame->toolBar()->findChildren<BitmapButton*>())
+            QVERIFY2(button->geometry().right() < clientWidth,
+                     qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                    .arg(button->objectName())
+                                    .arg(button->geometry().right())
+                                    .arg(clientWidth)));
     }
 
     void highlighted_menu_items_show_their_hints_and_titles_blank_the_line()
