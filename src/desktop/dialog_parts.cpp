@@ -141,6 +141,12 @@ void useTextOnWhite(QWidget* widget, const QColor& text)
     widget->setAutoFillBackground(true);
 }
 
+QString useDecimalPoint(std::string_view typed)
+{
+    return QObject::tr("Use a decimal point: %1")
+        .arg(QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())).replace(u',', u'.'));
+}
+
 QString fieldText(const std::string& text)
 {
     return QString::fromStdString(text);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class QDialog;
 class QLabel;
@@ -61,6 +62,10 @@ void useTextOnWhite(QWidget* widget, const QColor& text);
 // blank, so that no value a field gives can start a new line or a new
 // section of a parameter file.
 QString controlsAsBlanks(QString text);
+
+// What a number field says to a number typed with a decimal comma:
+// "Use a decimal point: 6.5" for "6,5".
+QString useDecimalPoint(std::string_view typed);
 
 // A field of the loan as the dialogs show it.
 QString fieldText(const std::string& text);

@@ -3,11 +3,13 @@
 #include "desktop/help_context.h"
 #include "desktop/help_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace quorvant {
 
@@ -110,11 +112,35 @@ void HelpEngine::show(const QUrl& url, const QString& name)
             placed.moveCenter(m_owner->frameGeometry().center());
             m_window->move(placed.topLeft());
         }
+        // A modal dialog opening over the help window or closing under it
+        // moves the focus.
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, m_window,
+                         [this] { followModalDialog(); });
     }
+    followModalDialog();
     m_window->showTopic(url);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void HelpEngine::followModalDialog()
+{
+    // A window is not blocked by a modal dialog it is transient for. The help
+    // window stays a window of its own: nothing else of the dialog reaches it,
+    // and it outlives the dialog.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* dialog = modal && modal != m_window ? modal->windowHandle() : nullptr;
+    m_window->winId();
+    QWindow* help = m_window->windowHandle();
+    if (help->transientParent() == dialog)
+        return;
+    help->setTransientParent(dialog);
+    // Once that dialog has closed, the one under it is the one to follow.
+    if (dialog)
+        QObject::connect(
+            dialog, &QWindow::visibleChanged, m_window, [this] { followModalDialog(); },
+            Qt::QueuedConnection);
 }
 
 } // namespace quorvant

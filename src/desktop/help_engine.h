@@ -1,7 +1,8 @@
 // The help engine: topics compiled into the program, addressed by context
 // number, shown in one help window, brought forward and moved to the topic
 // on each request, closed when the program ends. The frame owns one and
-// answers every HelpRequest with it.
+// answers every HelpRequest with it. The help window takes input while a
+// modal dialog is up, so a dialog's topic can be read beside it.
 #pragma once
 
 #include <QPointer>
@@ -38,6 +39,9 @@ public:
 
 private:
     void show(const QUrl& url, const QString& name);
+    // Keeps the help window in the family of the modal dialog that is up,
+    // the one outside which every window is blocked; none when none is up.
+    void followModalDialog();
 
     QPointer<QWidget> m_owner;
     QPointer<HelpWindow> m_window;

@@ -7,6 +7,7 @@
 #include "desktop/help_context.h"
 #include "desktop/message_box.h"
 #include "desktop/spin_control.h"
+#include "model/blanks.h"
 #include "model/session.h"
 #include "model/string_table.h"
 #include "model/text_values.h"
@@ -145,15 +146,20 @@ void EditVariablesDialog::checkRange(QLineEdit* checked, Qt::FocusReason reason)
         return;
     const bool isAmount = checked == m_amount;
     const std::size_t limit = isAmount ? AmountTextLimit : IntrateTextLimit;
-    const double value = decimalValue(dialogs::recordText(checked->text(), limit));
-    const bool accepted = isAmount ? LowestAmount <= value && value <= HighestAmount
-                                   : LowestRate <= value && value <= HighestRate;
-    if (accepted)
+    // The whole text is the number, blanks around it aside: "6,5" or "6.5%"
+    // would be read as 6, which the field would go on showing otherwise.
+    const std::string text = dialogs::recordText(checked->text(), limit);
+    const WholeNumber<double> number = isAmount
+                                           ? wholeDecimalValue(trimBlanks(text), LowestAmount, HighestAmount)
+                                           : wholeDecimalValue(trimBlanks(text), LowestRate, HighestRate);
+    if (number)
         return;
     beep();
     m_returningFocus = true;
-    const QString message = isAmount ? tr("Amount must be between $1,000.00 and $999,999.99")
-                                     : tr("Interest rate must be between 1.00% and 20.00%");
+    const QString message = number.problem == NumberProblem::DecimalComma
+                                ? dialogs::useDecimalPoint(trimBlanks(text))
+                            : isAmount ? tr("Amount must be between $1,000.00 and $999,999.99")
+                                       : tr("Interest rate must be between 1.00% and 20.00%");
     messageBox(focusWindow(), message, QStringLiteral("EDIT"), MB_ICONSTOP | MB_OK);
     QMetaObject::invokeMethod(
         this, [this, field = QPointer<QLineEdit>(checked)] { returnFocus(field); }, Qt::QueuedConnection);

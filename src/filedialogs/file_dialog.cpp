@@ -14,14 +14,18 @@
 #include "model/string_table.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <functional>
 
 namespace quorvant {
 
@@ -46,9 +50,16 @@ DirectoryEntry entryOf(const QListWidgetItem* item)
 // Completes the name field's path as the user types, from the file system.
 // A relative path is completed from the current folder, which the listings
 // change, and stays relative.
+//
+// Enter with the list showing does what it does without the list, OK, on
+// the completion the user highlighted; with none highlighted, on the typed
+// text when it is a whole name (`isWholeName`), else on the first
+// completion. A completion that is a folder is entered instead, and the
+// list shows what it holds.
 class PathCompleter : public QCompleter {
 public:
-    explicit PathCompleter(QObject* parent) : QCompleter(parent), m_files(new QFileSystemModel(this))
+    PathCompleter(QLineEdit* field, std::function<bool(const QString&)> isWholeName)
+        : QCompleter(field), m_files(new QFileSystemModel(this)), m_isWholeName(std::move(isWholeName))
     {
         m_files->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
         m_files->setRootPath(QString());
@@ -75,6 +86,33 @@ public:
         return QDir::isAbsolutePath(completionPrefix()) ? path : QDir::current().relativeFilePath(path);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The popup is made on first use, so it is asked for only for a key.
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        auto* field = qobject_cast<QLineEdit*>(widget());
+        if (!key || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !field ||
+            watched != popup() || !popup()->isVisible())
+            return QCompleter::eventFilter(watched, event);
+        const QModelIndex highlighted = popup()->currentIndex();
+        const bool fromList = highlighted.isValid() || !m_isWholeName(field->text());
+        if (fromList)
+            setCurrentRow(highlighted.isValid() ? highlighted.row() : 0);
+        const QString chosen = fromList ? currentCompletion() : field->text();
+        popup()->hide();
+        if (fromList && QFileInfo(absolute(chosen)).isDir()) {
+            field->setText(chosen + QLatin1Char('/'));
+            setCompletionPrefix(field->text());
+            complete();
+            return true;
+        }
+        field->setText(chosen);
+        // On to the field and from it to the dialog, whose default button is OK.
+        QCoreApplication::sendEvent(field, event);
+        return true;
+    }
+
 private:
     static QString absolute(const QString& path)
     {
@@ -82,6 +120,7 @@ private:
     }
 
     QFileSystemModel* m_files;
+    std::function<bool(const QString&)> m_isWholeName;
 };
 
 } // namespace
@@ -101,7 +140,8 @@ FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSetti
     m_nameField->setObjectName(QStringLiteral("field%1").arg(FileDialogControl::Name));
     dialogs::labelAt(this, units, fileLabel, 7, 6, 60, 9)->setBuddy(m_nameField);
     placeAt(m_nameField, units, 7, 16, 140, 12);
-    m_nameField->setCompleter(new PathCompleter(m_nameField));
+    m_nameField->setCompleter(new PathCompleter(
+        m_nameField, [this](const QString& text) { return isWholeName(text.toStdString()); }));
     m_pathLine = new QLabel(this);
     m_pathLine->setObjectName(QStringLiteral("path%1").arg(FileDialogControl::Path));
     m_pathLine->setTextFormat(Qt::PlainText);
@@ -234,6 +274,14 @@ OpenFileDialog::OpenFileDialog(Session& session, QWidget* frame)
     FillFileLists();
     selectNameField();
     showHint(this, StringId::OpenHint);
+}
+
+bool OpenFileDialog::isWholeName(const std::string& text) const
+{
+    // A name is worth opening once it names a file: one that does not opens
+    // as the defaults.
+    const OpenChoice choice = ChooseOpenName(text, m_settings.DefaultExtension);
+    return choice.action != OpenAction::Open || QFileInfo(QString::fromStdString(choice.name)).isFile();
 }
 
 void OpenFileDialog::okPressed()

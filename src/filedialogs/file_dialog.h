@@ -56,6 +56,9 @@ protected:
     void reject() override; // Cancel, Esc and the close box
 
     virtual void okPressed() = 0;
+    // Whether OK acts on `text` as it stands when Enter is pressed with the
+    // name field's completion list showing, rather than on a completion.
+    virtual bool isWholeName(const std::string& text) const = 0;
     virtual void fileDoubleClicked() = 0;
     virtual void directoryDoubleClicked() = 0;
 
@@ -85,6 +88,7 @@ public:
 
 protected:
     void okPressed() override;
+    bool isWholeName(const std::string& text) const override;
     void fileDoubleClicked() override { okPressed(); }
     void directoryDoubleClicked() override { okPressed(); }
 };
@@ -98,6 +102,8 @@ public:
 
 protected:
     void okPressed() override;
+    // Any name can be saved under, a new one too.
+    bool isWholeName(const std::string&) const override { return true; }
     void fileDoubleClicked() override {}
     void directoryDoubleClicked() override;
 };

@@ -50,6 +50,18 @@ constexpr int StatusTextHeight = 17;
 constexpr int HelpMarkFromRight = 72; // "F1=Help"
 constexpr int HelpMarkFromTop = 5;
 
+// The size a child window opened with, which Cascade gives back to it.
+constexpr const char* OpeningSizeProperty = "quorvantOpeningSize";
+
+// How far each cascaded child lies below and right of the one behind it:
+// one title bar, so that every title bar stays in view.
+int cascadeStep(const QMdiSubWindow* window)
+{
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(window);
+    return std::max(1, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, window));
+}
+
 } // namespace
 
 // The frame's client area: tool bar, result windows and the painted status
@@ -109,6 +121,8 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     setCentralWidget(m_client);
     m_mdi = new QMdiArea(m_client);
     m_mdi->setObjectName(QStringLiteral("mdiClient"));
+    // A child moved mostly out of view can be scrolled back in either way.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_statusText = new QLabel(m_client);
     m_statusText->setObjectName(QStringLiteral("statusText"));
@@ -133,8 +147,15 @@ FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
                              : QRect(0, 0, 1024, 768);
-    resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
-    move(screen.left() + 5, screen.top() + 5);
+    // Three quarters of the screen, but wide enough for every button of the
+    // tool bar (with the margin it has on the left on the right too), which
+    // a large scale needs; never more than the screen.
+    constexpr int ScreenMargin = 5;
+    const QRect buttons = m_toolBar->childrenRect();
+    const QSize first(std::max(screen.width() * 3 / 4, buttons.right() + 1 + buttons.left()),
+                      screen.height() * 3 / 4);
+    resize(first.boundedTo(screen.size() - QSize(2 * ScreenMargin, 2 * ScreenMargin)));
+    move(screen.left() + ScreenMargin, screen.top() + ScreenMargin);
     layoutClient();
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -209,13 +230,7 @@ void FrameWindow::buildMenu()
                 menu->addSeparator();
             addCommand(menu, command);
         }
-        connect(menu, &QMenu::hovered, this, [this](QAction* item) {
-            const int id = item->data().toInt();
-            if (const CommandRow* command = row(id))
-                showHintText(this, QString::fromUtf8(command->hint));
-            else
-                showHint(this, id == Command::FirstChild ? StringId::FocusChildHint : StringId::BlankHint);
-        });
+        connect(menu, &QMenu::hovered, this, [this](QAction* item) { showHintText(this, hintOf(item)); });
         connect(menu, &QMenu::aboutToShow, this, [this] { showHint(this, StringId::BlankHint); });
         // A menu closes before its chosen command runs, so the window the
         // command opens writes its hint after this blank one.
@@ -225,11 +240,22 @@ void FrameWindow::buildMenu()
             connect(menu, &QMenu::aboutToShow, this, &FrameWindow::rebuildWindowMenu);
         }
     }
-    // A highlighted title blanks the line; the Edit command shows its hint.
-    connect(bar, &QMenuBar::hovered, this, [this](QAction* title) {
-        const CommandRow* command = title->menu() ? nullptr : row(title->data().toInt());
-        showHintText(this, command ? QString::fromUtf8(command->hint) : QString());
-    });
+    // The bar hears of the items highlighted in its menus too, after them.
+    connect(bar, &QMenuBar::hovered, this, [this](QAction* item) { showHintText(this, hintOf(item)); });
+}
+
+QString FrameWindow::hintOf(const QAction* item) const
+{
+    // A highlighted title blanks the line; the Edit command on the bar shows
+    // its hint, as every command does; each entry of the Window menu's list
+    // shows the hint of the first.
+    if (item->menu())
+        return {};
+    const int id = item->data().toInt();
+    if (const CommandRow* command = row(id))
+        return QString::fromUtf8(command->hint);
+    return QString::fromUtf8(
+        stringText(id >= Command::FirstChild ? StringId::FocusChildHint : StringId::BlankHint));
 }
 
 void FrameWindow::rebuildWindowMenu()
@@ -357,11 +383,28 @@ void FrameWindow::repaintChildren()
 
 QMdiSubWindow* FrameWindow::addChild(MdiChild* child, QSize size)
 {
+    // One step below and right of the newest child open at its place; back
+    // at the left or top edge where it would leave the area there.
+    QPoint place;
+    const QList<QMdiSubWindow*> open = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (auto last = open.rbegin(); last != open.rend(); ++last) {
+        if ((*last)->isHidden() || (*last)->isMinimized() || (*last)->isMaximized())
+            continue;
+        const int step = cascadeStep(*last);
+        place = (*last)->pos() + QPoint(step, step);
+        const QSize area = m_mdi->viewport()->size();
+        if (place.x() + size.width() > area.width())
+            place.setX(0);
+        if (place.y() + size.height() > area.height())
+            place.setY(0);
+        break;
+    }
     QMdiSubWindow* window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(child->windowIcon());
+    window->setProperty(OpeningSizeProperty, size);
     window->resize(size);
-    window->move(0, 0);
+    window->move(place);
     window->show();
     child->setFocus();
     return window;
@@ -450,21 +493,22 @@ void FrameWindow::closeAllChildren()
 void FrameWindow::cascadeChildren()
 {
     // In their stacking order, each child one title bar lower and further
-    // right than the one behind it, at its own size: the active child ends
-    // in front and every title bar stays in view.
+    // right than the one behind it, at the size it opened with, whatever
+    // Tile or the user made of it: the active child ends in front and every
+    // title bar stays in view.
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : m_mdi->subWindowList(QMdiArea::StackingOrder))
         if (!window->isHidden() && !window->isMinimized())
             windows << window;
     if (windows.isEmpty())
         return;
-    QStyleOptionTitleBar titleBar;
-    titleBar.initFrom(windows.front());
-    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, windows.front()));
+    const int step = cascadeStep(windows.front());
     const int rows = std::max(1, m_mdi->viewport()->height() / step - 1);
     for (int i = 0; i < windows.size(); ++i) {
         if (windows[i]->isMaximized())
             windows[i]->showNormal();
+        if (const QSize opening = windows[i]->property(OpeningSizeProperty).toSize(); opening.isValid())
+            windows[i]->resize(opening);
         windows[i]->move(i * step, i % rows * step);
     }
 }
@@ -594,7 +638,9 @@ void FrameWindow::showRecentFiles()
         if (i >= paths.size())
             continue;
         const QString path = QFile::decodeName(QByteArray::fromStdString(paths[i]));
-        entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        // An "&" of the name is shown as one, not taken as a mnemonic.
+        const QString name = QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"));
+        entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
     }
 }
 

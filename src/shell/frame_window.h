@@ -70,7 +70,8 @@ public:
     // changes the loan outside the modeless dialogs calls this.
     void repaintChildren();
 
-    // Result windows inside the frame, at the top left of the client area.
+    // Result windows inside the frame, of `size`: the first at the top left
+    // of the client area, each later one cascaded from the newest open one.
     QMdiSubWindow* addChild(MdiChild* child, QSize size);
     // The open child window of class `Window`, if any.
     template <class Window> Window* childOfType() const
@@ -95,7 +96,7 @@ public:
     int QuerySaveChanges(QWidget* owner);
     void save();             // Save: asks only when the loan has changes
     void closeAllChildren(); // Close All
-    void cascadeChildren();  // Cascade: each child at its own size, overlapped
+    void cascadeChildren();  // Cascade: each child at the size it opened with, overlapped
     void arrangeIcons();     // Arrange Icons: minimised children along the bottom
     void toggleToolBar();    // Tool Bar
     void toggleStatusBar();  // Status Bar
@@ -135,7 +136,8 @@ protected:
 private:
     class Client;
     void buildMenu();
-    void layoutClient(); // UM_LAYOUT: tool bar, result windows and status line
+    QString hintOf(const QAction* item) const; // what a highlighted menu item shows
+    void layoutClient();                       // UM_LAYOUT: tool bar, result windows and status line
     void rebuildWindowMenu();
     void writeParameters(); // clears ParametersChanged once written
     void childActivated(QMdiSubWindow* window);

@@ -5,6 +5,7 @@
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
 #include "desktop/frame_link.h"
+#include "model/blanks.h"
 #include "model/format.h"
 #include "model/session.h"
 #include "model/string_table.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace quorvant {
@@ -72,6 +74,11 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(Session& session, QWidget* ow
     dialogs::labelAt(this, units, tr("Interest saved:"), 17, 46, 52, 8);
     m_newDuration = dialogs::labelAt(this, units, QString(), 71, 33, 65, 8, WhatIfControl::NewDuration);
     m_interestSaved = dialogs::labelAt(this, units, QString(), 71, 46, 65, 8, WhatIfControl::InterestSaved);
+    // Over both rows of figures, which are too narrow for it.
+    m_refusal = dialogs::labelAt(this, units, QString(), 13, 31, 124, 25);
+    m_refusal->setWordWrap(true);
+    m_refusal->setAutoFillBackground(true);
+    m_refusal->hide();
     okButtonAt(this, units, 58, 66);
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::recompute);
     CenterDialog(this);
@@ -81,7 +88,24 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(Session& session, QWidget* ow
 void AdditionalPaymentsDialog::recompute(const QString& typed)
 {
     const QString text = typed.left(static_cast<int>(AdditionalAmountLimit));
-    const double additional = decimalValue(text.toStdString());
+    const std::string typedText = text.toStdString();
+    // The whole text is the amount, blanks around it aside; an empty field
+    // is 0. The figures of 100 beside "100,50" would answer another question.
+    const std::string_view amount = trimBlanks(typedText);
+    constexpr double Unbounded = std::numeric_limits<double>::infinity();
+    const WholeNumber<double> number = wholeDecimalValue(amount, -Unbounded, Unbounded);
+    if (!amount.empty() && !number) {
+        m_newDuration->clear();
+        m_interestSaved->clear();
+        m_refusal->setText(number.problem == NumberProblem::DecimalComma
+                               ? dialogs::useDecimalPoint(amount)
+                               : tr("Not a number: %1").arg(QString::fromStdString(std::string(amount))));
+        m_refusal->show();
+        sendLargerPayment(this, std::nullopt);
+        return;
+    }
+    m_refusal->hide();
+    const double additional = number.value;
     if (!std::isfinite(additional)) {
         // An exponent too large for any payment; no schedule is run for it.
         m_newDuration->clear();

@@ -36,7 +36,8 @@ private:
 // ADDPAY: runs the schedule again with every payment larger by the typed
 // amount, and sends the amount to the frame for the balance chart; OK (or
 // closing the window) puts the regular schedule back and takes the amount
-// away. Esc does nothing.
+// away. Esc does nothing. A text that is no number as a whole ("100,50")
+// shows why in place of the figures, and the chart draws no larger payment.
 class AdditionalPaymentsDialog : public WhatIfDialog {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ public:
     QLineEdit* amountField() const { return m_amount; }
     QLabel* newDuration() const { return m_newDuration; }
     QLabel* interestSaved() const { return m_interestSaved; }
+    QLabel* refusal() const { return m_refusal; } // shown over the figures while the text is refused
 
 protected:
     // Puts the regular schedule back into the table.
@@ -57,6 +59,7 @@ private:
     QLineEdit* m_amount;
     QLabel* m_newDuration;
     QLabel* m_interestSaved;
+    QLabel* m_refusal;
 };
 
 // REMBAL: the balance after the typed payment number.

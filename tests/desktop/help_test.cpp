@@ -4,10 +4,37 @@
 #include "shell/command_table.h"
 #include "support/window_test.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
 
 using namespace quorvant;
+
+namespace {
+
+// Clicks `button` of a top-level window as the window system delivers a
+// click: a window that a modal dialog blocks never sees it.
+void clickAsTheWindowSystemDoes(QPushButton* button)
+{
+    QWindow* window = button->window()->windowHandle();
+    QVERIFY(window);
+    QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(button->window(), button->rect().center()));
+}
+
+QPushButton* buttonTitled(QWidget* window, const QString& text)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -76,6 +103,52 @@ private slots:
         const QPoint offset = help.window()->frameGeometry().center() - owner.frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 4,
                  qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void help_shown_from_a_modal_dialog_takes_clicks_data()
+    {
+        QTest::addColumn<int>("before"); // modal dialogs up when help is asked for, each over the last
+        QTest::addColumn<int>("after");  // modal dialogs opened over them afterwards
+        QTest::addColumn<int>("closed"); // of all of them, closed before the click, the last first
+        QTest::newRow("one dialog") << 1 << 0 << 0;
+        QTest::newRow("a dialog over another") << 2 << 0 << 0;
+        QTest::newRow("a dialog opened after the help") << 1 << 1 << 0;
+        QTest::newRow("the dialog over another closed") << 2 << 0 << 1;
+        QTest::newRow("the dialog closed") << 1 << 0 << 1;
+        QTest::newRow("both dialogs closed") << 2 << 0 << 2;
+    }
+    void help_shown_from_a_modal_dialog_takes_clicks()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(int, closed);
+        QWidget owner;
+        owner.show();
+        HelpEngine help(&owner);
+        std::vector<std::unique_ptr<QDialog>> modal;
+        const auto openModal = [&] {
+            // Owned by the frame, as the program's dialogs are.
+            modal.push_back(std::make_unique<QDialog>(&owner));
+            modal.back()->setModal(true);
+            modal.back()->show();
+            QVERIFY(QTest::qWaitForWindowActive(modal.back().get()));
+        };
+        for (int i = 0; i < before; ++i)
+            openModal();
+        help.showContext(11000);
+        QPointer<HelpWindow> window = help.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (int i = 0; i < after; ++i)
+            openModal();
+        for (int i = 0; i < closed; ++i)
+            modal.pop_back();
+        QCoreApplication::processEvents(); // as it runs before the next click arrives
+        QVERIFY(window);
+        QCOMPARE(window->isVisible(), true);
+        clickAsTheWindowSystemDoes(buttonTitled(window, QStringLiteral("&Index")));
+        QVERIFY(window->browser()->source().toString().endsWith(QStringLiteral("index.html")));
+        clickAsTheWindowSystemDoes(buttonTitled(window, QStringLiteral("&Close")));
+        QTRY_VERIFY(!window);
     }
 };
 

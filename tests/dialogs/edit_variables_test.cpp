@@ -112,38 +112,50 @@ void EditVariablesTest::opening_on_the_default_loan_shows_its_fields_and_hint()
     QCOMPARE(statusLine(), QStringLiteral("Edit data for calculation of amortization"));
 }
 
+namespace {
+
+const QString AmountRange = QStringLiteral("Amount must be between $1,000.00 and $999,999.99");
+const QString RateRange = QStringLiteral("Interest rate must be between 1.00% and 20.00%");
+
+} // namespace
+
 void EditVariablesTest::leaving_the_amount_checks_its_range_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("999 is too small") << "999" << false;
-    QTest::newRow("999.99 is too small") << "999.99" << false;
-    QTest::newRow("1000 is the lowest") << "1000" << true;
-    QTest::newRow("999999.99 is the highest") << "999999.99" << true;
-    QTest::newRow("1000000 is too large") << "1000000" << false;
-    QTest::newRow("letters are 0") << "abc" << false;
-    QTest::newRow("exponent form 1e5") << "1e5" << true;
+    QTest::addColumn<QString>("refusal"); // none when the amount is taken
+    QTest::newRow("999 is too small") << "999" << AmountRange;
+    QTest::newRow("999.99 is too small") << "999.99" << AmountRange;
+    QTest::newRow("1000 is the lowest") << "1000" << QString();
+    QTest::newRow("999999.99 is the highest") << "999999.99" << QString();
+    QTest::newRow("1000000 is too large") << "1000000" << AmountRange;
+    QTest::newRow("letters are 0") << "abc" << AmountRange;
+    QTest::newRow("exponent form 1e5") << "1e5" << QString();
+    QTest::newRow("blanks around the number") << " 2000 " << QString();
+    QTest::newRow("a decimal comma") << "100000,50"
+                                     << "Use a decimal point: 100000.50";
+    QTest::newRow("letters after the number") << "1000abc" << AmountRange;
+    QTest::newRow("a second number after a blank") << "1000 5" << AmountRange;
 }
 
 void EditVariablesTest::leaving_the_amount_checks_its_range()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, accepted);
+    QFETCH(QString, refusal);
     EditVariablesDialog* dialog = openDialog();
     QLineEdit* amount = dialog->field(420);
     amount->selectAll();
     QTest::keyClicks(amount, typed);
-    if (!accepted)
-        m_env.expectBox(QStringLiteral("Amount must be between $1,000.00 and $999,999.99"));
+    if (!refusal.isEmpty())
+        m_env.expectBox(refusal);
     QTest::keyClick(amount, Qt::Key_Tab);
-    if (accepted) {
+    if (refusal.isEmpty()) {
         QVERIFY(m_env.boxes().isEmpty());
         QCOMPARE(QApplication::focusWidget(), dialog->field(421));
         return;
     }
     QCOMPARE(m_env.boxes().size(), 1);
     const MessageBoxCall& box = m_env.boxes().first();
-    QCOMPARE(box.text, QStringLiteral("Amount must be between $1,000.00 and $999,999.99"));
+    QCOMPARE(box.text, refusal);
     QCOMPARE(box.caption, QStringLiteral("EDIT"));
     QCOMPARE(box.flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QCOMPARE(box.owner.data(), static_cast<QWidget*>(dialog));
@@ -154,33 +166,40 @@ void EditVariablesTest::leaving_the_amount_checks_its_range()
 void EditVariablesTest::leaving_the_rate_checks_its_range_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("1 is the lowest") << "1" << true;
-    QTest::newRow("20 is the highest") << "20" << true;
-    QTest::newRow("20.01 is too high") << "20.01" << false;
-    QTest::newRow("0.99 is too low") << "0.99" << false;
-    QTest::newRow("no digits are 0") << "x" << false;
+    QTest::addColumn<QString>("refusal"); // none when the rate is taken
+    QTest::newRow("1 is the lowest") << "1" << QString();
+    QTest::newRow("20 is the highest") << "20" << QString();
+    QTest::newRow("20.01 is too high") << "20.01" << RateRange;
+    QTest::newRow("0.99 is too low") << "0.99" << RateRange;
+    QTest::newRow("no digits are 0") << "x" << RateRange;
+    QTest::newRow("a decimal comma") << "6,5"
+                                     << "Use a decimal point: 6.5";
+    QTest::newRow("a decimal comma out of range") << "25,5"
+                                                  << "Use a decimal point: 25.5";
+    QTest::newRow("a per cent sign after the number") << "6.5%" << RateRange;
+    QTest::newRow("two commas") << "6,5,1" << RateRange;
 }
 
 void EditVariablesTest::leaving_the_rate_checks_its_range()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, accepted);
+    QFETCH(QString, refusal);
     EditVariablesDialog* dialog = openDialog();
     QLineEdit* rate = dialog->field(421);
     QTest::keyClick(dialog->field(420), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), rate);
     rate->selectAll();
     QTest::keyClicks(rate, typed);
-    if (!accepted)
-        m_env.expectBox(QStringLiteral("Interest rate must be between 1.00% and 20.00%"));
+    if (!refusal.isEmpty())
+        m_env.expectBox(refusal);
     QTest::keyClick(rate, Qt::Key_Tab);
-    if (accepted) {
+    if (refusal.isEmpty()) {
         QVERIFY(m_env.boxes().isEmpty());
         QCOMPARE(QApplication::focusWidget(), dialog->field(422));
         return;
     }
     QCOMPARE(m_env.boxes().size(), 1);
+    QCOMPARE(m_env.boxes().first().text, refusal);
     QCOMPARE(m_env.boxes().first().caption, QStringLiteral("EDIT"));
     QCOMPARE(m_env.boxes().first().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QTRY_COMPARE(QApplication::focusWidget(), rate);

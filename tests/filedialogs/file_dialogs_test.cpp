@@ -13,6 +13,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -794,7 +795,7 @@ private slots:
         QCOMPARE(completionsAfterTyping(dialog, QStringLiteral("hou"), 1), QStringList{"house.qrv"});
     }
 
-    void a_chosen_completion_is_the_name_that_opens()
+    void a_highlighted_completion_opens_with_one_enter()
     {
         QDir(work()).mkdir(QStringLiteral("loans"));
         writeFile(work("loans/house.qrv"), "[Quorvant]\r\nYears=17\r\n");
@@ -804,13 +805,64 @@ private slots:
         QAbstractItemView* popup = dialog->nameField()->completer()->popup();
         QTRY_VERIFY(popup->isVisible());
         QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
         QCOMPARE(dialog->nameField()->text(), QStringLiteral("loans/house.qrv"));
-        QVERIFY(dialog);
-        QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+        QTest::keyClick(popup, Qt::Key_Return);
         QCOMPARE(env.session().CurrentFileName, std::string("loans/house.qrv"));
         QCOMPARE(env.session().Loan.Years, 17);
         QTRY_VERIFY(dialog.isNull());
+    }
+
+    void enter_with_the_completion_list_showing_acts_as_ok_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("enters");   // each with the list showing
+        QTest::addColumn<QString>("used"); // the file read, saved or exported
+        QTest::newRow("Open, a whole name") << Command::Open << "house.qrv" << 1 << "house.qrv";
+        QTest::newRow("Open, a whole name without its extension")
+            << Command::Open << "house" << 1 << "house.qrv";
+        QTest::newRow("Open, the start of a name takes its completion")
+            << Command::Open << "hol" << 1 << "holiday.qrv";
+        QTest::newRow("Open, a folder's completion goes into the folder")
+            << Command::Open << "loa" << 2 << "loans/inner.qrv";
+        QTest::newRow("Open, a folder's whole name goes into the folder")
+            << Command::Open << "loans" << 2 << "loans/inner.qrv";
+        QTest::newRow("Save As, a new whole name") << Command::SaveAs << "kept.qrv" << 1 << "kept.qrv";
+        QTest::newRow("Save As, a new name without its extension")
+            << Command::SaveAs << "hol" << 1 << "hol.qrv";
+        QTest::newRow("Export, a new name") << Command::Export << "hou" << 1 << "hou.wkt";
+    }
+    void enter_with_the_completion_list_showing_acts_as_ok()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, typed);
+        QFETCH(int, enters);
+        QFETCH(QString, used);
+        writeFile(work("house.qrv"), "[Quorvant]\r\nYears=17\r\n");
+        writeFile(work("house.qrv.old"), "");
+        writeFile(work("holiday.qrv"), "[Quorvant]\r\nYears=12\r\n");
+        writeFile(work("house.wkt"), "");
+        writeFile(work("kept.qrv.old"), "");
+        QDir(work()).mkdir(QStringLiteral("loans"));
+        writeFile(work("loans/inner.qrv"), "[Quorvant]\r\nYears=25\r\n");
+        frame->onCommand(command);
+        QPointer<FileDialogBase> dialog = qobject_cast<FileDialogBase*>(
+            frame->dialogInSlot(command == Command::Open ? DialogSlot::Open : DialogSlot::SaveAs));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClicks(dialog->nameField(), typed);
+        QAbstractItemView* popup = dialog->nameField()->completer()->popup();
+        for (int i = 0; i < enters; ++i) {
+            QVERIFY(dialog);
+            QTRY_VERIFY2(popup->isVisible(), qPrintable(dialog->nameField()->text()));
+            QTest::keyClick(popup, Qt::Key_Return);
+        }
+        QTRY_VERIFY2(dialog.isNull(), "the dialog is still open");
+        if (command == Command::Open) {
+            QCOMPARE(QString::fromStdString(env.session().CurrentFileName), used);
+            QCOMPARE(frame->windowTitle(), testing::programTitle(used));
+        } else {
+            QVERIFY2(QFileInfo(work(used)).isFile(), qPrintable(used));
+        }
     }
 
     void open_after_the_save_question_opens_the_dialog()

@@ -23,6 +23,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -225,6 +227,25 @@ private slots:
         QVERIFY(!env.session().ParametersChanged);
     }
 
+    // Run once more at twice the scale on a screen of 1280 x 900 pixels,
+    // which is then narrower than three quarters of it would need.
+    void first_size_fits_the_tool_bar_and_the_screen()
+    {
+        const QRect screen = frame->screen()->availableGeometry();
+        QVERIFY2(screen.contains(frame->frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                                         .arg(frame->width())
+                                                                         .arg(frame->height())
+                                                                         .arg(screen.width())
+                                                                         .arg(screen.height())));
+        const int clientWidth = frame->centralWidget()->width();
+        for (const BitmapButton* button : frame->toolBar()->findChildren<BitmapButton*>())
+            QVERIFY2(button->geometry().right() < clientWidth,
+                     qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                    .arg(button->objectName())
+                                    .arg(button->geometry().right())
+                                    .arg(clientWidth)));
+    }
+
     void highlighted_menu_items_show_their_hints_and_titles_blank_the_line()
     {
         QMenu* file = menuTitled(frame->menuBar(), "&File");
@@ -236,6 +257,40 @@ private slots:
         QCOMPARE(frame->statusText()->text(), QStringLiteral("Exit Quorvant for Windows"));
         file->close();
         QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
+    }
+
+    void highlighted_window_menu_entries_show_the_focus_hint()
+    {
+        for (int i = 0; i < 3; ++i)
+            frame->onCommand(Command::Schedule);
+        // Opened from the menu bar, which hears of every highlighted item too.
+        QMenu* window = frame->windowMenu();
+        frame->menuBar()->setActiveAction(window->menuAction());
+        QTRY_VERIFY(window->isVisible());
+        QList<QAction*> entries;
+        for (QAction* entry : window->actions())
+            if (entry->data().toInt() >= Command::FirstChild)
+                entries << entry;
+        QCOMPARE(entries.size(), 3);
+        for (QAction* entry : entries) {
+            window->setActiveAction(frame->action(Command::Tile));
+            window->setActiveAction(entry);
+            QCOMPARE(frame->statusText()->text(), QStringLiteral("Focus on Indicated Child Window"));
+        }
+        window->close();
+    }
+
+    void an_ampersand_in_a_recent_file_name_is_shown_as_one()
+    {
+        const QString path = env.workFolder() + QStringLiteral("/R&D loan.qrv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Quorvant]\r\nYears=12\r\n");
+        file.close();
+        env.session().setCurrentFileName(QFile::encodeName(path).toStdString());
+        frame->noteParameterFile();
+        // "&&" is how a menu shows one "&"; the number stays the mnemonic.
+        QCOMPARE(frame->action(Command::RecentFile1)->text(), QStringLiteral("&1 R&&D loan.qrv"));
     }
 
     void a_dialog_chosen_from_a_menu_keeps_its_hint()
@@ -575,6 +630,88 @@ private slots:
         frame->onCommand(Command::Cascade);
         for (int i = 0; i < windows.size(); ++i)
             QCOMPARE(windows[i]->geometry(), places[i]);
+    }
+
+    void cascade_after_tile_gives_each_child_the_size_it_opened_with()
+    {
+        frame->resize(1100, 800);
+        for (const int command :
+             {Command::PaymentTable, Command::MortgageTable, Command::Schedule, Command::BalanceChart})
+            frame->onCommand(command);
+        const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(windows.size(), 4);
+        frame->onCommand(Command::Tile);
+        QVERIFY(windows[1]->size() != QSize(470, 280));
+        windows[3]->resize(300, 200); // as the user may
+        frame->onCommand(Command::Cascade);
+        QList<QSize> sizes;
+        for (QMdiSubWindow* window : windows)
+            sizes << window->size();
+        QCOMPARE(sizes, QList<QSize>({{500, 280}, {470, 280}, {573, 384}, {560, 360}}));
+    }
+
+    void new_children_open_cascaded_from_the_last_one()
+    {
+        frame->resize(1100, 800);
+        QMdiArea* area = frame->mdiArea();
+        QList<QPoint> places;
+        for (const int command : {Command::Schedule, Command::BalanceChart, Command::Schedule})
+            frame->onCommand(command);
+        for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder))
+            places << window->pos();
+        QCOMPARE(places.size(), 3);
+        QCOMPARE(places[0], QPoint(0, 0));
+        const QPoint step = places[1] - places[0];
+        QVERIFY2(step.x() > 0 && step.x() == step.y(),
+                 qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+        QCOMPARE(places[2], places[1] + step);
+        // The two newest closed, the next opens one step from the first.
+        for (int i = 0; i < 2; ++i) {
+            env.expectBox(QStringLiteral("OK to close window?"), IDOK);
+            area->subWindowList(QMdiArea::CreationOrder).last()->close();
+        }
+        QTRY_COMPARE(area->subWindowList().size(), 1);
+        frame->onCommand(Command::PaymentTable);
+        QCOMPARE(area->subWindowList(QMdiArea::CreationOrder).last()->pos(), places[1]);
+    }
+
+    void children_opened_one_after_another_stay_with_their_title_bars_in_the_area()
+    {
+        frame->resize(700, 500);
+        QMdiArea* area = frame->mdiArea();
+        for (int i = 0; i < 12; ++i)
+            frame->onCommand(Command::Schedule);
+        const QRect viewport = area->viewport()->rect();
+        for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder))
+            QVERIFY2(viewport.contains(window->geometry().topLeft()) &&
+                         (window->x() == 0 || window->geometry().right() <= viewport.right()) &&
+                         (window->y() == 0 || window->geometry().bottom() <= viewport.bottom()),
+                     qPrintable(QStringLiteral("%1 at %2,%3")
+                                    .arg(window->windowTitle())
+                                    .arg(window->x())
+                                    .arg(window->y())));
+    }
+
+    void window_area_scrolls_to_a_child_dragged_out_of_view_data()
+    {
+        QTest::addColumn<QPoint>("out"); // where the child is dragged, in viewports
+        QTest::newRow("right") << QPoint(1, 0);
+        QTest::newRow("down") << QPoint(0, 1);
+        QTest::newRow("left") << QPoint(-1, 0);
+    }
+    void window_area_scrolls_to_a_child_dragged_out_of_view()
+    {
+        QFETCH(QPoint, out);
+        frame->resize(900, 700);
+        QMdiArea* area = frame->mdiArea();
+        QMdiSubWindow* window = frame->addChild(new TestChild, {500, 280});
+        const QSize viewport = area->viewport()->size();
+        window->move(out.x() * (viewport.width() - 40), out.y() * (viewport.height() - 40));
+        QScrollBar* bar = out.x() != 0 ? area->horizontalScrollBar() : area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        bar->setValue(out.x() + out.y() > 0 ? bar->maximum() : bar->minimum());
+        QTRY_VERIFY2(area->viewport()->rect().contains(window->geometry()),
+                     qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
     }
 
     void a_minimised_child_stays_an_icon_through_cascade_tile_and_arrange_icons()

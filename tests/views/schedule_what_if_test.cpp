@@ -8,6 +8,7 @@
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
+#include "views/balance_chart_window.h"
 #include "views/schedule_what_if.h"
 #include "views/schedule_window.h"
 
@@ -52,6 +53,8 @@ private slots:
 
     void larger_payment_shows_new_duration_and_interest_saved_data();
     void larger_payment_shows_new_duration_and_interest_saved();
+    void an_amount_that_is_no_number_as_a_whole_shows_why_and_no_figures_data();
+    void an_amount_that_is_no_number_as_a_whole_shows_why_and_no_figures();
     void clearing_the_amount_shows_the_regular_schedule();
     void ok_puts_the_regular_schedule_back();
     void escape_does_nothing_and_closing_the_window_counts_as_ok();
@@ -142,6 +145,52 @@ void ScheduleWhatIfTest::larger_payment_shows_new_duration_and_interest_saved()
     QCOMPARE(shownSaved, saved);
     if (typed == QLatin1String("100"))
         QCOMPARE(largerPayment, 996.11);
+}
+
+void ScheduleWhatIfTest::an_amount_that_is_no_number_as_a_whole_shows_why_and_no_figures_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a decimal comma") << "100,50"
+                                     << "Use a decimal point: 100.50";
+    QTest::newRow("letters after the number") << "100abc"
+                                              << "Not a number: 100abc";
+    QTest::newRow("letters alone") << "abc"
+                                   << "Not a number: abc";
+}
+
+void ScheduleWhatIfTest::an_amount_that_is_no_number_as_a_whole_shows_why_and_no_figures()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    ScheduleWindow* window = openSchedule();
+    m_frame->onCommand(Command::BalanceChart);
+    auto* chart = m_frame->childOfType<BalanceChartWindow>();
+    QVERIFY(chart);
+    QString shownRefusal;
+    QString shownDuration = QStringLiteral("not read");
+    QString shownSaved = QStringLiteral("not read");
+    std::optional<double> charted = 0.0;
+    QString refusalAfterFixing = QStringLiteral("not read");
+    QString durationAfterFixing;
+    runModal<AdditionalPaymentsDialog>(
+        window->form()->largerPaymentsButton(), [&](AdditionalPaymentsDialog* d) {
+            QTest::keyClicks(d->amountField(), typed);
+            shownRefusal = d->refusal()->isVisible() ? d->refusal()->text() : QString();
+            shownDuration = d->newDuration()->text();
+            shownSaved = d->interestSaved()->text();
+            charted = chart->additional();
+            d->amountField()->setText(QStringLiteral("100"));
+            refusalAfterFixing = d->refusal()->isVisible() ? d->refusal()->text() : QString();
+            durationAfterFixing = d->newDuration()->text();
+            pressOk(d);
+        });
+    QCOMPARE(shownRefusal, refusal);
+    QCOMPARE(shownDuration, QString());
+    QCOMPARE(shownSaved, QString());
+    QCOMPARE(charted, std::nullopt);
+    QCOMPARE(refusalAfterFixing, QString());
+    QCOMPARE(durationAfterFixing, QStringLiteral("230"));
 }
 
 void ScheduleWhatIfTest::clearing_the_amount_shows_the_regular_schedule()
