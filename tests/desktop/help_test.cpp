@@ -4,6 +4,9 @@
 #include "shell/command_table.h"
 #include "support/window_test.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -51,6 +54,34 @@ private slots:
         help.showContext(HelpContext::HelpOnHelp);
         QCOMPARE(help.lastTopic(), QStringLiteral("helponhelp"));
         QVERIFY(help.window()->browser()->toPlainText().size() > 300);
+    }
+
+    void every_topic_is_reached_from_the_index_and_every_link_has_its_topic()
+    {
+        const QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+        QVERIFY(topics.contains(QStringLiteral("index.html")));
+        // The topics the index links to, and those they link to in turn.
+        const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+        QStringList reached{QStringLiteral("index.html")};
+        QStringList broken;
+        for (qsizetype next = 0; next < reached.size(); ++next) {
+            QFile topic(QStringLiteral(":/help/") + reached[next]);
+            QVERIFY2(topic.open(QIODevice::ReadOnly), qPrintable(reached[next]));
+            const QString text = QString::fromUtf8(topic.readAll());
+            for (auto found = link.globalMatch(text); found.hasNext();) {
+                const QString target = found.next().captured(1);
+                if (!topics.contains(target))
+                    broken << reached[next] + QStringLiteral(" -> ") + target;
+                else if (!reached.contains(target))
+                    reached << target;
+            }
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+        QStringList unreached;
+        for (const QString& topic : topics)
+            if (!reached.contains(topic))
+                unreached << topic;
+        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QLatin1Char(' '))));
     }
 
     void one_help_window_moves_to_each_topic_and_quit_closes_it()
