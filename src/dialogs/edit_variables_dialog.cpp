@@ -104,7 +104,7 @@ EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
     m_cancel = addDialogButtons(this, units, {40, 164, 44, 22}, {106, 164, 44, 22}, {172, 164, 44, 22},
                                 HelpContext::EditVariables)
                    .cancel;
-    auto* pencil = new BitmapButton(EditControl::Pencil, this, true);
+    auto* pencil = new BitmapButton(EditControl::Pencil, QStringLiteral("pencil"), this, true);
     pencil->move(units.x(222), units.y(30));
     pencil->resize(pencil->sizeHint());
 

@@ -31,7 +31,8 @@ InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
     m_ruleOf78 = new QRadioButton(tr("Rule of 78"), this);
     m_ruleOf78->setObjectName(QStringLiteral("radio%1").arg(InterestTypeControl::RuleOf78));
     placeAt(m_ruleOf78, units, 16, 34, 78, 10);
-    auto* percent = new BitmapButton(InterestTypeControl::Percent, this, true);
+    auto* percent =
+        new BitmapButton(InterestTypeControl::Percent, QStringLiteral("per-cent-square"), this, true);
     percent->move(units.x(108), units.y(6));
     percent->resize(50, 50);
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 62, 155, 2);

@@ -53,7 +53,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame)
     description->addButton(m_descriptionYes);
     description->addButton(m_descriptionNo);
 
-    auto* printer = new BitmapButton(PrintControl::Printer, this, true);
+    auto* printer = new BitmapButton(PrintControl::Printer, QStringLiteral("large-printer"), this, true);
     printer->setObjectName(QStringLiteral("picture%1").arg(PrintControl::Printer));
     printer->setGeometry(QRect(QPoint(units.x(132), units.y(16)), printer->sizeHint()));
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 66, 164, 2);

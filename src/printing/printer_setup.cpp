@@ -43,10 +43,10 @@ PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWi
     m_ok = buttonAt(this, units, DialogControl::Ok, tr("&Ok"), 164, 8, 44, 20);
     QPushButton* cancel = buttonAt(this, units, DialogControl::Cancel, tr("&Cancel"), 164, 32, 44, 20);
     // The two picture buttons at their pictures' own size, under OK and Cancel.
-    m_setup = new BitmapButton(PrintControl::Setup, this);
+    m_setup = new BitmapButton(PrintControl::Setup, QStringLiteral("setup-printer-gear"), this);
     m_setup->setAccessibleName(tr("Setup"));
     m_setup->setGeometry(QRect(QPoint(units.x(164), units.y(58)), m_setup->sizeHint()));
-    m_options = new BitmapButton(PrintControl::Options, this);
+    m_options = new BitmapButton(PrintControl::Options, QStringLiteral("options-check-list"), this);
     m_options->setAccessibleName(tr("Options"));
     m_options->setGeometry(QRect(QPoint(units.x(164), units.y(80)), m_options->sizeHint()));
     restoreDefaultButton();

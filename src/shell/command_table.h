@@ -1,6 +1,6 @@
 // The command table: one row per command of the menu and the tool bar, with
-// its id, its place and text in the menu, its tool-bar picture, its hint, its
-// help topic and its handler. The frame builds its menu and tool bar from it,
+// its id, its place and text in the menu, its hint, its help topic, its
+// tool-bar picture and its handler. The frame builds its menu and tool bar from it,
 // shows its hints, answers F1 with its topics and carries out every command
 // through its handlers; adding a command is one row and one handler.
 //
@@ -65,13 +65,6 @@ struct MenuTitleRow {
     int helpTopic; // HelpContext::HelpOnHelp for the Window title
 };
 
-// A picture button of the tool bar: its control id (the faces are bitmaps
-// id + 1000, + 3000, + 5000) and its x in dialog units.
-struct ToolButton {
-    int controlId = 0; // 0: the command has no button
-    int x = 0;
-};
-
 using CommandHandler = std::function<void(FrameWindow&)>;
 
 struct CommandRow {
@@ -80,7 +73,11 @@ struct CommandRow {
     std::string_view text;
     std::string_view hint; // shown while the item is highlighted
     int helpTopic;
-    ToolButton button{};
+    // The picture of the command's tool-bar button, none for a command
+    // without one. Its faces are bitmaps/PICTURE.svg, PICTURE-pressed.svg
+    // and PICTURE-focused.svg; the buttons stand in the menu's order, in a
+    // group for each menu title (shell/tool_bar.h).
+    std::string_view picture{};
     bool separatorBefore = false;
     bool checkable = false;
     CommandHandler handler;

@@ -34,7 +34,7 @@ ComparisonWindow::ComparisonWindow(Session& session, Printing& printing, const Q
     setObjectName(name);
     setWindowTitle(title);
     setFocusPolicy(Qt::StrongFocus);
-    auto* button = new BitmapButton(PrintControl::PrintButton, this);
+    auto* button = new BitmapButton(PrintControl::PrintButton, QStringLiteral("printer"), this);
     button->setText(QStringLiteral("PRINT"));
     button->setAccessibleName(QStringLiteral("PRINT"));
     button->setGeometry(printX, PrintButtonY, PrintButtonSize, PrintButtonSize);

@@ -1,6 +1,8 @@
 #include "support/window_test.h"
 
 #include "base/program_identity.h"
+#include "desktop/controls.h"
+#include "desktop/pictures.h"
 #include "model/session.h"
 #include "model/string_table.h"
 #include "printing/print_job.h"
@@ -22,6 +24,15 @@ QString programTitle(const QString& fileName)
 {
     const QString title = QString::fromUtf8(AppTitle);
     return fileName.isEmpty() ? title : title + QStringLiteral(" - ") + fileName;
+}
+
+QStringList missingFaces(const BitmapButton* button)
+{
+    QStringList missing;
+    for (const QString& face : button->faces())
+        if (!bitmapSize(face).isValid())
+            missing << face;
+    return missing;
 }
 
 WindowTest::WindowTest() = default;

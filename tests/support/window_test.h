@@ -22,6 +22,7 @@
 class QWidget;
 
 namespace quorvant {
+class BitmapButton;
 class FrameWindow;
 class Printing;
 struct Session;
@@ -40,6 +41,9 @@ QString stringOf(int id);
 // AppTitle, and " - " and `fileName` when one is given: the frame's caption
 // and the caption of several messages.
 QString programTitle(const QString& fileName = {});
+
+// The faces of `button` that have no picture among the program's bitmaps.
+QStringList missingFaces(const BitmapButton* button);
 
 class WindowTest {
 public:

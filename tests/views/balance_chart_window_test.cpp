@@ -50,7 +50,6 @@ namespace quorvant {
 namespace {
 
 const QString ChartTitle = QStringLiteral("Balance Chart");
-constexpr int ChartButton = 322; // the tool bar's
 
 QString dataFile(const QString& name)
 {
@@ -232,7 +231,7 @@ void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left()
     QFETCH(bool, fromToolBar);
     const auto command = [&] {
         if (fromToolBar)
-            QTest::mouseClick(m_frame->toolBar()->button(ChartButton), Qt::LeftButton);
+            QTest::mouseClick(m_frame->toolBar()->button(Command::BalanceChart), Qt::LeftButton);
         else
             m_frame->action(Command::BalanceChart)->trigger();
     };
@@ -246,6 +245,7 @@ void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left()
     QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BalanceChartHint));
     QAbstractButton* print = window->printButton();
     QCOMPARE(print->objectName(), QStringLiteral("button307"));
+    QCOMPARE(testing::missingFaces(qobject_cast<BitmapButton*>(print)), QStringList());
     QCOMPARE(print->text(), QStringLiteral("PRINT"));
     QCOMPARE(print->size(), QSize(12, 12));
     QCOMPARE(print->y(), 10);

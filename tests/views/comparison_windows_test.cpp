@@ -1,6 +1,7 @@
 // The payment and mortgage comparison windows as a user meets them: where
 // they open, one of each, the refusal of a short loan, the question before
 // they close, their paint following the loan, and their PRINT buttons.
+#include "desktop/controls.h"
 #include "desktop/help_engine.h"
 #include "filedialogs/file_dialog.h"
 #include "layouts/comparison_paint.h"
@@ -163,8 +164,9 @@ void ComparisonWindowsTest::opens_at_the_top_left_with_its_title_size_hint_and_p
     QCOMPARE(sub->pos(), QPoint(0, 0));
     QCOMPARE(sub->size(), kind.size);
     QCOMPARE(m_frame->statusText()->text(), testing::stringOf(kind.hint));
-    auto* print = window->findChild<QAbstractButton*>(QStringLiteral("button307"));
+    auto* print = window->findChild<BitmapButton*>(QStringLiteral("button307"));
     QVERIFY(print);
+    QCOMPARE(testing::missingFaces(print), QStringList());
     QCOMPARE(print->geometry(), QRect(kind.printButton, QSize(12, 12)));
     QCOMPARE(print->text(), QStringLiteral("PRINT"));
     QVERIFY(print->focusPolicy() & Qt::TabFocus);
