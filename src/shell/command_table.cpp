@@ -9,6 +9,7 @@
 #include "filedialogs/file_dialog.h"
 #include "layouts/printed_schedule.h"
 #include "model/session.h"
+#include "painting/print_job_texts.h"
 #include "printing/print_job.h"
 #include "printing/printer_setup.h"
 #include "shell/about_dialog.h"
@@ -26,13 +27,14 @@ namespace quorvant {
 namespace {
 
 using Frame = FrameWindow;
+using Row = CommandRow;
 
 template <class Dialog> void openDialog(Frame& frame, DialogSlot slot)
 {
     frame.openOrFocusDialog(slot, [&frame] { return new Dialog(frame.session(), &frame); });
 }
 
-void openFile(Frame& frame)
+void openFile(Frame& frame, const Row&)
 {
     if (frame.QuerySaveChanges(&frame) == 0)
         return;
@@ -58,17 +60,17 @@ PrintRoutine scheduleRoutine(Session& session)
     };
 }
 
-void printSchedule(Frame& frame)
+void printSchedule(Frame& frame, const Row&)
 {
     frame.printing().RunPrintJob(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
 }
 
-void previewSchedule(Frame& frame)
+void previewSchedule(Frame& frame, const Row&)
 {
     frame.printing().printPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
 }
 
-void printSetup(Frame& frame)
+void printSetup(Frame& frame, const Row&)
 {
     openPrinterSetup(frame.printing().printers(), frame.session(), &frame);
 }
@@ -82,14 +84,14 @@ template <class Window> bool focusOpenWindow(Frame& frame)
 }
 
 // A window of which the frame opens one: the open one comes forward.
-template <class Window> void showSingleWindow(Frame& frame)
+template <class Window> void showSingleWindow(Frame& frame, const Row& row)
 {
     if (focusOpenWindow<Window>(frame))
         return;
-    frame.addChild(new Window(frame.session(), frame.printing()), Window::InitialSize);
+    frame.addChild(new Window(frame.session(), frame.printing(), *row.window), Window::InitialSize);
 }
 
-void showMortgageTable(Frame& frame)
+void showMortgageTable(Frame& frame, const Row& row)
 {
     // An open window comes forward even when the loan has meanwhile become
     // shorter than ten years.
@@ -97,18 +99,17 @@ void showMortgageTable(Frame& frame)
         return;
     if (frame.session().Loan.Years < MortgageTableWindow::MinimumYears) {
         messageBox(focusWindow(), QObject::tr("Duration of loan must be at least 10 years"),
-                   QObject::tr("Mortgage Table"), MB_ICONSTOP | MB_OK);
+                   QString::fromUtf8(row.window->title), MB_ICONSTOP | MB_OK);
         return;
     }
-    frame.addChild(new MortgageTableWindow(frame.session(), frame.printing()),
-                   MortgageTableWindow::InitialSize);
+    showSingleWindow<MortgageTableWindow>(frame, row);
 }
 
-void showSchedule(Frame& frame)
+void showSchedule(Frame& frame, const Row& row)
 {
     // A loan the model refuses gets its reason and no window, and the
     // counter does not move.
-    ScheduleWindow* window = ScheduleWindow::create(frame.session(), frame.ScheduleCounter());
+    ScheduleWindow* window = ScheduleWindow::create(frame.session(), frame.ScheduleCounter(), *row.window);
     if (!window)
         return;
     frame.takeScheduleNumber();
@@ -116,14 +117,14 @@ void showSchedule(Frame& frame)
     frame.addChild(window, ScheduleWindow::InitialSize);
 }
 
-void showPcStatus(Frame& frame)
+void showPcStatus(Frame& frame, const Row&)
 {
     // The facts are gathered anew each time the dialog opens.
     frame.openOrFocusDialog(DialogSlot::PcStatus,
                             [&frame] { return new PcStatusDialog(&frame, frame.machineFacts()); });
 }
 
-void showAbout(Frame& frame)
+void showAbout(Frame& frame, const Row&)
 {
     frame.openOrFocusDialog(DialogSlot::About, [&frame] { return new AboutDialog(&frame); });
 }
@@ -143,14 +144,14 @@ const std::vector<CommandRow>& rows()
          .text = "&Save...",
          .hint = "Save Current Parameters to an Open File",
          .helpTopic = Command::Save,
-         .handler = [](Frame& frame) { frame.save(); }},
+         .handler = [](Frame& frame, const Row&) { frame.save(); }},
         {.id = Command::SaveAs,
          .menu = MenuTitle::File,
          .text = "Save &As...",
          .hint = "Save Current Parameters to a New File",
          .helpTopic = Command::SaveAs,
          .picture = "closed-folder",
-         .handler = [](Frame& frame) { saveFileAs(frame, SaveAsSettings()); }},
+         .handler = [](Frame& frame, const Row&) { saveFileAs(frame, SaveAsSettings()); }},
         {.id = Command::Print,
          .menu = MenuTitle::File,
          .text = "&Print...",
@@ -178,52 +179,57 @@ const std::vector<CommandRow>& rows()
          .helpTopic = Command::Export,
          .picture = "arrow-into-spreadsheet",
          .separatorBefore = true,
-         .handler = [](Frame& frame) { saveFileAs(frame, ExportSettings()); }},
+         .handler = [](Frame& frame, const Row&) { saveFileAs(frame, ExportSettings()); }},
         {.id = Command::RecentFile1,
          .menu = MenuTitle::File,
          .text = "&1",
          .hint = "Open the Most Recent Parameter File",
          .helpTopic = Command::RecentFile1,
          .separatorBefore = true,
-         .handler = [](Frame& frame) { openRecentFile(frame, 0); }},
+         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 0); }},
         {.id = Command::RecentFile2,
          .menu = MenuTitle::File,
          .text = "&2",
          .hint = "Open the Second Most Recent Parameter File",
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame) { openRecentFile(frame, 1); }},
+         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 1); }},
         {.id = Command::RecentFile3,
          .menu = MenuTitle::File,
          .text = "&3",
          .hint = "Open the Third Most Recent Parameter File",
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame) { openRecentFile(frame, 2); }},
+         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 2); }},
         {.id = Command::RecentFile4,
          .menu = MenuTitle::File,
          .text = "&4",
          .hint = "Open the Fourth Most Recent Parameter File",
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame) { openRecentFile(frame, 3); }},
+         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 3); }},
         {.id = Command::Exit,
          .menu = MenuTitle::File,
          .text = "E&xit",
          .hint = "Exit Quorvant for Windows",
          .helpTopic = Command::Exit,
          .separatorBefore = true,
-         .handler = [](Frame& frame) { frame.close(); }},
+         .handler = [](Frame& frame, const Row&) { frame.close(); }},
         {.id = Command::Edit,
          .menu = MenuTitle::Edit,
          .text = "&Edit",
          .hint = "Edit Dialog",
          .helpTopic = Command::Edit,
          .picture = "fountain-pen",
-         .handler = [](Frame& frame) { openDialog<EditVariablesDialog>(frame, DialogSlot::Edit); }},
+         .handler = [](Frame& frame,
+                       const Row&) { openDialog<EditVariablesDialog>(frame, DialogSlot::Edit); }},
         {.id = Command::PaymentTable,
          .menu = MenuTitle::View,
          .text = "Payment &Table",
          .hint = "Display Payment Comparison Window",
          .helpTopic = Command::PaymentTable,
          .picture = "table-grid",
+         .window = WindowNames{.title = "Payment Table",
+                               .hint = "Comparative payments for different loans",
+                               .helpTopic = 19000,
+                               .printJob = paymentTablePrintJob},
          .handler = showSingleWindow<PaymentTableWindow>},
         {.id = Command::MortgageTable,
          .menu = MenuTitle::View,
@@ -231,6 +237,10 @@ const std::vector<CommandRow>& rows()
          .hint = "Display Mortgage Comparison Window",
          .helpTopic = Command::MortgageTable,
          .picture = "bar-chart",
+         .window = WindowNames{.title = "Mortgage Table",
+                               .hint = "Comparative totals for different loan durations",
+                               .helpTopic = 21000,
+                               .printJob = mortgageTablePrintJob},
          .handler = showMortgageTable},
         {.id = Command::Schedule,
          .menu = MenuTitle::View,
@@ -238,6 +248,9 @@ const std::vector<CommandRow>& rows()
          .hint = "Display Amortization Schedule Window",
          .helpTopic = Command::Schedule,
          .picture = "schedule-form",
+         .window = WindowNames{.title = "Schedule(%1)",
+                               .hint = "Use the scroll bar to view any part of the amortization",
+                               .helpTopic = 17000},
          .handler = showSchedule},
         {.id = Command::BalanceChart,
          .menu = MenuTitle::View,
@@ -245,6 +258,10 @@ const std::vector<CommandRow>& rows()
          .hint = "Display Balance Chart Window",
          .helpTopic = Command::BalanceChart,
          .picture = "balance-chart",
+         .window = WindowNames{.title = "Balance Chart",
+                               .hint = "Balance paid down over the years of the loan",
+                               .helpTopic = 22000,
+                               .printJob = balanceChartPrintJob},
          .handler = showSingleWindow<BalanceChartWindow>},
         {.id = Command::PcStatus,
          .menu = MenuTitle::View,
@@ -260,72 +277,74 @@ const std::vector<CommandRow>& rows()
          .helpTopic = Command::ToolBar,
          .separatorBefore = true,
          .checkable = true,
-         .handler = [](Frame& frame) { frame.toggleToolBar(); }},
+         .handler = [](Frame& frame, const Row&) { frame.toggleToolBar(); }},
         {.id = Command::StatusBar,
          .menu = MenuTitle::View,
          .text = "Status Ba&r",
          .hint = "Display or Close Status Bar",
          .helpTopic = Command::StatusBar,
          .checkable = true,
-         .handler = [](Frame& frame) { frame.toggleStatusBar(); }},
+         .handler = [](Frame& frame, const Row&) { frame.toggleStatusBar(); }},
         {.id = Command::Parameters,
          .menu = MenuTitle::Options,
          .text = "&Parameters...",
          .hint = "Open Parameter Dialog",
          .helpTopic = Command::Parameters,
          .picture = "letter-p",
-         .handler = [](Frame& frame) { openDialog<ParametersDialog>(frame, DialogSlot::Parameters); }},
+         .handler = [](Frame& frame,
+                       const Row&) { openDialog<ParametersDialog>(frame, DialogSlot::Parameters); }},
         {.id = Command::InterestType,
          .menu = MenuTitle::Options,
          .text = "&Interest Type...",
          .hint = "Open Interest Type Dialog",
          .helpTopic = Command::InterestType,
          .picture = "per-cent-sign",
-         .handler = [](Frame& frame) { openDialog<InterestTypeDialog>(frame, DialogSlot::InterestType); }},
+         .handler = [](Frame& frame,
+                       const Row&) { openDialog<InterestTypeDialog>(frame, DialogSlot::InterestType); }},
         {.id = Command::Calculator,
          .menu = MenuTitle::Options,
          .text = "&Windows Calculator\u00a9",
          .hint = "Run the Windows Calculator\u00a9",
          .helpTopic = Command::Calculator,
          .picture = "calculator",
-         .handler = [](Frame& frame) { frame.startCalculator(); }},
+         .handler = [](Frame& frame, const Row&) { frame.startCalculator(); }},
         {.id = Command::Tile,
          .menu = MenuTitle::Window,
          .text = "&Tile",
          .hint = "Arrange Child Windows in Tiled Fashion",
          .helpTopic = Command::Tile,
-         .handler = [](Frame& frame) { frame.mdiArea()->tileSubWindows(); }},
+         .handler = [](Frame& frame, const Row&) { frame.mdiArea()->tileSubWindows(); }},
         {.id = Command::Cascade,
          .menu = MenuTitle::Window,
          .text = "&Cascade",
          .hint = "Cascade Child Windows",
          .helpTopic = Command::Cascade,
-         .handler = [](Frame& frame) { frame.cascadeChildren(); }},
+         .handler = [](Frame& frame, const Row&) { frame.cascadeChildren(); }},
         {.id = Command::ArrangeIcons,
          .menu = MenuTitle::Window,
          .text = "Arrange &Icons",
          .hint = "Arrange Child Window Icons",
          .helpTopic = Command::ArrangeIcons,
-         .handler = [](Frame& frame) { frame.arrangeIcons(); }},
+         .handler = [](Frame& frame, const Row&) { frame.arrangeIcons(); }},
         {.id = Command::CloseAll,
          .menu = MenuTitle::Window,
          .text = "Close &All",
          .hint = "Close All Open Child Windows",
          .helpTopic = Command::CloseAll,
-         .handler = [](Frame& frame) { frame.closeAllChildren(); }},
+         .handler = [](Frame& frame, const Row&) { frame.closeAllChildren(); }},
         {.id = Command::HelpForHelp,
          .menu = MenuTitle::Help,
          .text = "&Help for help",
          .hint = "Windows Help Assistance",
          .helpTopic = Command::HelpForHelp,
-         .handler = [](Frame& frame) { frame.helpEngine().showHelpOnHelp(); }},
+         .handler = [](Frame& frame, const Row&) { frame.helpEngine().showHelpOnHelp(); }},
         {.id = Command::HelpIndex,
          .menu = MenuTitle::Help,
          .text = "Help &Index",
          .hint = "Main Help for Quorvant",
          .helpTopic = Command::HelpIndex,
          .picture = "question-mark",
-         .handler = [](Frame& frame) { frame.helpEngine().showIndex(); }},
+         .handler = [](Frame& frame, const Row&) { frame.helpEngine().showIndex(); }},
         {.id = Command::About,
          .menu = MenuTitle::Help,
          .text = "&About...",
@@ -355,6 +374,14 @@ std::span<const MenuTitleRow> menuTitles()
 std::span<const CommandRow> commandTable()
 {
     return rows();
+}
+
+const CommandRow* findCommand(std::span<const CommandRow> commands, int id)
+{
+    for (const CommandRow& command : commands)
+        if (command.id == id)
+            return &command;
+    return nullptr;
 }
 
 } // namespace quorvant

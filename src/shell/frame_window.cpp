@@ -166,10 +166,7 @@ SplashDialog* FrameWindow::splash() const
 
 const CommandRow* FrameWindow::row(int id) const
 {
-    for (const CommandRow& command : m_commands)
-        if (command.id == id)
-            return &command;
-    return nullptr;
+    return findCommand(m_commands, id);
 }
 
 void FrameWindow::buildMenu()
@@ -259,7 +256,7 @@ void FrameWindow::onCommand(int id)
 {
     if (const CommandRow* command = row(id)) {
         if (command->handler)
-            command->handler(*this);
+            command->handler(*this, *command);
         return;
     }
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
@@ -387,7 +384,7 @@ MdiChild* FrameWindow::activeChild() const
 void FrameWindow::childActivated(QMdiSubWindow* window)
 {
     if (auto* child = window ? qobject_cast<MdiChild*>(window->widget()) : nullptr)
-        showHint(this, child->hintId());
+        showHintText(this, child->hint());
     else if (m_lastActive)
         showHint(this, StringId::BlankHint);
     m_lastActive = window;

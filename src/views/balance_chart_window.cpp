@@ -1,11 +1,9 @@
 #include "views/balance_chart_window.h"
 
 #include "desktop/frame_link.h"
-#include "desktop/help_context.h"
 #include "desktop/pictures.h"
 #include "layouts/balance_chart.h"
 #include "model/session.h"
-#include "model/string_table.h"
 
 #include <QAbstractButton>
 #include <QResizeEvent>
@@ -18,9 +16,8 @@ constexpr int PrintButtonRightGap = 8;
 
 } // namespace
 
-BalanceChartWindow::BalanceChartWindow(Session& session, Printing& printing)
-    : ComparisonWindow(session, printing, QStringLiteral("CHART"), tr("Balance Chart"),
-                       StringId::BalanceChartHint, HelpContext::BalanceChart, 0),
+BalanceChartWindow::BalanceChartWindow(Session& session, Printing& printing, const WindowNames& names)
+    : ComparisonWindow(session, printing, names, QStringLiteral("CHART"), 0),
       m_chart(std::make_unique<BalanceChart>())
 {
     setWindowIcon(programIcon(QStringLiteral("amtab")));

@@ -23,7 +23,7 @@ class BalanceChart;
 class BalanceChartWindow : public ComparisonWindow {
     Q_OBJECT
 public:
-    BalanceChartWindow(Session& session, Printing& printing);
+    BalanceChartWindow(Session& session, Printing& printing, const WindowNames& names);
     ~BalanceChartWindow() override;
     static constexpr QSize InitialSize{560, 360};
 
@@ -36,7 +36,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void paintTable(DrawingSurface& surface) override;
-    PrintJobTexts printJob() const override { return balanceChartPrintJob(); }
     Outcome printTable(DrawingSurface& surface) const override;
 
 private:

@@ -2,13 +2,11 @@
 
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
-#include "desktop/help_context.h"
 #include "desktop/pictures.h"
 #include "layouts/comparison_paint.h"
 #include "layouts/printed_tables.h"
 #include "layouts/recording_surface.h"
 #include "model/session.h"
-#include "model/string_table.h"
 #include "painting/painter_surface.h"
 #include "printing/print_job.h"
 
@@ -27,12 +25,11 @@ constexpr int MortgageTablePrintX = 410;
 
 } // namespace
 
-ComparisonWindow::ComparisonWindow(Session& session, Printing& printing, const QString& name,
-                                   const QString& title, int hintId, int helpContext, int printX)
-    : MdiChild(hintId, helpContext), m_session(session), m_printing(printing)
+ComparisonWindow::ComparisonWindow(Session& session, Printing& printing, const WindowNames& names,
+                                   const QString& name, int printX)
+    : MdiChild(names), m_session(session), m_printing(printing), m_printJob(names.printJob)
 {
     setObjectName(name);
-    setWindowTitle(title);
     setFocusPolicy(Qt::StrongFocus);
     auto* button = new BitmapButton(PrintControl::PrintButton, QStringLiteral("printer"), this);
     button->setText(QStringLiteral("PRINT"));
@@ -47,9 +44,9 @@ void ComparisonWindow::print(bool preview)
 {
     const PrintRoutine routine = [this](DrawingSurface& surface) { return printTable(surface); };
     if (preview)
-        m_printing.printPreview(this, printJob(), routine);
+        m_printing.printPreview(this, m_printJob(), routine);
     else
-        m_printing.RunPrintJob(this, printJob(), routine);
+        m_printing.RunPrintJob(this, m_printJob(), routine);
 }
 
 std::string ComparisonWindow::figures()
@@ -80,9 +77,8 @@ void ComparisonWindow::paintEvent(QPaintEvent* event)
     paintTable(surface);
 }
 
-PaymentTableWindow::PaymentTableWindow(Session& session, Printing& printing)
-    : ComparisonWindow(session, printing, QStringLiteral("PTAB"), tr("Payment Table"),
-                       StringId::PaymentTableHint, HelpContext::PaymentTable, PaymentTablePrintX)
+PaymentTableWindow::PaymentTableWindow(Session& session, Printing& printing, const WindowNames& names)
+    : ComparisonWindow(session, printing, names, QStringLiteral("PTAB"), PaymentTablePrintX)
 {
     setWindowIcon(programIcon(QStringLiteral("ptab")));
 }
@@ -97,9 +93,8 @@ Outcome PaymentTableWindow::printTable(DrawingSurface& surface) const
     return PrintPaymentTable(surface, m_session.Loan);
 }
 
-MortgageTableWindow::MortgageTableWindow(Session& session, Printing& printing)
-    : ComparisonWindow(session, printing, QStringLiteral("MGTAB"), tr("Mortgage Table"),
-                       StringId::MortgageTableHint, HelpContext::MortgageTable, MortgageTablePrintX)
+MortgageTableWindow::MortgageTableWindow(Session& session, Printing& printing, const WindowNames& names)
+    : ComparisonWindow(session, printing, names, QStringLiteral("MGTAB"), MortgageTablePrintX)
 {
     setWindowIcon(programIcon(QStringLiteral("ptab")));
 }

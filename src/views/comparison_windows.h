@@ -25,12 +25,11 @@ public:
     QAbstractButton* printButton() const { return m_print; }
 
 protected:
-    ComparisonWindow(Session& session, Printing& printing, const QString& name, const QString& title,
-                     int hintId, int helpContext, int printX);
+    ComparisonWindow(Session& session, Printing& printing, const WindowNames& names, const QString& name,
+                     int printX);
 
     void paintEvent(QPaintEvent* event) override;
     virtual void paintTable(DrawingSurface& surface) = 0;
-    virtual PrintJobTexts printJob() const = 0;
     virtual Outcome printTable(DrawingSurface& surface) const = 0;
 
     Session& m_session;
@@ -39,6 +38,7 @@ protected:
 private:
     void print(bool preview);
 
+    PrintJobTexts (*m_printJob)();
     QAbstractButton* m_print;
     // The texts a paint of the loan as it is now shows, and those the last
     // paint showed.
@@ -49,26 +49,24 @@ private:
 class PaymentTableWindow : public ComparisonWindow {
     Q_OBJECT
 public:
-    PaymentTableWindow(Session& session, Printing& printing);
+    PaymentTableWindow(Session& session, Printing& printing, const WindowNames& names);
     static constexpr QSize InitialSize{500, 280};
 
 protected:
     void paintTable(DrawingSurface& surface) override;
-    PrintJobTexts printJob() const override { return paymentTablePrintJob(); }
     Outcome printTable(DrawingSurface& surface) const override;
 };
 
 class MortgageTableWindow : public ComparisonWindow {
     Q_OBJECT
 public:
-    MortgageTableWindow(Session& session, Printing& printing);
+    MortgageTableWindow(Session& session, Printing& printing, const WindowNames& names);
     static constexpr QSize InitialSize{470, 280};
     // The frame opens no mortgage window for a shorter loan.
     static constexpr int MinimumYears = 10;
 
 protected:
     void paintTable(DrawingSurface& surface) override;
-    PrintJobTexts printJob() const override { return mortgageTablePrintJob(); }
     Outcome printTable(DrawingSurface& surface) const override;
 };
 

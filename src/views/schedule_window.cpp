@@ -10,7 +10,6 @@
 #include "model/format.h"
 #include "model/schedule_listing.h"
 #include "model/session.h"
-#include "model/string_table.h"
 #include "model/what_if.h"
 #include "views/schedule_what_if.h"
 
@@ -56,12 +55,12 @@ QPushButton* pushButtonAt(QWidget* parent, const DialogUnits& units, int id, con
 
 } // namespace
 
-ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget* window)
+ScheduleForm::ScheduleForm(Session& session, const std::string& listing, int helpTopic, QWidget* window)
     : QWidget(window), m_session(session)
 {
     setObjectName(QStringLiteral("STARTTAB"));
     setFont(dialogFont());
-    setHelpContext(this, HelpContext::Schedule);
+    setHelpContext(this, helpTopic);
     const DialogUnits units(font());
 
     dialogs::useTextOnWhite(this, QColor(0, 0, 255));
@@ -187,13 +186,13 @@ void ScheduleForm::openRemainingBalance()
     dialog.exec();
 }
 
-ScheduleWindow::ScheduleWindow(Session& session, int number, std::string listing)
-    : MdiChild(StringId::ScheduleHint, HelpContext::Schedule), m_listing(std::move(listing))
+ScheduleWindow::ScheduleWindow(Session& session, int number, std::string listing, const WindowNames& names)
+    : MdiChild(names), m_listing(std::move(listing))
 {
     setObjectName(QStringLiteral("AMTAB"));
-    setWindowTitle(QStringLiteral("Schedule(%1)").arg(number));
+    setWindowTitle(windowTitle().arg(number));
     setWindowIcon(programIcon(QStringLiteral("amtab")));
-    m_form = new ScheduleForm(session, m_listing, this);
+    m_form = new ScheduleForm(session, m_listing, names.helpTopic, this);
     m_form->move(0, DialogUnits(m_form->font()).y(-3));
 }
 
@@ -212,7 +211,7 @@ void ScheduleWindow::focusInEvent(QFocusEvent* event)
         m_form->listingField()->setFocus();
 }
 
-ScheduleWindow* ScheduleWindow::create(Session& session, int number)
+ScheduleWindow* ScheduleWindow::create(Session& session, int number, const WindowNames& names)
 {
     std::string listing;
     const Outcome prepared = ComputeScheduleListing(session.Loan, session.Table, listing);
@@ -221,7 +220,7 @@ ScheduleWindow* ScheduleWindow::create(Session& session, int number)
                    MB_ICONSTOP | MB_OK);
         return nullptr;
     }
-    return new ScheduleWindow(session, number, std::move(listing));
+    return new ScheduleWindow(session, number, std::move(listing), names);
 }
 
 } // namespace quorvant

@@ -26,7 +26,7 @@ struct Session;
 class ScheduleForm : public QWidget {
     Q_OBJECT
 public:
-    ScheduleForm(Session& session, const std::string& listing, QWidget* window);
+    ScheduleForm(Session& session, const std::string& listing, int helpTopic, QWidget* window);
 
     QLabel* valueField(int id) const;
     QPlainTextEdit* listingField() const { return m_listing; }
@@ -52,13 +52,14 @@ private:
 class ScheduleWindow : public MdiChild {
     Q_OBJECT
 public:
-    // `listing` is the text of the session's loan just prepared and computed.
-    ScheduleWindow(Session& session, int number, std::string listing);
+    // `listing` is the text of the session's loan just prepared and
+    // computed; the title is that of `names` with `number`.
+    ScheduleWindow(Session& session, int number, std::string listing, const WindowNames& names);
 
     // A schedule window of the session's loan as it is now, titled with
     // `number`; null when the model refuses the loan, whose reason the user
     // has then been shown.
-    static ScheduleWindow* create(Session& session, int number);
+    static ScheduleWindow* create(Session& session, int number, const WindowNames& names);
 
     static constexpr QSize InitialSize{573, 384};
 

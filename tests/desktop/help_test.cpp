@@ -23,12 +23,15 @@ private slots:
     void every_context_number_opens_a_written_topic_data()
     {
         QTest::addColumn<int>("context");
-        // Every window's and dialog's topic, every command's and every menu
-        // title's; the Window title opens how to use help.
-        for (const int context : HelpContext::WindowTopics)
-            QTest::newRow(qPrintable(QString::number(context))) << context;
-        for (const CommandRow& command : commandTable())
+        // Every command's topic and that of the window it opens, and every
+        // menu title's; the Window title opens how to use help. (Each
+        // dialog's own test opens its topic with F1.)
+        for (const CommandRow& command : commandTable()) {
             QTest::newRow(qPrintable(QString::number(command.helpTopic))) << command.helpTopic;
+            if (command.window)
+                QTest::newRow(qPrintable(QString::number(command.window->helpTopic)))
+                    << command.window->helpTopic;
+        }
         QTest::newRow("first Window-menu entry") << Command::FirstChild;
         for (const MenuTitleRow& title : menuTitles())
             if (title.helpTopic > 0 && title.title != MenuTitle::Edit)

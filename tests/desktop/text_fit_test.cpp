@@ -184,7 +184,8 @@ const std::pair<const char*, Maker> Checked[] = {
      }},
     {"schedule form",
      [](auto& env, auto* frame) -> QWidget* {
-         ScheduleWindow* window = ScheduleWindow::create(env.session(), 1);
+         ScheduleWindow* window =
+             ScheduleWindow::create(env.session(), 1, testing::windowNamesOf(Command::Schedule));
          frame->addChild(window, ScheduleWindow::InitialSize);
          return window->form();
      }},
@@ -209,7 +210,7 @@ private slots:
         frame = env.makeFrame();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         // The what-if dialogs answer for the loan as last prepared.
-        delete ScheduleWindow::create(env.session(), 1);
+        delete ScheduleWindow::create(env.session(), 1, testing::windowNamesOf(Command::Schedule));
     }
     void cleanup()
     {

@@ -68,6 +68,17 @@ private slots:
             }
         }
     }
+
+    void each_window_a_command_opens_has_its_title_hint_and_topic()
+    {
+        for (const CommandRow& command : commandTable()) {
+            if (!command.window)
+                continue;
+            QVERIFY2(!command.window->title.empty(), qPrintable(QString::number(command.id)));
+            QVERIFY2(!command.window->hint.empty(), qPrintable(QString::number(command.id)));
+            QVERIFY2(command.window->helpTopic > 0, qPrintable(QString::number(command.id)));
+        }
+    }
 };
 
 QTEST_MAIN(CommandTableTest)

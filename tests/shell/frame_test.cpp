@@ -52,7 +52,7 @@ QMenu* menuTitled(QMenuBar* bar, const QString& title)
 
 class TestChild : public MdiChild {
 public:
-    TestChild() : MdiChild(30, 19000) { setWindowTitle(QStringLiteral("Payment Table")); }
+    TestChild() : MdiChild(testing::windowNamesOf(Command::PaymentTable)) {}
 };
 
 // The program's commands, each of which only records that it ran.
@@ -60,7 +60,7 @@ std::vector<CommandRow> recordingCommands(QList<int>& ran)
 {
     std::vector<CommandRow> rows(commandTable().begin(), commandTable().end());
     for (CommandRow& row : rows)
-        row.handler = [&ran, id = row.id](FrameWindow&) { ran << id; };
+        row.handler = [&ran](FrameWindow&, const CommandRow& command) { ran << command.id; };
     return rows;
 }
 

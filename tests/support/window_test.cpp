@@ -26,6 +26,13 @@ QString programTitle(const QString& fileName)
     return fileName.isEmpty() ? title : title + QStringLiteral(" - ") + fileName;
 }
 
+const WindowNames& windowNamesOf(int id)
+{
+    const CommandRow* row = findCommand(commandTable(), id);
+    Q_ASSERT(row && row->window);
+    return *row->window;
+}
+
 QStringList missingFaces(const BitmapButton* button)
 {
     QStringList missing;

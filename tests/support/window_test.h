@@ -42,6 +42,9 @@ QString stringOf(int id);
 // and the caption of several messages.
 QString programTitle(const QString& fileName = {});
 
+// The names of the result window that command `id` opens.
+const WindowNames& windowNamesOf(int id);
+
 // The faces of `button` that have no picture among the program's bitmaps.
 QStringList missingFaces(const BitmapButton* button);
 

@@ -242,7 +242,7 @@ void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left()
     QCOMPARE(window->windowTitle(), ChartTitle);
     QCOMPARE(sub->pos(), QPoint(0, 0));
     QCOMPARE(sub->size(), QSize(560, 360));
-    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BalanceChartHint));
+    QCOMPARE(m_frame->statusText()->text(), QStringLiteral("Balance paid down over the years of the loan"));
     QAbstractButton* print = window->printButton();
     QCOMPARE(print->objectName(), QStringLiteral("button307"));
     QCOMPARE(testing::missingFaces(qobject_cast<BitmapButton*>(print)), QStringList());

@@ -42,7 +42,7 @@ struct WindowKind {
     QString title;
     QSize size;
     QPoint printButton;
-    int hint = 0;
+    QString hint;
     int helpContext = 0;
 };
 
@@ -54,10 +54,18 @@ namespace quorvant {
 
 namespace {
 
-const WindowKind PaymentKind{
-    Command::PaymentTable, QStringLiteral("Payment Table"), {500, 280}, {440, 10}, 30, 19000};
-const WindowKind MortgageKind{
-    Command::MortgageTable, QStringLiteral("Mortgage Table"), {470, 280}, {410, 10}, 36, 21000};
+const WindowKind PaymentKind{Command::PaymentTable,
+                             QStringLiteral("Payment Table"),
+                             {500, 280},
+                             {440, 10},
+                             QStringLiteral("Comparative payments for different loans"),
+                             19000};
+const WindowKind MortgageKind{Command::MortgageTable,
+                              QStringLiteral("Mortgage Table"),
+                              {470, 280},
+                              {410, 10},
+                              QStringLiteral("Comparative totals for different loan durations"),
+                              21000};
 
 // Records the rectangles of the paint events a widget receives.
 class PaintRecorder : public QObject {
@@ -163,7 +171,7 @@ void ComparisonWindowsTest::opens_at_the_top_left_with_its_title_size_hint_and_p
     QWidget* sub = window->parentWidget();
     QCOMPARE(sub->pos(), QPoint(0, 0));
     QCOMPARE(sub->size(), kind.size);
-    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(kind.hint));
+    QCOMPARE(m_frame->statusText()->text(), kind.hint);
     auto* print = window->findChild<BitmapButton*>(QStringLiteral("button307"));
     QVERIFY(print);
     QCOMPARE(testing::missingFaces(print), QStringList());
