@@ -5,7 +5,7 @@
 #include "desktop/dialog_parts.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
-#include "model/session.h"
+#include "desktop/loan_document.h"
 #include "model/string_table.h"
 
 #include <QPushButton>
@@ -13,8 +13,8 @@
 
 namespace quorvant {
 
-InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
-    : HintedDialog(frame), m_session(session), m_simple(nullptr), m_ruleOf78(nullptr)
+InterestTypeDialog::InterestTypeDialog(LoanDocument& document, QWidget* frame)
+    : HintedDialog(frame), m_document(document), m_simple(nullptr), m_ruleOf78(nullptr)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("INTTYPE"));
@@ -42,14 +42,14 @@ InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
 
     CenterDialog(this);
     // Any value but simple interest opens as the Rule of 78.
-    (m_session.Loan.Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
+    (m_document.loan().Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
     showHint(this, StringId::InterestTypeHint);
 }
 
 void InterestTypeDialog::accept()
 {
-    m_session.Loan.Intsw = m_simple->isChecked() ? SwitchYes : RuleOf78;
-    m_session.ParametersChanged = true;
+    const Int16 chosen = m_simple->isChecked() ? SwitchYes : RuleOf78;
+    m_document.changeLoan([chosen](LoanRecord& loan) { loan.Intsw = chosen; });
     QDialog::accept();
 }
 

@@ -22,9 +22,9 @@ constexpr int ItemRole = Qt::UserRole; // the item's index in m_items
 
 } // namespace
 
-PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame,
+PrinterSetupDialog::PrinterSetupDialog(Printers& printers, LoanDocument& document, QWidget* frame,
                                        const PrinterList& list)
-    : HintedDialog(frame), m_printers(printers), m_session(session), m_frame(frame)
+    : HintedDialog(frame), m_printers(printers), m_document(document), m_frame(frame)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PrinterSetup"));
@@ -143,7 +143,7 @@ void PrinterSetupDialog::setup()
 
 void PrinterSetupDialog::options()
 {
-    PrintOptionsDialog dialog(m_session, m_frame);
+    PrintOptionsDialog dialog(m_document, m_frame);
     dialog.exec();
     restoreDefaultButton();
 }
@@ -154,7 +154,7 @@ void PrinterSetupDialog::restoreDefaultButton()
     m_list->setFocus();
 }
 
-void openPrinterSetup(Printers& printers, Session& session, QWidget* frame)
+void openPrinterSetup(Printers& printers, LoanDocument& document, QWidget* frame)
 {
     PrinterList list{{printerItemOf(pdfFilePrinter())}, pdfFilePrinter()};
     {
@@ -167,7 +167,7 @@ void openPrinterSetup(Printers& printers, Session& session, QWidget* frame)
             list = std::move(*found);
         frame->setEnabled(wasEnabled);
     }
-    PrinterSetupDialog dialog(printers, session, frame, list);
+    PrinterSetupDialog dialog(printers, document, frame, list);
     dialog.exec();
 }
 

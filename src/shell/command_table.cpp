@@ -1,14 +1,13 @@
 #include "shell/command_table.h"
 
 #include "desktop/help_context.h"
+#include "desktop/loan_document.h"
 #include "desktop/message_box.h"
 #include "dialogs/edit_variables_dialog.h"
 #include "dialogs/interest_type_dialog.h"
 #include "dialogs/parameters_dialog.h"
 #include "dialogs/pc_status_dialog.h"
 #include "filedialogs/file_dialog.h"
-#include "layouts/printed_schedule.h"
-#include "model/session.h"
 #include "painting/print_job_texts.h"
 #include "printing/print_job.h"
 #include "printing/printer_setup.h"
@@ -31,7 +30,7 @@ using Row = CommandRow;
 
 template <class Dialog> void openDialog(Frame& frame, DialogSlot slot)
 {
-    frame.openOrFocusDialog(slot, [&frame] { return new Dialog(frame.session(), &frame); });
+    frame.openOrFocusDialog(slot, [&frame] { return new Dialog(frame.document(), &frame); });
 }
 
 void openFile(Frame& frame, const Row&)
@@ -39,7 +38,7 @@ void openFile(Frame& frame, const Row&)
     if (frame.QuerySaveChanges(&frame) == 0)
         return;
     frame.openOrFocusDialog(DialogSlot::Open, [&frame] {
-        return frame.noteFilesUsedIn(new OpenFileDialog(frame.session(), &frame));
+        return frame.noteFilesUsedIn(new OpenFileDialog(frame.document(), &frame));
     });
 }
 
@@ -48,31 +47,29 @@ void openFile(Frame& frame, const Row&)
 void saveFileAs(Frame& frame, const FileDialogSettings& settings)
 {
     frame.openOrFocusDialog(DialogSlot::SaveAs, [&frame, settings] {
-        return frame.noteFilesUsedIn(new SaveFileAsDialog(frame.session(), &frame, settings));
+        return frame.noteFilesUsedIn(new SaveFileAsDialog(frame.document(), &frame, settings));
     });
 }
 
 // The printed schedule of the loan as it is when the pages are drawn.
-PrintRoutine scheduleRoutine(Session& session)
+PrintRoutine scheduleRoutine(LoanDocument& document)
 {
-    return [&loan = session.Loan, &table = session.Table](DrawingSurface& surface) {
-        return PrintSchedule(surface, loan, table);
-    };
+    return [&document](DrawingSurface& surface) { return document.printSchedule(surface); };
 }
 
 void printSchedule(Frame& frame, const Row&)
 {
-    frame.printing().RunPrintJob(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
+    frame.printing().RunPrintJob(&frame, schedulePrintJob(), scheduleRoutine(frame.document()));
 }
 
 void previewSchedule(Frame& frame, const Row&)
 {
-    frame.printing().printPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
+    frame.printing().printPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.document()));
 }
 
 void printSetup(Frame& frame, const Row&)
 {
-    openPrinterSetup(frame.printing().printers(), frame.session(), &frame);
+    openPrinterSetup(frame.printing().printers(), frame.document(), &frame);
 }
 
 template <class Window> bool focusOpenWindow(Frame& frame)
@@ -88,7 +85,7 @@ template <class Window> void showSingleWindow(Frame& frame, const Row& row)
 {
     if (focusOpenWindow<Window>(frame))
         return;
-    frame.addChild(new Window(frame.session(), frame.printing(), *row.window), Window::InitialSize);
+    frame.addChild(new Window(frame.document(), frame.printing(), *row.window), Window::InitialSize);
 }
 
 void showMortgageTable(Frame& frame, const Row& row)
@@ -97,7 +94,7 @@ void showMortgageTable(Frame& frame, const Row& row)
     // shorter than ten years.
     if (focusOpenWindow<MortgageTableWindow>(frame))
         return;
-    if (frame.session().Loan.Years < MortgageTableWindow::MinimumYears) {
+    if (frame.document().loan().Years < MortgageTableWindow::MinimumYears) {
         messageBox(focusWindow(), QObject::tr("Duration of loan must be at least 10 years"),
                    QString::fromUtf8(row.window->title), MB_ICONSTOP | MB_OK);
         return;
@@ -109,7 +106,7 @@ void showSchedule(Frame& frame, const Row& row)
 {
     // A loan the model refuses gets its reason and no window, and the
     // counter does not move.
-    ScheduleWindow* window = ScheduleWindow::create(frame.session(), frame.ScheduleCounter(), *row.window);
+    ScheduleWindow* window = ScheduleWindow::create(frame.document(), frame.ScheduleCounter(), *row.window);
     if (!window)
         return;
     frame.takeScheduleNumber();

@@ -1,7 +1,7 @@
 #include "shell/open_named_file.h"
 
 #include "base/program_identity.h"
-#include "desktop/frame_link.h"
+#include "desktop/loan_document.h"
 #include "desktop/message_box.h"
 #include "formats/parameter_file.h"
 #include "model/session.h"
@@ -72,16 +72,11 @@ bool openNamedParameterFile(FrameWindow& frame, const NamedFile& file)
                    QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
         return false;
     }
-    Session& session = frame.session();
-    readParameters(bytes, session.Loan);
     // The name stays as given; a bare "KORVAL.INI" would mean the settings
     // file, so that one is named by its path.
-    session.CurrentFileName = file.givenName == SettingsFileName ? file.path : file.givenName;
-    session.CurrentFilePath = file.path;
-    nameParameterFileInCaption(&frame, session.CurrentFileName);
+    frame.document().openFileRead(bytes, file.givenName == SettingsFileName ? file.path : file.givenName,
+                                  file.path);
     frame.noteParameterFile();
-    // The comparison windows draw the loan just read.
-    frame.repaintChildren();
     return true;
 }
 

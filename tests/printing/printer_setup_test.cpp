@@ -132,7 +132,7 @@ void PrinterSetupTest::withSetup(const std::function<void(PrinterSetupDialog*)>&
 
 PrintOptionsDialog* PrinterSetupTest::openOptions()
 {
-    auto* dialog = new PrintOptionsDialog(m_env.session(), m_frame.get());
+    auto* dialog = new PrintOptionsDialog(m_env.document(), m_frame.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;

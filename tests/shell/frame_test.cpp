@@ -678,7 +678,7 @@ private slots:
 
     void escape_closes_the_splash()
     {
-        FrameWindow withSplash(env.session(), env.printing(), true);
+        FrameWindow withSplash(env.document(), env.printing(), true);
         withSplash.show();
         QPointer<SplashDialog> splash = withSplash.splash();
         QVERIFY(splash);
@@ -691,7 +691,7 @@ private slots:
     {
         QElapsedTimer clock;
         clock.start();
-        FrameWindow withSplash(env.session(), env.printing(), true);
+        FrameWindow withSplash(env.document(), env.printing(), true);
         withSplash.show();
         QPointer<SplashDialog> splash = withSplash.splash();
         QVERIFY(splash);

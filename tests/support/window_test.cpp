@@ -2,6 +2,7 @@
 
 #include "base/program_identity.h"
 #include "desktop/controls.h"
+#include "desktop/loan_document.h"
 #include "desktop/pictures.h"
 #include "model/session.h"
 #include "model/string_table.h"
@@ -54,6 +55,7 @@ void WindowTest::init()
     m_previousDirectory = QDir::currentPath();
     QDir::setCurrent(workFolder());
     m_session = std::make_unique<Session>();
+    m_document = std::make_unique<LoanDocument>(*m_session);
     m_printing = std::make_unique<Printing>();
     m_expected.clear();
     m_boxes.clear();
@@ -74,7 +76,7 @@ void WindowTest::init()
 
 std::unique_ptr<FrameWindow> WindowTest::makeFrame(std::span<const CommandRow> commands)
 {
-    auto frame = std::make_unique<FrameWindow>(*m_session, *m_printing, false, commands);
+    auto frame = std::make_unique<FrameWindow>(*m_document, *m_printing, false, commands);
     frame->show();
     return frame;
 }
@@ -89,6 +91,7 @@ void WindowTest::cleanup()
         m_failures.append(QStringLiteral("expected message box never appeared: %1").arg(box.textPart));
     m_expected.clear();
     m_printing.reset();
+    m_document.reset();
     m_session.reset();
     QDir::setCurrent(m_previousDirectory);
     qunsetenv("XDG_CONFIG_HOME");
