@@ -3,6 +3,7 @@
 // years and 11 more, 851 payments) beside a loan of 12 payments. Prints the
 // median and the fastest of many openings and their ratio. Runs on the
 // offscreen platform unless a display is given; not a test.
+#include "desktop/loan_document.h"
 #include "desktop/message_box.h"
 #include "model/session.h"
 #include "printing/print_job.h"
@@ -47,11 +48,12 @@ struct Timing {
 // `runs` windows in turn; each window is closed before the next opens.
 Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months, int runs)
 {
-    LoanRecord& loan = frame.session().Loan;
-    loan.reset();
-    loan.NumPay = numPay;
-    loan.Years = years;
-    loan.Months = months;
+    frame.document().changeLoan([&](LoanRecord& loan) {
+        loan.reset();
+        loan.NumPay = numPay;
+        loan.Years = years;
+        loan.Months = months;
+    });
     std::vector<double> times;
     Timing timing;
     for (int run = 0; run < runs; ++run) {
@@ -67,7 +69,7 @@ Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months,
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         window->form()->listingField()->viewport()->removeEventFilter(&watcher);
-        timing.payments = loan.PaymentCount;
+        timing.payments = frame.document().loan().PaymentCount;
         frame.closeAllChildren();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -88,8 +90,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setMessageBoxHandler([](const MessageBoxCall&) { return static_cast<int>(IDOK); });
     auto session = std::make_unique<Session>();
+    LoanDocument document(*session);
     Printing printing;
-    FrameWindow frame(*session, printing, false);
+    FrameWindow frame(document, printing, false);
     frame.show();
     if (!QTest::qWaitForWindowExposed(&frame)) {
         std::fprintf(stderr, "the frame did not appear\n");

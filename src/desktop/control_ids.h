@@ -1,8 +1,7 @@
-// The control ids of the program's dialogs, windows and tool bar. A control
-// is found by its object name, made of its kind and its id ("field420",
-// "button1"), so tests and the code name the same thing. Picture buttons take
-// their faces from bitmaps id + 1000 (normal), + 3000 (pressed) and + 5000
-// (focused).
+// The control ids of the program's dialogs and windows. A control is found
+// by its object name, made of its kind and its id ("field420", "button1"),
+// so tests and the code name the same thing. The tool bar's buttons are
+// named after their commands ("button1050").
 #pragma once
 
 namespace quorvant {
@@ -112,8 +111,7 @@ inline constexpr int More = 453;
 } // namespace AboutControl
 
 namespace ShellControl {
-inline constexpr int Logo = 303;   // the tool bar's product name
-inline constexpr int Splash = 302; // the splash picture
+inline constexpr int Logo = 303; // the tool bar's product name
 } // namespace ShellControl
 
 } // namespace quorvant

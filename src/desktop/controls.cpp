@@ -6,8 +6,15 @@
 
 namespace quorvant {
 
-BitmapButton::BitmapButton(int controlId, QWidget* parent, bool decorationOnly)
-    : QAbstractButton(parent), m_controlId(controlId), m_decorationOnly(decorationOnly)
+namespace {
+
+const QString PressedSuffix = QStringLiteral("-pressed");
+const QString FocusedSuffix = QStringLiteral("-focused");
+
+} // namespace
+
+BitmapButton::BitmapButton(int controlId, const QString& picture, QWidget* parent, bool decorationOnly)
+    : QAbstractButton(parent), m_picture(picture), m_decorationOnly(decorationOnly)
 {
     setObjectName(QStringLiteral("button%1").arg(controlId));
     if (decorationOnly) {
@@ -20,24 +27,31 @@ BitmapButton::BitmapButton(int controlId, QWidget* parent, bool decorationOnly)
 
 QSize BitmapButton::sizeHint() const
 {
-    const QSize size = bitmapSize(QString::number(m_controlId + NormalFace));
+    const QSize size = bitmapSize(m_picture);
     return size.isValid() ? size : QSize(24, 22);
+}
+
+QStringList BitmapButton::faces() const
+{
+    if (m_decorationOnly)
+        return {m_picture};
+    return {m_picture, m_picture + PressedSuffix, m_picture + FocusedSuffix};
 }
 
 void BitmapButton::paintEvent(QPaintEvent*)
 {
-    int face = m_controlId + NormalFace;
+    QString face = m_picture;
     if (!m_decorationOnly && isDown())
-        face = m_controlId + PressedFace;
+        face += PressedSuffix;
     else if (!m_decorationOnly && hasFocus())
-        face = m_controlId + FocusedFace;
+        face += FocusedSuffix;
     QPainter painter(this);
     const QSize natural = sizeHint();
     const QSize fitted = natural.scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     QPixmap picture = bitmap(face, fitted, devicePixelRatioF());
     if (picture.isNull())
-        picture = bitmap(m_controlId + NormalFace, fitted, devicePixelRatioF());
+        picture = bitmap(m_picture, fitted, devicePixelRatioF());
     if (!isEnabled())
         painter.setOpacity(0.45);
     painter.drawPixmap(target.topLeft(), picture);

@@ -5,27 +5,30 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QStringList>
 
 namespace quorvant {
 
-// A button whose faces are bitmaps id + 1000 (normal), id + 3000 (pressed)
-// and id + 5000 (focused), scaled into the button. With `decorationOnly` it
-// shows face id + 1000 and does nothing when pressed.
+// A button named by its control id ("button307") whose faces are the
+// bitmaps of its picture: PICTURE (normal), PICTURE-pressed and
+// PICTURE-focused, scaled into the button. With `decorationOnly` it shows
+// PICTURE alone and does nothing when pressed.
 class BitmapButton : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr int NormalFace = 1000;
-    static constexpr int PressedFace = 3000;
-    static constexpr int FocusedFace = 5000;
-
-    explicit BitmapButton(int controlId, QWidget* parent = nullptr, bool decorationOnly = false);
+    BitmapButton(int controlId, const QString& picture, QWidget* parent = nullptr,
+                 bool decorationOnly = false);
     QSize sizeHint() const override;
+
+    // The bitmaps the button shows: the normal, pressed and focused faces,
+    // or the one picture of a decoration.
+    QStringList faces() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_controlId;
+    QString m_picture;
     bool m_decorationOnly;
 };
 

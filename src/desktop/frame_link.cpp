@@ -1,10 +1,8 @@
 #include "desktop/frame_link.h"
 
-#include "formats/parameter_file.h"
 #include "model/string_table.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QWidget>
 
 namespace quorvant {
@@ -40,26 +38,6 @@ void showHintText(QWidget* source, const QString& text)
 {
     HintEvent hint(text);
     sendToFrame(source, hint);
-}
-
-QEvent::Type LargerPaymentEvent::eventType()
-{
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
-void sendLargerPayment(QWidget* source, std::optional<double> additional)
-{
-    LargerPaymentEvent event(additional);
-    sendToFrame(source, event);
-}
-
-void nameParameterFileInCaption(QWidget* source, std::string_view currentFileName)
-{
-    const std::optional<std::string> caption = frameCaptionForParameterFile(currentFileName);
-    QWidget* frame = frameOf(source);
-    if (caption && frame)
-        frame->setWindowTitle(QFile::decodeName(QByteArray::fromStdString(*caption)));
 }
 
 QWidget* frameClientOf(QWidget* frame)

@@ -2,15 +2,10 @@
 // frame's class: the frame is the topmost window above it (dialogs are owned
 // by the frame or by a window inside it). Hints travel to the frame as
 // HintEvents; the frame writes them to its status line while it is shown.
-// The Additional Payments dialog's amount travels as a LargerPaymentEvent.
-// The parameter file just read is named in the frame's caption.
 #pragma once
 
 #include <QEvent>
 #include <QString>
-
-#include <optional>
-#include <string_view>
 
 class QWidget;
 
@@ -26,27 +21,6 @@ private:
     QString m_text;
 };
 
-// The larger payment the Additional Payments dialog holds: the amount added
-// to every payment while the dialog shows figures for one, none once the
-// field is blank or the dialog has closed. The dialog is modal and belongs
-// to a schedule window, so the amount travels to the frame, which hands it
-// to the balance chart window if one is open.
-class LargerPaymentEvent : public QEvent {
-public:
-    explicit LargerPaymentEvent(std::optional<double> additional)
-        : QEvent(eventType()), m_additional(additional)
-    {
-    }
-    std::optional<double> additional() const { return m_additional; }
-    static QEvent::Type eventType();
-
-private:
-    std::optional<double> m_additional;
-};
-
-// Sends `additional` to the frame `source` belongs to.
-void sendLargerPayment(QWidget* source, std::optional<double> additional);
-
 // The topmost window above `widget`: the frame for everything the program
 // shows; `widget`'s own window when it has no owner.
 QWidget* frameOf(QWidget* widget);
@@ -58,11 +32,6 @@ void sendToFrame(QWidget* source, QEvent& event);
 // `source`'s frame.
 void showHint(QWidget* source, int stringId);
 void showHintText(QWidget* source, const QString& text);
-
-// Names the parameter file `currentFileName` (its name's bytes, as the file
-// system has them) in the caption of `source`'s frame; the settings file
-// leaves the caption as it is.
-void nameParameterFileInCaption(QWidget* source, std::string_view currentFileName);
 
 // Places `dialog` over the middle of the client area of the frame its owner
 // belongs to (its parent unless `owner` names another). A dialog without a

@@ -1,8 +1,9 @@
 // Help topics by context number, and how a window asks for one. Every dialog
 // and window with a topic carries its context (setHelpContext); F1 and the
 // Help buttons send a HelpRequest to the frame the window belongs to, which
-// opens the topic in its help window. Menu items and titles have the topics
-// of the command table (shell/command_table.h).
+// opens the topic in its help window. Menu items and titles, and the result
+// windows the commands open, have the topics of the command table
+// (shell/command_table.h); the dialogs' topics are these.
 #pragma once
 
 #include <QEvent>
@@ -19,12 +20,8 @@ inline constexpr int SaveAs = 13000;
 inline constexpr int Parameters = 14000;
 inline constexpr int InterestType = 15000;
 inline constexpr int About = 16000;
-inline constexpr int Schedule = 17000;
 inline constexpr int PcStatus = 18000;
-inline constexpr int PaymentTable = 19000;
 inline constexpr int Export = 20000;
-inline constexpr int MortgageTable = 21000;
-inline constexpr int BalanceChart = 22000;
 // The menu titles: (position on the menu bar + 1) x 1000.
 inline constexpr int FileMenu = 1000;
 inline constexpr int ViewMenu = 3000;
@@ -35,10 +32,6 @@ inline constexpr int Index = -1;
 // Not a topic: how to use help, which the Window title and Help for help open.
 inline constexpr int HelpOnHelp = -2;
 
-// Every topic a dialog or window opens, for the tests of the help texts.
-inline constexpr int WindowTopics[] = {EditVariables, PrintOptions,  Open,        SaveAs,   Parameters,
-                                       InterestType,  About,         Schedule,    PcStatus, PaymentTable,
-                                       Export,        MortgageTable, BalanceChart};
 } // namespace HelpContext
 
 // The help topic a window or dialog answers F1 and its Help button with;

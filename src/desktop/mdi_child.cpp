@@ -9,9 +9,11 @@
 
 namespace quorvant {
 
-MdiChild::MdiChild(int hintId, int helpContext, QWidget* parent) : QWidget(parent), m_hintId(hintId)
+MdiChild::MdiChild(const WindowNames& names, QWidget* parent)
+    : QWidget(parent), m_hint(QString::fromUtf8(names.hint))
 {
-    setHelpContext(this, helpContext);
+    setWindowTitle(QString::fromUtf8(names.title));
+    setHelpContext(this, names.helpTopic);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -42,7 +44,7 @@ void MdiChild::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (isVisible())
-        showHint(this, m_hintId);
+        showHintText(this, m_hint);
 }
 
 } // namespace quorvant

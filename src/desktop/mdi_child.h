@@ -3,16 +3,32 @@
 // they close.
 #pragma once
 
+#include "painting/print_job_texts.h"
+
 #include <QWidget>
 
+#include <string_view>
+
 namespace quorvant {
+
+// What names a result window: its title (a schedule window puts its number
+// for the "%1"), the hint the status line shows while it is active, its help
+// topic, and the texts of the print job of its PRINT button (none when it
+// has no button). The command that opens the window holds them in its row
+// (shell/command_table.cpp).
+struct WindowNames {
+    std::string_view title;
+    std::string_view hint;
+    int helpTopic = 0;
+    PrintJobTexts (*printJob)() = nullptr;
+};
 
 class MdiChild : public QWidget {
     Q_OBJECT
 public:
-    MdiChild(int hintId, int helpContext, QWidget* parent = nullptr);
+    explicit MdiChild(const WindowNames& names, QWidget* parent = nullptr);
 
-    int hintId() const { return m_hintId; }
+    const QString& hint() const { return m_hint; }
 
     // Close All and the end of the program close children without asking.
     void closeWithoutQuestion();
@@ -26,7 +42,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int m_hintId;
+    QString m_hint;
     bool m_skipQuestion = false;
 };
 

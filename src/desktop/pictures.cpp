@@ -45,11 +45,6 @@ QPixmap bitmap(const QString& name, QSize size, qreal ratio)
     return pixmap;
 }
 
-QPixmap bitmap(int id, QSize size, qreal ratio)
-{
-    return bitmap(QString::number(id), size, ratio);
-}
-
 QIcon programIcon(const QString& name)
 {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));

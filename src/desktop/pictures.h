@@ -1,6 +1,6 @@
-// The program's pictures, drawn as SVG and compiled in: bitmaps by their
-// resource number (a bitmap button's faces are its control id plus 1000,
-// 3000 and 5000) and icons by name.
+// The program's pictures, drawn as SVG and compiled in: bitmaps and icons,
+// each by the name of its file, which says what it shows (a bitmap button's
+// faces are PICTURE, PICTURE-pressed and PICTURE-focused).
 #pragma once
 
 #include <QIcon>
@@ -9,10 +9,10 @@
 
 namespace quorvant {
 
-// Bitmap `id` (1311, STATLINE as "statline"...) rendered at `size` logical
-// pixels for a device of pixel ratio `ratio`; its own size when `size` is empty.
+// Bitmap `name` ("open-folder", "statline"...) rendered at `size` logical
+// pixels for a device of pixel ratio `ratio`; its own size when `size` is
+// empty. Null, and an invalid size, for a name without a bitmap.
 QPixmap bitmap(const QString& name, QSize size = {}, qreal ratio = 1.0);
-QPixmap bitmap(int id, QSize size = {}, qreal ratio = 1.0);
 QSize bitmapSize(const QString& name);
 
 // Icon `name` ("loan", "ptab", "amtab", "icon_1", "param", "cont").

@@ -5,10 +5,10 @@
 #include "desktop/dialog_parts.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
+#include "desktop/loan_document.h"
 #include "desktop/message_box.h"
 #include "desktop/spin_control.h"
 #include "model/blanks.h"
-#include "model/session.h"
 #include "model/string_table.h"
 #include "model/text_values.h"
 
@@ -42,8 +42,8 @@ const TextField TextFields[] = {
 
 } // namespace
 
-EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
-    : HintedDialog(frame), m_session(session)
+EditVariablesDialog::EditVariablesDialog(LoanDocument& document, QWidget* frame)
+    : HintedDialog(frame), m_document(document)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("EDIT"));
@@ -53,7 +53,7 @@ EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
     useTextOnWhite(this, QColor(255, 0, 0));
     const DialogUnits units(font());
     setFixedSize(units.size(257, 195));
-    const LoanRecord& loan = m_session.Loan;
+    const LoanRecord& loan = m_document.loan();
 
     // Created in tab order: the fields, then the buttons.
     QLabel* amountLabel = labelAt(this, units, tr("&Amount:"), 10, 14, 34, 8);
@@ -105,7 +105,7 @@ EditVariablesDialog::EditVariablesDialog(Session& session, QWidget* frame)
     m_cancel = addDialogButtons(this, units, {40, 164, 44, 22}, {106, 164, 44, 22}, {172, 164, 44, 22},
                                 HelpContext::EditVariables)
                    .cancel;
-    auto* pencil = new BitmapButton(EditControl::Pencil, this, true);
+    auto* pencil = new BitmapButton(EditControl::Pencil, QStringLiteral("pencil"), this, true);
     pencil->move(units.x(222), units.y(30));
     pencil->resize(pencil->sizeHint());
 
@@ -177,16 +177,17 @@ void EditVariablesDialog::returnFocus(QLineEdit* refused)
 
 void EditVariablesDialog::accept()
 {
-    LoanRecord& loan = m_session.Loan;
-    loan.Years = static_cast<Int16>(unsignedFieldValue(field(EditControl::Years)->text().toStdString()));
-    loan.Months = static_cast<Int16>(unsignedFieldValue(field(EditControl::Months)->text().toStdString()));
-    loan.setAmountText(dialogs::recordText(m_amount->text(), AmountTextLimit));
-    loan.setIntrateText(dialogs::recordText(m_rate->text(), IntrateTextLimit));
-    for (const TextField& text : TextFields)
-        loan.*text.member = dialogs::recordText(field(text.id)->text(), text.limit);
+    m_document.changeLoan([this](LoanRecord& loan) {
+        loan.Years = static_cast<Int16>(unsignedFieldValue(field(EditControl::Years)->text().toStdString()));
+        loan.Months =
+            static_cast<Int16>(unsignedFieldValue(field(EditControl::Months)->text().toStdString()));
+        loan.setAmountText(dialogs::recordText(m_amount->text(), AmountTextLimit));
+        loan.setIntrateText(dialogs::recordText(m_rate->text(), IntrateTextLimit));
+        for (const TextField& text : TextFields)
+            loan.*text.member = dialogs::recordText(field(text.id)->text(), text.limit);
+    });
     m_closing = true;
     QDialog::accept();
-    m_session.ParametersChanged = true;
 }
 
 void EditVariablesDialog::reject()

@@ -1,7 +1,8 @@
 // Edit Variables: the loan itself (amount, rate, duration, description and
 // the "By" and "For" parties). The amount and the rate are range-checked
 // when the focus leaves their field for another field or OK; OK writes every
-// field to the loan as it stands, checked or not, and sets ParametersChanged.
+// field to the loan as it stands, checked or not, which then has changes to
+// save.
 // Cancel ends the dialog without any check, by mouse, key or Esc.
 #pragma once
 
@@ -13,12 +14,12 @@ class QPushButton;
 namespace quorvant {
 
 class SpinControl;
-struct Session;
+class LoanDocument;
 
 class EditVariablesDialog : public HintedDialog {
     Q_OBJECT
 public:
-    EditVariablesDialog(Session& session, QWidget* frame);
+    EditVariablesDialog(LoanDocument& document, QWidget* frame);
 
     QLineEdit* field(int id) const;
     SpinControl* yearsSpin() const { return m_yearsSpin; }
@@ -35,7 +36,7 @@ private:
     void checkRange(QLineEdit* field, Qt::FocusReason reason);
     void returnFocus(QLineEdit* field);
 
-    Session& m_session;
+    LoanDocument& m_document;
     QLineEdit* m_amount = nullptr;
     QLineEdit* m_rate = nullptr;
     SpinControl* m_yearsSpin = nullptr;

@@ -5,7 +5,7 @@
 #include "desktop/dialog_parts.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
-#include "model/session.h"
+#include "desktop/loan_document.h"
 #include "model/string_table.h"
 
 #include <QPushButton>
@@ -13,8 +13,8 @@
 
 namespace quorvant {
 
-InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
-    : HintedDialog(frame), m_session(session), m_simple(nullptr), m_ruleOf78(nullptr)
+InterestTypeDialog::InterestTypeDialog(LoanDocument& document, QWidget* frame)
+    : HintedDialog(frame), m_document(document), m_simple(nullptr), m_ruleOf78(nullptr)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("INTTYPE"));
@@ -31,7 +31,8 @@ InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
     m_ruleOf78 = new QRadioButton(tr("Rule of 78"), this);
     m_ruleOf78->setObjectName(QStringLiteral("radio%1").arg(InterestTypeControl::RuleOf78));
     placeAt(m_ruleOf78, units, 16, 34, 78, 10);
-    auto* percent = new BitmapButton(InterestTypeControl::Percent, this, true);
+    auto* percent =
+        new BitmapButton(InterestTypeControl::Percent, QStringLiteral("per-cent-square"), this, true);
     percent->move(units.x(108), units.y(6));
     percent->resize(50, 50);
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 62, 155, 2);
@@ -41,14 +42,14 @@ InterestTypeDialog::InterestTypeDialog(Session& session, QWidget* frame)
 
     CenterDialog(this);
     // Any value but simple interest opens as the Rule of 78.
-    (m_session.Loan.Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
+    (m_document.loan().Intsw == SwitchYes ? m_simple : m_ruleOf78)->setChecked(true);
     showHint(this, StringId::InterestTypeHint);
 }
 
 void InterestTypeDialog::accept()
 {
-    m_session.Loan.Intsw = m_simple->isChecked() ? SwitchYes : RuleOf78;
-    m_session.ParametersChanged = true;
+    const Int16 chosen = m_simple->isChecked() ? SwitchYes : RuleOf78;
+    m_document.changeLoan([chosen](LoanRecord& loan) { loan.Intsw = chosen; });
     QDialog::accept();
 }
 

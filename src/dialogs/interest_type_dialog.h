@@ -8,12 +8,12 @@ class QRadioButton;
 
 namespace quorvant {
 
-struct Session;
+class LoanDocument;
 
 class InterestTypeDialog : public HintedDialog {
     Q_OBJECT
 public:
-    InterestTypeDialog(Session& session, QWidget* frame);
+    InterestTypeDialog(LoanDocument& document, QWidget* frame);
 
     QRadioButton* simpleInterest() const { return m_simple; }
     QRadioButton* ruleOf78() const { return m_ruleOf78; }
@@ -22,7 +22,7 @@ public slots:
     void accept() override;
 
 private:
-    Session& m_session;
+    LoanDocument& m_document;
     QRadioButton* m_simple;
     QRadioButton* m_ruleOf78;
 };

@@ -5,9 +5,9 @@
 #include "desktop/dialog_parts.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
+#include "desktop/loan_document.h"
 #include "desktop/spin_control.h"
 #include "model/schedule.h"
-#include "model/session.h"
 #include "model/string_table.h"
 #include "model/text_values.h"
 
@@ -57,7 +57,8 @@ Int16 shownMonth(const QComboBox* list, Int16 previous)
 
 } // namespace
 
-ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : HintedDialog(frame), m_session(session)
+ParametersDialog::ParametersDialog(LoanDocument& document, QWidget* frame)
+    : HintedDialog(frame), m_document(document)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PARAM"));
@@ -66,7 +67,7 @@ ParametersDialog::ParametersDialog(Session& session, QWidget* frame) : HintedDia
     setHelpContext(this, HelpContext::Parameters);
     const DialogUnits units(font());
     setFixedSize(units.size(199, 164));
-    const LoanRecord& loan = m_session.Loan;
+    const LoanRecord& loan = m_document.loan();
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 6, 187, 74);
     QLabel* yearLabel = labelAt(this, units, tr("Start &Year:"), 12, 14, 72, 8);
@@ -145,17 +146,17 @@ QComboBox* ParametersDialog::list(int id) const
 
 void ParametersDialog::accept()
 {
-    LoanRecord& loan = m_session.Loan;
-    const auto number = [this](int id) { return unsignedFieldValue(field(id)->text().toStdString()); };
-    loan.Year = static_cast<Int16>(number(ParametersControl::Year));
-    loan.Balloon = static_cast<Int16>(number(ParametersControl::Balloon));
-    loan.Increment = static_cast<Int16>(number(ParametersControl::Increment) / IncrementDollars);
-    // With no entry shown the loan keeps its count and months.
-    if (const QComboBox* numPay = list(ParametersControl::AnnualPayments); numPay->currentIndex() >= 0)
-        loan.NumPay = static_cast<Int16>(decimalValue(numPay->currentText().left(2).toStdString()));
-    loan.Stmnth = shownMonth(list(ParametersControl::StartMonth), loan.Stmnth);
-    loan.Enmnth = shownMonth(list(ParametersControl::EndMonth), loan.Enmnth);
-    m_session.ParametersChanged = true;
+    m_document.changeLoan([this](LoanRecord& loan) {
+        const auto number = [this](int id) { return unsignedFieldValue(field(id)->text().toStdString()); };
+        loan.Year = static_cast<Int16>(number(ParametersControl::Year));
+        loan.Balloon = static_cast<Int16>(number(ParametersControl::Balloon));
+        loan.Increment = static_cast<Int16>(number(ParametersControl::Increment) / IncrementDollars);
+        // With no entry shown the loan keeps its count and months.
+        if (const QComboBox* numPay = list(ParametersControl::AnnualPayments); numPay->currentIndex() >= 0)
+            loan.NumPay = static_cast<Int16>(decimalValue(numPay->currentText().left(2).toStdString()));
+        loan.Stmnth = shownMonth(list(ParametersControl::StartMonth), loan.Stmnth);
+        loan.Enmnth = shownMonth(list(ParametersControl::EndMonth), loan.Enmnth);
+    });
     QDialog::accept();
 }
 

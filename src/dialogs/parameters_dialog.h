@@ -12,12 +12,12 @@ class QLineEdit;
 namespace quorvant {
 
 class SpinControl;
-struct Session;
+class LoanDocument;
 
 class ParametersDialog : public HintedDialog {
     Q_OBJECT
 public:
-    ParametersDialog(Session& session, QWidget* frame);
+    ParametersDialog(LoanDocument& document, QWidget* frame);
 
     QLineEdit* field(int id) const;
     SpinControl* spin(int id) const;
@@ -27,7 +27,7 @@ public slots:
     void accept() override;
 
 private:
-    Session& m_session;
+    LoanDocument& m_document;
 };
 
 } // namespace quorvant

@@ -7,10 +7,9 @@
 #include "desktop/dialog_units.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
+#include "desktop/loan_document.h"
 #include "desktop/message_box.h"
-#include "formats/parameter_file.h"
 #include "formats/spreadsheet_export.h"
-#include "model/session.h"
 #include "model/string_table.h"
 
 #include <QCompleter>
@@ -125,9 +124,9 @@ private:
 
 } // namespace
 
-FileDialogBase::FileDialogBase(Session& session, QWidget* frame, FileDialogSettings settings,
+FileDialogBase::FileDialogBase(LoanDocument& document, QWidget* frame, FileDialogSettings settings,
                                const QString& fileLabel, int heightUnits, int helpContext)
-    : HintedDialog(frame), m_session(session), m_settings(std::move(settings))
+    : HintedDialog(frame), m_document(document), m_settings(std::move(settings))
 {
     setFont(dialogFont());
     setHelpContext(this, helpContext);
@@ -195,7 +194,7 @@ void FileDialogBase::selectNameField()
 void FileDialogBase::FillFileLists()
 {
     const ListingSource source =
-        ApplyDirectoryPrefix(m_session.DirectoryPrefix, [](const std::string& prefix) {
+        ApplyDirectoryPrefix(m_document.directoryPrefix(), [](const std::string& prefix) {
             return QDir::setCurrent(QString::fromUtf8(prefix));
         });
     if (source == ListingSource::CurrentFolder)
@@ -250,7 +249,7 @@ void FileDialogBase::directorySelected()
 
 void FileDialogBase::applyPattern(const std::string& text)
 {
-    ApplyPattern(text, m_settings, m_session.DirectoryPrefix);
+    ApplyPattern(text, m_settings, m_document.directoryPrefix());
     FillFileLists();
     selectNameField();
 }
@@ -265,8 +264,8 @@ void FileDialogBase::reject()
     done(ResultCancel);
 }
 
-OpenFileDialog::OpenFileDialog(Session& session, QWidget* frame)
-    : FileDialogBase(session, frame, OpenSettings(), tr("&File:"), 162, HelpContext::Open)
+OpenFileDialog::OpenFileDialog(LoanDocument& document, QWidget* frame)
+    : FileDialogBase(document, frame, OpenSettings(), tr("&File:"), 162, HelpContext::Open)
 {
     setObjectName(QStringLiteral("open"));
     setWindowTitle(tr("Open File"));
@@ -298,15 +297,13 @@ void OpenFileDialog::okPressed()
     case OpenAction::Open:
         break;
     }
-    m_session.setCurrentFileName(std::move(choice.name));
-    ReadParameterFile(m_session);
-    nameParameterFileInCaption(parentWidget(), m_session.CurrentFileName);
+    m_document.openFile(std::move(choice.name));
     emit parameterFileUsed();
     done(ResultOk);
 }
 
-SaveFileAsDialog::SaveFileAsDialog(Session& session, QWidget* frame, const FileDialogSettings& settings)
-    : FileDialogBase(session, frame, settings, tr("&File"), 160,
+SaveFileAsDialog::SaveFileAsDialog(LoanDocument& document, QWidget* frame, const FileDialogSettings& settings)
+    : FileDialogBase(document, frame, settings, tr("&File"), 160,
                      settings.ExportMode ? HelpContext::Export : HelpContext::SaveAs)
 {
     setObjectName(QStringLiteral("saveas"));
@@ -345,21 +342,19 @@ void SaveFileAsDialog::okPressed()
     case SaveNameVerdict::Accepted:
         break;
     }
-    RememberDirectoryOf(check.finalName, m_session.DirectoryPrefix);
+    RememberDirectoryOf(check.finalName, m_document.directoryPrefix());
     if (m_settings.ExportMode) {
-        const ExportResult exported = ExportSchedule(m_session, check.finalName);
+        const ExportResult exported = m_document.exportSchedule(check.finalName);
         if (!exported.computed)
             messageBox(this, QString::fromUtf8(exported.computed.reason()), QString::fromUtf8(AppTitle),
                        MB_ICONSTOP | MB_OK);
         else if (!exported.written)
             showUnableToWrite(this, QString::fromUtf8(check.finalName), exported.written.reason());
     } else {
-        m_session.setCurrentFileName(std::move(check.finalName));
-        if (const Outcome written = WriteParameterFile(m_session); written) {
-            m_session.ParametersChanged = false;
+        if (const Outcome written = m_document.saveAs(std::move(check.finalName)); written)
             emit parameterFileUsed();
-        } else
-            showUnableToWrite(this, QString::fromUtf8(m_session.CurrentFileName), written.reason());
+        else
+            showUnableToWrite(this, QString::fromUtf8(m_document.fileName()), written.reason());
     }
     done(ResultOk);
 }

@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace quorvant {
 
-struct Session;
+class LoanDocument;
 
 // The controls and the listing both dialogs share.
 class FileDialogBase : public HintedDialog {
@@ -39,8 +39,8 @@ signals:
     void parameterFileUsed();
 
 protected:
-    FileDialogBase(Session& session, QWidget* frame, FileDialogSettings settings, const QString& fileLabel,
-                   int heightUnits, int helpContext);
+    FileDialogBase(LoanDocument& document, QWidget* frame, FileDialogSettings settings,
+                   const QString& fileLabel, int heightUnits, int helpContext);
 
     // Applies the folder prefix, lists the current folder (or keeps the
     // lists when the prefix's folder cannot be reached) and puts the pattern
@@ -62,7 +62,7 @@ protected:
     virtual void fileDoubleClicked() = 0;
     virtual void directoryDoubleClicked() = 0;
 
-    Session& m_session;
+    LoanDocument& m_document;
     FileDialogSettings m_settings;
 
 private:
@@ -84,7 +84,7 @@ private:
 class OpenFileDialog : public FileDialogBase {
     Q_OBJECT
 public:
-    OpenFileDialog(Session& session, QWidget* frame);
+    OpenFileDialog(LoanDocument& document, QWidget* frame);
 
 protected:
     void okPressed() override;
@@ -98,7 +98,7 @@ protected:
 class SaveFileAsDialog : public FileDialogBase {
     Q_OBJECT
 public:
-    SaveFileAsDialog(Session& session, QWidget* frame, const FileDialogSettings& settings);
+    SaveFileAsDialog(LoanDocument& document, QWidget* frame, const FileDialogSettings& settings);
 
 protected:
     void okPressed() override;

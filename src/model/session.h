@@ -1,7 +1,8 @@
 // The state the whole program shares: the one loan, its schedule table, the
 // payment plan on it, and the few values every window consults. The desktop
-// program has one, made at start-up and handed to every window, dialog and
-// printout; quorvant-cli has one for each thread; each test makes its own.
+// program has one, made at start-up and wrapped in its loan document, through
+// which every window, dialog and printout reads and changes it; quorvant-cli
+// has one for each thread; each test makes its own.
 #pragma once
 
 #include "model/loan_record.h"

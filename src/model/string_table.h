@@ -1,8 +1,9 @@
 // The program's texts by number: start-up messages, the labels of the
-// comparison tables, the hints windows and dialogs show in the status line,
+// comparison tables, the hints dialogs show in the status line,
 // the lines of the printed schedule, and the hints of the Window menu's list
-// of children and of the system commands. The hints of menu commands stand in
-// the command table beside their commands.
+// of children and of the system commands. The hints of menu commands and of
+// the result windows they open stand in the command table beside their
+// commands.
 #pragma once
 
 #include <string_view>
@@ -30,15 +31,12 @@ inline constexpr int SaveAsHint = 24;
 inline constexpr int ParametersHint = 25;
 inline constexpr int InterestTypeHint = 26;
 inline constexpr int AboutHint = 27;
-inline constexpr int ScheduleHint = 28;
 inline constexpr int PcStatusHint = 29;
-inline constexpr int PaymentTableHint = 30;
 inline constexpr int ExportHint = 31;
 inline constexpr int PrinterSetupHint = 32;
 inline constexpr int CalculatorStartedHint = 33;
 inline constexpr int PrintOptionsHint = 34;
 inline constexpr int AbortHint = 35;
-inline constexpr int MortgageTableHint = 36;
 inline constexpr int AdditionalPaymentsHint = 37;
 inline constexpr int RemainingBalanceHint = 38;
 
@@ -47,8 +45,6 @@ inline constexpr int ScheduleColumnHeader = 40;
 inline constexpr int YearInterestLine = 41;
 inline constexpr int TotalInterestLine = 42;
 inline constexpr int EndOfSchedule = 43;
-
-inline constexpr int BalanceChartHint = 44;
 
 inline constexpr int FocusChildHint = 6250; // the first entry of the Window menu's list
 } // namespace StringId

@@ -5,7 +5,7 @@
 #include "desktop/dialog_parts.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
-#include "model/session.h"
+#include "desktop/loan_document.h"
 #include "model/string_table.h"
 
 #include <QButtonGroup>
@@ -26,8 +26,8 @@ QRadioButton* radioAt(QWidget* parent, const DialogUnits& units, int id, const Q
 
 } // namespace
 
-PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame)
-    : HintedDialog(frame), m_session(session)
+PrintOptionsDialog::PrintOptionsDialog(LoanDocument& document, QWidget* frame)
+    : HintedDialog(frame), m_document(document)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PRINT"));
@@ -53,7 +53,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame)
     description->addButton(m_descriptionYes);
     description->addButton(m_descriptionNo);
 
-    auto* printer = new BitmapButton(PrintControl::Printer, this, true);
+    auto* printer = new BitmapButton(PrintControl::Printer, QStringLiteral("large-printer"), this, true);
     printer->setObjectName(QStringLiteral("picture%1").arg(PrintControl::Printer));
     printer->setGeometry(QRect(QPoint(units.x(132), units.y(16)), printer->sizeHint()));
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 66, 164, 2);
@@ -62,7 +62,7 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame)
                      HelpContext::PrintOptions);
 
     CenterDialog(this);
-    const LoanRecord& loan = m_session.Loan;
+    const LoanRecord& loan = m_document.loan();
     (loan.Bfsw == SwitchYes ? m_partiesYes : m_partiesNo)->setChecked(true);
     (loan.Descsw == SwitchYes ? m_descriptionYes : m_descriptionNo)->setChecked(true);
     showHint(this, StringId::PrintOptionsHint);
@@ -70,10 +70,12 @@ PrintOptionsDialog::PrintOptionsDialog(Session& session, QWidget* frame)
 
 void PrintOptionsDialog::accept()
 {
-    LoanRecord& loan = m_session.Loan;
-    loan.Bfsw = m_partiesYes->isChecked() ? SwitchYes : SwitchNo;
-    loan.Descsw = m_descriptionYes->isChecked() ? SwitchYes : SwitchNo;
-    m_session.ParametersChanged = true;
+    const Int16 parties = m_partiesYes->isChecked() ? SwitchYes : SwitchNo;
+    const Int16 description = m_descriptionYes->isChecked() ? SwitchYes : SwitchNo;
+    m_document.changeLoan([parties, description](LoanRecord& loan) {
+        loan.Bfsw = parties;
+        loan.Descsw = description;
+    });
     QDialog::accept();
 }
 

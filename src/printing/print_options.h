@@ -9,12 +9,12 @@ class QRadioButton;
 
 namespace quorvant {
 
-struct Session;
+class LoanDocument;
 
 class PrintOptionsDialog : public HintedDialog {
     Q_OBJECT
 public:
-    PrintOptionsDialog(Session& session, QWidget* frame);
+    PrintOptionsDialog(LoanDocument& document, QWidget* frame);
 
     QRadioButton* partiesYes() const { return m_partiesYes; }
     QRadioButton* partiesNo() const { return m_partiesNo; }
@@ -25,7 +25,7 @@ public slots:
     void accept() override;
 
 private:
-    Session& m_session;
+    LoanDocument& m_document;
     QRadioButton* m_partiesYes;
     QRadioButton* m_partiesNo;
     QRadioButton* m_descriptionYes;

@@ -22,9 +22,9 @@ constexpr int ItemRole = Qt::UserRole; // the item's index in m_items
 
 } // namespace
 
-PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame,
+PrinterSetupDialog::PrinterSetupDialog(Printers& printers, LoanDocument& document, QWidget* frame,
                                        const PrinterList& list)
-    : HintedDialog(frame), m_printers(printers), m_session(session), m_frame(frame)
+    : HintedDialog(frame), m_printers(printers), m_document(document), m_frame(frame)
 {
     using namespace dialogs;
     setObjectName(QStringLiteral("PrinterSetup"));
@@ -43,10 +43,10 @@ PrinterSetupDialog::PrinterSetupDialog(Printers& printers, Session& session, QWi
     m_ok = buttonAt(this, units, DialogControl::Ok, tr("&Ok"), 164, 8, 44, 20);
     QPushButton* cancel = buttonAt(this, units, DialogControl::Cancel, tr("&Cancel"), 164, 32, 44, 20);
     // The two picture buttons at their pictures' own size, under OK and Cancel.
-    m_setup = new BitmapButton(PrintControl::Setup, this);
+    m_setup = new BitmapButton(PrintControl::Setup, QStringLiteral("setup-printer-gear"), this);
     m_setup->setAccessibleName(tr("Setup"));
     m_setup->setGeometry(QRect(QPoint(units.x(164), units.y(58)), m_setup->sizeHint()));
-    m_options = new BitmapButton(PrintControl::Options, this);
+    m_options = new BitmapButton(PrintControl::Options, QStringLiteral("options-check-list"), this);
     m_options->setAccessibleName(tr("Options"));
     m_options->setGeometry(QRect(QPoint(units.x(164), units.y(80)), m_options->sizeHint()));
     restoreDefaultButton();
@@ -143,7 +143,7 @@ void PrinterSetupDialog::setup()
 
 void PrinterSetupDialog::options()
 {
-    PrintOptionsDialog dialog(m_session, m_frame);
+    PrintOptionsDialog dialog(m_document, m_frame);
     dialog.exec();
     restoreDefaultButton();
 }
@@ -154,7 +154,7 @@ void PrinterSetupDialog::restoreDefaultButton()
     m_list->setFocus();
 }
 
-void openPrinterSetup(Printers& printers, Session& session, QWidget* frame)
+void openPrinterSetup(Printers& printers, LoanDocument& document, QWidget* frame)
 {
     PrinterList list{{printerItemOf(pdfFilePrinter())}, pdfFilePrinter()};
     {
@@ -167,7 +167,7 @@ void openPrinterSetup(Printers& printers, Session& session, QWidget* frame)
             list = std::move(*found);
         frame->setEnabled(wasEnabled);
     }
-    PrinterSetupDialog dialog(printers, session, frame, list);
+    PrinterSetupDialog dialog(printers, document, frame, list);
     dialog.exec();
 }
 

@@ -14,13 +14,13 @@ class QPushButton;
 namespace quorvant {
 
 class BitmapButton;
-struct Session;
+class LoanDocument;
 
 class PrinterSetupDialog : public HintedDialog {
     Q_OBJECT
 public:
     // `list` is what the printer lookup found (openPrinterSetup does it).
-    PrinterSetupDialog(Printers& printers, Session& session, QWidget* frame, const PrinterList& list);
+    PrinterSetupDialog(Printers& printers, LoanDocument& document, QWidget* frame, const PrinterList& list);
 
     QListWidget* printerList() const { return m_list; }
     QPushButton* okButton() const { return m_ok; }
@@ -39,7 +39,7 @@ private:
     void restoreDefaultButton();
 
     Printers& m_printers;
-    Session& m_session;
+    LoanDocument& m_document;
     QWidget* m_frame;
     QList<PrinterItem> m_items;
     QListWidget* m_list;
@@ -51,6 +51,6 @@ private:
 // Print Setup: looks the printers up off the GUI thread, for two seconds at
 // most (a spooler that does not answer leaves the PDF file printer alone),
 // then runs Printer setup modally.
-void openPrinterSetup(Printers& printers, Session& session, QWidget* frame);
+void openPrinterSetup(Printers& printers, LoanDocument& document, QWidget* frame);
 
 } // namespace quorvant

@@ -1,14 +1,14 @@
 #include "shell/command_table.h"
 
 #include "desktop/help_context.h"
+#include "desktop/loan_document.h"
 #include "desktop/message_box.h"
 #include "dialogs/edit_variables_dialog.h"
 #include "dialogs/interest_type_dialog.h"
 #include "dialogs/parameters_dialog.h"
 #include "dialogs/pc_status_dialog.h"
 #include "filedialogs/file_dialog.h"
-#include "layouts/printed_schedule.h"
-#include "model/session.h"
+#include "painting/print_job_texts.h"
 #include "printing/print_job.h"
 #include "printing/printer_setup.h"
 #include "shell/about_dialog.h"
@@ -26,18 +26,19 @@ namespace quorvant {
 namespace {
 
 using Frame = FrameWindow;
+using Row = CommandRow;
 
 template <class Dialog> void openDialog(Frame& frame, DialogSlot slot)
 {
-    frame.openOrFocusDialog(slot, [&frame] { return new Dialog(frame.session(), &frame); });
+    frame.openOrFocusDialog(slot, [&frame] { return new Dialog(frame.document(), &frame); });
 }
 
-void openFile(Frame& frame)
+void openFile(Frame& frame, const Row&)
 {
     if (frame.QuerySaveChanges(&frame) == 0)
         return;
     frame.openOrFocusDialog(DialogSlot::Open, [&frame] {
-        return frame.noteFilesUsedIn(new OpenFileDialog(frame.session(), &frame));
+        return frame.noteFilesUsedIn(new OpenFileDialog(frame.document(), &frame));
     });
 }
 
@@ -46,31 +47,29 @@ void openFile(Frame& frame)
 void saveFileAs(Frame& frame, const FileDialogSettings& settings)
 {
     frame.openOrFocusDialog(DialogSlot::SaveAs, [&frame, settings] {
-        return frame.noteFilesUsedIn(new SaveFileAsDialog(frame.session(), &frame, settings));
+        return frame.noteFilesUsedIn(new SaveFileAsDialog(frame.document(), &frame, settings));
     });
 }
 
 // The printed schedule of the loan as it is when the pages are drawn.
-PrintRoutine scheduleRoutine(Session& session)
+PrintRoutine scheduleRoutine(LoanDocument& document)
 {
-    return [&loan = session.Loan, &table = session.Table](DrawingSurface& surface) {
-        return PrintSchedule(surface, loan, table);
-    };
+    return [&document](DrawingSurface& surface) { return document.printSchedule(surface); };
 }
 
-void printSchedule(Frame& frame)
+void printSchedule(Frame& frame, const Row&)
 {
-    frame.printing().RunPrintJob(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
+    frame.printing().RunPrintJob(&frame, schedulePrintJob(), scheduleRoutine(frame.document()));
 }
 
-void previewSchedule(Frame& frame)
+void previewSchedule(Frame& frame, const Row&)
 {
-    frame.printing().printPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.session()));
+    frame.printing().printPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.document()));
 }
 
-void printSetup(Frame& frame)
+void printSetup(Frame& frame, const Row&)
 {
-    openPrinterSetup(frame.printing().printers(), frame.session(), &frame);
+    openPrinterSetup(frame.printing().printers(), frame.document(), &frame);
 }
 
 template <class Window> bool focusOpenWindow(Frame& frame)
@@ -82,33 +81,32 @@ template <class Window> bool focusOpenWindow(Frame& frame)
 }
 
 // A window of which the frame opens one: the open one comes forward.
-template <class Window> void showSingleWindow(Frame& frame)
+template <class Window> void showSingleWindow(Frame& frame, const Row& row)
 {
     if (focusOpenWindow<Window>(frame))
         return;
-    frame.addChild(new Window(frame.session(), frame.printing()), Window::InitialSize);
+    frame.addChild(new Window(frame.document(), frame.printing(), *row.window), Window::InitialSize);
 }
 
-void showMortgageTable(Frame& frame)
+void showMortgageTable(Frame& frame, const Row& row)
 {
     // An open window comes forward even when the loan has meanwhile become
     // shorter than ten years.
     if (focusOpenWindow<MortgageTableWindow>(frame))
         return;
-    if (frame.session().Loan.Years < MortgageTableWindow::MinimumYears) {
+    if (frame.document().loan().Years < MortgageTableWindow::MinimumYears) {
         messageBox(focusWindow(), QObject::tr("Duration of loan must be at least 10 years"),
-                   QObject::tr("Mortgage Table"), MB_ICONSTOP | MB_OK);
+                   QString::fromUtf8(row.window->title), MB_ICONSTOP | MB_OK);
         return;
     }
-    frame.addChild(new MortgageTableWindow(frame.session(), frame.printing()),
-                   MortgageTableWindow::InitialSize);
+    showSingleWindow<MortgageTableWindow>(frame, row);
 }
 
-void showSchedule(Frame& frame)
+void showSchedule(Frame& frame, const Row& row)
 {
     // A loan the model refuses gets its reason and no window, and the
     // counter does not move.
-    ScheduleWindow* window = ScheduleWindow::create(frame.session(), frame.ScheduleCounter());
+    ScheduleWindow* window = ScheduleWindow::create(frame.document(), frame.ScheduleCounter(), *row.window);
     if (!window)
         return;
     frame.takeScheduleNumber();
@@ -116,14 +114,14 @@ void showSchedule(Frame& frame)
     frame.addChild(window, ScheduleWindow::InitialSize);
 }
 
-void showPcStatus(Frame& frame)
+void showPcStatus(Frame& frame, const Row&)
 {
     // The facts are gathered anew each time the dialog opens.
     frame.openOrFocusDialog(DialogSlot::PcStatus,
                             [&frame] { return new PcStatusDialog(&frame, frame.machineFacts()); });
 }
 
-void showAbout(Frame& frame)
+void showAbout(Frame& frame, const Row&)
 {
     frame.openOrFocusDialog(DialogSlot::About, [&frame] { return new AboutDialog(&frame); });
 }
@@ -136,21 +134,21 @@ const std::vector<CommandRow>& rows()
          .text = "&Open...",
          .hint = "Open Existing Parameter File",
          .helpTopic = Command::Open,
-         .button = {311, 97},
+         .picture = "open-folder",
          .handler = openFile},
         {.id = Command::Save,
          .menu = MenuTitle::File,
          .text = "&Save...",
          .hint = "Save Current Parameters to an Open File",
          .helpTopic = Command::Save,
-         .handler = [](Frame& frame) { frame.save(); }},
+         .handler = [](Frame& frame, const Row&) { frame.save(); }},
         {.id = Command::SaveAs,
          .menu = MenuTitle::File,
          .text = "Save &As...",
          .hint = "Save Current Parameters to a New File",
          .helpTopic = Command::SaveAs,
-         .button = {312, 112},
-         .handler = [](Frame& frame) { saveFileAs(frame, SaveAsSettings()); }},
+         .picture = "closed-folder",
+         .handler = [](Frame& frame, const Row&) { saveFileAs(frame, SaveAsSettings()); }},
         {.id = Command::Print,
          .menu = MenuTitle::File,
          .text = "&Print...",
@@ -169,89 +167,105 @@ const std::vector<CommandRow>& rows()
          .text = "Print Set&up...",
          .hint = "Select Printer and Options",
          .helpTopic = Command::PrintSetup,
-         .button = {307, 127},
+         .picture = "printer",
          .handler = printSetup},
         {.id = Command::Export,
          .menu = MenuTitle::File,
          .text = "&Export...",
          .hint = "Export to a Spreadsheet File",
          .helpTopic = Command::Export,
-         .button = {315, 142},
+         .picture = "arrow-into-spreadsheet",
          .separatorBefore = true,
-         .handler = [](Frame& frame) { saveFileAs(frame, ExportSettings()); }},
+         .handler = [](Frame& frame, const Row&) { saveFileAs(frame, ExportSettings()); }},
         {.id = Command::RecentFile1,
          .menu = MenuTitle::File,
          .text = "&1",
          .hint = "Open the Most Recent Parameter File",
          .helpTopic = Command::RecentFile1,
          .separatorBefore = true,
-         .handler = [](Frame& frame) { openRecentFile(frame, 0); }},
+         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 0); }},
         {.id = Command::RecentFile2,
          .menu = MenuTitle::File,
          .text = "&2",
          .hint = "Open the Second Most Recent Parameter File",
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame) { openRecentFile(frame, 1); }},
+         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 1); }},
         {.id = Command::RecentFile3,
          .menu = MenuTitle::File,
          .text = "&3",
          .hint = "Open the Third Most Recent Parameter File",
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame) { openRecentFile(frame, 2); }},
+         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 2); }},
         {.id = Command::RecentFile4,
          .menu = MenuTitle::File,
          .text = "&4",
          .hint = "Open the Fourth Most Recent Parameter File",
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame) { openRecentFile(frame, 3); }},
+         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 3); }},
         {.id = Command::Exit,
          .menu = MenuTitle::File,
          .text = "E&xit",
          .hint = "Exit Quorvant for Windows",
          .helpTopic = Command::Exit,
          .separatorBefore = true,
-         .handler = [](Frame& frame) { frame.close(); }},
+         .handler = [](Frame& frame, const Row&) { frame.close(); }},
         {.id = Command::Edit,
          .menu = MenuTitle::Edit,
          .text = "&Edit",
          .hint = "Edit Dialog",
          .helpTopic = Command::Edit,
-         .button = {313, 168},
-         .handler = [](Frame& frame) { openDialog<EditVariablesDialog>(frame, DialogSlot::Edit); }},
+         .picture = "fountain-pen",
+         .handler = [](Frame& frame,
+                       const Row&) { openDialog<EditVariablesDialog>(frame, DialogSlot::Edit); }},
         {.id = Command::PaymentTable,
          .menu = MenuTitle::View,
          .text = "Payment &Table",
          .hint = "Display Payment Comparison Window",
          .helpTopic = Command::PaymentTable,
-         .button = {306, 193},
+         .picture = "table-grid",
+         .window = WindowNames{.title = "Payment Table",
+                               .hint = "Comparative payments for different loans",
+                               .helpTopic = 19000,
+                               .printJob = paymentTablePrintJob},
          .handler = showSingleWindow<PaymentTableWindow>},
         {.id = Command::MortgageTable,
          .menu = MenuTitle::View,
          .text = "&Mortgage Table",
          .hint = "Display Mortgage Comparison Window",
          .helpTopic = Command::MortgageTable,
-         .button = {319, 208},
+         .picture = "bar-chart",
+         .window = WindowNames{.title = "Mortgage Table",
+                               .hint = "Comparative totals for different loan durations",
+                               .helpTopic = 21000,
+                               .printJob = mortgageTablePrintJob},
          .handler = showMortgageTable},
         {.id = Command::Schedule,
          .menu = MenuTitle::View,
          .text = "&Schedule",
          .hint = "Display Amortization Schedule Window",
          .helpTopic = Command::Schedule,
-         .button = {305, 223},
+         .picture = "schedule-form",
+         .window = WindowNames{.title = "Schedule(%1)",
+                               .hint = "Use the scroll bar to view any part of the amortization",
+                               .helpTopic = 17000},
          .handler = showSchedule},
         {.id = Command::BalanceChart,
          .menu = MenuTitle::View,
          .text = "Balance &Chart",
          .hint = "Display Balance Chart Window",
          .helpTopic = Command::BalanceChart,
-         .button = {322, 238},
+         .picture = "balance-chart",
+         .window = WindowNames{.title = "Balance Chart",
+                               .hint = "Balance paid down over the years of the loan",
+                               .helpTopic = 22000,
+                               .printJob = balanceChartPrintJob},
          .handler = showSingleWindow<BalanceChartWindow>},
         {.id = Command::PcStatus,
          .menu = MenuTitle::View,
          .text = "&PC Status...",
          .hint = "Display System Status Dialog",
          .helpTopic = Command::PcStatus,
-         .button = {309, 253},
+         .picture = "magnifier",
          .handler = showPcStatus},
         {.id = Command::ToolBar,
          .menu = MenuTitle::View,
@@ -260,72 +274,74 @@ const std::vector<CommandRow>& rows()
          .helpTopic = Command::ToolBar,
          .separatorBefore = true,
          .checkable = true,
-         .handler = [](Frame& frame) { frame.toggleToolBar(); }},
+         .handler = [](Frame& frame, const Row&) { frame.toggleToolBar(); }},
         {.id = Command::StatusBar,
          .menu = MenuTitle::View,
          .text = "Status Ba&r",
          .hint = "Display or Close Status Bar",
          .helpTopic = Command::StatusBar,
          .checkable = true,
-         .handler = [](Frame& frame) { frame.toggleStatusBar(); }},
+         .handler = [](Frame& frame, const Row&) { frame.toggleStatusBar(); }},
         {.id = Command::Parameters,
          .menu = MenuTitle::Options,
          .text = "&Parameters...",
          .hint = "Open Parameter Dialog",
          .helpTopic = Command::Parameters,
-         .button = {314, 279},
-         .handler = [](Frame& frame) { openDialog<ParametersDialog>(frame, DialogSlot::Parameters); }},
+         .picture = "letter-p",
+         .handler = [](Frame& frame,
+                       const Row&) { openDialog<ParametersDialog>(frame, DialogSlot::Parameters); }},
         {.id = Command::InterestType,
          .menu = MenuTitle::Options,
          .text = "&Interest Type...",
          .hint = "Open Interest Type Dialog",
          .helpTopic = Command::InterestType,
-         .button = {310, 294},
-         .handler = [](Frame& frame) { openDialog<InterestTypeDialog>(frame, DialogSlot::InterestType); }},
+         .picture = "per-cent-sign",
+         .handler = [](Frame& frame,
+                       const Row&) { openDialog<InterestTypeDialog>(frame, DialogSlot::InterestType); }},
         {.id = Command::Calculator,
          .menu = MenuTitle::Options,
          .text = "&Windows Calculator\u00a9",
          .hint = "Run the Windows Calculator\u00a9",
          .helpTopic = Command::Calculator,
-         .button = {308, 309},
-         .handler = [](Frame& frame) { frame.startCalculator(); }},
+         .picture = "calculator",
+         .handler = [](Frame& frame, const Row&) { frame.startCalculator(); }},
         {.id = Command::Tile,
          .menu = MenuTitle::Window,
          .text = "&Tile",
          .hint = "Arrange Child Windows in Tiled Fashion",
          .helpTopic = Command::Tile,
-         .handler = [](Frame& frame) { frame.mdiArea()->tileSubWindows(); }},
+         .handler = [](Frame& frame, const Row&) { frame.mdiArea()->tileSubWindows(); }},
         {.id = Command::Cascade,
          .menu = MenuTitle::Window,
          .text = "&Cascade",
          .hint = "Cascade Child Windows",
          .helpTopic = Command::Cascade,
-         .handler = [](Frame& frame) { frame.cascadeChildren(); }},
+         .handler = [](Frame& frame, const Row&) { frame.cascadeChildren(); }},
         {.id = Command::ArrangeIcons,
          .menu = MenuTitle::Window,
          .text = "Arrange &Icons",
          .hint = "Arrange Child Window Icons",
          .helpTopic = Command::ArrangeIcons,
-         .handler = [](Frame& frame) { frame.arrangeIcons(); }},
+         .handler = [](Frame& frame, const Row&) { frame.arrangeIcons(); }},
         {.id = Command::CloseAll,
          .menu = MenuTitle::Window,
          .text = "Close &All",
          .hint = "Close All Open Child Windows",
          .helpTopic = Command::CloseAll,
-         .handler = [](Frame& frame) { frame.closeAllChildren(); }},
+         .handler = [](Frame& frame, const Row&) { frame.closeAllChildren(); }},
         {.id = Command::HelpForHelp,
          .menu = MenuTitle::Help,
          .text = "&Help for help",
          .hint = "Windows Help Assistance",
          .helpTopic = Command::HelpForHelp,
-         .handler = [](Frame& frame) { frame.helpEngine().showHelpOnHelp(); }},
+         .handler = [](Frame& frame, const Row&) { frame.helpEngine().showHelpOnHelp(); }},
         {.id = Command::HelpIndex,
          .menu = MenuTitle::Help,
          .text = "Help &Index",
          .hint = "Main Help for Quorvant",
          .helpTopic = Command::HelpIndex,
-         .button = {304, 335},
-         .handler = [](Frame& frame) { frame.helpEngine().showIndex(); }},
+         .picture = "question-mark",
+         .handler = [](Frame& frame, const Row&) { frame.helpEngine().showIndex(); }},
         {.id = Command::About,
          .menu = MenuTitle::Help,
          .text = "&About...",
@@ -355,6 +371,14 @@ std::span<const MenuTitleRow> menuTitles()
 std::span<const CommandRow> commandTable()
 {
     return rows();
+}
+
+const CommandRow* findCommand(std::span<const CommandRow> commands, int id)
+{
+    for (const CommandRow& command : commands)
+        if (command.id == id)
+            return &command;
+    return nullptr;
 }
 
 } // namespace quorvant

@@ -1,8 +1,11 @@
-// The command table: one row per command of the menu and the tool bar, with
-// its id, its place and text in the menu, its tool-bar picture, its hint, its
-// help topic and its handler. The frame builds its menu and tool bar from it,
-// shows its hints, answers F1 with its topics and carries out every command
-// through its handlers; adding a command is one row and one handler.
+// The command table: one row per command of the menu and the tool bar. The
+// row names the command everywhere: its id, its place and text in the menu,
+// its hint, its help topic, its tool-bar picture, and for a command that
+// opens a result window, that window's title, hint, help topic and print
+// job. The frame builds its menu and tool bar from the rows, shows their
+// hints, answers F1 with their topics and carries out every command through
+// their handlers; adding a command is one row, its handler and its help
+// topic in resources/help.
 //
 // Ids follow one pattern: the thousands give the menu (1000 File, 2000 Edit,
 // 3000 View, 4000 Options, 5000 Help, 6000 Window) and the items step by 50
@@ -11,7 +14,10 @@
 // first one's).
 #pragma once
 
+#include "desktop/mdi_child.h"
+
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -65,14 +71,9 @@ struct MenuTitleRow {
     int helpTopic; // HelpContext::HelpOnHelp for the Window title
 };
 
-// A picture button of the tool bar: its control id (the faces are bitmaps
-// id + 1000, + 3000, + 5000) and its x in dialog units.
-struct ToolButton {
-    int controlId = 0; // 0: the command has no button
-    int x = 0;
-};
-
-using CommandHandler = std::function<void(FrameWindow&)>;
+struct CommandRow;
+// What carries a command out, given the frame and the command's own row.
+using CommandHandler = std::function<void(FrameWindow&, const CommandRow&)>;
 
 struct CommandRow {
     int id;
@@ -80,14 +81,22 @@ struct CommandRow {
     std::string_view text;
     std::string_view hint; // shown while the item is highlighted
     int helpTopic;
-    ToolButton button{};
+    // The picture of the command's tool-bar button, none for a command
+    // without one. Its faces are bitmaps/PICTURE.svg, PICTURE-pressed.svg
+    // and PICTURE-focused.svg; the buttons stand in the menu's order, in a
+    // group for each menu title (shell/tool_bar.h).
+    std::string_view picture{};
     bool separatorBefore = false;
     bool checkable = false;
+    // The result window the command opens, if it opens one.
+    std::optional<WindowNames> window{};
     CommandHandler handler;
 };
 
 std::span<const MenuTitleRow> menuTitles();
 // The program's commands, in menu order.
 std::span<const CommandRow> commandTable();
+// The row of command `id` among `commands`; null when there is none.
+const CommandRow* findCommand(std::span<const CommandRow> commands, int id);
 
 } // namespace quorvant

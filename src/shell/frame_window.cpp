@@ -4,6 +4,7 @@
 #include "desktop/calculator.h"
 #include "desktop/frame_link.h"
 #include "desktop/help_context.h"
+#include "desktop/loan_document.h"
 #include "desktop/mdi_child.h"
 #include "desktop/mdi_keyboard.h"
 #include "desktop/menu_bar_style.h"
@@ -11,14 +12,12 @@
 #include "desktop/pictures.h"
 #include "filedialogs/file_dialog.h"
 #include "formats/parameter_file.h"
-#include "model/session.h"
 #include "model/string_table.h"
 #include "printing/print_job.h"
 #include "shell/context_help.h"
 #include "shell/open_named_file.h"
 #include "shell/splash_dialog.h"
 #include "shell/tool_bar.h"
-#include "views/balance_chart_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -109,11 +108,15 @@ void FrameWindow::Client::paintEvent(QPaintEvent*)
                      bottom - stat.height() + HelpMarkFromTop + metrics.ascent(), QStringLiteral("F1=Help"));
 }
 
-FrameWindow::FrameWindow(Session& session, Printing& printing, bool showSplash,
+FrameWindow::FrameWindow(LoanDocument& document, Printing& printing, bool showSplash,
                          std::span<const CommandRow> commands)
-    : m_session(session), m_printing(printing), m_commands(commands), m_help(this)
+    : m_document(document), m_printing(printing), m_commands(commands), m_help(this)
 {
-    setWindowTitle(QString::fromUtf8(AppTitle));
+    const auto showCaption = [this] {
+        setWindowTitle(QFile::decodeName(QByteArray::fromStdString(m_document.caption())));
+    };
+    showCaption();
+    connect(&m_document, &LoanDocument::fileNameChanged, this, showCaption);
     setWindowIcon(applicationIcon());
     setObjectName(QStringLiteral("frame"));
 
@@ -187,10 +190,7 @@ SplashDialog* FrameWindow::splash() const
 
 const CommandRow* FrameWindow::row(int id) const
 {
-    for (const CommandRow& command : m_commands)
-        if (command.id == id)
-            return &command;
-    return nullptr;
+    return findCommand(m_commands, id);
 }
 
 void FrameWindow::buildMenu()
@@ -285,7 +285,7 @@ void FrameWindow::onCommand(int id)
 {
     if (const CommandRow* command = row(id)) {
         if (command->handler)
-            command->handler(*this);
+            command->handler(*this, *command);
         return;
     }
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
@@ -324,11 +324,6 @@ bool FrameWindow::event(QEvent* event)
         m_help.showContext(static_cast<HelpRequestEvent*>(event)->context());
         return true;
     }
-    if (event->type() == LargerPaymentEvent::eventType()) {
-        if (auto* chart = childOfType<BalanceChartWindow>())
-            QCoreApplication::sendEvent(chart, event);
-        return true;
-    }
     return QMainWindow::event(event);
 }
 
@@ -358,8 +353,6 @@ QWidget* FrameWindow::openOrFocusDialog(DialogSlot slot, const std::function<QWi
     kept = create();
     if (kept) {
         kept->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* dialog = qobject_cast<QDialog*>(kept.data()))
-            connect(dialog, &QDialog::accepted, this, &FrameWindow::repaintChildren);
         kept->show();
         kept->raise();
         kept->activateWindow();
@@ -371,14 +364,6 @@ QWidget* FrameWindow::dialogInSlot(DialogSlot slot) const
 {
     const auto kept = m_dialogs.find(slot);
     return kept != m_dialogs.end() ? kept->second.data() : nullptr;
-}
-
-void FrameWindow::repaintChildren()
-{
-    // The comparison windows draw the loan as it is now on every paint.
-    for (QMdiSubWindow* window : m_mdi->subWindowList())
-        if (window->widget())
-            window->widget()->update();
 }
 
 QMdiSubWindow* FrameWindow::addChild(MdiChild* child, QSize size)
@@ -430,7 +415,7 @@ MdiChild* FrameWindow::activeChild() const
 void FrameWindow::childActivated(QMdiSubWindow* window)
 {
     if (auto* child = window ? qobject_cast<MdiChild*>(window->widget()) : nullptr)
-        showHint(this, child->hintId());
+        showHintText(this, child->hint());
     else if (m_lastActive)
         showHint(this, StringId::BlankHint);
     m_lastActive = window;
@@ -438,29 +423,27 @@ void FrameWindow::childActivated(QMdiSubWindow* window)
 
 void FrameWindow::save()
 {
-    if (!m_session.ParametersChanged)
+    if (!m_document.isModified())
         return;
-    const QString question =
-        tr("Save changes to\n %1?").arg(QString::fromStdString(m_session.CurrentFileName));
+    const QString question = tr("Save changes to\n %1?").arg(QString::fromStdString(m_document.fileName()));
     if (messageBox(focusWindow(), question, QString::fromUtf8(AppTitle), MB_YESNO | MB_ICONQUESTION) == IDYES)
         writeParameters();
 }
 
 void FrameWindow::writeParameters()
 {
-    if (const Outcome written = WriteParameterFile(m_session); written) {
-        m_session.ParametersChanged = false;
+    if (const Outcome written = m_document.save(); written)
         noteParameterFile();
-    } else
-        showUnableToWrite(this, QString::fromStdString(m_session.CurrentFileName), written.reason());
+    else
+        showUnableToWrite(this, QString::fromStdString(m_document.fileName()), written.reason());
 }
 
 int FrameWindow::QuerySaveChanges(QWidget* owner)
 {
-    if (!m_session.ParametersChanged)
+    if (!m_document.isModified())
         return 1;
     const QString question =
-        tr("Save current changes to\n %1?").arg(QString::fromStdString(m_session.CurrentFileName));
+        tr("Save current changes to\n %1?").arg(QString::fromStdString(m_document.fileName()));
     const int answer = messageBox(owner, question, QStringLiteral("SAVE"), MB_YESNOCANCEL | MB_ICONQUESTION);
     switch (answer) {
     case IDYES:
@@ -468,7 +451,7 @@ int FrameWindow::QuerySaveChanges(QWidget* owner)
         return 1;
     case IDNO: {
         // The changes can still be saved under another name.
-        SaveFileAsDialog saveAs(m_session, owner, SaveAsSettings());
+        SaveFileAsDialog saveAs(m_document, owner, SaveAsSettings());
         noteFilesUsedIn(&saveAs)->exec();
         return 1;
     }
@@ -526,44 +509,28 @@ void FrameWindow::arrangeIcons()
 
 void FrameWindow::toggleToolBar()
 {
-    Int16& tool = m_session.Loan.Tool;
-    QAction* item = m_actions.value(Command::ToolBar);
-    if (tool == SwitchNo) {
-        item->setChecked(true);
-        m_toolBar->show();
-        tool = SwitchYes;
-    } else {
-        item->setChecked(false);
-        m_toolBar->hide();
-        tool = SwitchNo;
-    }
+    const bool show = m_document.loan().Tool == SwitchNo;
+    m_actions.value(Command::ToolBar)->setChecked(show);
+    m_toolBar->setVisible(show);
+    // The setting is saved with the loan.
+    m_document.changeLoan([show](LoanRecord& loan) { loan.Tool = show ? SwitchYes : SwitchNo; });
     layoutClient();
-    m_session.ParametersChanged = true;
 }
 
 void FrameWindow::toggleStatusBar()
 {
-    Int16& stat = m_session.Loan.Stat;
-    QAction* item = m_actions.value(Command::StatusBar);
-    if (stat == SwitchNo) {
-        item->setChecked(true);
-        m_statusLineShown = true;
-        stat = SwitchYes;
-        m_statusText->show();
-    } else {
-        item->setChecked(false);
-        m_statusLineShown = false;
-        stat = SwitchNo;
-        m_statusText->hide();
-    }
+    const bool show = m_document.loan().Stat == SwitchNo;
+    m_actions.value(Command::StatusBar)->setChecked(show);
+    m_statusLineShown = show;
+    m_document.changeLoan([show](LoanRecord& loan) { loan.Stat = show ? SwitchYes : SwitchNo; });
+    m_statusText->setVisible(show);
     layoutClient();
     m_client->update();
-    m_session.ParametersChanged = true;
 }
 
 void FrameWindow::applyBars()
 {
-    const LoanRecord& loan = m_session.Loan;
+    const LoanRecord& loan = m_document.loan();
     if (loan.Tool == SwitchYes)
         m_actions.value(Command::ToolBar)->setChecked(true);
     if (loan.Stat == SwitchYes)
@@ -610,9 +577,9 @@ void FrameWindow::startCalculator()
 
 void FrameWindow::noteParameterFile()
 {
-    if (m_session.CurrentFileName == SettingsFileName)
+    if (m_document.fileName() == SettingsFileName)
         return;
-    const std::string path = parameterFilePath(m_session);
+    const std::string path = parameterFilePath(m_document.session());
     if (!QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isFile())
         return; // a name opened that holds no file yet
     m_recent.note(path);

@@ -4,7 +4,8 @@
 // area's children, lays out the tool bar, the result windows and the status
 // line, writes the hints every window sends it, answers their help requests,
 // asks about unsaved changes before an Open and before it closes, opens a
-// parameter file dropped on it, and lists the recent files in its File menu.
+// parameter file dropped on it, lists the recent files in its File menu, and
+// names the parameter file last read in its caption.
 #pragma once
 
 #include "desktop/help_engine.h"
@@ -30,11 +31,11 @@ namespace quorvant {
 
 class ContextHelp;
 class FileDialogBase;
+class LoanDocument;
 class MdiChild;
 class Printing;
 class ToolBar;
 class SplashDialog;
-struct Session;
 
 // The modeless dialogs the frame keeps, one of each. Save As and Export share
 // one dialog.
@@ -43,14 +44,14 @@ enum class DialogSlot { About, Open, SaveAs, Edit, PcStatus, Parameters, Interes
 class FrameWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The frame of the program's one `session`, printing through `printing`,
-    // with the commands of `commands` (the program's table unless a test
-    // gives its own).
-    FrameWindow(Session& session, Printing& printing, bool showSplash = true,
+    // The frame of the program's one loan `document`, printing through
+    // `printing`, with the commands of `commands` (the program's table
+    // unless a test gives its own).
+    FrameWindow(LoanDocument& document, Printing& printing, bool showSplash = true,
                 std::span<const CommandRow> commands = commandTable());
     ~FrameWindow() override;
 
-    Session& session() { return m_session; }
+    LoanDocument& document() { return m_document; }
     Printing& printing() { return m_printing; }
     HelpEngine& helpEngine() { return m_help; }
 
@@ -62,13 +63,9 @@ public:
     void helpForTitle(MenuTitle title);
 
     // Opens the modeless dialog kept in `slot`, or gives the open one the
-    // focus. Accepting a dialog may change the loan, so the result windows
-    // repaint.
+    // focus.
     QWidget* openOrFocusDialog(DialogSlot slot, const std::function<QWidget*()>& create);
     QWidget* dialogInSlot(DialogSlot slot) const;
-    // The comparison windows draw the loan as it is at each paint; whatever
-    // changes the loan outside the modeless dialogs calls this.
-    void repaintChildren();
 
     // Result windows inside the frame, of `size`: the first at the top left
     // of the client area, each later one cascaded from the newest open one.
@@ -126,7 +123,7 @@ public:
     QMenu* windowMenu() const { return m_windowMenu; }
 
 protected:
-    bool event(QEvent* event) override; // hints, help requests, the larger payment for the chart
+    bool event(QEvent* event) override; // hints and help requests
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A parameter file dropped on the frame opens as with File, Open.
@@ -144,7 +141,7 @@ private:
     bool runCloseSequence();
     const CommandRow* row(int id) const;
 
-    Session& m_session;
+    LoanDocument& m_document;
     Printing& m_printing;
     std::span<const CommandRow> m_commands;
     HelpEngine m_help;

@@ -1,7 +1,7 @@
 #include "shell/open_named_file.h"
 
 #include "base/program_identity.h"
-#include "desktop/frame_link.h"
+#include "desktop/loan_document.h"
 #include "desktop/message_box.h"
 #include "desktop/startup_notification.h"
 #include "formats/parameter_file.h"
@@ -62,16 +62,11 @@ Opened openNamed(FrameWindow& frame, const NamedFile& file)
         showUnableToRead(frame, file.givenName, read);
         return Opened::Unreadable;
     }
-    Session& session = frame.session();
-    readLoanAndPlan(bytes, session.Loan, session.Plan);
     // The name stays as given; a bare "KORVAL.INI" would mean the settings
     // file, so that one is named by its path.
-    session.CurrentFileName = file.givenName == SettingsFileName ? file.path : file.givenName;
-    session.CurrentFilePath = file.path;
-    nameParameterFileInCaption(&frame, session.CurrentFileName);
+    frame.document().openFileRead(bytes, file.givenName == SettingsFileName ? file.path : file.givenName,
+                                  file.path);
     frame.noteParameterFile();
-    // The comparison windows draw the loan just read.
-    frame.repaintChildren();
     return Opened::Yes;
 }
 

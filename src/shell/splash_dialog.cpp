@@ -1,7 +1,5 @@
 #include "shell/splash_dialog.h"
 
-#include "desktop/control_ids.h"
-#include "desktop/controls.h"
 #include "desktop/dialog_units.h"
 #include "desktop/pictures.h"
 
@@ -12,8 +10,7 @@
 namespace quorvant {
 
 namespace {
-// The picture is the normal face of the splash's control.
-constexpr int SplashPicture = ShellControl::Splash + BitmapButton::NormalFace;
+const QString SplashPicture = QStringLiteral("splash");
 // Growing frames 1 to 4, then shrinking 3 to 1, 100 ms apart.
 constexpr int SparkleSteps[] = {1, 2, 3, 4, 3, 2, 1, 0};
 constexpr int SparkleStepMs = 100;
@@ -29,7 +26,7 @@ SplashDialog::SplashDialog(QWidget* parent) : QWidget(parent)
     const DialogUnits units;
     setGeometry(units.rect(31, 48, 209, 105));
     m_pictureRect = units.rect(9, 9, 190, 85);
-    const QSize natural = bitmapSize(QString::number(SplashPicture));
+    const QSize natural = bitmapSize(SplashPicture);
     const QSize shown =
         natural.isValid() ? natural.scaled(m_pictureRect.size(), Qt::KeepAspectRatio) : m_pictureRect.size();
     m_pictureRect.setSize(shown);

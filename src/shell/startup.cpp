@@ -2,8 +2,8 @@
 
 #include "base/program_identity.h"
 #include "desktop/app_id.h"
+#include "desktop/loan_document.h"
 #include "desktop/startup_notification.h"
-#include "formats/parameter_file.h"
 #include "model/session.h"
 #include "printing/off_gui_thread.h"
 #include "printing/print_job.h"
@@ -84,14 +84,15 @@ int runQuorvant(int& argc, char** argv)
 
     // The program's one loan, as every window, dialog and printout sees it.
     auto session = std::make_unique<Session>();
+    LoanDocument document(*session);
     Printing printing;
-    auto frame = std::make_unique<FrameWindow>(*session, printing);
+    auto frame = std::make_unique<FrameWindow>(document, printing);
     frameCreated = true;
     frame->show();
     finishFirstStart(*frame, launch);
     // A file that cannot be read leaves the settings file's loan.
     if (!file || !openNamedParameterFile(*frame, *file))
-        ReadParameterFile(*session);
+        document.readCurrentFile();
     frame->applyBars();
     answerLaterStarts(instance, *frame);
     const int exitCode = QApplication::exec();

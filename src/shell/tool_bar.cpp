@@ -13,6 +13,17 @@ namespace {
 
 constexpr const char* HintProperty = "commandHint";
 
+// Dialog units: the first button stands right of the logo, each further
+// button of a group one step on, and the first of the next group one step
+// and a gap on: 11 units, but 10 before the View group.
+constexpr int FirstButtonX = 97;
+constexpr int ButtonStep = ToolButtonWidth + 3;
+
+int gapBefore(MenuTitle group)
+{
+    return group == MenuTitle::View ? 10 : 11;
+}
+
 // A command's name as its menu item reads, without mnemonic and ellipsis:
 // "Save &As..." is "Save As".
 QString commandName(const CommandRow& row)
@@ -24,6 +35,22 @@ QString commandName(const CommandRow& row)
 }
 
 } // namespace
+
+std::vector<ToolButtonPlace> toolButtonPlaces(std::span<const CommandRow> commands)
+{
+    std::vector<ToolButtonPlace> places;
+    for (const CommandRow& row : commands) {
+        if (row.picture.empty())
+            continue;
+        int x = FirstButtonX;
+        if (!places.empty()) {
+            const CommandRow& before = *places.back().command;
+            x = places.back().x + ButtonStep + (before.menu == row.menu ? 0 : gapBefore(row.menu));
+        }
+        places.push_back({&row, x});
+    }
+    return places;
+}
 
 ToolBar::ToolBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame(parent)
 {
@@ -42,14 +69,13 @@ ToolBar::ToolBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame
 
     auto* group = new Shade(Shade::GroupFrame, this);
     placeAt(group, units, 5, 3, 82, 13);
-    auto* logo = new BitmapButton(ShellControl::Logo, this, true);
+    auto* logo = new BitmapButton(ShellControl::Logo, QStringLiteral("quorvant-logo"), this, true);
     placeAt(logo, units, 7, 4, 76, 7);
 
-    for (const CommandRow& row : commands) {
-        if (row.button.controlId == 0)
-            continue;
-        auto* button = new BitmapButton(row.button.controlId, this);
-        placeAt(button, units, row.button.x, 2, 12, 12);
+    for (const ToolButtonPlace& place : toolButtonPlaces(commands)) {
+        const CommandRow& row = *place.command;
+        auto* button = new BitmapButton(row.id, QString::fromUtf8(row.picture), this);
+        placeAt(button, units, place.x, 2, ToolButtonWidth, ToolButtonWidth);
         button->setToolTip(commandName(row));
         button->setProperty(HintProperty, QString::fromUtf8(row.hint));
         button->installEventFilter(this);
@@ -57,9 +83,9 @@ ToolBar::ToolBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame
     }
 }
 
-BitmapButton* ToolBar::button(int controlId) const
+BitmapButton* ToolBar::button(int commandId) const
 {
-    return findChild<BitmapButton*>(QStringLiteral("button%1").arg(controlId));
+    return findChild<BitmapButton*>(QStringLiteral("button%1").arg(commandId));
 }
 
 void ToolBar::paintEvent(QPaintEvent* event)

@@ -1,11 +1,8 @@
 #include "views/balance_chart_window.h"
 
-#include "desktop/frame_link.h"
-#include "desktop/help_context.h"
+#include "desktop/loan_document.h"
 #include "desktop/pictures.h"
 #include "layouts/balance_chart.h"
-#include "model/session.h"
-#include "model/string_table.h"
 
 #include <QAbstractButton>
 #include <QResizeEvent>
@@ -18,51 +15,38 @@ constexpr int PrintButtonRightGap = 8;
 
 } // namespace
 
-BalanceChartWindow::BalanceChartWindow(Session& session, Printing& printing)
-    : ComparisonWindow(session, printing, QStringLiteral("CHART"), tr("Balance Chart"),
-                       StringId::BalanceChartHint, HelpContext::BalanceChart, 0),
+BalanceChartWindow::BalanceChartWindow(LoanDocument& document, Printing& printing, const WindowNames& names)
+    : PaintedWindow(document, printing, names, QStringLiteral("CHART"), 0),
       m_chart(std::make_unique<BalanceChart>())
 {
     setWindowIcon(programIcon(QStringLiteral("amtab")));
+    connect(&m_document, &LoanDocument::whatIfChanged, this, &BalanceChartWindow::followLoan);
     compute();
 }
 
 BalanceChartWindow::~BalanceChartWindow() = default;
 
-bool BalanceChartWindow::event(QEvent* event)
-{
-    if (event->type() == LargerPaymentEvent::eventType()) {
-        m_additional = static_cast<LargerPaymentEvent*>(event)->additional();
-        compute();
-        update();
-        return true;
-    }
-    return ComparisonWindow::event(event);
-}
-
 void BalanceChartWindow::resizeEvent(QResizeEvent* event)
 {
-    ComparisonWindow::resizeEvent(event);
+    PaintedWindow::resizeEvent(event);
     QAbstractButton* button = printButton();
     button->move(width() - button->width() - PrintButtonRightGap, button->y());
 }
 
-void BalanceChartWindow::paintEvent(QPaintEvent* event)
+void BalanceChartWindow::followLoan()
 {
-    // One computation a paint: the comparison window draws the table twice,
-    // once to see whether its figures changed and once on the screen.
     compute();
-    ComparisonWindow::paintEvent(event);
+    update();
 }
 
-void BalanceChartWindow::paintTable(DrawingSurface& surface)
+void BalanceChartWindow::paintPage(DrawingSurface& surface)
 {
     PaintBalanceChart(surface, *m_chart, width(), height());
 }
 
 void BalanceChartWindow::compute()
 {
-    m_chart->compute(m_session.Loan, m_additional);
+    m_chart->compute(m_document.loan(), m_document.whatIfAmount());
     const ChartDescription text = DescribeBalanceChart(*m_chart);
     const QString name = QString::fromUtf8(text.name);
     const QString description = QString::fromUtf8(text.description);
@@ -73,11 +57,11 @@ void BalanceChartWindow::compute()
         setAccessibleDescription(description);
 }
 
-Outcome BalanceChartWindow::printTable(DrawingSurface& surface) const
+Outcome BalanceChartWindow::printPage(DrawingSurface& surface) const
 {
-    // A chart of its own: the window repaints while the page is handed over.
+    // A chart of its own, of the loan as it is when the page is drawn.
     const auto chart = std::make_unique<BalanceChart>();
-    chart->compute(m_session.Loan, m_additional);
+    chart->compute(m_document.loan(), m_document.whatIfAmount());
     return PrintBalanceChart(surface, *chart);
 }
 

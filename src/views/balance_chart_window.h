@@ -1,43 +1,36 @@
-// The balance chart window: the balance of the session's loan after each
-// payment, each year's principal and interest and the loan's figures, drawn
-// by the core's balance chart and scaled to the window. Like the comparison
-// windows it holds no figure: every paint computes the chart of the loan as
-// it is now, on the window's own BalanceChart, never on the session's
-// schedule table, which the schedule windows' what-if dialogs work on. While
-// the Additional Payments dialog holds an amount (the frame hands its
-// LargerPaymentEvents on), the chart adds the larger payment's balance.
-// PRINT prints the chart's page; screen readers get the chart's figures as
-// the window's accessible name and description.
+// The balance chart window: the balance of the loan after each payment, each
+// year's principal and interest and the loan's figures, drawn by the core's
+// balance chart and scaled to the window. The window computes its chart when
+// it opens and again when the document says the loan or the Additional
+// Payments dialog's amount changed, on a BalanceChart of its own, never on
+// the schedule table, which the schedule windows' what-if dialogs work on.
+// While the dialog holds an amount, the chart adds the larger payment's
+// balance. PRINT prints the chart's page; screen readers get the chart's
+// figures as the window's accessible name and description.
 #pragma once
 
-#include "printing/print_job.h"
-#include "views/comparison_windows.h"
+#include "views/painted_window.h"
+
+#include <QSize>
 
 #include <memory>
-#include <optional>
 
 namespace quorvant {
 
 class BalanceChart;
 
-class BalanceChartWindow : public ComparisonWindow {
+class BalanceChartWindow : public PaintedWindow {
     Q_OBJECT
 public:
-    BalanceChartWindow(Session& session, Printing& printing);
+    BalanceChartWindow(LoanDocument& document, Printing& printing, const WindowNames& names);
     ~BalanceChartWindow() override;
     static constexpr QSize InitialSize{560, 360};
 
-    // The amount added to every payment whose balance the chart shows beside
-    // the loan's own, while the Additional Payments dialog holds one.
-    std::optional<double> additional() const { return m_additional; }
-
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void paintTable(DrawingSurface& surface) override;
-    PrintJobTexts printJob() const override { return balanceChartPrintJob(); }
-    Outcome printTable(DrawingSurface& surface) const override;
+    void paintPage(DrawingSurface& surface) override;
+    Outcome printPage(DrawingSurface& surface) const override;
+    void followLoan() override;
 
 private:
     // Computes the chart of the loan as it is now and brings the accessible
@@ -45,7 +38,6 @@ private:
     void compute();
 
     std::unique_ptr<BalanceChart> m_chart;
-    std::optional<double> m_additional;
 };
 
 } // namespace quorvant

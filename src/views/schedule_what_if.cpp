@@ -5,9 +5,9 @@
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
 #include "desktop/frame_link.h"
+#include "desktop/loan_document.h"
 #include "model/blanks.h"
 #include "model/format.h"
-#include "model/session.h"
 #include "model/string_table.h"
 #include "model/text_values.h"
 #include "model/what_if.h"
@@ -58,8 +58,8 @@ void WhatIfDialog::closeEvent(QCloseEvent* event)
 
 void WhatIfDialog::finish() {}
 
-AdditionalPaymentsDialog::AdditionalPaymentsDialog(Session& session, QWidget* owner)
-    : WhatIfDialog(owner), m_session(session)
+AdditionalPaymentsDialog::AdditionalPaymentsDialog(LoanDocument& document, QWidget* owner)
+    : WhatIfDialog(owner), m_document(document)
 {
     setObjectName(QStringLiteral("ADDPAY"));
     setWindowTitle(tr("Additional Payments"));
@@ -101,7 +101,7 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
                                ? dialogs::useDecimalPoint(amount)
                                : tr("Not a number: %1").arg(QString::fromStdString(std::string(amount))));
         m_refusal->show();
-        sendLargerPayment(this, std::nullopt);
+        m_document.setWhatIfAmount(std::nullopt);
         return;
     }
     m_refusal->hide();
@@ -110,10 +110,10 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
         // An exponent too large for any payment; no schedule is run for it.
         m_newDuration->clear();
         m_interestSaved->setText(tr("too large"));
-        sendLargerPayment(this, std::nullopt);
+        m_document.setWhatIfAmount(std::nullopt);
         return;
     }
-    const LargerPaymentResult result = LargerPaymentWhatIf(m_session.Loan, m_session.Table, additional);
+    const LargerPaymentResult result = m_document.runLargerPayment(additional);
     m_newDuration->setText(QString::fromUtf8(format("%3.2d", result.newDuration)));
     const bool saved = std::isfinite(result.interestSaved);
     m_interestSaved->setText(saved ? QString::fromUtf8(format("$ %7.2f", result.interestSaved))
@@ -121,17 +121,17 @@ void AdditionalPaymentsDialog::recompute(const QString& typed)
     // The balance chart draws the larger payment beside the loan's own while
     // the field holds an amount.
     const bool holdsAmount = saved && !text.trimmed().isEmpty();
-    sendLargerPayment(this, holdsAmount ? std::optional(additional) : std::nullopt);
+    m_document.setWhatIfAmount(holdsAmount ? std::optional(additional) : std::nullopt);
 }
 
 void AdditionalPaymentsDialog::finish()
 {
-    ComputeSchedule(m_session.Loan, m_session.Table);
-    sendLargerPayment(this, std::nullopt);
+    m_document.computeSchedule();
+    m_document.setWhatIfAmount(std::nullopt);
 }
 
-RemainingBalanceDialog::RemainingBalanceDialog(Session& session, QWidget* owner)
-    : WhatIfDialog(owner), m_session(session)
+RemainingBalanceDialog::RemainingBalanceDialog(LoanDocument& document, QWidget* owner)
+    : WhatIfDialog(owner), m_document(document)
 {
     setObjectName(QStringLiteral("REMBAL"));
     setWindowTitle(tr("Remaining Balance"));
@@ -152,8 +152,9 @@ RemainingBalanceDialog::RemainingBalanceDialog(Session& session, QWidget* owner)
 
 void RemainingBalanceDialog::recompute(const QString& typed)
 {
+    const Session& session = m_document.session();
     const BalanceResult result = RemainingBalanceAt(
-        m_session.Loan, m_session.Table, static_cast<long>(unsignedFieldValue(typed.toStdString())));
+        session.Loan, session.Table, static_cast<long>(unsignedFieldValue(typed.toStdString())));
     if (result.outcome) {
         m_balance->setText(QString::fromUtf8(format("$ %7.2f", result.balance)));
         m_balance->setToolTip(QString());

@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace quorvant {
 
-struct Session;
+class LoanDocument;
 
 // A what-if dialog ends only with OK or its close box, both as OK; Esc does
 // nothing.
@@ -34,14 +34,15 @@ private:
 };
 
 // ADDPAY: runs the schedule again with every payment larger by the typed
-// amount, and sends the amount to the frame for the balance chart; OK (or
-// closing the window) puts the regular schedule back and takes the amount
-// away. Esc does nothing. A text that is no number as a whole ("100,50")
-// shows why in place of the figures, and the chart draws no larger payment.
+// amount, and gives the document the amount, which the balance chart shows;
+// OK (or closing the window) puts the regular schedule back and takes the
+// amount away. Esc does nothing. A text that is no number as a whole
+// ("100,50") shows why in place of the figures, and the chart draws no
+// larger payment.
 class AdditionalPaymentsDialog : public WhatIfDialog {
     Q_OBJECT
 public:
-    AdditionalPaymentsDialog(Session& session, QWidget* owner);
+    AdditionalPaymentsDialog(LoanDocument& document, QWidget* owner);
 
     QLineEdit* amountField() const { return m_amount; }
     QLabel* newDuration() const { return m_newDuration; }
@@ -55,7 +56,7 @@ protected:
 private:
     void recompute(const QString& typed);
 
-    Session& m_session;
+    LoanDocument& m_document;
     QLineEdit* m_amount;
     QLabel* m_newDuration;
     QLabel* m_interestSaved;
@@ -66,7 +67,7 @@ private:
 class RemainingBalanceDialog : public WhatIfDialog {
     Q_OBJECT
 public:
-    RemainingBalanceDialog(Session& session, QWidget* owner);
+    RemainingBalanceDialog(LoanDocument& document, QWidget* owner);
 
     QLineEdit* paymentField() const { return m_payment; }
     QLabel* balance() const { return m_balance; }
@@ -74,7 +75,7 @@ public:
 private:
     void recompute(const QString& typed);
 
-    Session& m_session;
+    LoanDocument& m_document;
     QLineEdit* m_payment;
     QLabel* m_balance;
 };

@@ -5,12 +5,10 @@
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
 #include "desktop/help_context.h"
+#include "desktop/loan_document.h"
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
 #include "model/format.h"
-#include "model/schedule_listing.h"
-#include "model/session.h"
-#include "model/string_table.h"
 #include "model/what_if.h"
 #include "views/schedule_what_if.h"
 
@@ -56,12 +54,12 @@ QPushButton* pushButtonAt(QWidget* parent, const DialogUnits& units, int id, con
 
 } // namespace
 
-ScheduleForm::ScheduleForm(Session& session, const std::string& listing, QWidget* window)
-    : QWidget(window), m_session(session)
+ScheduleForm::ScheduleForm(LoanDocument& document, const std::string& listing, int helpTopic, QWidget* window)
+    : QWidget(window), m_document(document)
 {
     setObjectName(QStringLiteral("STARTTAB"));
     setFont(dialogFont());
-    setHelpContext(this, HelpContext::Schedule);
+    setHelpContext(this, helpTopic);
     const DialogUnits units(font());
 
     dialogs::useTextOnWhite(this, QColor(0, 0, 255));
@@ -144,7 +142,7 @@ QLabel* ScheduleForm::valueField(int id) const
 
 void ScheduleForm::fillHeader()
 {
-    const LoanRecord& loan = m_session.Loan;
+    const LoanRecord& loan = m_document.loan();
     valueField(ScheduleControl::Amount)->setText(QStringLiteral("$ ") + QString::fromUtf8(loan.AmountText));
     valueField(ScheduleControl::Payments)->setText(unsignedText(loan.NumPay * loan.Years + loan.Months));
     valueField(ScheduleControl::InterestRate)->setText(QString::fromUtf8(loan.IntrateText));
@@ -172,28 +170,29 @@ void ScheduleForm::keyPressEvent(QKeyEvent* event)
 
 void ScheduleForm::openLargerPayments()
 {
-    if (const Outcome allowed = CheckLargerPayment(m_session.Loan); !allowed) {
+    if (const Outcome allowed = CheckLargerPayment(m_document.loan()); !allowed) {
         messageBox(focusWindow(), QString::fromUtf8(allowed.reason()), QStringLiteral("Additional Payment"),
                    MB_ICONSTOP | MB_OK);
         return;
     }
-    AdditionalPaymentsDialog dialog(m_session, this);
+    AdditionalPaymentsDialog dialog(m_document, this);
     dialog.exec();
 }
 
 void ScheduleForm::openRemainingBalance()
 {
-    RemainingBalanceDialog dialog(m_session, this);
+    RemainingBalanceDialog dialog(m_document, this);
     dialog.exec();
 }
 
-ScheduleWindow::ScheduleWindow(Session& session, int number, std::string listing)
-    : MdiChild(StringId::ScheduleHint, HelpContext::Schedule), m_listing(std::move(listing))
+ScheduleWindow::ScheduleWindow(LoanDocument& document, int number, std::string listing,
+                               const WindowNames& names)
+    : MdiChild(names), m_listing(std::move(listing))
 {
     setObjectName(QStringLiteral("AMTAB"));
-    setWindowTitle(QStringLiteral("Schedule(%1)").arg(number));
+    setWindowTitle(windowTitle().arg(number));
     setWindowIcon(programIcon(QStringLiteral("amtab")));
-    m_form = new ScheduleForm(session, m_listing, this);
+    m_form = new ScheduleForm(document, m_listing, names.helpTopic, this);
     m_form->move(0, DialogUnits(m_form->font()).y(-3));
 }
 
@@ -212,16 +211,16 @@ void ScheduleWindow::focusInEvent(QFocusEvent* event)
         m_form->listingField()->setFocus();
 }
 
-ScheduleWindow* ScheduleWindow::create(Session& session, int number)
+ScheduleWindow* ScheduleWindow::create(LoanDocument& document, int number, const WindowNames& names)
 {
     std::string listing;
-    const Outcome prepared = ComputeScheduleListing(session.Loan, session.Table, listing);
+    const Outcome prepared = document.computeScheduleListing(listing);
     if (!prepared) {
         messageBox(focusWindow(), QString::fromUtf8(prepared.reason()), QStringLiteral("Schedule"),
                    MB_ICONSTOP | MB_OK);
         return nullptr;
     }
-    return new ScheduleWindow(session, number, std::move(listing));
+    return new ScheduleWindow(document, number, std::move(listing), names);
 }
 
 } // namespace quorvant

@@ -1,7 +1,8 @@
 // A schedule window shows the amortization schedule of the loan as it was
 // when the window opened: a header with the loan's figures and the listing,
-// built once, kept until the window closes. Its form also opens the two
-// what-if dialogs, which work on the loan as it was last prepared.
+// built once, kept until the window closes: it does not follow later
+// changes of the loan. Its form also opens the two what-if dialogs, which
+// work on the loan as it was last prepared.
 #pragma once
 
 #include "desktop/mdi_child.h"
@@ -17,7 +18,7 @@ class QPushButton;
 
 namespace quorvant {
 
-struct Session;
+class LoanDocument;
 
 // The form STARTTAB that fills the window: header fields, listing and the
 // Remaining Balance and Larger Payments buttons, in blue on white. The
@@ -26,7 +27,7 @@ struct Session;
 class ScheduleForm : public QWidget {
     Q_OBJECT
 public:
-    ScheduleForm(Session& session, const std::string& listing, QWidget* window);
+    ScheduleForm(LoanDocument& document, const std::string& listing, int helpTopic, QWidget* window);
 
     QLabel* valueField(int id) const;
     QPlainTextEdit* listingField() const { return m_listing; }
@@ -42,7 +43,7 @@ private:
     void openLargerPayments();
     void openRemainingBalance();
 
-    Session& m_session;
+    LoanDocument& m_document;
     QPlainTextEdit* m_listing;
     QWidget* m_listingFrame;
     QPushButton* m_remainingBalance;
@@ -52,13 +53,14 @@ private:
 class ScheduleWindow : public MdiChild {
     Q_OBJECT
 public:
-    // `listing` is the text of the session's loan just prepared and computed.
-    ScheduleWindow(Session& session, int number, std::string listing);
+    // `listing` is the text of the loan just prepared and computed; the
+    // title is that of `names` with `number`.
+    ScheduleWindow(LoanDocument& document, int number, std::string listing, const WindowNames& names);
 
-    // A schedule window of the session's loan as it is now, titled with
-    // `number`; null when the model refuses the loan, whose reason the user
-    // has then been shown.
-    static ScheduleWindow* create(Session& session, int number);
+    // A schedule window of the loan as it is now, titled with `number`; null
+    // when the model refuses the loan, whose reason the user has then been
+    // shown.
+    static ScheduleWindow* create(LoanDocument& document, int number, const WindowNames& names);
 
     static constexpr QSize InitialSize{573, 384};
 

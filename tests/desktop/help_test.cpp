@@ -5,7 +5,10 @@
 #include "support/window_test.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
@@ -47,12 +50,15 @@ private slots:
     void every_context_number_opens_a_written_topic_data()
     {
         QTest::addColumn<int>("context");
-        // Every window's and dialog's topic, every command's and every menu
-        // title's; the Window title opens how to use help.
-        for (const int context : HelpContext::WindowTopics)
-            QTest::newRow(qPrintable(QString::number(context))) << context;
-        for (const CommandRow& command : commandTable())
+        // Every command's topic and that of the window it opens, and every
+        // menu title's; the Window title opens how to use help. (Each
+        // dialog's own test opens its topic with F1.)
+        for (const CommandRow& command : commandTable()) {
             QTest::newRow(qPrintable(QString::number(command.helpTopic))) << command.helpTopic;
+            if (command.window)
+                QTest::newRow(qPrintable(QString::number(command.window->helpTopic)))
+                    << command.window->helpTopic;
+        }
         QTest::newRow("first Window-menu entry") << Command::FirstChild;
         for (const MenuTitleRow& title : menuTitles())
             if (title.helpTopic > 0 && title.title != MenuTitle::Edit)
@@ -78,6 +84,34 @@ private slots:
         help.showContext(HelpContext::HelpOnHelp);
         QCOMPARE(help.lastTopic(), QStringLiteral("helponhelp"));
         QVERIFY(help.window()->browser()->toPlainText().size() > 300);
+    }
+
+    void every_topic_is_reached_from_the_index_and_every_link_has_its_topic()
+    {
+        const QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+        QVERIFY(topics.contains(QStringLiteral("index.html")));
+        // The topics the index links to, and those they link to in turn.
+        const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+        QStringList reached{QStringLiteral("index.html")};
+        QStringList broken;
+        for (qsizetype next = 0; next < reached.size(); ++next) {
+            QFile topic(QStringLiteral(":/help/") + reached[next]);
+            QVERIFY2(topic.open(QIODevice::ReadOnly), qPrintable(reached[next]));
+            const QString text = QString::fromUtf8(topic.readAll());
+            for (auto found = link.globalMatch(text); found.hasNext();) {
+                const QString target = found.next().captured(1);
+                if (!topics.contains(target))
+                    broken << reached[next] + QStringLiteral(" -> ") + target;
+                else if (!reached.contains(target))
+                    reached << target;
+            }
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+        QStringList unreached;
+        for (const QString& topic : topics)
+            if (!reached.contains(topic))
+                unreached << topic;
+        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QLatin1Char(' '))));
     }
 
     void one_help_window_moves_to_each_topic_and_quit_closes_it()

@@ -142,49 +142,50 @@ QStringList misfits(const QWidget* root)
 using Maker = QWidget* (*)(testing::WindowTest& env, FrameWindow* frame);
 const std::pair<const char*, Maker> Checked[] = {
     {"Edit Variables",
-     [](auto& env, auto* frame) -> QWidget* { return new EditVariablesDialog(env.session(), frame); }},
+     [](auto& env, auto* frame) -> QWidget* { return new EditVariablesDialog(env.document(), frame); }},
     {"Parameters",
-     [](auto& env, auto* frame) -> QWidget* { return new ParametersDialog(env.session(), frame); }},
+     [](auto& env, auto* frame) -> QWidget* { return new ParametersDialog(env.document(), frame); }},
     {"Interest Type",
-     [](auto& env, auto* frame) -> QWidget* { return new InterestTypeDialog(env.session(), frame); }},
+     [](auto& env, auto* frame) -> QWidget* { return new InterestTypeDialog(env.document(), frame); }},
     {"PC Status", [](auto&, auto* frame) -> QWidget* { return new PcStatusDialog(frame, wideFacts()); }},
     {"About", [](auto&, auto* frame) -> QWidget* { return new AboutDialog(frame); }},
     {"contact", [](auto&, auto* frame) -> QWidget* { return new ContactDialog(frame); }},
-    {"Open", [](auto& env, auto* frame) -> QWidget* { return new OpenFileDialog(env.session(), frame); }},
+    {"Open", [](auto& env, auto* frame) -> QWidget* { return new OpenFileDialog(env.document(), frame); }},
     {"Save As",
      [](auto& env, auto* frame) -> QWidget* {
-         return new SaveFileAsDialog(env.session(), frame, SaveAsSettings());
+         return new SaveFileAsDialog(env.document(), frame, SaveAsSettings());
      }},
     {"Export",
      [](auto& env, auto* frame) -> QWidget* {
-         return new SaveFileAsDialog(env.session(), frame, ExportSettings());
+         return new SaveFileAsDialog(env.document(), frame, ExportSettings());
      }},
     {"Printer setup",
      [](auto& env, auto* frame) -> QWidget* {
          Printers& printers = env.printing().printers();
-         return new PrinterSetupDialog(printers, env.session(), frame, printers.printerListLookup()());
+         return new PrinterSetupDialog(printers, env.document(), frame, printers.printerListLookup()());
      }},
     {"Print Options",
-     [](auto& env, auto* frame) -> QWidget* { return new PrintOptionsDialog(env.session(), frame); }},
+     [](auto& env, auto* frame) -> QWidget* { return new PrintOptionsDialog(env.document(), frame); }},
     {"abort dialog",
      [](auto&, auto* frame) -> QWidget* {
          return new AbortDialog(QStringLiteral("Amortization Schedule"), frame, {});
      }},
     {"Additional Payments",
      [](auto& env, auto* frame) -> QWidget* {
-         auto* dialog = new AdditionalPaymentsDialog(env.session(), frame);
+         auto* dialog = new AdditionalPaymentsDialog(env.document(), frame);
          dialog->amountField()->setText(QStringLiteral("100"));
          return dialog;
      }},
     {"Remaining Balance",
      [](auto& env, auto* frame) -> QWidget* {
-         auto* dialog = new RemainingBalanceDialog(env.session(), frame);
+         auto* dialog = new RemainingBalanceDialog(env.document(), frame);
          dialog->paymentField()->setText(QStringLiteral("1"));
          return dialog;
      }},
     {"schedule form",
      [](auto& env, auto* frame) -> QWidget* {
-         ScheduleWindow* window = ScheduleWindow::create(env.session(), 1);
+         ScheduleWindow* window =
+             ScheduleWindow::create(env.document(), 1, testing::windowNamesOf(Command::Schedule));
          frame->addChild(window, ScheduleWindow::InitialSize);
          return window->form();
      }},
@@ -209,7 +210,7 @@ private slots:
         frame = env.makeFrame();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         // The what-if dialogs answer for the loan as last prepared.
-        delete ScheduleWindow::create(env.session(), 1);
+        delete ScheduleWindow::create(env.document(), 1, testing::windowNamesOf(Command::Schedule));
     }
     void cleanup()
     {

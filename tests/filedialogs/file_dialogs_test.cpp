@@ -691,7 +691,7 @@ private slots:
             else
                 QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         });
-        SaveFileAsDialog modal(env.session(), frame.get(), SaveAsSettings());
+        SaveFileAsDialog modal(env.document(), frame.get(), SaveAsSettings());
         QCOMPARE(modal.exec(), result);
         QCOMPARE(QFile::exists(work("modal.qrv")), ok);
         QVERIFY(!frame->dialogInSlot(DialogSlot::SaveAs));

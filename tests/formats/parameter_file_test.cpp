@@ -10,9 +10,12 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <random>
+#include <set>
+#include <utility>
 
 namespace quorvant {
 namespace {
@@ -57,7 +60,7 @@ LoanRecord readFrom(std::string_view bytes)
     return loan;
 }
 
-TEST(ParameterFile, default_record_writes_exactly_twenty_three_lines)
+TEST(ParameterFile, default_record_writes_the_default_file)
 {
     EXPECT_EQ(parameterFileText(LoanRecord{}), DefaultFileText);
     EXPECT_EQ(readBytes(dataFile("default.qrv")), DefaultFileText);
@@ -261,25 +264,48 @@ INSTANTIATE_TEST_SUITE_P(
                  &LoanRecord::AmountText, "12 5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The lines of a parameter file's text, each without its "\r\n"; a line
-// break of any other kind stays inside its line.
-std::vector<std::string> crlfLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 2;
-    }
-    return lines;
-}
-
 bool hasControlCharacter(std::string_view text)
 {
     for (const char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             return true;
     return false;
+}
+
+// The keys of a parameter file's text and their values, as written: the
+// [Quorvant] line first, then one KEY=VALUE line each, every line ending in
+// "\r\n" (a line break of any other kind would stay inside its line). A
+// line of any other form is a failure, and so is a key written twice.
+std::map<std::string, std::string> writtenKeys(const std::string& text)
+{
+    std::map<std::string, std::string> keys;
+    bool first = true;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "the last line ends in CR LF";
+        const std::string line = text.substr(start, end - start);
+        start = end == std::string::npos ? text.size() : end + 2;
+        EXPECT_FALSE(hasControlCharacter(line)) << testing::PrintToString(line);
+        if (std::exchange(first, false)) {
+            EXPECT_EQ(line, "[Quorvant]");
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        EXPECT_NE(equals, std::string::npos) << testing::PrintToString(line);
+        if (equals == std::string::npos)
+            continue;
+        EXPECT_TRUE(keys.emplace(line.substr(0, equals), line.substr(equals + 1)).second) << line;
+    }
+    return keys;
+}
+
+// The keys of `keys`, without their values.
+std::set<std::string> namesOf(const std::map<std::string, std::string>& keys)
+{
+    std::set<std::string> names;
+    for (const auto& [name, value] : keys)
+        names.insert(name);
+    return names;
 }
 
 TEST(ParameterFile, control_characters_become_one_blank_each_and_other_bytes_stay)
@@ -301,11 +327,10 @@ TEST(ParameterFile, a_pasted_line_break_cannot_start_a_section_or_a_key)
     LoanRecord loan;
     loan.Description = "\r\n[Junk]\r\nIntsw=78";
     const std::string written = parameterFileText(loan);
-    const std::vector<std::string> lines = crlfLines(written);
-    ASSERT_EQ(lines.size(), 23u) << written;
-    for (const std::string& line : lines)
-        EXPECT_FALSE(hasControlCharacter(line)) << testing::PrintToString(line);
-    EXPECT_EQ(lines[10], "Description=  [Junk]  Intsw=78");
+    const std::map<std::string, std::string> keys = writtenKeys(written);
+    EXPECT_EQ(namesOf(keys), namesOf(writtenKeys(DefaultFileText))) << written;
+    EXPECT_EQ(keys.at("Description"), "  [Junk]  Intsw=78");
+    EXPECT_EQ(keys.at("Intsw"), "89");
     const LoanRecord back = readFrom(written);
     EXPECT_EQ(back.Intsw, SwitchYes) << "still simple interest";
     EXPECT_EQ(back.Description, "  [Junk]  Intsw=78");
@@ -411,11 +436,10 @@ TEST_F(SettingsFolder, saved_settings_file_keeps_its_lines_whatever_the_texts_ho
     saved.Loan.setIntrateText("7\r\n5");
     ASSERT_TRUE(WriteParameterFile(saved));
 
-    const std::vector<std::string> lines = crlfLines(readBytes(settingsFile()));
-    ASSERT_EQ(lines.size(), 23u);
-    EXPECT_EQ(lines[0], "[Quorvant]");
-    for (const std::string& line : lines)
-        EXPECT_FALSE(hasControlCharacter(line)) << testing::PrintToString(line);
+    const std::map<std::string, std::string> keys = writtenKeys(readBytes(settingsFile()));
+    EXPECT_EQ(namesOf(keys), namesOf(writtenKeys(DefaultFileText)));
+    EXPECT_EQ(keys.at("Tool"), "89");
+    EXPECT_EQ(keys.at("Amount"), "12 [Q]");
 
     Session next;
     ReadParameterFile(next);

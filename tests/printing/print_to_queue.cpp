@@ -5,6 +5,7 @@
 // queue's pages; exits 1 when a message box appeared or the queue was not
 // listed.
 //   print_to_queue QUEUE LOAN.qrv
+#include "desktop/loan_document.h"
 #include "layouts/printed_schedule.h"
 #include "model/session.h"
 #include "painting/pdf_document.h"
@@ -60,8 +61,9 @@ int main(int argc, char** argv)
     int boxes = 0;
     testing::countMessageBoxes("print_to_queue", boxes);
 
+    LoanDocument document(*session);
     Printing printing;
-    FrameWindow frame(*session, printing, false);
+    FrameWindow frame(document, printing, false);
     frame.show();
 
     QString chosen;

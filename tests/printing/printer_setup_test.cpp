@@ -2,6 +2,7 @@
 // and ports with the default selected, OK and Cancel deciding where the next
 // jobs go, Setup and Options with the default button given back, and the two
 // radio groups of Print Options.
+#include "desktop/controls.h"
 #include "desktop/help_engine.h"
 #include "model/session.h"
 #include "model/string_table.h"
@@ -131,7 +132,7 @@ void PrinterSetupTest::withSetup(const std::function<void(PrinterSetupDialog*)>&
 
 PrintOptionsDialog* PrinterSetupTest::openOptions()
 {
-    auto* dialog = new PrintOptionsDialog(m_env.session(), m_frame.get());
+    auto* dialog = new PrintOptionsDialog(m_env.document(), m_frame.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
@@ -235,6 +236,8 @@ void PrinterSetupTest::options_opens_print_options_and_gives_ok_back_its_default
             QTest::mouseClick(options->partiesYes(), Qt::LeftButton);
             click(options, QStringLiteral("button1"));
         });
+        QCOMPARE(testing::missingFaces(dialog->findChild<BitmapButton*>(QStringLiteral("button454"))),
+                 QStringList());
         click(dialog, QStringLiteral("button454"));
         QVERIFY(printOptions.shown());
         QCOMPARE(int{m_env.session().Loan.Bfsw}, int{SwitchYes});
@@ -253,6 +256,8 @@ void PrinterSetupTest::setup_opens_the_printer_properties_and_gives_ok_back_its_
                      &m_env.printing().printers().printerSettings(pdfFilePrinter().deviceName));
             properties->reject();
         });
+        QCOMPARE(testing::missingFaces(dialog->findChild<BitmapButton*>(QStringLiteral("button452"))),
+                 QStringList());
         click(dialog, QStringLiteral("button452"));
         QVERIFY(printerProperties.shown());
         QVERIFY(dialog->okButton()->isDefault());

@@ -13,6 +13,7 @@
 // fired until Print Preview returned, how long that took, and the message
 // boxes with the last one's text.
 //   stalled_spooler QUEUE LOAN.qrv CUPSD_PID lookup|lp|preview
+#include "desktop/loan_document.h"
 #include "layouts/printed_schedule.h"
 #include "model/session.h"
 #include "printing/print_job.h"
@@ -88,8 +89,9 @@ int main(int argc, char** argv)
     QString lastBox;
     testing::countMessageBoxes("stalled_spooler", boxes, &lastBox);
 
+    LoanDocument document(*session);
     Printing printing;
-    FrameWindow frame(*session, printing, false);
+    FrameWindow frame(document, printing, false);
     frame.show();
     bool found = false;
     for (const PrinterItem& item : printing.printers().printerListLookup()().items)

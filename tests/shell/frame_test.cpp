@@ -1,6 +1,5 @@
 #include "base/program_identity.h"
 #include "desktop/controls.h"
-#include "desktop/dialog_units.h"
 #include "desktop/help_engine.h"
 #include "desktop/mdi_child.h"
 #include "filedialogs/file_dialog.h"
@@ -55,7 +54,7 @@ QMenu* menuTitled(QMenuBar* bar, const QString& title)
 
 class TestChild : public MdiChild {
 public:
-    TestChild() : MdiChild(30, 19000) { setWindowTitle(QStringLiteral("Payment Table")); }
+    TestChild() : MdiChild(testing::windowNamesOf(Command::PaymentTable)) {}
 };
 
 // The program's commands, each of which only records that it ran.
@@ -63,8 +62,13 @@ std::vector<CommandRow> recordingCommands(QList<int>& ran)
 {
     std::vector<CommandRow> rows(commandTable().begin(), commandTable().end());
     for (CommandRow& row : rows)
-        row.handler = [&ran, id = row.id](FrameWindow&) { ran << id; };
+        row.handler = [&ran](FrameWindow&, const CommandRow& command) { ran << command.id; };
     return rows;
+}
+
+bool isRecentFile(int id)
+{
+    return id >= Command::RecentFile1 && id <= Command::RecentFile4;
 }
 
 } // namespace
@@ -92,30 +96,41 @@ private slots:
         env.cleanup();
     }
 
-    void menu_has_every_item_with_its_id_and_mnemonic()
+    void each_menu_shows_its_commands_in_table_order_with_their_ids_and_separators()
     {
         QMenuBar* bar = frame->menuBar();
-        QCOMPARE(menuTitled(bar, "&File") != nullptr, true);
-        QCOMPARE(describe(menuTitled(bar, "&File")),
-                 QStringList({"&Open... 1050", "&Save... 1100", "Save &As... 1150", "-", "&Print... 1200",
-                              "Print Pre&view... 1400", "Print Set&up... 1250", "-", "&Export... 1300", "-",
-                              "-", "E&xit 1350"}));
-        QCOMPARE(describe(menuTitled(bar, "&View")),
-                 QStringList({"Payment &Table 3050", "&Mortgage Table 3100", "&Schedule 3150",
-                              "Balance &Chart 3175", "&PC Status... 3200", "-", "Tool &Bar 3250",
-                              "Status Ba&r 3300"}));
-        QCOMPARE(describe(menuTitled(bar, "&Options")),
-                 QStringList({"&Parameters... 4050", "&Interest Type... 4100",
-                              QString::fromUtf8("&Windows Calculator\u00a9 4150")}));
-        QCOMPARE(describe(menuTitled(bar, "&Window")),
-                 QStringList({"&Tile 6050", "&Cascade 6100", "Arrange &Icons 6150", "Close &All 6200"}));
-        QCOMPARE(describe(menuTitled(bar, "&Help")),
-                 QStringList({"&Help for help 5050", "Help &Index 5100", "-", "&About... 5150"}));
+        for (const MenuTitleRow& title : menuTitles()) {
+            if (title.title == MenuTitle::Edit)
+                continue;
+            QMenu* menu = menuTitled(bar, QString::fromUtf8(title.text));
+            QVERIFY2(menu, title.text.data());
+            // The recent files stay hidden until a file has been used.
+            QStringList expected;
+            for (const CommandRow& command : commandTable()) {
+                if (command.menu != title.title)
+                    continue;
+                if (command.separatorBefore)
+                    expected << QStringLiteral("-");
+                if (!isRecentFile(command.id))
+                    expected << QStringLiteral("%1 %2").arg(QString::fromUtf8(command.text)).arg(command.id);
+            }
+            QCOMPARE(describe(menu), expected);
+        }
+    }
+
+    void the_bar_has_the_titles_in_order_with_help_at_its_right_end_and_edit_as_a_command()
+    {
+        QMenuBar* bar = frame->menuBar();
         QStringList titles;
         for (QAction* a : bar->actions())
             titles << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Options", "&Window", "-", "&Help"}));
+        QStringList expected;
+        for (const MenuTitleRow& title : menuTitles())
+            expected << (title.title == MenuTitle::Help ? QStringList{"-", "&Help"}
+                                                        : QStringList{QString::fromUtf8(title.text)});
+        QCOMPARE(titles, expected);
         QCOMPARE(frame->action(Command::Edit)->menu(), nullptr);
+        QVERIFY(bar->actions().contains(frame->action(Command::Edit)));
         // Help stands at the right end of the one bar, the others at its left.
         const QRect window = bar->actionGeometry(menuTitled(bar, "&Window")->menuAction());
         const QRect help = bar->actionGeometry(menuTitled(bar, "&Help")->menuAction());
@@ -134,34 +149,19 @@ private slots:
         }
         QCOMPARE(ran, all);
         ran.clear();
-        for (const CommandRow& command : recording)
-            if (command.button.controlId != 0)
-                QTest::mouseClick(frame->toolBar()->button(command.button.controlId), Qt::LeftButton);
-        QCOMPARE(ran,
-                 QList<int>({Command::Open, Command::SaveAs, Command::PrintSetup, Command::Export,
-                             Command::Edit, Command::PaymentTable, Command::MortgageTable, Command::Schedule,
-                             Command::BalanceChart, Command::PcStatus, Command::Parameters,
-                             Command::InterestType, Command::Calculator, Command::HelpIndex}));
-    }
-
-    void tool_bar_buttons_stand_where_the_table_puts_them_in_their_five_groups()
-    {
-        const DialogUnits units;
-        QList<int> xs;
-        for (const CommandRow& command : commandTable()) {
-            if (command.button.controlId == 0)
+        QList<int> withButtons;
+        for (const CommandRow& command : recording) {
+            if (command.picture.empty())
                 continue;
-            const BitmapButton* button = frame->toolBar()->button(command.button.controlId);
-            QVERIFY(button);
-            QCOMPARE(button->geometry(), units.rect(command.button.x, 2, 12, 12));
-            xs << command.button.x;
+            withButtons << command.id;
+            QTest::mouseClick(frame->toolBar()->button(command.id), Qt::LeftButton);
         }
-        QCOMPARE(xs, QList<int>({97, 112, 127, 142, 168, 193, 208, 223, 238, 253, 279, 294, 309, 335}));
+        QCOMPARE(ran, withButtons);
     }
 
     void tool_bar_help_button_opens_the_index()
     {
-        QTest::mouseClick(frame->toolBar()->button(304), Qt::LeftButton);
+        QTest::mouseClick(frame->toolBar()->button(Command::HelpIndex), Qt::LeftButton);
         QCOMPARE(frame->helpEngine().lastTopic(), QStringLiteral("index"));
     }
 
@@ -384,7 +384,7 @@ private slots:
         frame = env.makeFrame(recording);
         QApplication::setActiveWindow(frame.get());
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-        frame->toolBar()->button(311)->setFocus();
+        frame->toolBar()->button(Command::Open)->setFocus();
         // A tap of Alt: pressed with its own modifier, released alone.
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
@@ -757,7 +757,7 @@ private slots:
         QCOMPARE(area->subWindowList().size(), 2);
 
         // Also with the focus left on the tool bar, as a menu command leaves it.
-        frame->toolBar()->button(311)->setFocus();
+        frame->toolBar()->button(Command::Open)->setFocus();
         env.expectBox(QStringLiteral("OK to close window?"), IDOK);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
         QTRY_COMPARE(area->subWindowList().size(), 1);
@@ -828,7 +828,7 @@ private slots:
 
     void escape_closes_the_splash()
     {
-        FrameWindow withSplash(env.session(), env.printing(), true);
+        FrameWindow withSplash(env.document(), env.printing(), true);
         withSplash.show();
         QPointer<SplashDialog> splash = withSplash.splash();
         QVERIFY(splash);
@@ -841,7 +841,7 @@ private slots:
     {
         QElapsedTimer clock;
         clock.start();
-        FrameWindow withSplash(env.session(), env.printing(), true);
+        FrameWindow withSplash(env.document(), env.printing(), true);
         withSplash.show();
         QPointer<SplashDialog> splash = withSplash.splash();
         QVERIFY(splash);

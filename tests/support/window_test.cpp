@@ -1,6 +1,9 @@
 #include "support/window_test.h"
 
 #include "base/program_identity.h"
+#include "desktop/controls.h"
+#include "desktop/loan_document.h"
+#include "desktop/pictures.h"
 #include "model/session.h"
 #include "model/string_table.h"
 #include "printing/print_job.h"
@@ -24,6 +27,22 @@ QString programTitle(const QString& fileName)
     return fileName.isEmpty() ? title : title + QStringLiteral(" - ") + fileName;
 }
 
+const WindowNames& windowNamesOf(int id)
+{
+    const CommandRow* row = findCommand(commandTable(), id);
+    Q_ASSERT(row && row->window);
+    return *row->window;
+}
+
+QStringList missingFaces(const BitmapButton* button)
+{
+    QStringList missing;
+    for (const QString& face : button->faces())
+        if (!bitmapSize(face).isValid())
+            missing << face;
+    return missing;
+}
+
 WindowTest::WindowTest() = default;
 WindowTest::~WindowTest() = default;
 
@@ -36,6 +55,7 @@ void WindowTest::init()
     m_previousDirectory = QDir::currentPath();
     QDir::setCurrent(workFolder());
     m_session = std::make_unique<Session>();
+    m_document = std::make_unique<LoanDocument>(*m_session);
     m_printing = std::make_unique<Printing>();
     m_expected.clear();
     m_boxes.clear();
@@ -56,7 +76,7 @@ void WindowTest::init()
 
 std::unique_ptr<FrameWindow> WindowTest::makeFrame(std::span<const CommandRow> commands)
 {
-    auto frame = std::make_unique<FrameWindow>(*m_session, *m_printing, false, commands);
+    auto frame = std::make_unique<FrameWindow>(*m_document, *m_printing, false, commands);
     frame->show();
     return frame;
 }
@@ -71,6 +91,7 @@ void WindowTest::cleanup()
         m_failures.append(QStringLiteral("expected message box never appeared: %1").arg(box.textPart));
     m_expected.clear();
     m_printing.reset();
+    m_document.reset();
     m_session.reset();
     QDir::setCurrent(m_previousDirectory);
     qunsetenv("XDG_CONFIG_HOME");

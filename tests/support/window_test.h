@@ -1,7 +1,8 @@
 // The fixture of the window tests. Call init() in a test class's init() and
 // cleanup() in its cleanup(): the settings folder and the current folder are
-// fresh temporary ones, the test has a Session and a Printing of its own (and
-// a frame on them when it asks), and every message box is recorded and
+// fresh temporary ones, the test has a Session with its loan document and a
+// Printing of its own (and a frame on them when it asks), and every message
+// box is recorded and
 // answered from the queue of expected boxes. A box that was not expected,
 // and an expected box that never appeared, fail the test. WhenModalShows
 // works a dialog that a step of a test runs modally.
@@ -22,7 +23,9 @@
 class QWidget;
 
 namespace quorvant {
+class BitmapButton;
 class FrameWindow;
+class LoanDocument;
 class Printing;
 struct Session;
 } // namespace quorvant
@@ -41,6 +44,12 @@ QString stringOf(int id);
 // and the caption of several messages.
 QString programTitle(const QString& fileName = {});
 
+// The names of the result window that command `id` opens.
+const WindowNames& windowNamesOf(int id);
+
+// The faces of `button` that have no picture among the program's bitmaps.
+QStringList missingFaces(const BitmapButton* button);
+
 class WindowTest {
 public:
     WindowTest();
@@ -49,7 +58,10 @@ public:
     void init();
     void cleanup();
 
+    // The loan as a test sets it up before it opens a window; once a window
+    // that follows the loan is open, changes go through document().
     Session& session() { return *m_session; }
+    LoanDocument& document() { return *m_document; }
     Printing& printing() { return *m_printing; }
     // A frame on this test's session and printing, without the splash,
     // shown; with `commands` in place of the program's when given.
@@ -66,6 +78,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<Session> m_session;
+    std::unique_ptr<LoanDocument> m_document;
     std::unique_ptr<Printing> m_printing;
     QString m_previousDirectory;
     QList<ExpectedBox> m_expected;

@@ -5,6 +5,7 @@
 // printout.
 #include "desktop/controls.h"
 #include "desktop/help_engine.h"
+#include "desktop/loan_document.h"
 #include "filedialogs/file_dialog.h"
 #include "formats/parameter_file.h"
 #include "layouts/balance_chart.h"
@@ -50,7 +51,6 @@ namespace quorvant {
 namespace {
 
 const QString ChartTitle = QStringLiteral("Balance Chart");
-constexpr int ChartButton = 322; // the tool bar's
 
 QString dataFile(const QString& name)
 {
@@ -232,7 +232,7 @@ void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left()
     QFETCH(bool, fromToolBar);
     const auto command = [&] {
         if (fromToolBar)
-            QTest::mouseClick(m_frame->toolBar()->button(ChartButton), Qt::LeftButton);
+            QTest::mouseClick(m_frame->toolBar()->button(Command::BalanceChart), Qt::LeftButton);
         else
             m_frame->action(Command::BalanceChart)->trigger();
     };
@@ -243,9 +243,10 @@ void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left()
     QCOMPARE(window->windowTitle(), ChartTitle);
     QCOMPARE(sub->pos(), QPoint(0, 0));
     QCOMPARE(sub->size(), QSize(560, 360));
-    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BalanceChartHint));
+    QCOMPARE(m_frame->statusText()->text(), QStringLiteral("Balance paid down over the years of the loan"));
     QAbstractButton* print = window->printButton();
     QCOMPARE(print->objectName(), QStringLiteral("button307"));
+    QCOMPARE(testing::missingFaces(qobject_cast<BitmapButton*>(print)), QStringList());
     QCOMPARE(print->text(), QStringLiteral("PRINT"));
     QCOMPARE(print->size(), QSize(12, 12));
     QCOMPARE(print->y(), 10);
@@ -304,8 +305,8 @@ void BalanceChartWindowTest::repaints_with_the_loan_after_edit_variables_ok_and_
     QVERIFY(window);
     QCOMPARE(window->accessibleDescription(), QString::fromStdString(describe().description));
 
-    // The frame repaints the chart when the dialog's OK changed the loan: the
-    // chart computes only when it paints, so its texts tell that it did.
+    // The chart computes again when the dialog's OK changed the loan, and its
+    // texts tell that it did.
     m_frame->onCommand(Command::Edit);
     QWidget* edit = m_frame->dialogInSlot(DialogSlot::Edit);
     QVERIFY(edit);
@@ -381,7 +382,7 @@ void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments
     PaintCounter counter;
     window->installEventFilter(&counter);
     const auto record = [&] {
-        seen.push_back({window->additional(), window->accessibleDescription(), shown(window)});
+        seen.push_back({m_env.document().whatIfAmount(), window->accessibleDescription(), shown(window)});
         counter.paints = 0;
     };
     // What the window shows once it has repainted by itself.
@@ -416,7 +417,7 @@ void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments
     QCOMPARE(seen[3].image, picture(window, 250.5));
 
     // OK took the line away.
-    QVERIFY(!window->additional());
+    QVERIFY(!m_env.document().whatIfAmount());
     QCOMPARE(window->accessibleDescription(), QString::fromStdString(describe().description));
     QCOMPARE(shown(window), plain);
 }

@@ -1,7 +1,9 @@
 // The payment and mortgage comparison windows as a user meets them: where
 // they open, one of each, the refusal of a short loan, the question before
 // they close, their paint following the loan, and their PRINT buttons.
+#include "desktop/controls.h"
 #include "desktop/help_engine.h"
+#include "desktop/loan_document.h"
 #include "filedialogs/file_dialog.h"
 #include "layouts/comparison_paint.h"
 #include "model/session.h"
@@ -27,6 +29,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -41,7 +44,7 @@ struct WindowKind {
     QString title;
     QSize size;
     QPoint printButton;
-    int hint = 0;
+    QString hint;
     int helpContext = 0;
 };
 
@@ -53,10 +56,18 @@ namespace quorvant {
 
 namespace {
 
-const WindowKind PaymentKind{
-    Command::PaymentTable, QStringLiteral("Payment Table"), {500, 280}, {440, 10}, 30, 19000};
-const WindowKind MortgageKind{
-    Command::MortgageTable, QStringLiteral("Mortgage Table"), {470, 280}, {410, 10}, 36, 21000};
+const WindowKind PaymentKind{Command::PaymentTable,
+                             QStringLiteral("Payment Table"),
+                             {500, 280},
+                             {440, 10},
+                             QStringLiteral("Comparative payments for different loans"),
+                             19000};
+const WindowKind MortgageKind{Command::MortgageTable,
+                              QStringLiteral("Mortgage Table"),
+                              {470, 280},
+                              {410, 10},
+                              QStringLiteral("Comparative totals for different loan durations"),
+                              21000};
 
 // Records the rectangles of the paint events a widget receives.
 class PaintRecorder : public QObject {
@@ -93,9 +104,9 @@ private slots:
     void close_asks_first_and_cancel_keeps_the_window_data();
     void close_asks_first_and_cancel_keeps_the_window();
     void close_all_closes_both_without_asking();
-    void the_window_shows_the_loan_as_it_is_at_each_paint_data();
-    void the_window_shows_the_loan_as_it_is_at_each_paint();
-    void a_part_painted_after_an_unannounced_change_of_the_loan_repaints_all_of_it();
+    void the_window_shows_the_loan_and_follows_its_changes_data();
+    void the_window_shows_the_loan_and_follows_its_changes();
+    void a_change_of_the_loan_repaints_all_of_the_window_and_an_exposed_part_only_that_part();
     void a_partly_covered_window_repaints_once_and_not_without_end();
     void every_dialog_that_changes_the_loan_brings_a_new_paint_data();
     void every_dialog_that_changes_the_loan_brings_a_new_paint();
@@ -162,9 +173,10 @@ void ComparisonWindowsTest::opens_at_the_top_left_with_its_title_size_hint_and_p
     QWidget* sub = window->parentWidget();
     QCOMPARE(sub->pos(), QPoint(0, 0));
     QCOMPARE(sub->size(), kind.size);
-    QCOMPARE(m_frame->statusText()->text(), testing::stringOf(kind.hint));
-    auto* print = window->findChild<QAbstractButton*>(QStringLiteral("button307"));
+    QCOMPARE(m_frame->statusText()->text(), kind.hint);
+    auto* print = window->findChild<BitmapButton*>(QStringLiteral("button307"));
     QVERIFY(print);
+    QCOMPARE(testing::missingFaces(print), QStringList());
     QCOMPARE(print->geometry(), QRect(kind.printButton, QSize(12, 12)));
     QCOMPARE(print->text(), QStringLiteral("PRINT"));
     QVERIFY(print->focusPolicy() & Qt::TabFocus);
@@ -290,12 +302,12 @@ void ComparisonWindowsTest::close_all_closes_both_without_asking()
     QVERIFY(open(PaymentKind));
 }
 
-void ComparisonWindowsTest::the_window_shows_the_loan_as_it_is_at_each_paint_data()
+void ComparisonWindowsTest::the_window_shows_the_loan_and_follows_its_changes_data()
 {
     addKindColumn();
 }
 
-void ComparisonWindowsTest::the_window_shows_the_loan_as_it_is_at_each_paint()
+void ComparisonWindowsTest::the_window_shows_the_loan_and_follows_its_changes()
 {
     QFETCH(WindowKind, kind);
     MdiChild* window = open(kind);
@@ -323,17 +335,17 @@ void ComparisonWindowsTest::the_window_shows_the_loan_as_it_is_at_each_paint()
     const QImage before = shown();
     QCOMPARE(before, expected());
 
-    LoanRecord& loan = m_env.session().Loan;
-    loan.Amount = 250000.0;
-    loan.AmountText = "250000";
-    loan.Intrate = 7.5;
-    loan.IntrateText = "7.5";
+    m_env.document().changeLoan([](LoanRecord& loan) {
+        loan.setAmountText("250000");
+        loan.setIntrateText("7.5");
+    });
     const QImage after = shown();
     QVERIFY(after != before);
     QCOMPARE(after, expected());
 }
 
-void ComparisonWindowsTest::a_part_painted_after_an_unannounced_change_of_the_loan_repaints_all_of_it()
+void ComparisonWindowsTest::
+    a_change_of_the_loan_repaints_all_of_the_window_and_an_exposed_part_only_that_part()
 {
     MdiChild* window = open(PaymentKind);
     QVERIFY(window);
@@ -342,11 +354,9 @@ void ComparisonWindowsTest::a_part_painted_after_an_unannounced_change_of_the_lo
     window->installEventFilter(&recorder);
     window->update(QRect(20, 20, 30, 30));
     QTest::qWait(50);
-    // The same figures: the part is enough.
     QVERIFY(!recorder.rects.isEmpty());
     QVERIFY(!recorder.rects.contains(window->rect()));
-    m_env.session().Loan.setAmountText("250000");
-    window->update(QRect(20, 20, 30, 30));
+    m_env.document().changeLoan([](LoanRecord& loan) { loan.setAmountText("250000"); });
     QTRY_VERIFY(recorder.rects.contains(window->rect()));
     window->removeEventFilter(&recorder);
 }
@@ -360,8 +370,7 @@ void ComparisonWindowsTest::a_partly_covered_window_repaints_once_and_not_withou
     QTest::qWait(50);
     PaintRecorder recorder;
     window->installEventFilter(&recorder);
-    m_env.session().Loan.setAmountText("250000");
-    window->update();
+    m_env.document().changeLoan([](LoanRecord& loan) { loan.setAmountText("250000"); });
     QTest::qWait(300);
     window->removeEventFilter(&recorder);
     // The schedule window covers all but a strip of it: every paint is a part.
@@ -374,16 +383,26 @@ void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_pain
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("slot");
-    QTest::newRow("edit variables") << int(Command::Edit) << int(DialogSlot::Edit);
-    QTest::newRow("parameters") << int(Command::Parameters) << int(DialogSlot::Parameters);
-    QTest::newRow("interest type") << int(Command::InterestType) << int(DialogSlot::InterestType);
-    QTest::newRow("open") << int(Command::Open) << int(DialogSlot::Open);
+    // The control the user changes before OK, and what it then holds.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("edit variables, the amount") << int(Command::Edit) << int(DialogSlot::Edit)
+                                                << QStringLiteral("field420") << QStringLiteral("50000");
+    QTest::newRow("parameters, the increment") << int(Command::Parameters) << int(DialogSlot::Parameters)
+                                               << QStringLiteral("field456") << QStringLiteral("2000");
+    QTest::newRow("interest type, the rule of 78")
+        << int(Command::InterestType) << int(DialogSlot::InterestType) << QStringLiteral("radio103")
+        << QString();
+    QTest::newRow("open, a file") << int(Command::Open) << int(DialogSlot::Open) << QStringLiteral("field401")
+                                  << QStringLiteral("small.qrv");
 }
 
 void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_paint()
 {
     QFETCH(int, command);
     QFETCH(int, slot);
+    QFETCH(QString, control);
+    QFETCH(QString, value);
     MdiChild* window = open(PaymentKind);
     QVERIFY(window);
     QTest::qWait(20);
@@ -398,12 +417,16 @@ void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_pain
     QTest::qWait(20);
     PaintRecorder recorder;
     window->installEventFilter(&recorder);
-    if (auto* fileDialog = qobject_cast<OpenFileDialog*>(dialog))
-        fileDialog->nameField()->setText(QStringLiteral("small.qrv"));
+    if (auto* field = dialog->findChild<QLineEdit*>(control))
+        field->setText(value);
+    else if (auto* choice = dialog->findChild<QRadioButton*>(control))
+        choice->setChecked(true);
+    else
+        QFAIL(qPrintable(control));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
     QTRY_VERIFY(recorder.rects.contains(window->rect()));
     window->removeEventFilter(&recorder);
-    if (command == Command::Open)
+    if (command == Command::Open || command == Command::Edit)
         QCOMPARE(m_env.session().Loan.AmountText, std::string("50000"));
 }
 

@@ -1,6 +1,7 @@
 // The what-if dialogs of a schedule window, typed into as a user does: the
 // figures of a larger payment, the balance after a payment, and the table
 // they answer from, which is the loan prepared last.
+#include "desktop/loan_document.h"
 #include "model/format.h"
 #include "model/schedule.h"
 #include "model/session.h"
@@ -179,7 +180,7 @@ void ScheduleWhatIfTest::an_amount_that_is_no_number_as_a_whole_shows_why_and_no
             shownRefusal = d->refusal()->isVisible() ? d->refusal()->text() : QString();
             shownDuration = d->newDuration()->text();
             shownSaved = d->interestSaved()->text();
-            charted = chart->additional();
+            charted = m_frame->document().whatIfAmount();
             d->amountField()->setText(QStringLiteral("100"));
             refusalAfterFixing = d->refusal()->isVisible() ? d->refusal()->text() : QString();
             durationAfterFixing = d->newDuration()->text();

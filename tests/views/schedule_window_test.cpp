@@ -3,6 +3,7 @@
 // loan that cannot be computed, and Esc in the form.
 #include "desktop/dialog_units.h"
 #include "desktop/help_engine.h"
+#include "desktop/loan_document.h"
 #include "model/session.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
@@ -289,9 +290,13 @@ void ScheduleWindowTest::each_window_keeps_the_listing_it_built()
 {
     ScheduleWindow* first = openSchedule();
     const std::string before = first->listing();
-    m_env.session().Loan.setAmountText("50000");
+    const QStringList shown = linesOf(first->form()->listingField());
+    // Told of the change as every window is, it keeps what it built.
+    m_env.document().changeLoan([](LoanRecord& loan) { loan.setAmountText("50000"); });
+    QApplication::processEvents();
     ScheduleWindow* second = openSchedule();
     QCOMPARE(first->listing(), before);
+    QCOMPARE(linesOf(first->form()->listingField()), shown);
     QCOMPARE(first->form()->valueField(420)->text(), QStringLiteral("$ 100000.00"));
     QCOMPARE(second->form()->valueField(420)->text(), QStringLiteral("$ 50000"));
     QCOMPARE(linesOf(second->form()->listingField()).first(),

@@ -1,0 +1,53 @@
+#include "views/painted_window.h"
+
+#include "desktop/control_ids.h"
+#include "desktop/controls.h"
+#include "desktop/loan_document.h"
+#include "painting/painter_surface.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace quorvant {
+namespace {
+
+// The PRINT button: 12 x 12 pixels at y 10, at an x of each window's own.
+constexpr int PrintButtonY = 10;
+constexpr int PrintButtonSize = 12;
+
+} // namespace
+
+PaintedWindow::PaintedWindow(LoanDocument& document, Printing& printing, const WindowNames& names,
+                             const QString& objectName, int printX)
+    : MdiChild(names), m_document(document), m_printing(printing), m_printJob(names.printJob)
+{
+    setObjectName(objectName);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* button = new BitmapButton(PrintControl::PrintButton, QStringLiteral("printer"), this);
+    button->setText(QStringLiteral("PRINT"));
+    button->setAccessibleName(QStringLiteral("PRINT"));
+    button->setGeometry(printX, PrintButtonY, PrintButtonSize, PrintButtonSize);
+    m_print = button;
+    connect(button, &QAbstractButton::clicked, this,
+            [this] { print(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
+    connect(&m_document, &LoanDocument::loanChanged, this, [this] { followLoan(); });
+}
+
+void PaintedWindow::print(bool preview)
+{
+    const PrintRoutine routine = [this](DrawingSurface& surface) { return printPage(surface); };
+    if (preview)
+        m_printing.printPreview(this, m_printJob(), routine);
+    else
+        m_printing.RunPrintJob(this, m_printJob(), routine);
+}
+
+void PaintedWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    PainterSurface surface(painter);
+    paintPage(surface);
+}
+
+} // namespace quorvant
