@@ -39,7 +39,10 @@ class SpinField : public QAccessibleWidget,
                   public QAccessibleTextInterface,
                   public QAccessibleEditableTextInterface {
 public:
-    SpinField(QLineEdit* field, SpinControl* spin) : QAccessibleWidget(field, QAccessible::SpinBox), m_spin(spin) {}
+    SpinField(QLineEdit* field, SpinControl* spin)
+        : QAccessibleWidget(field, QAccessible::SpinBox), m_spin(spin)
+    {
+    }
 
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -81,7 +84,10 @@ public:
     QVariant minimumStepSize() const override { return factor(); }
 
     // Up and Down as the arrows and the keys step it.
-    QStringList actionNames() const override { return {increaseAction(), decreaseAction(), setFocusAction()}; }
+    QStringList actionNames() const override
+    {
+        return {increaseAction(), decreaseAction(), setFocusAction()};
+    }
     QStringList keyBindingsForAction(const QString& action) const override
     {
         if (action == increaseAction())
@@ -216,7 +222,8 @@ QAccessibleInterface* programFactory(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (const QVariant role = widget->property(RoleProperty); role.isValid())
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
-    if (qobject_cast<QDialog*>(widget) && widget->findChild<SpinControl*>(QString(), Qt::FindDirectChildrenOnly))
+    if (qobject_cast<QDialog*>(widget) &&
+        widget->findChild<SpinControl*>(QString(), Qt::FindDirectChildrenOnly))
         return new DialogWithSpins(widget);
     return nullptr;
 }

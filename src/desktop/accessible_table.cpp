@@ -67,7 +67,9 @@ private:
 
 class Cell : public TablePart, public QAccessibleTableCellInterface {
 public:
-    Cell(const AccessibleTable* table, int row, int column) : TablePart(table), m_row(row), m_column(column) {}
+    Cell(const AccessibleTable* table, int row, int column) : TablePart(table), m_row(row), m_column(column)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -142,7 +144,8 @@ public:
         const int sections = orientation == Qt::Horizontal ? columnCount() : rowCount();
         if (section < 0 || section >= sections)
             return nullptr;
-        QHash<quint64, QAccessible::Id>& headers = orientation == Qt::Horizontal ? m_columnHeaders : m_rowHeaders;
+        QHash<quint64, QAccessible::Id>& headers =
+            orientation == Qt::Horizontal ? m_columnHeaders : m_rowHeaders;
         return part(headers, key(section, 0), [&] { return new HeaderCell(this, orientation, section); });
     }
     int columnCount() const override { return model() ? model()->columnCount() : 0; }

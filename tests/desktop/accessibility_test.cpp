@@ -84,18 +84,19 @@ private slots:
         edit("the pencil is a picture", "button318", QAccessible::Graphic, "Pencil");
         edit("the group frame is a panel", "shade105", QAccessible::Grouping, "");
         QTest::newRow("the per cent sign is a picture")
-            << Command::InterestType << int(DialogSlot::InterestType) << "button316" << int(QAccessible::Graphic)
-            << "Per cent sign";
+            << Command::InterestType << int(DialogSlot::InterestType) << "button316"
+            << int(QAccessible::Graphic) << "Per cent sign";
         QTest::newRow("the files list takes its label's name")
             << Command::Open << int(DialogSlot::Open) << "files402" << int(QAccessible::List) << "Files";
         QTest::newRow("the directories list takes its label's name")
-            << Command::Open << int(DialogSlot::Open) << "directories403" << int(QAccessible::List) << "Directories";
-        QTest::newRow("the path is named by its label") << Command::PcStatus << int(DialogSlot::PcStatus)
-                                                        << "value412" << int(QAccessible::EditableText)
-                                                        << "Current Path:";
-        QTest::newRow("the picture of the computer") << Command::PcStatus << int(DialogSlot::PcStatus)
-                                                     << "iconCont" << int(QAccessible::Graphic)
-                                                     << "Personal computer";
+            << Command::Open << int(DialogSlot::Open) << "directories403" << int(QAccessible::List)
+            << "Directories";
+        QTest::newRow("the path is named by its label")
+            << Command::PcStatus << int(DialogSlot::PcStatus) << "value412" << int(QAccessible::EditableText)
+            << "Current Path:";
+        QTest::newRow("the picture of the computer")
+            << Command::PcStatus << int(DialogSlot::PcStatus) << "iconCont" << int(QAccessible::Graphic)
+            << "Personal computer";
     }
     void controls_have_their_names_and_roles()
     {
@@ -117,8 +118,10 @@ private slots:
     {
         ToolBar* bar = frame->toolBar();
         QCOMPARE(accessible(bar)->role(), QAccessible::ToolBar);
-        QCOMPARE(accessible(bar->button(Command::SaveAs))->text(QAccessible::Name), QStringLiteral("Save As"));
-        QCOMPARE(accessible(bar->button(Command::HelpIndex))->text(QAccessible::Name), QStringLiteral("Help Index"));
+        QCOMPARE(accessible(bar->button(Command::SaveAs))->text(QAccessible::Name),
+                 QStringLiteral("Save As"));
+        QCOMPARE(accessible(bar->button(Command::HelpIndex))->text(QAccessible::Name),
+                 QStringLiteral("Help Index"));
         QAccessibleInterface* logo = accessible(bar->button(ShellControl::Logo));
         QCOMPARE(logo->role(), QAccessible::Graphic);
         QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Quorvant"));
@@ -134,12 +137,12 @@ private slots:
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
         QTest::addColumn<double>("step");
-        QTest::newRow("years") << Command::Edit << int(DialogSlot::Edit) << 422 << "Number of Years:" << 30.0 << 0.0
-                               << 35.0 << 1.0;
-        QTest::newRow("months") << Command::Edit << int(DialogSlot::Edit) << 423 << "Months:" << 0.0 << 0.0 << 11.0
-                                << 1.0;
-        QTest::newRow("start year") << Command::Parameters << int(DialogSlot::Parameters) << 440 << "Start Year:"
-                                    << 1992.0 << 1900.0 << 2100.0 << 1.0;
+        QTest::newRow("years") << Command::Edit << int(DialogSlot::Edit) << 422 << "Number of Years:" << 30.0
+                               << 0.0 << 35.0 << 1.0;
+        QTest::newRow("months") << Command::Edit << int(DialogSlot::Edit) << 423 << "Months:" << 0.0 << 0.0
+                                << 11.0 << 1.0;
+        QTest::newRow("start year") << Command::Parameters << int(DialogSlot::Parameters) << 440
+                                    << "Start Year:" << 1992.0 << 1900.0 << 2100.0 << 1.0;
         QTest::newRow("balloon payment") << Command::Parameters << int(DialogSlot::Parameters) << 441
                                          << "Balloon Payment:" << 0.0 << 0.0 << 420.0 << 1.0;
         QTest::newRow("the increment, in thousands")
@@ -191,7 +194,8 @@ private slots:
         int fields = 0;
         for (int i = 0; i < shown->childCount(); ++i) {
             QAccessibleInterface* child = shown->child(i);
-            QVERIFY2(!qobject_cast<SpinControl*>(child->object()), "an up-down control is a child of the dialog");
+            QVERIFY2(!qobject_cast<SpinControl*>(child->object()),
+                     "an up-down control is a child of the dialog");
             QCOMPARE(shown->indexOfChild(child), i);
             fields += child->role() == QAccessible::SpinBox ? 1 : 0;
         }
@@ -232,7 +236,8 @@ private slots:
         QCOMPARE(cell->parent(), listing);
         QVERIFY(!table->cellAt(391, 0));
         // What the widget shows stays the listing's text.
-        QVERIFY(window->form()->listingField()->toPlainText().startsWith(QStringLiteral(" January        \t  41.94")));
+        QVERIFY(window->form()->listingField()->toPlainText().startsWith(
+            QStringLiteral(" January        \t  41.94")));
     }
 
     void painted_windows_are_tables_that_follow_the_loan()
@@ -269,8 +274,10 @@ private slots:
         QVariant saved;
         QVariant none;
         testing::WhenModalShows<AdditionalPaymentsDialog> modal([&](AdditionalPaymentsDialog* dialog) {
-            QAccessibleInterface* durationFigure = accessible(dialog->findChild<QLabel*>(QStringLiteral("field457")));
-            QAccessibleInterface* savedFigure = accessible(dialog->findChild<QLabel*>(QStringLiteral("field458")));
+            QAccessibleInterface* durationFigure =
+                accessible(dialog->findChild<QLabel*>(QStringLiteral("field457")));
+            QAccessibleInterface* savedFigure =
+                accessible(dialog->findChild<QLabel*>(QStringLiteral("field458")));
             description = durationFigure->text(QAccessible::Description);
             dialog->findChild<QLineEdit*>()->setText(QStringLiteral("100"));
             duration = durationFigure->valueInterface()->currentValue();

@@ -288,7 +288,10 @@ def focused_in(window):
     found = None
     node = window
     while node is not None:
-        if states(node).contains(pyatspi.STATE_FOCUSED):
+        # A scroll area's viewport says it has the focus with its area; the
+        # screen reader hears of the area, and of a named pane as such.
+        if states(node).contains(pyatspi.STATE_FOCUSED) and (node.getRole() not in UNNAMED_ROLES or
+                                                             node.name.strip()):
             found = node
         if node.getRole() == pyatspi.ROLE_TABLE:
             break
