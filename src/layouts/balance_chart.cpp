@@ -516,13 +516,19 @@ std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFram
     // interest on top of it (or from zero on the other side, when a Rule of
     // 78 year pays back less principal than it adds).
     const int unit = unitOf(surface);
+    const auto insetOf = [unit](int width) { return width >= 5 * unit ? std::max(unit, width / 8) : 0; };
+    // Outlined at any height, so that the last years' few dollars of
+    // interest still show; all alike, and only where a whole year's bar
+    // leaves room for some fill between its outline.
+    const int yearWidth = frame.xOf(m_loan.NumPay) - frame.xOf(0);
+    const bool outlined = yearWidth - 2 * insetOf(yearWidth) >= 4;
     std::vector<int> centres;
     centres.reserve(m_years.size());
     for (const ListedYear& year : m_years) {
         const int x0 = frame.xOf(year.firstPayment - 1);
         const int x1 = frame.xOf(year.lastPayment);
         centres.push_back((x0 + x1) / 2);
-        const int inset = x1 - x0 >= 5 * unit ? std::max(unit, (x1 - x0) / 8) : 0;
+        const int inset = insetOf(x1 - x0);
         const int left = x0 + inset;
         const int right = x1 - inset;
         if (right <= left)
@@ -535,10 +541,7 @@ std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFram
             const Rect rect{left, std::min(a, b), right, std::max(a, b)};
             if (rect.bottom <= rect.top)
                 return;
-            // Outlined at any height, so that the last years' few dollars
-            // of interest still show; a bar too narrow for an outline and
-            // its fill has only the fill.
-            if (rect.right - rect.left >= 6)
+            if (outlined)
                 surface.drawRectangle(rect, brush);
             else
                 surface.fillRectangle(rect, brush);

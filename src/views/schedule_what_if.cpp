@@ -29,16 +29,18 @@ namespace {
 
 constexpr std::size_t AdditionalAmountLimit = 9;
 
-// Where an open balance chart shows on the screen: the part of its window
-// the window area leaves in view. None while no chart is open or it is
-// minimised.
-std::optional<QRect> shownChart(QWidget* owner)
+// An open balance chart brought in front of the other windows of the window
+// area (the schedule window the dialog is opened from among them), and
+// where it shows on the screen: the part of its window the window area
+// leaves in view. None while no chart is open or it is minimised.
+std::optional<QRect> chartBroughtForward(QWidget* owner)
 {
     QWidget* frame = frameOf(owner);
     const auto* chart = frame ? frame->findChild<BalanceChartWindow*>() : nullptr;
     if (!chart || !chart->isVisible() || chart->parentWidget()->isMinimized())
         return std::nullopt;
-    const QWidget* window = chart->parentWidget();
+    QWidget* window = chart->parentWidget();
+    window->raise();
     QRect shown(window->mapToGlobal(QPoint(0, 0)), window->size());
     if (const QWidget* area = window->parentWidget())
         shown &= QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
@@ -101,7 +103,7 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(LoanDocument& document, QWidg
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::recompute);
     // Beside an open balance chart, which draws the what-if as it is typed;
     // else over the middle of the frame.
-    if (const std::optional<QRect> chart = shownChart(owner))
+    if (const std::optional<QRect> chart = chartBroughtForward(owner))
         PlaceDialogBeside(this, *chart);
     else
         CenterDialog(this);

@@ -405,17 +405,27 @@ TEST_F(BalanceChartDrawing, plan_and_what_if_show_side_by_side)
 TEST_F(BalanceChartDrawing, every_bar_part_a_pixel_high_or_more_has_its_outline)
 {
     // The window's opening size, where 2020's $ 1560.98 of interest is a
-    // few pixels high.
-    draw({5, 35, 555, 355});
-    const auto drawn = bars();
-    ASSERT_EQ(drawn.size(), 2 * chart.years().size());
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const RecordedCall& part = drawn[i];
-        if (part.rect.bottom - part.rect.top >= 1) {
-            EXPECT_EQ(part.kind, Kind::Rectangle)
-                << chart.years()[i / 2].year << (i % 2 != 0 ? " interest" : " principal");
+    // few pixels high, and a narrow one, where the bars are a few pixels wide.
+    for (const Rect& area : {Rect{5, 35, 555, 355}, Rect{5, 35, 240, 355}}) {
+        draw(area);
+        const auto drawn = bars();
+        ASSERT_EQ(drawn.size(), 2 * chart.years().size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const RecordedCall& part = drawn[i];
+            if (part.rect.bottom - part.rect.top >= 1) {
+                EXPECT_EQ(part.kind, Kind::Rectangle) << area.right << ": " << chart.years()[i / 2].year
+                                                      << (i % 2 != 0 ? " interest" : " principal");
+            }
         }
     }
+    // Bars too narrow for an outline and a fill inside it are all filled alike.
+    draw({5, 35, 150, 355});
+    EXPECT_FALSE(bars().empty());
+    for (const RecordedCall& part : bars())
+        EXPECT_EQ(part.kind, Kind::FilledRectangle) << part.rect.left;
+
+    draw({5, 35, 555, 355});
+    const auto drawn = bars();
     const RecordedCall& interest2020 = drawn[2 * 28 + 1];
     ASSERT_EQ(chart.years()[28].year, 2020);
     EXPECT_LT(interest2020.rect.bottom - interest2020.rect.top, 6);

@@ -371,12 +371,14 @@ void ScheduleWhatIfTest::additional_payments_opens_where_an_open_chart_stays_in_
     const QRect chartArea = sub ? QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size()) : QRect();
     QRect placed;
     QRect screen;
-    QVERIFY(runModal<AdditionalPaymentsDialog>(window->form()->largerPaymentsButton(),
-                                               [&](AdditionalPaymentsDialog* d) {
-                                                   placed = d->frameGeometry();
-                                                   screen = d->screen()->availableGeometry();
-                                                   pressOk(d);
-                                               }));
+    QMdiSubWindow* inFront = nullptr;
+    QVERIFY(runModal<AdditionalPaymentsDialog>(
+        window->form()->largerPaymentsButton(), [&](AdditionalPaymentsDialog* d) {
+            placed = d->frameGeometry();
+            screen = d->screen()->availableGeometry();
+            inFront = m_frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last();
+            pressOk(d);
+        }));
     QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                      .arg(placed.x())
                                                      .arg(placed.y())
@@ -394,6 +396,8 @@ void ScheduleWhatIfTest::additional_payments_opens_where_an_open_chart_stays_in_
                                 .arg(clientArea.width())
                                 .arg(clientArea.height())));
     } else {
+        // In front of the schedule window the dialog was opened from, and beside the dialog.
+        QCOMPARE(inFront, sub);
         QVERIFY2(!placed.intersects(chartArea),
                  qPrintable(QStringLiteral("dialog %1,%2 %3x%4, chart %5,%6 %7x%8")
                                 .arg(placed.x())
