@@ -387,6 +387,25 @@ INSTANTIATE_TEST_SUITE_P(
                              "With plan: not drawn. Use for simple interest loans only."}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
+TEST_F(BalanceChartDrawing, a_plan_that_never_pays_off_says_so)
+{
+    // A payment that pays no more than the interest, rounded up alike.
+    loan.setAmountText("1000.00");
+    loan.setIntrateText("20.00");
+    loan.NumPay = 24;
+    loan.Years = 1365;
+    options.plan.events = {PlanEvent::lumpSum(1, 0.01)};
+    draw();
+    ASSERT_TRUE(chart.plan());
+    EXPECT_FALSE(chart.plan()->paidOff);
+    EXPECT_EQ(chart.plan()->lastPayment, 32760);
+    ASSERT_EQ(planLines().size(), 1u);
+    EXPECT_EQ(planLines().front().points.back().x, frame.plot.right);
+    EXPECT_LT(planLines().front().points.back().y, frame.yOf(0.0));
+    EXPECT_TRUE(hasText("With plan: not paid off within 32760 payments, interest saved $ 0.00"))
+        << drawnTexts();
+}
+
 TEST_F(BalanceChartDrawing, plan_and_what_if_show_side_by_side)
 {
     options.additional = 100.00;
