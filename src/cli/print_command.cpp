@@ -1,9 +1,13 @@
 // print: the printout of the schedule, of a comparison table or of the
 // balance chart as a PDF file, drawn by the program's own print routines on
-// the pages the program's PDF file printer uses.
+// the pages the program's PDF file printer uses. The chart has the line of
+// the loan's payment plan, with the events of --lump, --extra and
+// --rate-change.
 #include "cli/cli_commands.h"
+#include "cli/plan_options.h"
 
 #include <string>
+#include <vector>
 
 #if QUORVANT_CLI_PRINT
 #include "cli/offscreen_painting.h"
@@ -62,9 +66,14 @@ PrintJobTexts printJobOf(Table table)
 std::optional<std::string> checkPrintOptions(const Request& request)
 {
     const std::string_view name = request.option("--table").value_or("schedule");
-    if (!tableNamed(name))
+    const std::optional<Table> table = tableNamed(name);
+    if (!table)
         return "unknown table '" + std::string(name) + "': schedule, payment, mortgage or chart";
-    return std::nullopt;
+    if (hasPlanEventOptions(request) && *table != Table::Chart)
+        return std::string("--lump, --extra and --rate-change draw the payment plan on the chart: give "
+                           "--table chart");
+    std::vector<PlanEvent> events;
+    return appendPlanEventOptions(request, events);
 }
 
 void runPrint(const LoanJob& job, Session& session, Reply& reply)
@@ -97,8 +106,11 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
         break;
     case Table::Chart: {
         const auto chart = std::make_unique<BalanceChart>();
-        chart->compute(session.Loan);
-        printed = PrintBalanceChart(document->surface(), *chart);
+        printed = computeChartWithPlan(job, session, *chart);
+        if (printed)
+            printed = PrintBalanceChart(document->surface(), *chart);
+        else
+            document->surface().abortDocument();
         break;
     }
     }

@@ -89,6 +89,10 @@ struct CommandRow {
     std::string_view picture{};
     bool separatorBefore = false;
     bool checkable = false;
+    // The desktop's common shortcut key for the command, where it has one,
+    // as Qt writes a key sequence ("Ctrl+O"); the menu shows it beside the
+    // item. The same keys whatever the desktop's theme.
+    std::string_view shortcut{};
     // The result window the command opens, if it opens one.
     std::optional<WindowNames> window{};
     CommandHandler handler;

@@ -213,6 +213,24 @@ TEST_F(PrintCli, unreadable_loan_and_unwritable_folder_fail_without_a_file)
     EXPECT_TRUE(m_folder.entries().empty());
 }
 
+TEST_F(PrintCli, the_chart_draws_the_plans_line_and_a_refused_plan_prints_nothing)
+{
+    const std::string pdf = m_folder.file("chart.pdf");
+    const ProcessResult result = print(
+        {dataFile("plan.qrv"), pdf, "--table", "chart", "--lump", "60:20000", "--rate-change", "100:9"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(info(pdf, "Pages"), "1");
+    // The file's plan and the options' events, as quorvant-cli plan gives them.
+    EXPECT_TRUE(hasLine(text(pdf), ".*With plan: last payment in 2008, interest saved \\$ 142198\\.11"))
+        << text(pdf);
+
+    const ProcessResult refused =
+        print({dataFile("default.qrv"), m_folder.file("refused.pdf"), "--table=chart", "--lump", "400:5"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("Event 1, the lump sum with payment 400"), std::string::npos) << refused.err;
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"chart.pdf"});
+}
+
 class PrintCliUsage : public PrintCli, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
@@ -232,13 +250,20 @@ TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PrintCliUsage,
-    testing::Values(ArgumentsCase{"no_output_file",
-                                  {"LOAN"},
-                                  "print needs a parameter file (or loan options) and the name of the file"},
-                    ArgumentsCase{
-                        "unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
-                    ArgumentsCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
-                    ArgumentsCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
+    testing::Values(
+        ArgumentsCase{"no_output_file",
+                      {"LOAN"},
+                      "print needs a parameter file (or loan options) and the name of the file"},
+        ArgumentsCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
+        ArgumentsCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
+        ArgumentsCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"},
+        ArgumentsCase{"a_plan_on_the_schedule",
+                      {"LOAN", "OUT", "--lump", "12:5000"},
+                      "--lump, --extra and --rate-change draw the payment plan on the chart: give "
+                      "--table chart"},
+        ArgumentsCase{"a_malformed_event",
+                      {"LOAN", "OUT", "--table", "chart", "--extra", "100:x"},
+                      "--extra: \"100:x\": FROM \"x\" is not a number"}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -213,7 +213,7 @@ private slots:
     void balance_chart_prints_on_one_page()
     {
         auto chart = std::make_unique<BalanceChart>();
-        QVERIFY(chart->compute(LoanRecord{}, 100.00).ok());
+        QVERIFY(chart->compute(LoanRecord{}, {.additional = 100.00}).ok());
         const Printout printout = printToPdf(m_folder.filePath("chart.pdf"), [&](DrawingSurface& surface) {
             QVERIFY(PrintBalanceChart(surface, *chart).ok());
         });
