@@ -61,13 +61,13 @@ std::span<const Command> commands()
                 runPlan,
                 checkPlanOptions},
         Command{"print",
-                "LOAN OUT.pdf [--table schedule|payment|mortgage|chart] [--lump N:AMOUNT]... "
+                "LOAN OUT.pdf [--table schedule|payment|mortgage|chart|plan] [--lump N:AMOUNT]... "
                 "[--extra AMOUNT[:FROM[:TO]]]... [--rate-change N:RATE]...",
-                "write the printout as a PDF file; the chart with the payment plan's line: the file's plan, "
+                "write the printout as a PDF file; the chart's plan line and the plan with the file's plan, "
                 "then the options' events",
                 Shape::LoanToFile,
                 Formats::TextOnly,
-                {{{"--table NAME", "schedule (the default), payment, mortgage or chart"},
+                {{{"--table NAME", "schedule (the default), payment, mortgage, chart or plan"},
                   LumpSumOption,
                   ExtraOption,
                   RateChangeOption}},

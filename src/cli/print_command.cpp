@@ -1,8 +1,8 @@
-// print: the printout of the schedule, of a comparison table or of the
-// balance chart as a PDF file, drawn by the program's own print routines on
-// the pages the program's PDF file printer uses. The chart has the line of
-// the loan's payment plan, with the events of --lump, --extra and
-// --rate-change.
+// print: the printout of the schedule, of a comparison table, of the
+// balance chart or of the payment plan as a PDF file, drawn by the program's
+// own print routines on the pages the program's PDF file printer uses. The
+// chart's plan line and the printed plan take the loan's payment plan with
+// the events of --lump, --extra and --rate-change added.
 #include "cli/cli_commands.h"
 #include "cli/plan_options.h"
 
@@ -12,6 +12,7 @@
 #if QUORVANT_CLI_PRINT
 #include "cli/offscreen_painting.h"
 #include "layouts/balance_chart.h"
+#include "layouts/printed_plan.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
 #include "painting/pdf_document.h"
@@ -26,7 +27,7 @@
 namespace quorvant::cli {
 namespace {
 
-enum class Table { Schedule, Payment, Mortgage, Chart };
+enum class Table { Schedule, Payment, Mortgage, Chart, Plan };
 
 std::optional<Table> tableNamed(std::string_view name)
 {
@@ -38,6 +39,8 @@ std::optional<Table> tableNamed(std::string_view name)
         return Table::Mortgage;
     if (name == "chart")
         return Table::Chart;
+    if (name == "plan")
+        return Table::Plan;
     return std::nullopt;
 }
 
@@ -55,6 +58,8 @@ PrintJobTexts printJobOf(Table table)
         return mortgageTablePrintJob();
     case Table::Chart:
         return balanceChartPrintJob();
+    case Table::Plan:
+        return paymentPlanPrintJob();
     }
     return {};
 }
@@ -68,10 +73,10 @@ std::optional<std::string> checkPrintOptions(const Request& request)
     const std::string_view name = request.option("--table").value_or("schedule");
     const std::optional<Table> table = tableNamed(name);
     if (!table)
-        return "unknown table '" + std::string(name) + "': schedule, payment, mortgage or chart";
-    if (hasPlanEventOptions(request) && *table != Table::Chart)
-        return std::string("--lump, --extra and --rate-change draw the payment plan on the chart: give "
-                           "--table chart");
+        return "unknown table '" + std::string(name) + "': schedule, payment, mortgage, chart or plan";
+    if (hasPlanEventOptions(request) && *table != Table::Chart && *table != Table::Plan)
+        return std::string("--lump, --extra and --rate-change go with the payment plan: give --table chart "
+                           "or --table plan");
     std::vector<PlanEvent> events;
     return appendPlanEventOptions(request, events);
 }
@@ -113,6 +118,10 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
             document->surface().abortDocument();
         break;
     }
+    case Table::Plan:
+        (void)appendPlanEventOptions(job.request, session.Plan.events); // checked before any loan was read
+        printed = PrintPaymentPlan(document->surface(), session.Loan, session.Table, session.Plan);
+        break;
     }
     if (!printed)
         return reply.refuse(printed);

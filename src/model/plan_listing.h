@@ -31,4 +31,12 @@ std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule);
 // total has none.
 void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std::string& text);
 
+// How the events are shown, in the Payment Plan window and on paper: a
+// payment with its period and year as the listing labels it, "12 (December
+// 1992)" ("12 (2003)" for one payment a year), for a loan checkLoan accepts;
+// and an event's amount, "5000.00", or rate, "7.50%", with two decimals or
+// as many as it has.
+std::string planPaymentText(const LoanRecord& loan, int payment);
+std::string planEventValueText(const PlanEvent& event);
+
 } // namespace quorvant

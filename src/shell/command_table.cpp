@@ -16,6 +16,7 @@
 #include "shell/open_named_file.h"
 #include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
+#include "views/payment_plan_window.h"
 #include "views/schedule_window.h"
 
 #include <QMdiArea>
@@ -265,6 +266,16 @@ const std::vector<CommandRow>& rows()
                                .helpTopic = 22000,
                                .printJob = balanceChartPrintJob},
          .handler = showSingleWindow<BalanceChartWindow>},
+        {.id = Command::PaymentPlan,
+         .menu = MenuTitle::View,
+         .text = "Payment &Plan",
+         .hint = "Display Payment Plan Window",
+         .helpTopic = Command::PaymentPlan,
+         .window = WindowNames{.title = "Payment Plan",
+                               .hint = "Extra payments and rate changes, and the schedule they give",
+                               .helpTopic = 23000,
+                               .printJob = paymentPlanPrintJob},
+         .handler = showSingleWindow<PaymentPlanWindow>},
         {.id = Command::PcStatus,
          .menu = MenuTitle::View,
          .text = "&PC Status...",

@@ -80,6 +80,7 @@ expect "quorvant-cli summary --format " text csv json
 expect "quorvant-cli summary --format=" text csv json
 expect "quorvant-cli summary --format=c" csv
 expect "quorvant-cli print house.qrv --table=m" mortgage
+expect "quorvant-cli print house.qrv --table=p" payment plan
 expect "quorvant-cli summary --per-year 2" 24
 expect "quorvant-cli schedule --start-month=1" 1 10 11 12
 # A value of the user's own gets nothing.

@@ -231,6 +231,39 @@ TEST_F(PrintCli, the_chart_draws_the_plans_line_and_a_refused_plan_prints_nothin
     EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"chart.pdf"});
 }
 
+// The file's plan, and the same events given as options on a loan without
+// one, print alike.
+TEST_F(PrintCli, the_plan_prints_the_files_plan_with_the_options_events_added)
+{
+    const std::vector<std::vector<std::string>> ways = {{dataFile("plan.qrv"), "--table", "plan"},
+                                                        {dataFile("default.qrv"), "--table", "plan", "--lump",
+                                                         "3:5000", "--extra", "200:13", "--rate-change",
+                                                         "49:11.5"}};
+    for (const std::vector<std::string>& way : ways) {
+        const std::string pdf = m_folder.file("plan.pdf");
+        std::vector<std::string> arguments = way;
+        arguments.insert(arguments.begin() + 1, pdf);
+        const ProcessResult result = print(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(info(pdf, "Title"), "Payment Plan");
+        const std::string printed = text(pdf);
+        for (const char* line : PrintedPlanLines)
+            EXPECT_TRUE(hasLine(printed, line)) << line << "\n" << printed.substr(0, 2000);
+        const int pages = std::stoi(info(pdf, "Pages"));
+        EXPECT_GT(pages, 1);
+        EXPECT_EQ(count(printed, "[ PAYMENT PLAN ]"), pages);
+    }
+}
+
+TEST_F(PrintCli, a_refused_plan_writes_nothing_and_exits_2)
+{
+    const std::string pdf = m_folder.file("plan.pdf");
+    const ProcessResult result = print({dataFile("plan.qrv"), pdf, "--table", "plan", "--rule-of-78"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "quorvant-cli: Use for simple interest loans only.\n");
+    EXPECT_TRUE(m_folder.entries().empty());
+}
+
 class PrintCliUsage : public PrintCli, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
@@ -259,8 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"},
         ArgumentsCase{"a_plan_on_the_schedule",
                       {"LOAN", "OUT", "--lump", "12:5000"},
-                      "--lump, --extra and --rate-change draw the payment plan on the chart: give "
-                      "--table chart"},
+                      "--lump, --extra and --rate-change go with the payment plan: give --table chart or "
+                      "--table plan"},
         ArgumentsCase{"a_malformed_event",
                       {"LOAN", "OUT", "--table", "chart", "--extra", "100:x"},
                       "--extra: \"100:x\": FROM \"x\" is not a number"}),
