@@ -95,7 +95,7 @@ void paintLongestChart(benchmark::State& state)
     QImage window(560, 360, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         window.fill(Qt::white);
-        const Outcome computed = chart->compute(loan, Additional);
+        const Outcome computed = chart->compute(loan, {.additional = Additional});
         benchmark::DoNotOptimize(computed.ok());
         QPainter painter(&window);
         PainterSurface surface(painter);
@@ -108,7 +108,7 @@ void writeLongestChartPng(benchmark::State& state)
     const std::string fileName = folder().filePath(QStringLiteral("chart.png")).toStdString();
     const LoanRecord loan = longestLoan();
     for (auto _ : state) {
-        if (!writeChartPicture(fileName, loan, DefaultChartPictureSize, Additional)) {
+        if (!writeChartPicture(fileName, loan, DefaultChartPictureSize, {.additional = Additional})) {
             state.SkipWithError("the picture was not written");
             return;
         }
@@ -120,7 +120,8 @@ void printLongestChart(benchmark::State& state)
     const LoanRecord loan = longestLoan();
     auto chart = std::make_unique<BalanceChart>();
     printToPdf(state, [&](DrawingSurface& surface) {
-        return chart->compute(loan, Additional).ok() && PrintBalanceChart(surface, *chart).ok();
+        return chart->compute(loan, {.additional = Additional}).ok() &&
+               PrintBalanceChart(surface, *chart).ok();
     });
 }
 

@@ -168,7 +168,7 @@ void BalanceChartPaint(benchmark::State& state)
     auto chart = std::make_unique<BalanceChart>();
     DiscardingSurface surface;
     for (auto _ : state) {
-        const Outcome computed = chart->compute(loan, 100.00);
+        const Outcome computed = chart->compute(loan, {.additional = 100.00});
         benchmark::DoNotOptimize(computed.ok());
         PaintBalanceChart(surface, *chart, 560, 360);
         benchmark::ClobberMemory();

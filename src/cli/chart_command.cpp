@@ -1,10 +1,14 @@
 // chart: the balance chart as an SVG or PNG picture of a given size, drawn as
 // the desktop program's window draws it, the format taken from OUT's
-// extension. "-" as OUT writes the SVG to standard output: a dash names no
-// format, and SVG is the one that is text.
+// extension, with the line of the loan's payment plan (the file's plan and
+// the events of --lump, --extra and --rate-change). "-" as OUT writes the
+// SVG to standard output: a dash names no format, and SVG is the one that
+// is text.
 #include "cli/cli_commands.h"
+#include "cli/plan_options.h"
 
 #include <string>
+#include <vector>
 
 #if QUORVANT_CLI_PRINT
 #include "cli/offscreen_painting.h"
@@ -56,6 +60,9 @@ OptionValue<QSize> pictureSizeOf(const Request& request)
 
 std::optional<std::string> checkChartOptions(const Request& request)
 {
+    std::vector<PlanEvent> events;
+    if (std::optional<std::string> refused = appendPlanEventOptions(request, events))
+        return refused;
 #if QUORVANT_CLI_PRINT
     if (const OptionValue<QSize> size = pictureSizeOf(request); !size)
         return size.problem;
@@ -78,7 +85,7 @@ void runChart(const LoanJob& job, Session& session, Reply& reply)
 
     const auto application = startOffscreenPainting();
     const auto chart = std::make_unique<BalanceChart>();
-    if (const Outcome computed = chart->compute(session.Loan); !computed)
+    if (const Outcome computed = computeChartWithPlan(job, session, *chart); !computed)
         return reply.refuse(computed);
     QByteArray bytes;
     if (const Outcome drawn = renderChartPicture(*chart, format, pictureSizeOf(job.request).value, bytes);

@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/plan_options.h"
 
 namespace quorvant::cli {
 
@@ -17,11 +18,16 @@ std::span<const Command> commands()
                 runBalance,
                 checkBalanceOptions},
         Command{"chart",
-                "LOAN OUT.svg|OUT.png [--size WxH]",
-                "write the balance chart as an SVG or PNG picture, as OUT's extension says (- writes SVG)",
+                "LOAN OUT.svg|OUT.png [--size WxH] [--lump N:AMOUNT]... [--extra AMOUNT[:FROM[:TO]]]... "
+                "[--rate-change N:RATE]...",
+                "write the balance chart as an SVG or PNG picture, as OUT's extension says (- writes SVG), "
+                "with the payment plan's line: the file's plan, then the options' events",
                 Shape::LoanToFile,
                 Formats::TextOnly,
-                {{{"--size WxH", "the picture's width and height in pixels (default 560x360)"}}},
+                {{{"--size WxH", "the picture's width and height in pixels (default 560x360)"},
+                  LumpSumOption,
+                  ExtraOption,
+                  RateChangeOption}},
                 runChart,
                 checkChartOptions},
         Command{"export",
@@ -51,17 +57,20 @@ std::span<const Command> commands()
                 "write the payment plan's schedule: the file's plan, then the options' events",
                 Shape::Loans,
                 Formats::Any,
-                {{{"--lump N:AMOUNT", "pay AMOUNT more with payment N"},
-                  {"--extra AMOUNT[:FROM[:TO]]", "pay AMOUNT more with payments FROM (1) to TO (the last)"},
-                  {"--rate-change N:RATE", "the annual rate is RATE percent from payment N"}}},
+                {{LumpSumOption, ExtraOption, RateChangeOption}},
                 runPlan,
                 checkPlanOptions},
         Command{"print",
-                "LOAN OUT.pdf [--table schedule|payment|mortgage|chart]",
-                "write the printout as a PDF file",
+                "LOAN OUT.pdf [--table schedule|payment|mortgage|chart|plan] [--lump N:AMOUNT]... "
+                "[--extra AMOUNT[:FROM[:TO]]]... [--rate-change N:RATE]...",
+                "write the printout as a PDF file; the chart's plan line and the plan with the file's plan, "
+                "then the options' events",
                 Shape::LoanToFile,
                 Formats::TextOnly,
-                {{{"--table NAME", "schedule (the default), payment, mortgage or chart"}}},
+                {{{"--table NAME", "schedule (the default), payment, mortgage, chart or plan"},
+                  LumpSumOption,
+                  ExtraOption,
+                  RateChangeOption}},
                 runPrint,
                 checkPrintOptions},
         Command{"schedule",

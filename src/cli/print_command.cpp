@@ -1,13 +1,18 @@
-// print: the printout of the schedule, of a comparison table or of the
-// balance chart as a PDF file, drawn by the program's own print routines on
-// the pages the program's PDF file printer uses.
+// print: the printout of the schedule, of a comparison table, of the
+// balance chart or of the payment plan as a PDF file, drawn by the program's
+// own print routines on the pages the program's PDF file printer uses. The
+// chart's plan line and the printed plan take the loan's payment plan with
+// the events of --lump, --extra and --rate-change added.
 #include "cli/cli_commands.h"
+#include "cli/plan_options.h"
 
 #include <string>
+#include <vector>
 
 #if QUORVANT_CLI_PRINT
 #include "cli/offscreen_painting.h"
 #include "layouts/balance_chart.h"
+#include "layouts/printed_plan.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
 #include "painting/pdf_document.h"
@@ -22,7 +27,7 @@
 namespace quorvant::cli {
 namespace {
 
-enum class Table { Schedule, Payment, Mortgage, Chart };
+enum class Table { Schedule, Payment, Mortgage, Chart, Plan };
 
 std::optional<Table> tableNamed(std::string_view name)
 {
@@ -34,6 +39,8 @@ std::optional<Table> tableNamed(std::string_view name)
         return Table::Mortgage;
     if (name == "chart")
         return Table::Chart;
+    if (name == "plan")
+        return Table::Plan;
     return std::nullopt;
 }
 
@@ -51,6 +58,8 @@ PrintJobTexts printJobOf(Table table)
         return mortgageTablePrintJob();
     case Table::Chart:
         return balanceChartPrintJob();
+    case Table::Plan:
+        return paymentPlanPrintJob();
     }
     return {};
 }
@@ -62,9 +71,14 @@ PrintJobTexts printJobOf(Table table)
 std::optional<std::string> checkPrintOptions(const Request& request)
 {
     const std::string_view name = request.option("--table").value_or("schedule");
-    if (!tableNamed(name))
-        return "unknown table '" + std::string(name) + "': schedule, payment, mortgage or chart";
-    return std::nullopt;
+    const std::optional<Table> table = tableNamed(name);
+    if (!table)
+        return "unknown table '" + std::string(name) + "': schedule, payment, mortgage, chart or plan";
+    if (hasPlanEventOptions(request) && *table != Table::Chart && *table != Table::Plan)
+        return std::string("--lump, --extra and --rate-change go with the payment plan: give --table chart "
+                           "or --table plan");
+    std::vector<PlanEvent> events;
+    return appendPlanEventOptions(request, events);
 }
 
 void runPrint(const LoanJob& job, Session& session, Reply& reply)
@@ -97,10 +111,17 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
         break;
     case Table::Chart: {
         const auto chart = std::make_unique<BalanceChart>();
-        chart->compute(session.Loan);
-        printed = PrintBalanceChart(document->surface(), *chart);
+        printed = computeChartWithPlan(job, session, *chart);
+        if (printed)
+            printed = PrintBalanceChart(document->surface(), *chart);
+        else
+            document->surface().abortDocument();
         break;
     }
+    case Table::Plan:
+        (void)appendPlanEventOptions(job.request, session.Plan.events); // checked before any loan was read
+        printed = PrintPaymentPlan(document->surface(), session.Loan, session.Table, session.Plan);
+        break;
     }
     if (!printed)
         return reply.refuse(printed);

@@ -3,7 +3,12 @@
 #include "model/string_table.h"
 
 #include <QCoreApplication>
+#include <QRect>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <array>
 
 namespace quorvant {
 
@@ -60,6 +65,45 @@ void CenterDialog(QWidget* dialog, QWidget* owner)
     if (!dialog->isWindow())
         topLeft = dialog->parentWidget()->mapFromGlobal(topLeft);
     dialog->move(topLeft);
+}
+
+void PlaceDialogBeside(QWidget* dialog, const QRect& keepInView)
+{
+    if (!dialog)
+        return;
+    constexpr int Gap = 8;
+    const QRect screen = dialog->screen()->availableGeometry();
+    QSize size = dialog->frameGeometry().size();
+    // A dialog not yet shown has no window frame; it will get one like the
+    // frame's.
+    if (QWidget* frame = frameOf(dialog->parentWidget()); frame && !dialog->isVisible())
+        size += frame->frameGeometry().size() - frame->size();
+    const std::array<QPoint, 4> sides = {
+        QPoint(keepInView.right() + 1 + Gap, keepInView.top()),
+        QPoint(keepInView.left() - Gap - size.width(), keepInView.top()),
+        QPoint(keepInView.left(), keepInView.bottom() + 1 + Gap),
+        QPoint(keepInView.left(), keepInView.top() - Gap - size.height()),
+    };
+    // On the screen; a dialog larger than the screen from its top left corner.
+    const auto within = [](int value, int low, int high) { return std::max(low, std::min(value, high)); };
+    QPoint best;
+    long long leastCovered = -1;
+    for (const QPoint& side : sides) {
+        const QRect place(QPoint(within(side.x(), screen.left(), screen.right() + 1 - size.width()),
+                                 within(side.y(), screen.top(), screen.bottom() + 1 - size.height())),
+                          size);
+        const QRect covered = place.intersected(keepInView);
+        const long long area = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            best = place.topLeft();
+            leastCovered = area;
+        }
+        if (area == 0)
+            break;
+    }
+    if (!dialog->isWindow())
+        best = dialog->parentWidget()->mapFromGlobal(best);
+    dialog->move(best);
 }
 
 } // namespace quorvant

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QString>
 
+class QRect;
 class QWidget;
 
 namespace quorvant {
@@ -37,6 +38,12 @@ void showHintText(QWidget* source, const QString& text);
 // belongs to (its parent unless `owner` names another). A dialog without a
 // frame stays where it is.
 void CenterDialog(QWidget* dialog, QWidget* owner = nullptr);
+
+// Moves `dialog` to where it leaves `keepInView` (global coordinates) to be
+// seen: beside it on the right, else on the left, else below or above it,
+// within the screen; where none of these keeps clear of it, to the one that
+// covers least of it.
+void PlaceDialogBeside(QWidget* dialog, const QRect& keepInView);
 
 // The name of the frame's client area, which dialogs are centred over.
 inline constexpr const char* FrameClientName = "frameClient";

@@ -103,9 +103,18 @@ void LoanDocument::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
+void LoanDocument::notePrepared(const Outcome& prepared)
+{
+    // A loan the model refuses leaves the table as it was.
+    if (prepared)
+        m_prepared = m_session.Loan;
+}
+
 Outcome LoanDocument::computeScheduleListing(std::string& listing)
 {
-    return ComputeScheduleListing(m_session.Loan, m_session.Table, listing);
+    Outcome prepared = ComputeScheduleListing(m_session.Loan, m_session.Table, listing);
+    notePrepared(prepared);
+    return prepared;
 }
 
 LargerPaymentResult LoanDocument::runLargerPayment(double additional)
@@ -120,12 +129,21 @@ void LoanDocument::computeSchedule()
 
 Outcome LoanDocument::printSchedule(DrawingSurface& surface)
 {
-    return PrintSchedule(surface, m_session.Loan, m_session.Table);
+    Outcome printed = PrintSchedule(surface, m_session.Loan, m_session.Table);
+    notePrepared(printed);
+    return printed;
 }
 
 ExportResult LoanDocument::exportSchedule(std::string_view fileName)
 {
-    return ExportSchedule(m_session, fileName);
+    ExportResult exported = ExportSchedule(m_session, fileName);
+    notePrepared(exported.computed);
+    return exported;
+}
+
+bool LoanDocument::whatIfOfCurrentLoan() const
+{
+    return m_prepared && sameScheduleInputs(*m_prepared, m_session.Loan);
 }
 
 void LoanDocument::setWhatIfAmount(std::optional<double> additional)

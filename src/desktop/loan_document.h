@@ -83,6 +83,11 @@ public:
     // it has closed.
     std::optional<double> whatIfAmount() const { return m_whatIfAmount; }
     void setWhatIfAmount(std::optional<double> additional);
+    // Whether the table the what-if runs on holds the schedule of the loan
+    // as its inputs are now: the loan a balance chart draws. It holds the
+    // loan as last prepared, which an older schedule window's dialog goes
+    // on answering for after the loan has changed.
+    bool whatIfOfCurrentLoan() const;
 
 signals:
     // An input field of the loan changed.
@@ -104,10 +109,15 @@ private:
     // After a file has been read: the caption, and whether the name changed.
     void fileRead(const std::string& nameBefore);
     void setModified(bool modified);
+    // After a computation that prepares the loan: what the table now holds.
+    void notePrepared(const Outcome& prepared);
 
     Session& m_session;
     std::string m_caption;
     std::optional<double> m_whatIfAmount;
+    // The inputs the table was last computed from; none before the first
+    // computation.
+    std::optional<LoanRecord> m_prepared;
 };
 
 } // namespace quorvant

@@ -148,25 +148,37 @@ void EditVariablesDialog::checkRange(QLineEdit* checked, Qt::FocusReason reason)
     if (m_closing || m_returningFocus || reason == Qt::PopupFocusReason || !isVisible() ||
         QApplication::focusWidget() == m_cancel)
         return;
+    if (const std::optional<QString> message = refusalOf(checked, true))
+        refuse(checked, *message);
+}
+
+std::optional<QString> EditVariablesDialog::refusalOf(const QLineEdit* checked, bool range) const
+{
     const bool isAmount = checked == m_amount;
     const std::size_t limit = isAmount ? AmountTextLimit : IntrateTextLimit;
     // The whole text is the number, blanks around it aside: "6,5" or "6.5%"
     // would be read as 6, which the field would go on showing otherwise.
     const std::string text = dialogs::recordText(checked->text(), limit);
-    const WholeNumber<double> number = isAmount
-                                           ? wholeDecimalValue(trimBlanks(text), LowestAmount, HighestAmount)
-                                           : wholeDecimalValue(trimBlanks(text), LowestRate, HighestRate);
+    const std::string_view typed = trimBlanks(text);
+    if (!range && (typed.empty() || isDecimalNumber(typed)))
+        return std::nullopt;
+    const WholeNumber<double> number = isAmount ? wholeDecimalValue(typed, LowestAmount, HighestAmount)
+                                                : wholeDecimalValue(typed, LowestRate, HighestRate);
     if (number)
-        return;
+        return std::nullopt;
+    if (number.problem == NumberProblem::DecimalComma)
+        return dialogs::useDecimalPoint(typed);
+    return isAmount ? tr("Amount must be between $1,000.00 and $999,999.99")
+                    : tr("Interest rate must be between 1.00% and 20.00%");
+}
+
+void EditVariablesDialog::refuse(QLineEdit* field, const QString& message)
+{
     beep();
     m_returningFocus = true;
-    const QString message = number.problem == NumberProblem::DecimalComma
-                                ? dialogs::useDecimalPoint(trimBlanks(text))
-                            : isAmount ? tr("Amount must be between $1,000.00 and $999,999.99")
-                                       : tr("Interest rate must be between 1.00% and 20.00%");
     messageBox(focusWindow(), message, QStringLiteral("EDIT"), MB_ICONSTOP | MB_OK);
     QMetaObject::invokeMethod(
-        this, [this, field = QPointer<QLineEdit>(checked)] { returnFocus(field); }, Qt::QueuedConnection);
+        this, [this, refused = QPointer<QLineEdit>(field)] { returnFocus(refused); }, Qt::QueuedConnection);
 }
 
 void EditVariablesDialog::returnFocus(QLineEdit* refused)
@@ -181,6 +193,14 @@ void EditVariablesDialog::returnFocus(QLineEdit* refused)
 
 void EditVariablesDialog::accept()
 {
+    // OK stores a number as it stands, in its range or not, but never a
+    // text whose figure would differ from the number the loan computes with.
+    for (QLineEdit* checked : {m_amount, m_rate}) {
+        if (const std::optional<QString> message = refusalOf(checked, false)) {
+            refuse(checked, *message);
+            return;
+        }
+    }
     m_document.changeLoan([this](LoanRecord& loan) {
         loan.Years = static_cast<Int16>(unsignedFieldValue(field(EditControl::Years)->text().toStdString()));
         loan.Months =

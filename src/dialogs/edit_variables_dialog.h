@@ -2,11 +2,16 @@
 // the "By" and "For" parties). The amount and the rate are range-checked
 // when the focus leaves their field for another field or OK; OK writes every
 // field to the loan as it stands, checked or not, which then has changes to
-// save.
+// save, except an amount or a rate that is no number as a whole ("6,5"),
+// which it refuses as leaving the field does.
 // Cancel ends the dialog without any check, by mouse, key or Esc.
 #pragma once
 
 #include "desktop/hinted_dialog.h"
+
+#include <QString>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -34,6 +39,11 @@ protected:
 
 private:
     void checkRange(QLineEdit* field, Qt::FocusReason reason);
+    // Why the amount or the rate field's text is refused, if it is: a text
+    // that is no number as a whole ("6,5", "6.5%"), or, when `range` is
+    // checked, a number outside the field's range.
+    std::optional<QString> refusalOf(const QLineEdit* field, bool range) const;
+    void refuse(QLineEdit* field, const QString& message);
     void returnFocus(QLineEdit* field);
 
     LoanDocument& m_document;

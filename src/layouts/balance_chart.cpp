@@ -17,12 +17,16 @@ namespace {
 // and hatched ones.
 constexpr Rgb BalanceColor{0, 0, 160};
 constexpr Rgb WhatIfColor{0, 112, 0};
+constexpr Rgb PlanColor{208, 96, 0};
 constexpr Rgb GridColor{176, 176, 176};
 constexpr Brush PrincipalBrush{Brush::Style::Solid, {176, 196, 222}};
 constexpr Brush InterestBrush{Brush::Style::BackwardDiagonal, {192, 0, 0}};
 
 constexpr std::string_view TitleText = "\t[ BALANCE CHART ]";
 constexpr std::string_view BalanceLabel = "Balance";
+constexpr std::string_view PlanLabel = "With plan";
+constexpr std::string_view WhatIfOfAnotherLoanText =
+    "Additional Payments: the what-if belongs to another schedule window";
 constexpr std::string_view PrincipalLabel = "Principal";
 constexpr std::string_view InterestLabel = "Interest";
 constexpr std::string_view PaymentAmountLabel = "Payment Amount:";
@@ -35,8 +39,12 @@ constexpr std::string_view BalloonLabel = "Balloon Payment:";
 constexpr int WindowMargin = 5;
 constexpr int WindowFirstLine = 10;
 constexpr int WindowLineStep = 15;
-// Room the window's PRINT button takes at the right of the figures.
-constexpr int WindowPrintButtonRoom = 24;
+// The window's PRINT button: 12 x 12 pixels at y 10, 8 pixels in from the
+// right edge; the figures keep 4 pixels from it.
+constexpr int PrintButtonTop = 10;
+constexpr int PrintButtonSize = 12;
+constexpr int PrintButtonRightGap = 8;
+constexpr int PrintButtonClearance = 4;
 
 // Pen widths and small distances grow with the device: one pixel on a screen.
 int unitOf(const DrawingSurface& surface)
@@ -60,10 +68,26 @@ std::string dateText(const PaymentDate& date)
     return format("%s %d", withoutPadding(MonthNames[static_cast<std::size_t>(date.month)]), date.year);
 }
 
-std::string whatIfText(const ChartWhatIf& whatIf)
+// "last payment in 2011", or "not paid off within 360 payments".
+std::string endingText(const ChartLine& line, int paymentCount)
 {
-    return format("%s at $ %.2f a payment: last payment in %d, interest saved $ %.2f", BalanceLabel,
-                  whatIf.largerPayment, whatIf.lastPayment.year, whatIf.result.interestSaved);
+    if (line.paidOff)
+        return format("last payment in %d", line.lastPaymentDate.year);
+    return format("not paid off within %d payments", paymentCount);
+}
+
+std::string whatIfText(const ChartWhatIf& whatIf, int paymentCount)
+{
+    return format("%s at $ %.2f a payment: %s, interest saved $ %.2f", BalanceLabel, whatIf.largerPayment,
+                  endingText(whatIf.line, paymentCount), whatIf.line.interestSaved);
+}
+
+std::string planText(const BalanceChart& chart)
+{
+    if (const auto& plan = chart.plan())
+        return format("%s: %s, interest saved $ %.2f", PlanLabel,
+                      endingText(*plan, chart.loan().PaymentCount), plan->interestSaved);
+    return format("%s: not drawn. %s", PlanLabel, chart.planOutcome().reason());
 }
 
 // The loan's figures as rows of labels and values; a refused loan has only
@@ -119,15 +143,48 @@ std::vector<int> figureStops(const DrawingSurface& surface, const FigureRows& ro
 }
 
 struct LegendEntry {
-    enum class Sample { Line, DashedLine, PrincipalBar, InterestBar };
+    enum class Sample { None, Line, DashedLine, PlanLine, PrincipalBar, InterestBar };
     Sample sample = Sample::Line;
     std::string text;
+    std::vector<std::string> lines{}; // the text as drawn, wrapped to the legend's width
     int x = 0;
     int row = 0;
 };
 
+// Room for an entry's sample and the blank after it.
+int sampleRoomOf(const LegendEntry& entry, int blank)
+{
+    return entry.sample == LegendEntry::Sample::None ? 0 : 4 * blank;
+}
+
+// `text` in lines of at most `width`, broken at blanks; an amount keeps its
+// "$ " and a word wider than `width` has a line of its own.
+std::vector<std::string> wrapped(const DrawingSurface& surface, std::string_view text, int width)
+{
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end != std::string_view::npos && text.substr(start, end - start) == "$")
+            end = text.find(' ', end + 1);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (end > start)
+            words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<std::string> lines;
+    for (std::string& word : words) {
+        if (!lines.empty() && surface.textWidth(lines.back() + ' ' + word) <= width)
+            lines.back() += ' ' + word;
+        else
+            lines.push_back(std::move(word));
+    }
+    return lines;
+}
+
 // The entries placed left to right from `left`, a new row when the next one
-// would pass `right`.
+// would pass `right`; an entry wider than the whole legend wraps onto rows
+// of its own.
 std::vector<LegendEntry> legendFor(const BalanceChart& chart, const DrawingSurface& surface, int left,
                                    int right)
 {
@@ -137,21 +194,46 @@ std::vector<LegendEntry> legendFor(const BalanceChart& chart, const DrawingSurfa
         {LegendEntry::Sample::InterestBar, std::string(InterestLabel)},
     };
     if (chart.whatIf())
-        entries.push_back({LegendEntry::Sample::DashedLine, whatIfText(*chart.whatIf())});
+        entries.push_back(
+            {LegendEntry::Sample::DashedLine, whatIfText(*chart.whatIf(), chart.loan().PaymentCount)});
+    else if (chart.whatIfOfAnotherLoan())
+        entries.push_back({LegendEntry::Sample::None, std::string(WhatIfOfAnotherLoanText)});
+    if (chart.plan())
+        entries.push_back({LegendEntry::Sample::PlanLine, planText(chart)});
+    else if (!chart.planOutcome())
+        entries.push_back({LegendEntry::Sample::None, planText(chart)});
     const int blank = charWidthOf(surface);
     int x = left;
     int row = 0;
     for (LegendEntry& entry : entries) {
-        const int width = 4 * blank + surface.textWidth(entry.text);
+        const int sampleRoom = sampleRoomOf(entry, blank);
+        entry.lines = wrapped(surface, entry.text, right - left - sampleRoom);
+        int width = 0;
+        for (const std::string& line : entry.lines)
+            width = std::max(width, sampleRoom + surface.textWidth(line));
         if (x > left && x + width > right) {
             x = left;
             ++row;
         }
         entry.x = x;
         entry.row = row;
-        x += width + 3 * blank;
+        if (entry.lines.size() > 1) {
+            // The next entry starts on the row below the last line.
+            row += static_cast<int>(entry.lines.size()) - 1;
+            x = right;
+        } else {
+            x += width + 3 * blank;
+        }
     }
     return entries;
+}
+
+int legendRows(const std::vector<LegendEntry>& entries)
+{
+    int rows = 0;
+    for (const LegendEntry& entry : entries)
+        rows = std::max(rows, entry.row + static_cast<int>(entry.lines.size()));
+    return rows;
 }
 
 Pen balancePen(int unit)
@@ -162,6 +244,11 @@ Pen balancePen(int unit)
 Pen whatIfPen(int unit)
 {
     return {Pen::Style::Dashed, 2 * unit, WhatIfColor};
+}
+
+Pen planPen(int unit)
+{
+    return {Pen::Style::Dotted, 3 * unit, PlanColor};
 }
 
 void drawLegend(DrawingSurface& surface, const std::vector<LegendEntry>& entries, int top)
@@ -175,11 +262,16 @@ void drawLegend(DrawingSurface& surface, const std::vector<LegendEntry>& entries
         const int y = top + entry.row * height;
         const int middle = y + height / 2;
         switch (entry.sample) {
+        case LegendEntry::Sample::None:
+            break;
         case LegendEntry::Sample::Line:
             surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, balancePen(unit));
             break;
         case LegendEntry::Sample::DashedLine:
             surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, whatIfPen(unit));
+            break;
+        case LegendEntry::Sample::PlanLine:
+            surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, planPen(unit));
             break;
         case LegendEntry::Sample::PrincipalBar:
             surface.drawRectangle({entry.x, y + height / 4, entry.x + sample, y + height - height / 4},
@@ -190,7 +282,9 @@ void drawLegend(DrawingSurface& surface, const std::vector<LegendEntry>& entries
                                   InterestBrush);
             break;
         }
-        surface.drawText(entry.x + sample + blank, y, entry.text);
+        const int textX = entry.x + sampleRoomOf(entry, blank);
+        for (std::size_t line = 0; line < entry.lines.size(); ++line)
+            surface.drawText(textX, y + static_cast<int>(line) * height, entry.lines[line]);
     }
 }
 
@@ -245,11 +339,14 @@ int ChartFrame::yOf(double value) const
 
 BalanceChart::BalanceChart() = default;
 
-const Outcome& BalanceChart::compute(const LoanRecord& loan, std::optional<double> additional)
+const Outcome& BalanceChart::compute(const LoanRecord& loan, const ChartOptions& options)
 {
     m_loan = loan;
     m_years.clear();
     m_whatIf.reset();
+    m_whatIfOfAnotherLoan = false;
+    m_plan.reset();
+    m_planOutcome = Outcome::success();
     m_listedInterest = 0.0;
     m_lastPayment = 0;
     m_outcome = prepareAndCompute(m_loan, m_table);
@@ -261,11 +358,8 @@ const Outcome& BalanceChart::compute(const LoanRecord& loan, std::optional<doubl
     m_lastPaymentDate = PaymentDateOf(m_loan, m_lastPayment);
     m_lowest = std::min(0.0, m_loan.Amount);
     m_highest = std::max(0.0, m_loan.Amount);
-    for (int k = 1; k <= m_lastPayment; ++k) {
-        const double balance = balanceAt(k);
-        m_lowest = std::min(m_lowest, balance);
-        m_highest = std::max(m_highest, balance);
-    }
+    for (int k = 1; k <= m_lastPayment; ++k)
+        takeIn(balanceAt(k));
     for (const ListedYear& year : m_years) {
         // Stacked as the bars are: amounts above zero upwards, below it downwards.
         const double up = std::max(0.0, year.principal) + std::max(0.0, year.interest);
@@ -274,20 +368,58 @@ const Outcome& BalanceChart::compute(const LoanRecord& loan, std::optional<doubl
         m_lowest = std::min(m_lowest, down);
     }
 
-    if (additional) {
-        // The larger payment's schedule starts from the same opening balance
-        // and writes only the chart's second table.
-        LoanRecord faster = m_loan;
-        m_whatIfTable[0] = m_table[0];
-        const LargerPaymentResult result = LargerPaymentWhatIf(faster, m_whatIfTable, *additional);
-        m_whatIf = ChartWhatIf{faster.LargerPayment, result, PaymentDateOf(m_loan, result.newDuration)};
-        for (int k = 0; k <= result.newDuration; ++k) {
-            const double balance = whatIfBalanceAt(k);
-            m_lowest = std::min(m_lowest, balance);
-            m_highest = std::max(m_highest, balance);
-        }
-    }
+    if (options.additional)
+        computeWhatIf(*options.additional);
+    else
+        m_whatIfOfAnotherLoan = options.whatIfOfAnotherLoan;
+    if (!options.plan.empty())
+        computePlan(options.plan);
     return m_outcome;
+}
+
+void BalanceChart::takeIn(double balance)
+{
+    m_lowest = std::min(m_lowest, balance);
+    m_highest = std::max(m_highest, balance);
+}
+
+void BalanceChart::computeWhatIf(double additional)
+{
+    // The larger payment's schedule starts from the same opening balance
+    // and writes only the chart's second table.
+    using Extended = long double;
+    LoanRecord faster = m_loan;
+    m_whatIfTable[0] = m_table[0];
+    const LargerPaymentResult result = LargerPaymentWhatIf(faster, m_whatIfTable, additional);
+    ChartLine line;
+    // A balloon payment before the new duration pays off what is left, as
+    // it does in the listing.
+    line.lastPayment = std::min(result.newDuration, m_lastPayment);
+    line.paidOff = line.lastPayment == m_loan.Balloon || m_whatIfTable[line.lastPayment].Balance <= 0.0;
+    line.lastPaymentDate = PaymentDateOf(m_loan, line.lastPayment);
+    double interest = 0.0;
+    for (int k = 1; k <= line.lastPayment; ++k)
+        interest = addToSum(interest, m_whatIfTable[k].Interest);
+    line.interestSaved = static_cast<double>(Extended{m_listedInterest} - interest);
+    m_whatIf = ChartWhatIf{faster.LargerPayment, result, line};
+    for (int k = 0; k <= line.lastPayment; ++k)
+        takeIn(whatIfBalanceAt(k));
+}
+
+void BalanceChart::computePlan(const PaymentPlan& plan)
+{
+    m_planOutcome = m_planSchedule.compute(m_loan, m_table, plan);
+    if (!m_planOutcome)
+        return;
+    const PlanTotals& totals = m_planSchedule.totals();
+    ChartLine line;
+    line.lastPayment = totals.payments;
+    line.paidOff = m_planSchedule.payoff().balance <= 0.0;
+    line.lastPaymentDate = PaymentDateOf(m_loan, totals.payments);
+    line.interestSaved = totals.interestSaved;
+    m_plan = line;
+    for (int k = 0; k <= line.lastPayment; ++k)
+        takeIn(planBalanceAt(k));
 }
 
 double BalanceChart::balanceAt(int k) const
@@ -299,11 +431,21 @@ double BalanceChart::balanceAt(int k) const
 
 double BalanceChart::whatIfBalanceAt(int k) const
 {
-    const double balance = m_whatIfTable[std::max(0, k)].Balance;
-    // The payment that brings the balance to zero or below pays it off.
-    if (m_whatIf && k == m_whatIf->result.newDuration && balance <= 0.0)
+    if (!m_whatIf || k <= 0)
+        return m_table[0].Balance;
+    // The payment that brings the balance to zero or below pays it off, and
+    // so does the balloon payment.
+    if (k >= m_whatIf->line.lastPayment && m_whatIf->line.paidOff)
         return 0.0;
-    return balance;
+    return m_whatIfTable[k].Balance;
+}
+
+double BalanceChart::planBalanceAt(int k) const
+{
+    if (!m_plan || k <= 0)
+        return m_table[0].Balance;
+    const std::span<const PlanRow> rows = m_planSchedule.rows();
+    return rows[static_cast<std::size_t>(std::min(k, m_plan->lastPayment) - 1)].balance;
 }
 
 ChartFrame BalanceChart::frameFor(DrawingSurface& surface, const Rect& area, int legendHeight) const
@@ -312,7 +454,7 @@ ChartFrame BalanceChart::frameFor(DrawingSurface& surface, const Rect& area, int
     const int lineHeight = lineHeightOf(surface);
     const int tick = 3 * unit;
     ChartFrame frame;
-    frame.span = std::max({1, m_lastPayment, m_whatIf ? m_whatIf->result.newDuration : 0});
+    frame.span = std::max(1, m_lastPayment);
     // Room above for half the top label, below for the year labels and the legend.
     const int top = area.top + lineHeight / 2 + unit;
     const int bottom = area.bottom - legendHeight - lineHeight - tick - 2 * unit;
@@ -333,7 +475,7 @@ ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const F
     if (!m_outcome || !surface.selectFont(font))
         return {};
     const std::vector<LegendEntry> legend = legendFor(*this, surface, area.left, area.right);
-    const int legendHeight = (legend.back().row + 1) * lineHeightOf(surface);
+    const int legendHeight = legendRows(legend) * lineHeightOf(surface);
     const ChartFrame frame = frameFor(surface, area, legendHeight);
     if (!frame.hasPlot())
         return frame;
@@ -374,13 +516,19 @@ std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFram
     // interest on top of it (or from zero on the other side, when a Rule of
     // 78 year pays back less principal than it adds).
     const int unit = unitOf(surface);
+    const auto insetOf = [unit](int width) { return width >= 5 * unit ? std::max(unit, width / 8) : 0; };
+    // Outlined at any height, so that the last years' few dollars of
+    // interest still show; all alike, and only where a whole year's bar
+    // leaves room for some fill between its outline.
+    const int yearWidth = frame.xOf(m_loan.NumPay) - frame.xOf(0);
+    const bool outlined = yearWidth - 2 * insetOf(yearWidth) >= 4;
     std::vector<int> centres;
     centres.reserve(m_years.size());
     for (const ListedYear& year : m_years) {
         const int x0 = frame.xOf(year.firstPayment - 1);
         const int x1 = frame.xOf(year.lastPayment);
         centres.push_back((x0 + x1) / 2);
-        const int inset = x1 - x0 >= 5 * unit ? std::max(unit, (x1 - x0) / 8) : 0;
+        const int inset = insetOf(x1 - x0);
         const int left = x0 + inset;
         const int right = x1 - inset;
         if (right <= left)
@@ -393,7 +541,7 @@ std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFram
             const Rect rect{left, std::min(a, b), right, std::max(a, b)};
             if (rect.bottom <= rect.top)
                 return;
-            if (rect.right - rect.left >= 6 && rect.bottom - rect.top >= 6)
+            if (outlined)
                 surface.drawRectangle(rect, brush);
             else
                 surface.fillRectangle(rect, brush);
@@ -448,60 +596,75 @@ void BalanceChart::drawYearLabels(DrawingSurface& surface, const ChartFrame& fra
 
 void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame) const
 {
-    // The listing's balance, and the larger payment's when there is one,
-    // each reduced to a few points a pixel column.
+    // The listing's balance, the plan's and the larger payment's when there
+    // are any, each reduced to a few points a pixel column. The balloon
+    // payment pays the whole balance at once: a step straight down from the
+    // balance it pays off.
     const int unit = unitOf(surface);
     std::vector<Point> points;
-    {
+    const auto drawLine = [&](int last, const auto& balanceAt, const Pen& pen) {
         ColumnReducer line(points);
-        line.add({frame.xOf(0), frame.yOf(balanceAt(0))});
-        for (int k = 1; k <= m_lastPayment; ++k) {
-            const PresentedRow row = presentRow(m_loan, m_table, k);
+        for (int k = 0; k <= last; ++k) {
             const int x = frame.xOf(k);
-            // The balloon payment pays the whole balance at once: a step
-            // straight down from the balance it pays off.
-            if (row.rule == PresentedRow::Rule::Balloon)
-                line.add({x, frame.yOf(row.principal)});
-            line.add({x, frame.yOf(row.balance)});
+            if (k > 0 && k == m_loan.Balloon)
+                line.add({x, frame.yOf(balanceAt(k - 1))});
+            line.add({x, frame.yOf(balanceAt(k))});
         }
         line.finish();
-    }
-    surface.drawPolyline(points, balancePen(unit));
-    if (m_whatIf) {
-        ColumnReducer line(points);
-        for (int k = 0; k <= m_whatIf->result.newDuration; ++k)
-            line.add({frame.xOf(k), frame.yOf(whatIfBalanceAt(k))});
-        line.finish();
-        surface.drawPolyline(points, whatIfPen(unit));
-    }
+        surface.drawPolyline(points, pen);
+    };
+    drawLine(
+        m_lastPayment, [this](int k) { return balanceAt(k); }, balancePen(unit));
+    if (m_plan)
+        drawLine(
+            m_plan->lastPayment, [this](int k) { return planBalanceAt(k); }, planPen(unit));
+    if (m_whatIf)
+        drawLine(
+            m_whatIf->line.lastPayment, [this](int k) { return whatIfBalanceAt(k); }, whatIfPen(unit));
 }
+
+namespace {
+
+struct FoldedFigures {
+    FigureRows rows;
+    bool besideButton = true; // false: too wide even one a row, so they start below the button
+};
 
 // The figures in rows of as many columns as fit `width` beside the PRINT
 // button, read row by row as the wide window shows them; at least one a row.
-FigureRows foldedToFit(const DrawingSurface& surface, FigureRows rows, int width)
+FoldedFigures foldedToFit(const DrawingSurface& surface, const FigureRows& rows, int width)
 {
-    std::size_t columns = 0;
-    for (const auto& row : rows)
-        columns = std::max(columns, row.size());
-    for (; columns > 1; --columns) {
-        FigureRows folded;
-        for (const auto& row : rows)
-            for (std::size_t start = 0; start < row.size(); start += columns)
-                folded.emplace_back(row.begin() + static_cast<std::ptrdiff_t>(start),
-                                    row.begin() +
-                                        static_cast<std::ptrdiff_t>(std::min(row.size(), start + columns)));
+    const int room = chartPrintButtonPlace(width).left - PrintButtonClearance;
+    const auto fits = [&](const FigureRows& folded) {
         const std::vector<int> stops = figureStops(surface, folded, WindowMargin);
         int right = 0;
         for (const auto& row : folded)
             right = std::max(right, stops[2 * row.size() - 1] + surface.textWidth(row.back().value));
-        if (right <= width - WindowPrintButtonRoom)
+        return right <= room;
+    };
+    std::size_t columns = 0;
+    for (const auto& row : rows)
+        columns = std::max(columns, row.size());
+    for (; columns > 0; --columns) {
+        FoldedFigures folded;
+        for (const auto& row : rows)
+            for (std::size_t start = 0; start < row.size(); start += columns)
+                folded.rows.emplace_back(
+                    row.begin() + static_cast<std::ptrdiff_t>(start),
+                    row.begin() + static_cast<std::ptrdiff_t>(std::min(row.size(), start + columns)));
+        folded.besideButton = fits(folded.rows);
+        if (folded.besideButton || columns == 1)
             return folded;
     }
-    FigureRows single;
-    for (const auto& row : rows)
-        for (const Figure& figure : row)
-            single.push_back({figure});
-    return single;
+    return {};
+}
+
+} // namespace
+
+Rect chartPrintButtonPlace(int width)
+{
+    const int left = width - PrintButtonRightGap - PrintButtonSize;
+    return {left, PrintButtonTop, left + PrintButtonSize, PrintButtonTop + PrintButtonSize};
 }
 
 void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int width, int height)
@@ -511,10 +674,11 @@ void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int w
     if (!surface.selectFont(font))
         return;
 
-    const FigureRows rows = foldedToFit(surface, figureRows(chart), width);
-    const std::vector<int> stops = figureStops(surface, rows, WindowMargin);
-    int y = WindowFirstLine;
-    for (const auto& row : rows) {
+    const FoldedFigures figures = foldedToFit(surface, figureRows(chart), width);
+    const std::vector<int> stops = figureStops(surface, figures.rows, WindowMargin);
+    // Too wide to pass the button, they start a line lower, below it.
+    int y = figures.besideButton ? WindowFirstLine : WindowFirstLine + WindowLineStep;
+    for (const auto& row : figures.rows) {
         for (std::size_t column = 0; column < row.size(); ++column) {
             surface.setTextColor(Black);
             surface.drawText(stops[2 * column], y, row[column].label);
@@ -575,10 +739,21 @@ ChartDescription DescribeBalanceChart(const BalanceChart& chart)
     text.description =
         format("Payment $ %.2f, %d payments. Total interest $ %.2f; last payment %s.", loan.PaymentAmount,
                int{loan.PaymentCount}, chart.listedInterest(), dateText(chart.lastPaymentDate()));
+    const auto ending = [&](const ChartLine& line) {
+        if (line.paidOff)
+            return format("the last payment is in %d", line.lastPaymentDate.year);
+        return format("the loan is not paid off within %d payments", int{loan.PaymentCount});
+    };
     if (const auto& whatIf = chart.whatIf())
-        appendFormat(text.description,
-                     " At $ %.2f a payment the last payment is in %d and $ %.2f of interest is saved.",
-                     whatIf->largerPayment, whatIf->lastPayment.year, whatIf->result.interestSaved);
+        appendFormat(text.description, " At $ %.2f a payment %s and $ %.2f of interest is saved.",
+                     whatIf->largerPayment, ending(whatIf->line), whatIf->line.interestSaved);
+    else if (chart.whatIfOfAnotherLoan())
+        text.description += " The Additional Payments what-if belongs to another schedule window.";
+    if (const auto& plan = chart.plan())
+        appendFormat(text.description, " With the plan %s and $ %.2f of interest is saved.", ending(*plan),
+                     plan->interestSaved);
+    else if (!chart.planOutcome())
+        appendFormat(text.description, " The plan is not drawn: %s", chart.planOutcome().reason());
     return text;
 }
 

@@ -73,11 +73,23 @@ ListingTable BalanceChartRows(const BalanceChart& chart)
         table.description = chart.outcome().reason();
         return table;
     }
+    // The what-if's and the plan's balances beside the loan's, where the
+    // chart draws their lines.
     table.columns = {"Principal", "Interest", "Balance"};
-    for (const ListedYear& year : chart.years())
-        table.rows.push_back({.header = format("%d", year.year),
+    if (chart.whatIf())
+        table.columns.emplace_back("With larger payments");
+    if (chart.plan())
+        table.columns.emplace_back("With plan");
+    for (const ListedYear& year : chart.years()) {
+        ListingTable::Row row{.header = format("%d", year.year),
                               .cells = {shown("%7.2f", year.principal), shown("%7.2f", year.interest),
-                                        shown("%7.2f", chart.balanceAt(year.lastPayment))}});
+                                        shown("%7.2f", chart.balanceAt(year.lastPayment))}};
+        if (chart.whatIf())
+            row.cells.push_back(shown("%7.2f", chart.whatIfBalanceAt(year.lastPayment)));
+        if (chart.plan())
+            row.cells.push_back(shown("%7.2f", chart.planBalanceAt(year.lastPayment)));
+        table.rows.push_back(std::move(row));
+    }
     return table;
 }
 

@@ -13,52 +13,68 @@ std::string withoutBlanks(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-namespace {
-
-std::string fixed(double value)
+std::string listingFigure(double value)
 {
     std::string text;
     appendFixed(text, value, 0, 2);
     return text;
 }
 
-} // namespace
+ListingTableLines::ListingTableLines(ListingTable& table, std::size_t interestColumn)
+    : m_table(table), m_interestColumn(interestColumn)
+{
+}
+
+std::vector<std::string> ListingTableLines::interestCells(double interest) const
+{
+    std::vector<std::string> cells(m_table.columns.size());
+    cells[m_interestColumn] = listingFigure(interest);
+    return cells;
+}
+
+void ListingTableLines::payment(std::string header, std::vector<std::string> cells)
+{
+    m_table.rows.push_back({.header = std::move(header), .cells = std::move(cells), .line = m_line++});
+}
+
+void ListingTableLines::yearInterest(int year, double interest)
+{
+    std::string header = "Interest paid for ";
+    appendInteger(header, year, 0);
+    m_table.rows.push_back({.kind = ListingTable::RowKind::YearInterest,
+                            .header = std::move(header),
+                            .cells = interestCells(interest),
+                            .line = m_line + 1});
+    m_line += 3;
+}
+
+void ListingTableLines::total(double total)
+{
+    m_table.rows.push_back({.kind = ListingTable::RowKind::Total,
+                            .header = "Total Interest Paid",
+                            .cells = interestCells(total),
+                            .line = m_line + 1});
+}
 
 ListingTable ScheduleListingTable(const LoanRecord& loan, const ScheduleTable& table)
 {
     ListingTable listing;
     listing.name = "Amortization schedule";
     listing.columns = {"PRINCIPAL", "INTEREST", "BALANCE"};
-    // The lines as BuildScheduleListing writes them: one a payment; a blank
-    // line, the year's interest and a blank line after a year; a blank line
-    // and the total at the end.
-    int line = 0;
+    ListingTableLines lines(listing, 1);
     const auto onPayment = [&](const ListedPayment& listed) {
-        ListingTable::Row row;
-        appendPeriodName(row.header, loan, listed);
+        std::string header;
+        appendPeriodName(header, loan, listed);
         if (loan.NumPay != 1) {
-            row.header += ' ';
-            appendInteger(row.header, listed.year, 0);
+            header += ' ';
+            appendInteger(header, listed.year, 0);
         }
-        row.cells = {fixed(listed.row.principal), fixed(listed.row.interest), fixed(listed.row.balance)};
-        row.line = line++;
-        listing.rows.push_back(std::move(row));
+        lines.payment(std::move(header),
+                      {listingFigure(listed.row.principal), listingFigure(listed.row.interest),
+                       listingFigure(listed.row.balance)});
     };
-    const auto onYear = [&](int year, double interest) {
-        ListingTable::Row row;
-        row.kind = ListingTable::RowKind::YearInterest;
-        row.header = "Interest paid for ";
-        appendInteger(row.header, year, 0);
-        row.cells = {"", fixed(interest), ""};
-        row.line = line + 1;
-        line += 3;
-        listing.rows.push_back(std::move(row));
-    };
-    const double total = forEachListedPayment(loan, table, onPayment, onYear);
-    listing.rows.push_back({.kind = ListingTable::RowKind::Total,
-                            .header = "Total Interest Paid",
-                            .cells = {"", fixed(total), ""},
-                            .line = line + 1});
+    const auto onYear = [&](int year, double interest) { lines.yearInterest(year, interest); };
+    lines.total(forEachListedPayment(loan, table, onPayment, onYear));
     return listing;
 }
 

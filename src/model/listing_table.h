@@ -32,6 +32,29 @@ struct ListingTable {
     std::vector<Row> rows;
 };
 
+// Builds the rows of a listing whose text has a line for each payment, a
+// blank line, the year's interest and a blank line after each year it
+// closes, and a blank line and the total at the end, as the schedule
+// listing and the payment plan's listing have; each row names its line.
+class ListingTableLines {
+public:
+    // The year's interest and the total go under column `interestColumn`.
+    ListingTableLines(ListingTable& table, std::size_t interestColumn);
+    void payment(std::string header, std::vector<std::string> cells);
+    void yearInterest(int year, double interest);
+    void total(double total);
+
+private:
+    std::vector<std::string> interestCells(double interest) const;
+
+    ListingTable& m_table;
+    std::size_t m_interestColumn;
+    int m_line = 0;
+};
+
+// A figure as the listings show it, two decimals, without blanks.
+std::string listingFigure(double value);
+
 // The schedule listing of the prepared and computed loan as a table:
 // PRINCIPAL, INTEREST and BALANCE for each payment, headed by its period and
 // year ("January 1992", the year alone for one payment a year); then, as the

@@ -15,12 +15,12 @@ void appendMoney(std::string& text, double value)
 }
 
 // "August 1992", or "1992" for one payment a year.
-void appendPeriodAndYear(std::string& text, const LoanRecord& loan, const PlanRow& row)
+void appendPeriodAndYear(std::string& text, const LoanRecord& loan, int year, int periodIndex)
 {
-    appendPeriodName(text, loan, row.year, row.periodIndex);
+    appendPeriodName(text, loan, year, periodIndex);
     if (loan.NumPay != 1) {
         text += ' ';
-        appendInteger(text, row.year, 0);
+        appendInteger(text, year, 0);
     }
 }
 
@@ -33,6 +33,26 @@ bool leavesBalance(const PlanRow& row)
 
 } // namespace
 
+std::string planPaymentText(const LoanRecord& loan, int payment)
+{
+    const ListingCalendar calendar(loan, payment);
+    std::string text;
+    appendInteger(text, payment, 0);
+    text += " (";
+    appendPeriodAndYear(text, loan, calendar.year(), calendar.periodIndex());
+    text += ')';
+    return text;
+}
+
+std::string planEventValueText(const PlanEvent& event)
+{
+    std::string text;
+    appendDecimal(text, event.value);
+    if (event.kind == PlanEventKind::RateChange)
+        text += '%';
+    return text;
+}
+
 std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule)
 {
     const PlanRow& last = schedule.payoff();
@@ -40,7 +60,7 @@ std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule)
     std::string text = leavesBalance(last) ? "Payment " : "Paid off with payment ";
     appendInteger(text, last.number, 0);
     text += " (";
-    appendPeriodAndYear(text, loan, last);
+    appendPeriodAndYear(text, loan, last.year, last.periodIndex);
     text += ')';
     if (leavesBalance(last)) {
         text += " leaves ";
@@ -82,6 +102,31 @@ void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std:
         interest.add(row.interest, row.year, row.closesYear, onYear);
     }
     appendTotalInterestLine(text, interest.total());
+}
+
+ListingTable planListingTable(const LoanRecord& loan, const PlanSchedule& schedule)
+{
+    ListingTable listing;
+    listing.name = "Payment plan schedule";
+    listing.columns = {"PRINCIPAL", "EXTRA", "INTEREST", "BALANCE", "RATE CHANGE"};
+    ListingTableLines lines(listing, 2);
+    ListingInterest interest;
+    const auto onYear = [&](int year, double sum) { lines.yearInterest(year, sum); };
+    for (const PlanRow& row : schedule.rows()) {
+        std::string header;
+        appendPeriodAndYear(header, loan, row.year, row.periodIndex);
+        std::string rate;
+        if (row.rateChanged) {
+            appendDecimal(rate, row.rate);
+            rate += '%';
+        }
+        lines.payment(std::move(header),
+                      {listingFigure(row.principal), listingFigure(row.extra), listingFigure(row.interest),
+                       listingFigure(row.balance), std::move(rate)});
+        interest.add(row.interest, row.year, row.closesYear, onYear);
+    }
+    lines.total(interest.total());
+    return listing;
 }
 
 } // namespace quorvant

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 namespace quorvant {
 namespace {
@@ -124,6 +125,15 @@ Outcome prepareAndCompute(LoanRecord& loan, ScheduleTable& table)
     if (prepared)
         ComputeSchedule(loan, table);
     return prepared;
+}
+
+bool sameScheduleInputs(const LoanRecord& a, const LoanRecord& b)
+{
+    const auto inputs = [](const LoanRecord& loan) {
+        return std::tie(loan.Amount, loan.Intrate, loan.Years, loan.Months, loan.NumPay, loan.Balloon,
+                        loan.Intsw, loan.Stmnth, loan.Enmnth, loan.Year);
+    };
+    return inputs(a) == inputs(b);
 }
 
 PresentedRow presentRow(const LoanRecord& loan, const ScheduleTable& table, int k)

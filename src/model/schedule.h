@@ -107,6 +107,14 @@ void ComputeSchedule(LoanRecord& loan, ScheduleTable& table);
 // schedule runs them.
 Outcome prepareAndCompute(LoanRecord& loan, ScheduleTable& table);
 
+// Whether the inputs of `a` and `b` give the same schedule, listed on the
+// same calendar: the inputs the computations and the listing read are
+// equal (the amount, the rate, the duration, the payments a year, the
+// balloon, the interest method, the first and year-end months and the
+// year). The texts of the printout, the parties and the bar switches play
+// no part.
+bool sameScheduleInputs(const LoanRecord& a, const LoanRecord& b);
+
 // How a presentation shows payment k: the balloon payment and the final
 // payment pay off the previous balance; any other pays the level payment.
 struct PresentedRow {

@@ -92,13 +92,13 @@ Outcome renderChartPicture(const BalanceChart& chart, PictureFormat format, QSiz
 }
 
 Outcome writeChartPicture(const std::string& fileName, const LoanRecord& loan, QSize size,
-                          std::optional<double> additional)
+                          const ChartOptions& options)
 {
     const std::optional<PictureFormat> format = pictureFormatFor(fileName);
     if (!format)
         return Outcome::refused("The picture's name must end in .svg or .png.");
     auto chart = std::make_unique<BalanceChart>();
-    Outcome computed = chart->compute(loan, additional);
+    Outcome computed = chart->compute(loan, options);
     if (!computed)
         return computed;
     QByteArray bytes;

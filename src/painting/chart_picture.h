@@ -33,12 +33,13 @@ std::optional<PictureFormat> pictureFormatFor(const std::string& fileName);
 // size outside 1 to MaxChartPictureSide a side.
 Outcome renderChartPicture(const BalanceChart& chart, PictureFormat format, QSize size, QByteArray& bytes);
 
-// Computes the chart of `loan` and writes its picture, the format taken from
-// the name, which is used byte for byte. Refused, with nothing written, for a
-// name without either extension, a size out of range, a loan checkLoan
-// refuses (its reason) or a file that cannot be written (writeFileReplacing's
-// reason); like that one, the reason does not repeat the name.
+// Computes the chart of `loan` with `options` and writes its picture, the
+// format taken from the name, which is used byte for byte. Refused, with
+// nothing written, for a name without either extension, a size out of
+// range, a loan checkLoan refuses (its reason) or a file that cannot be
+// written (writeFileReplacing's reason); like that one, the reason does not
+// repeat the name.
 Outcome writeChartPicture(const std::string& fileName, const LoanRecord& loan, QSize size,
-                          std::optional<double> additional = std::nullopt);
+                          const ChartOptions& options = {});
 
 } // namespace quorvant

@@ -26,4 +26,10 @@ PrintJobTexts balanceChartPrintJob()
             QStringLiteral("Can not print balance chart")};
 }
 
+PrintJobTexts paymentPlanPrintJob()
+{
+    return {QStringLiteral("Payment Plan"), QStringLiteral("Payment Plan"),
+            QStringLiteral("Can not print payment plan")};
+}
+
 } // namespace quorvant

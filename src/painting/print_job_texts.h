@@ -16,10 +16,11 @@ struct PrintJobTexts {
     QString noPrinterMessage;
 };
 
-// The four printouts of the program.
+// The printouts of the program.
 PrintJobTexts schedulePrintJob();
 PrintJobTexts paymentTablePrintJob();
 PrintJobTexts mortgageTablePrintJob();
 PrintJobTexts balanceChartPrintJob();
+PrintJobTexts paymentPlanPrintJob();
 
 } // namespace quorvant

@@ -16,6 +16,7 @@
 #include "shell/open_named_file.h"
 #include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
+#include "views/payment_plan_window.h"
 #include "views/schedule_window.h"
 
 #include <QMdiArea>
@@ -135,12 +136,14 @@ const std::vector<CommandRow>& rows()
          .hint = "Open Existing Parameter File",
          .helpTopic = Command::Open,
          .picture = "open-folder",
+         .shortcut = "Ctrl+O",
          .handler = openFile},
         {.id = Command::Save,
          .menu = MenuTitle::File,
          .text = "&Save...",
          .hint = "Save Current Parameters to an Open File",
          .helpTopic = Command::Save,
+         .shortcut = "Ctrl+S",
          .handler = [](Frame& frame, const Row&) { frame.save(); }},
         {.id = Command::SaveAs,
          .menu = MenuTitle::File,
@@ -148,6 +151,7 @@ const std::vector<CommandRow>& rows()
          .hint = "Save Current Parameters to a New File",
          .helpTopic = Command::SaveAs,
          .picture = "closed-folder",
+         .shortcut = "Ctrl+Shift+S",
          .handler = [](Frame& frame, const Row&) { saveFileAs(frame, SaveAsSettings()); }},
         {.id = Command::Print,
          .menu = MenuTitle::File,
@@ -155,6 +159,7 @@ const std::vector<CommandRow>& rows()
          .hint = "Print an Amortization Schedule",
          .helpTopic = Command::Print,
          .separatorBefore = true,
+         .shortcut = "Ctrl+P",
          .handler = printSchedule},
         {.id = Command::PrintPreview,
          .menu = MenuTitle::File,
@@ -208,6 +213,7 @@ const std::vector<CommandRow>& rows()
          .hint = "Exit Quorvant for Windows",
          .helpTopic = Command::Exit,
          .separatorBefore = true,
+         .shortcut = "Ctrl+Q",
          .handler = [](Frame& frame, const Row&) { frame.close(); }},
         {.id = Command::Edit,
          .menu = MenuTitle::Edit,
@@ -260,6 +266,16 @@ const std::vector<CommandRow>& rows()
                                .helpTopic = 22000,
                                .printJob = balanceChartPrintJob},
          .handler = showSingleWindow<BalanceChartWindow>},
+        {.id = Command::PaymentPlan,
+         .menu = MenuTitle::View,
+         .text = "Payment &Plan",
+         .hint = "Display Payment Plan Window",
+         .helpTopic = Command::PaymentPlan,
+         .window = WindowNames{.title = "Payment Plan",
+                               .hint = "Extra payments and rate changes, and the schedule they give",
+                               .helpTopic = 23000,
+                               .printJob = paymentPlanPrintJob},
+         .handler = showSingleWindow<PaymentPlanWindow>},
         {.id = Command::PcStatus,
          .menu = MenuTitle::View,
          .text = "&PC Status...",

@@ -10,7 +10,7 @@
 // Ids follow one pattern: the thousands give the menu (1000 File, 2000 Edit,
 // 3000 View, 4000 Options, 5000 Help, 6000 Window) and the items step by 50
 // (Balance Chart, which came later, takes 3175 between Schedule and PC
-// Status); an item's help topic is its id (the four recent files share the
+// Status, and Payment Plan 3180 after it); an item's help topic is its id (the four recent files share the
 // first one's).
 #pragma once
 
@@ -44,6 +44,7 @@ inline constexpr int PaymentTable = 3050;
 inline constexpr int MortgageTable = 3100;
 inline constexpr int Schedule = 3150;
 inline constexpr int BalanceChart = 3175;
+inline constexpr int PaymentPlan = 3180;
 inline constexpr int PcStatus = 3200;
 inline constexpr int ToolBar = 3250;
 inline constexpr int StatusBar = 3300;
@@ -88,6 +89,10 @@ struct CommandRow {
     std::string_view picture{};
     bool separatorBefore = false;
     bool checkable = false;
+    // The desktop's common shortcut key for the command, where it has one,
+    // as Qt writes a key sequence ("Ctrl+O"); the menu shows it beside the
+    // item. The same keys whatever the desktop's theme.
+    std::string_view shortcut{};
     // The result window the command opens, if it opens one.
     std::optional<WindowNames> window{};
     CommandHandler handler;

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,6 +225,9 @@ void FrameWindow::buildMenu()
             menu->addAction(item);
             item->setData(command.id);
             item->setCheckable(command.checkable);
+            if (!command.shortcut.empty())
+                item->setShortcut(
+                    QKeySequence(QString::fromUtf8(command.shortcut), QKeySequence::PortableText));
             m_actions.insert(command.id, item);
             connect(item, &QAction::triggered, this, [this, id = command.id] { onCommand(id); });
             return item;

@@ -11,8 +11,20 @@
 namespace quorvant {
 namespace {
 
-// The PRINT button keeps to the top right corner as the window is resized.
-constexpr int PrintButtonRightGap = 8;
+// What the chart draws beside the loan's own line: the plan, and the
+// Additional Payments dialog's what-if while it holds one for this loan.
+ChartOptions chartOptionsOf(const LoanDocument& document)
+{
+    ChartOptions options;
+    options.plan = document.plan();
+    if (document.whatIfAmount()) {
+        if (document.whatIfOfCurrentLoan())
+            options.additional = document.whatIfAmount();
+        else
+            options.whatIfOfAnotherLoan = true;
+    }
+    return options;
+}
 
 } // namespace
 
@@ -22,6 +34,7 @@ BalanceChartWindow::BalanceChartWindow(LoanDocument& document, Printing& printin
 {
     setWindowIcon(programIcon(QStringLiteral("amtab")));
     connect(&m_document, &LoanDocument::whatIfChanged, this, &BalanceChartWindow::followLoan);
+    connect(&m_document, &LoanDocument::planChanged, this, &BalanceChartWindow::followLoan);
     compute();
 }
 
@@ -30,8 +43,10 @@ BalanceChartWindow::~BalanceChartWindow() = default;
 void BalanceChartWindow::resizeEvent(QResizeEvent* event)
 {
     PaintedWindow::resizeEvent(event);
-    QAbstractButton* button = printButton();
-    button->move(width() - button->width() - PrintButtonRightGap, button->y());
+    // The PRINT button keeps to the top right corner, where the figures
+    // leave it room.
+    const Rect place = chartPrintButtonPlace(width());
+    printButton()->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
 }
 
 void BalanceChartWindow::followLoan()
@@ -47,7 +62,7 @@ void BalanceChartWindow::paintPage(DrawingSurface& surface)
 
 void BalanceChartWindow::compute()
 {
-    m_chart->compute(m_document.loan(), m_document.whatIfAmount());
+    m_chart->compute(m_document.loan(), chartOptionsOf(m_document));
     const ChartDescription text = DescribeBalanceChart(*m_chart);
     const QString name = QString::fromUtf8(text.name);
     const QString description = QString::fromUtf8(text.description);
@@ -63,7 +78,7 @@ Outcome BalanceChartWindow::printPage(DrawingSurface& surface) const
 {
     // A chart of its own, of the loan as it is when the page is drawn.
     const auto chart = std::make_unique<BalanceChart>();
-    chart->compute(m_document.loan(), m_document.whatIfAmount());
+    chart->compute(m_document.loan(), chartOptionsOf(m_document));
     return PrintBalanceChart(surface, *chart);
 }
 

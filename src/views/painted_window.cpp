@@ -26,16 +26,6 @@ PaintedWindow::PaintedWindow(LoanDocument& document, Printing& printing, const W
     setObjectName(objectName);
     setAccessibleName(windowTitle());
     setFocusPolicy(Qt::StrongFocus);
-    // Over the whole page, under the PRINT button; it draws nothing and
-    // leaves the mouse to the window, but takes the window's focus, so that
-    // a screen reader starts on the figures.
-    m_figures = new QWidget(this);
-    m_figures->setObjectName(QStringLiteral("figures"));
-    m_figures->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_figures->setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(m_figures);
-    m_figureRows = new ListingModel(m_figures);
-    showAsTable(m_figures, m_figureRows);
     auto* button = new BitmapButton(PrintControl::PrintButton, QStringLiteral("printer"), this);
     button->setText(QStringLiteral("PRINT"));
     button->setAccessibleName(QStringLiteral("PRINT"));
@@ -57,6 +47,22 @@ void PaintedWindow::print(bool preview)
 
 void PaintedWindow::showFigures(ListingTable table)
 {
+    if (!m_figures) {
+        // Over the whole page, under the PRINT button; it draws nothing and
+        // leaves the mouse to the window, but takes the window's focus, so
+        // that a screen reader starts on the figures.
+        m_figures = new QWidget(this);
+        m_figures->setObjectName(QStringLiteral("figures"));
+        m_figures->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_figures->setFocusPolicy(Qt::StrongFocus);
+        m_figures->setGeometry(rect());
+        m_figures->lower();
+        m_figures->show();
+        setFocusProxy(m_figures);
+        QWidget::setTabOrder(m_figures, m_print);
+        m_figureRows = new ListingModel(m_figures);
+        showAsTable(m_figures, m_figureRows);
+    }
     m_figures->setAccessibleName(QString::fromStdString(table.name));
     m_figures->setAccessibleDescription(QString::fromStdString(table.description));
     m_figureRows->setTable(std::move(table));
@@ -65,7 +71,8 @@ void PaintedWindow::showFigures(ListingTable table)
 void PaintedWindow::resizeEvent(QResizeEvent* event)
 {
     MdiChild::resizeEvent(event);
-    m_figures->setGeometry(rect());
+    if (m_figures)
+        m_figures->setGeometry(rect());
 }
 
 void PaintedWindow::paintEvent(QPaintEvent*)

@@ -24,7 +24,8 @@ class PaintedWindow : public MdiChild {
     Q_OBJECT
 public:
     QAbstractButton* printButton() const { return m_print; }
-    // The painted figures as screen readers read them.
+    // The painted figures as screen readers read them; none in a window
+    // whose figures are controls of their own.
     QWidget* figures() const { return m_figures; }
 
 protected:
@@ -35,7 +36,8 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // What the window shows now, as a table.
+    // What the window paints now, as a table. The first call lays the table
+    // over the page, where it takes the window's focus.
     void showFigures(ListingTable table);
     // The window's page on its client area, and on paper.
     virtual void paintPage(DrawingSurface& surface) = 0;
@@ -51,8 +53,8 @@ private:
     Printing& m_printing;
     PrintJobTexts (*m_printJob)();
     QAbstractButton* m_print;
-    QWidget* m_figures;
-    ListingModel* m_figureRows;
+    QWidget* m_figures = nullptr;
+    ListingModel* m_figureRows = nullptr;
 };
 
 } // namespace quorvant

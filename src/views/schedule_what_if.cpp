@@ -12,11 +12,13 @@
 #include "model/string_table.h"
 #include "model/text_values.h"
 #include "model/what_if.h"
+#include "views/balance_chart_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 
 #include <cmath>
 #include <limits>
@@ -27,6 +29,24 @@ namespace quorvant {
 namespace {
 
 constexpr std::size_t AdditionalAmountLimit = 9;
+
+// An open balance chart brought in front of the other windows of the window
+// area (the schedule window the dialog is opened from among them), and
+// where it shows on the screen: the part of its window the window area
+// leaves in view. None while no chart is open or it is minimised.
+std::optional<QRect> chartBroughtForward(QWidget* owner)
+{
+    QWidget* frame = frameOf(owner);
+    const auto* chart = frame ? frame->findChild<BalanceChartWindow*>() : nullptr;
+    if (!chart || !chart->isVisible() || chart->parentWidget()->isMinimized())
+        return std::nullopt;
+    QWidget* window = chart->parentWidget();
+    window->raise();
+    QRect shown(window->mapToGlobal(QPoint(0, 0)), window->size());
+    if (const QWidget* area = window->parentWidget())
+        shown &= QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    return shown;
+}
 
 QPushButton* okButtonAt(QDialog* dialog, const DialogUnits& units, int x, int y)
 {
@@ -86,7 +106,12 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(LoanDocument& document, QWidg
     m_refusal->hide();
     okButtonAt(this, units, 58, 66);
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::recompute);
-    CenterDialog(this);
+    // Beside an open balance chart, which draws the what-if as it is typed;
+    // else over the middle of the frame.
+    if (const std::optional<QRect> chart = chartBroughtForward(owner))
+        PlaceDialogBeside(this, *chart);
+    else
+        CenterDialog(this);
     showHint(this, StringId::AdditionalPaymentsHint);
 }
 

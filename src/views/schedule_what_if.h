@@ -34,7 +34,8 @@ private:
 };
 
 // ADDPAY: runs the schedule again with every payment larger by the typed
-// amount, and gives the document the amount, which the balance chart shows;
+// amount, and gives the document the amount, which the balance chart shows
+// (the dialog opens beside an open chart, where it leaves it in view);
 // OK (or closing the window) puts the regular schedule back and takes the
 // amount away. Esc does nothing. A text that is no number as a whole
 // ("100,50") shows why in place of the figures, and the chart draws no

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <sys/stat.h>
+#include <utility>
 
 namespace quorvant {
 namespace {
@@ -85,6 +86,86 @@ TEST_F(ChartCli, loan_options_alone_give_the_loan)
     EXPECT_EQ(pictureIn(readBytes(png)), "png 560x360");
 }
 
+// The plan's line in the SVG: its stroke, and the legend's figures as
+// quorvant-cli plan gives them for the same loan and events.
+struct PlanChartCase {
+    const char* name;
+    std::vector<std::string> arguments; // the loan's file (LOAN, PLAN) and the options
+    const char* payoffYear;
+};
+
+void PrintTo(const PlanChartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ChartCliPlan : public ChartCli, public testing::WithParamInterface<PlanChartCase> {};
+
+TEST_P(ChartCliPlan, draws_the_plans_line_and_the_legend_agrees_with_the_plan_command)
+{
+    const std::vector<std::string> loan = withFiles(GetParam().arguments);
+    std::vector<std::string> chartArguments = {"-"};
+    chartArguments.insert(chartArguments.begin(), loan.begin(), loan.end());
+    const ProcessResult result = chart(chartArguments);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    std::vector<std::string> planArguments = {"plan", "--json"};
+    planArguments.insert(planArguments.end(), loan.begin(), loan.end());
+    const std::vector<std::string> plan = readBack("json", run(planArguments).out);
+    std::string saved;
+    for (const std::string& line : plan)
+        if (line.starts_with("0.interest_saved="))
+            saved = line.substr(line.find('=') + 1);
+    ASSERT_FALSE(saved.empty());
+    const std::string legend =
+        std::string("With plan: last payment in ") + GetParam().payoffYear + ", interest saved $ " + saved;
+    EXPECT_NE(result.out.find(legend), std::string::npos) << legend;
+    EXPECT_NE(result.out.find("stroke=\"#d06000\""), std::string::npos) << "the plan's dotted line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, ChartCliPlan,
+                         testing::Values(PlanChartCase{"options_alone",
+                                                       {"LOAN", "--lump", "12:5000", "--extra", "200:13"},
+                                                       "2006"},
+                                         PlanChartCase{"the_files_plan", {"PLAN"}, "2008"},
+                                         PlanChartCase{"the_files_plan_and_the_options",
+                                                       {"PLAN", "--lump=60:20000", "--rate-change", "100:9"},
+                                                       "2008"}),
+                         [](const testing::TestParamInfo<PlanChartCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ChartCli, without_a_plan_the_chart_has_no_plan_line)
+{
+    const ProcessResult result = chart({dataFile("default.qrv"), "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.find("With plan"), std::string::npos);
+    EXPECT_EQ(result.out.find("stroke=\"#d06000\""), std::string::npos);
+}
+
+TEST_F(ChartCli, refused_plan_exits_two_with_its_message_and_leaves_the_old_file)
+{
+    const std::string png = m_folder.file("old.png");
+    writeBytes(png, "old");
+    for (const auto& [arguments, message] :
+         {std::pair{std::vector<std::string>{"--rule-of-78", "--lump", "12:5000"},
+                    "quorvant-cli: Use for simple interest loans only.\n"},
+          std::pair{std::vector<std::string>{"--lump", "400:5000"},
+                    "quorvant-cli: Event 1, the lump sum with payment 400: there is no payment 400; the "
+                    "plan's payments run from 1 to 360.\n"},
+          std::pair{std::vector<std::string>{"--balloon", "120", "--extra", "100:1:200"},
+                    "quorvant-cli: Event 1, the extra with every payment from 1 to 200: there is no payment "
+                    "200; the plan's payments run from 1 to 120, the balloon payment.\n"}}) {
+        std::vector<std::string> all = {dataFile("default.qrv"), png};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        const ProcessResult result = chart(all);
+        EXPECT_EQ(result.exitCode, 2) << message;
+        EXPECT_EQ(result.err, message);
+        EXPECT_EQ(readBytes(png), "old");
+    }
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"old.png"});
+}
+
 TEST_F(ChartCli, refused_loan_exits_two_and_leaves_the_old_file)
 {
     const std::string png = m_folder.file("old.png");
@@ -152,7 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"a_fraction", {"OUT", "--size", "560.5x360"}, "\"560.5x360\" is not WIDTHxHEIGHT"},
         ArgumentsCase{"blank", {"OUT", "--size", " 560x360"}, "\" 560x360\" is not WIDTHxHEIGHT"},
         ArgumentsCase{"size_without_a_value", {"OUT", "--size"}, "--size needs a value"},
-        ArgumentsCase{"an_option_of_print", {"OUT", "--table", "chart"}, "unknown option '--table'"}),
+        ArgumentsCase{"an_option_of_print", {"OUT", "--table", "chart"}, "unknown option '--table'"},
+        ArgumentsCase{
+            "a_lump_sum_without_its_amount", {"OUT", "--lump", "12"}, "--lump: \"12\" is not N:AMOUNT"},
+        ArgumentsCase{"an_extra_of_letters",
+                      {"OUT", "--extra", "lots"},
+                      "--extra: \"lots\": AMOUNT \"lots\" is not a number"},
+        ArgumentsCase{"a_rate_out_of_range",
+                      {"OUT", "--rate-change=61:25"},
+                      "--rate-change: \"61:25\": RATE \"25\" is out of range (1.00 to 20.00)"}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -80,6 +80,7 @@ expect "quorvant-cli summary --format " text csv json
 expect "quorvant-cli summary --format=" text csv json
 expect "quorvant-cli summary --format=c" csv
 expect "quorvant-cli print house.qrv --table=m" mortgage
+expect "quorvant-cli print house.qrv --table=p" payment plan
 expect "quorvant-cli summary --per-year 2" 24
 expect "quorvant-cli schedule --start-month=1" 1 10 11 12
 # A value of the user's own gets nothing.
@@ -89,6 +90,8 @@ expect "quorvant-cli summary --json="
 expect "quorvant-cli plan --lump "
 expect "quorvant-cli plan --extra=200:"
 expect "quorvant-cli plan --rate-change 61:7 h" house.qrv
+expect "quorvant-cli chart --lump "
+expect "quorvant-cli print house.qrv --table chart --extra="
 
 # Loans are parameter files (and folders to look in); OUT is a file of the
 # kind the command writes. An option's value is not a file.
@@ -99,6 +102,8 @@ expect "quorvant-cli export house.qrv " out.wkt loans
 expect "quorvant-cli print house.qrv --table payment o" out.pdf
 expect "quorvant-cli chart --size 800x500 house.qrv p" pic.PNG pic.svg
 expect "quorvant-cli chart --size 800x500 h" house.qrv
+expect "quorvant-cli chart house.qrv --extra 200:13 p" pic.PNG pic.svg
+expect "quorvant-cli print house.qrv --table chart --lump 12:5000 o" out.pdf
 
 # After "--" every word is a file, even one that looks like an option.
 expect "quorvant-cli summary -- --y" --years.qrv

@@ -213,6 +213,57 @@ TEST_F(PrintCli, unreadable_loan_and_unwritable_folder_fail_without_a_file)
     EXPECT_TRUE(m_folder.entries().empty());
 }
 
+TEST_F(PrintCli, the_chart_draws_the_plans_line_and_a_refused_plan_prints_nothing)
+{
+    const std::string pdf = m_folder.file("chart.pdf");
+    const ProcessResult result = print(
+        {dataFile("plan.qrv"), pdf, "--table", "chart", "--lump", "60:20000", "--rate-change", "100:9"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(info(pdf, "Pages"), "1");
+    // The file's plan and the options' events, as quorvant-cli plan gives them.
+    EXPECT_TRUE(hasLine(text(pdf), ".*With plan: last payment in 2008, interest saved \\$ 142198\\.11"))
+        << text(pdf);
+
+    const ProcessResult refused =
+        print({dataFile("default.qrv"), m_folder.file("refused.pdf"), "--table=chart", "--lump", "400:5"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("Event 1, the lump sum with payment 400"), std::string::npos) << refused.err;
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"chart.pdf"});
+}
+
+// The file's plan, and the same events given as options on a loan without
+// one, print alike.
+TEST_F(PrintCli, the_plan_prints_the_files_plan_with_the_options_events_added)
+{
+    const std::vector<std::vector<std::string>> ways = {{dataFile("plan.qrv"), "--table", "plan"},
+                                                        {dataFile("default.qrv"), "--table", "plan", "--lump",
+                                                         "3:5000", "--extra", "200:13", "--rate-change",
+                                                         "49:11.5"}};
+    for (const std::vector<std::string>& way : ways) {
+        const std::string pdf = m_folder.file("plan.pdf");
+        std::vector<std::string> arguments = way;
+        arguments.insert(arguments.begin() + 1, pdf);
+        const ProcessResult result = print(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(info(pdf, "Title"), "Payment Plan");
+        const std::string printed = text(pdf);
+        for (const char* line : PrintedPlanLines)
+            EXPECT_TRUE(hasLine(printed, line)) << line << "\n" << printed.substr(0, 2000);
+        const int pages = std::stoi(info(pdf, "Pages"));
+        EXPECT_GT(pages, 1);
+        EXPECT_EQ(count(printed, "[ PAYMENT PLAN ]"), pages);
+    }
+}
+
+TEST_F(PrintCli, a_refused_plan_writes_nothing_and_exits_2)
+{
+    const std::string pdf = m_folder.file("plan.pdf");
+    const ProcessResult result = print({dataFile("plan.qrv"), pdf, "--table", "plan", "--rule-of-78"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "quorvant-cli: Use for simple interest loans only.\n");
+    EXPECT_TRUE(m_folder.entries().empty());
+}
+
 class PrintCliUsage : public PrintCli, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
@@ -232,13 +283,20 @@ TEST_P(PrintCliUsage, wrong_arguments_show_the_usage)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PrintCliUsage,
-    testing::Values(ArgumentsCase{"no_output_file",
-                                  {"LOAN"},
-                                  "print needs a parameter file (or loan options) and the name of the file"},
-                    ArgumentsCase{
-                        "unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
-                    ArgumentsCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
-                    ArgumentsCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"}),
+    testing::Values(
+        ArgumentsCase{"no_output_file",
+                      {"LOAN"},
+                      "print needs a parameter file (or loan options) and the name of the file"},
+        ArgumentsCase{"unknown_table", {"LOAN", "OUT", "--table", "grid"}, "unknown table 'grid'"},
+        ArgumentsCase{"table_without_a_name", {"LOAN", "OUT", "--table"}, "--table needs"},
+        ArgumentsCase{"unknown_option", {"LOAN", "OUT", "--pages"}, "unknown option '--pages'"},
+        ArgumentsCase{"a_plan_on_the_schedule",
+                      {"LOAN", "OUT", "--lump", "12:5000"},
+                      "--lump, --extra and --rate-change go with the payment plan: give --table chart or "
+                      "--table plan"},
+        ArgumentsCase{"a_malformed_event",
+                      {"LOAN", "OUT", "--table", "chart", "--extra", "100:x"},
+                      "--extra: \"100:x\": FROM \"x\" is not a number"}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

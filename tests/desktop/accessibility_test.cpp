@@ -7,6 +7,7 @@
 #include "desktop/accessible_controls.h"
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
+#include "desktop/listing_view.h"
 #include "desktop/loan_document.h"
 #include "desktop/spin_control.h"
 #include "dialogs/edit_variables_dialog.h"
@@ -14,7 +15,9 @@
 #include "shell/frame_window.h"
 #include "shell/tool_bar.h"
 #include "support/window_test.h"
+#include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
+#include "views/payment_plan_window.h"
 #include "views/schedule_what_if.h"
 #include "views/schedule_window.h"
 
@@ -262,6 +265,43 @@ private slots:
         env.document().changeLoan([](LoanRecord& loan) { loan.setAmountText("200000.00"); });
         QCOMPARE(grid->columnDescription(0), QStringLiteral("200000"));
         QCOMPARE(totals->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("$2670.79"));
+    }
+
+    void the_plans_listing_and_the_charts_lines_are_tables_that_follow_the_plan()
+    {
+        auto* plan = windowOf<PaymentPlanWindow>(Command::PaymentPlan);
+        QVERIFY(plan);
+        // The events table is where a keyboard user starts, not a layer of figures.
+        QVERIFY(!plan->figures());
+        auto* chart = windowOf<BalanceChartWindow>(Command::BalanceChart);
+        QAccessibleTableInterface* years = accessible(chart->figures())->tableInterface();
+        QCOMPARE(years->columnCount(), 3);
+
+        env.document().setPlan({.events = {PlanEvent::lumpSum(3, 5000.00), PlanEvent::rateChange(49, 11.5)}});
+        QAccessibleInterface* listing = accessible(plan->listingField());
+        QCOMPARE(listing->role(), QAccessible::Table);
+        QCOMPARE(listing->text(QAccessible::Name), QStringLiteral("Payment plan schedule"));
+        QAccessibleTableInterface* table = listing->tableInterface();
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->columnDescription(1), QStringLiteral("EXTRA"));
+        QCOMPARE(table->rowDescription(2), QStringLiteral("March 1992"));
+        QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("5000.00"));
+        // Payment 49 is row 52, after four years' interest lines.
+        QCOMPARE(table->rowDescription(52), QStringLiteral("January 1996"));
+        QCOMPARE(table->cellAt(52, 4)->text(QAccessible::Name), QStringLiteral("11.50%"));
+        QVERIFY(plan->listingField()->lineText(48 + 4 * 3).endsWith(QStringLiteral("* rate 11.50%")));
+        QCOMPARE(table->rowDescription(table->rowCount() - 1), QStringLiteral("Total Interest Paid"));
+
+        QCOMPARE(years->columnCount(), 4);
+        QCOMPARE(years->columnDescription(3), QStringLiteral("With plan"));
+        QVERIFY(years->cellAt(0, 3)->text(QAccessible::Name).toDouble() <
+                years->cellAt(0, 2)->text(QAccessible::Name).toDouble() - 4999);
+
+        env.document().setPlan({});
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->rowCount(), 391);
+        QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("0.00"));
+        QCOMPARE(years->columnCount(), 3);
     }
 
     // Whether each new value is told is read on a real accessibility bus by

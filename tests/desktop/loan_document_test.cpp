@@ -5,6 +5,8 @@
 #include "base/program_identity.h"
 #include "desktop/loan_document.h"
 #include "formats/parameter_file.h"
+#include "formats/spreadsheet_export.h"
+#include "layouts/recording_surface.h"
 #include "support/window_test.h"
 
 #include <QFile>
@@ -176,6 +178,33 @@ private slots:
         QCOMPARE(cleared.whatIf, 1);
         QCOMPARE(cleared.loan, 0);
         QVERIFY(cleared.modified.isEmpty());
+    }
+
+    void the_what_if_is_of_the_current_loan_while_the_table_holds_its_schedule()
+    {
+        // The table holds the loan as last prepared: by a listing, a
+        // printout or an export. A refused loan leaves it as it was.
+        LoanDocument& document = env.document();
+        std::string listing;
+        RecordingSurface page;
+        QVERIFY(!document.whatIfOfCurrentLoan());
+        QVERIFY(document.computeScheduleListing(listing));
+        QVERIFY(document.whatIfOfCurrentLoan());
+        document.changeLoan([](LoanRecord& loan) { loan.setAmountText("150000"); });
+        QVERIFY(!document.whatIfOfCurrentLoan());
+        QVERIFY(document.printSchedule(page));
+        QVERIFY(document.whatIfOfCurrentLoan());
+        document.changeLoan([](LoanRecord& loan) { loan.Description = "The house"; });
+        QVERIFY(document.whatIfOfCurrentLoan());
+        document.changeLoan([](LoanRecord& loan) { loan.Years = 0; });
+        QVERIFY(!document.computeScheduleListing(listing));
+        QVERIFY(!document.whatIfOfCurrentLoan());
+        document.changeLoan([](LoanRecord& loan) { loan.Years = 30; });
+        QVERIFY(document.whatIfOfCurrentLoan());
+        document.changeLoan([](LoanRecord& loan) { loan.Year = 1995; });
+        QVERIFY(!document.whatIfOfCurrentLoan());
+        QVERIFY(document.exportSchedule(std::string("house.wkt")).computed);
+        QVERIFY(document.whatIfOfCurrentLoan());
     }
 
     void the_computations_write_the_table_and_change_no_input_field()

@@ -51,6 +51,8 @@ private slots:
     void leaving_the_rate_checks_its_range();
     void two_refused_fields_do_not_take_the_focus_from_each_other();
     void amount_confirmed_with_enter_is_stored_unchecked();
+    void a_text_that_is_no_number_is_refused_by_enter_data();
+    void a_text_that_is_no_number_is_refused_by_enter();
     void ok_stores_every_field_as_typed();
     void text_longer_than_its_field_is_cut_on_ok_data();
     void text_longer_than_its_field_is_cut_on_ok();
@@ -234,6 +236,53 @@ void EditVariablesTest::amount_confirmed_with_enter_is_stored_unchecked()
     QCOMPARE(m_env.session().Loan.Amount, 999.0);
     QVERIFY(m_env.session().ParametersChanged);
     QCOMPARE(statusLine(), QStringLiteral(" "));
+}
+
+// Enter stores the figures unchecked, but not a text the loan would read as
+// another number than the one it shows: the schedule would head its
+// listing "Interest Rate: 6,5" beside a payment at 6 %.
+void EditVariablesTest::a_text_that_is_no_number_is_refused_by_enter_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a rate with a decimal comma") << 421 << "6,5"
+                                                 << "Use a decimal point: 6.5";
+    QTest::newRow("a rate with a per cent sign") << 421 << "6.5%" << RateRange;
+    QTest::newRow("an amount with a decimal comma") << 420 << "5000,5"
+                                                    << "Use a decimal point: 5000.5";
+    QTest::newRow("an amount with letters") << 420 << "1000abc" << AmountRange;
+    QTest::newRow("a rate out of range is stored") << 421 << "25" << QString();
+    QTest::newRow("a rate with blanks around it is stored") << 421 << " 6.5 " << QString();
+}
+
+void EditVariablesTest::a_text_that_is_no_number_is_refused_by_enter()
+{
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    EditVariablesDialog* dialog = openDialog();
+    QPointer<EditVariablesDialog> kept(dialog);
+    QLineEdit* field = dialog->field(id);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    if (!refusal.isEmpty())
+        m_env.expectBox(refusal);
+    QTest::keyClick(field, Qt::Key_Return);
+    if (refusal.isEmpty()) {
+        QTRY_VERIFY(!kept);
+        QVERIFY(m_env.session().ParametersChanged);
+        return;
+    }
+    QCOMPARE(m_env.boxes().size(), 1);
+    QCOMPARE(m_env.boxes().first().text, refusal);
+    QCOMPARE(m_env.boxes().first().caption, QStringLiteral("EDIT"));
+    QVERIFY(kept && kept->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(m_env.session().Loan.IntrateText, std::string("10.25"));
+    QCOMPARE(m_env.session().Loan.AmountText, std::string("100000.00"));
+    QVERIFY(!m_env.session().ParametersChanged);
 }
 
 void EditVariablesTest::ok_stores_every_field_as_typed()

@@ -40,7 +40,7 @@ protected:
     void draw(Rect area = {0, 0, 600, 400})
     {
         surface = std::make_unique<RecordingSurface>(screen());
-        ASSERT_TRUE(chart.compute(loan, additional).ok()) << chart.outcome().reason();
+        ASSERT_TRUE(chart.compute(loan, options).ok()) << chart.outcome().reason();
         frame = chart.draw(*surface, area, ScreenFont);
         ASSERT_TRUE(frame.hasPlot());
     }
@@ -64,6 +64,7 @@ protected:
         EXPECT_EQ(lines.size(), 1u);
         return lines.empty() ? std::vector<Point>{} : lines.front().points;
     }
+    std::vector<RecordedCall> planLines() const { return polylinesWith(Pen::Style::Dotted, 3); }
     // The bars in the plot, in the order drawn, without the legend's samples.
     std::vector<RecordedCall> bars() const
     {
@@ -73,6 +74,14 @@ protected:
                 found.push_back(call);
         return found;
     }
+    // Every text drawn, a line each, for a failure's message.
+    std::string drawnTexts() const
+    {
+        std::string all;
+        for (const RecordedCall& call : surface->texts())
+            all += call.text + '\n';
+        return all;
+    }
     bool hasText(const std::string& text) const
     {
         const auto texts = surface->texts();
@@ -81,7 +90,7 @@ protected:
     }
 
     LoanRecord loan;
-    std::optional<double> additional;
+    ChartOptions options;
     BalanceChart chart;
     std::unique_ptr<RecordingSurface> surface;
     ChartFrame frame;
@@ -185,12 +194,12 @@ TEST_F(BalanceChartDrawing, bars_are_the_years_of_the_listing_and_the_printed_sc
 
 TEST_F(BalanceChartDrawing, what_if_adds_a_dashed_line_ending_at_zero_with_the_new_duration)
 {
-    additional = 100.00;
+    options.additional = 100.00;
     draw();
     ASSERT_TRUE(chart.whatIf());
     EXPECT_EQ(chart.whatIf()->result.newDuration, 230);
     EXPECT_EQ(format("%.2f", chart.whatIf()->result.interestSaved), "94396.47");
-    EXPECT_EQ(chart.whatIf()->lastPayment, (PaymentDate{1, 2011}));
+    EXPECT_EQ(chart.whatIf()->line.lastPaymentDate, (PaymentDate{1, 2011}));
 
     const std::vector<Point> faster = whatIfLine();
     ASSERT_GE(faster.size(), 2u);
@@ -202,7 +211,7 @@ TEST_F(BalanceChartDrawing, what_if_adds_a_dashed_line_ending_at_zero_with_the_n
 
 TEST_F(BalanceChartDrawing, a_smaller_payment_leaves_the_what_if_line_above_zero_at_the_end)
 {
-    additional = -10.00;
+    options.additional = -10.00;
     draw();
     ASSERT_TRUE(chart.whatIf());
     EXPECT_EQ(chart.whatIf()->result.newDuration, 360);
@@ -210,7 +219,262 @@ TEST_F(BalanceChartDrawing, a_smaller_payment_leaves_the_what_if_line_above_zero
     const std::vector<Point> slower = whatIfLine();
     ASSERT_FALSE(slower.empty());
     EXPECT_EQ(slower.back().x, frame.plot.right);
-    EXPECT_LT(slower.back().y, frame.yOf(0.0));
+    EXPECT_LT(slower.back().y, frame.yOf(20000.0)) << "about 24,000 is still owed";
+    EXPECT_TRUE(hasText(
+        "Balance at $ 886.11 a payment: not paid off within 360 payments, interest saved $ -20247.02"));
+}
+
+// The dashed line of a what-if and what the legend says of it: where it
+// ends, and the interest it saves beside the header's Total Interest Paid.
+struct WhatIfCase {
+    const char* name;
+    Int16 balloon;
+    Int16 numPay;
+    double additional;
+    int lastPayment; // where the dashed line ends
+    bool atZero;     // and whether it ends at zero
+    const char* legend;
+};
+
+void PrintTo(const WhatIfCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WhatIfLegend : public BalanceChartDrawing, public testing::WithParamInterface<WhatIfCase> {};
+
+TEST_P(WhatIfLegend, the_dashed_line_ends_where_the_legend_says)
+{
+    const WhatIfCase& c = GetParam();
+    loan.Balloon = c.balloon;
+    loan.NumPay = c.numPay;
+    options.additional = c.additional;
+    draw();
+    ASSERT_TRUE(chart.whatIf());
+    EXPECT_EQ(chart.whatIf()->line.lastPayment, c.lastPayment);
+    const std::vector<Point> line = whatIfLine();
+    ASSERT_GE(line.size(), 2u);
+    EXPECT_EQ(line.back().x, frame.xOf(c.lastPayment));
+    EXPECT_LE(line.back().x, frame.plot.right) << "never past the loan's own line";
+    EXPECT_EQ(line.back().y == frame.yOf(0.0), c.atZero);
+    EXPECT_TRUE(hasText(c.legend)) << drawnTexts();
+    if (c.balloon != 0) {
+        // A step straight down at the balloon payment, from the balance it pays off.
+        const Point step = line[line.size() - 2];
+        EXPECT_EQ(step.x, line.back().x);
+        EXPECT_EQ(step.y, frame.yOf(chart.whatIfBalanceAt(c.balloon - 1)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WhatIfLegend,
+    testing::Values(
+        WhatIfCase{"paid_off_sooner", 0, 12, 100.00, 230, true,
+                   "Balance at $ 996.11 a payment: last payment in 2011, interest saved $ 94396.47"},
+        WhatIfCase{"balloon_pays_off_the_rest_and_saves_within_the_listing", 120, 12, 100.00, 120, true,
+                   "Balance at $ 996.11 a payment: last payment in 2001, interest saved $ 8780.36"},
+        WhatIfCase{"balloon_pays_off_a_smaller_payment_too", 120, 12, -10.00, 120, true,
+                   "Balance at $ 886.11 a payment: last payment in 2001, interest saved $ -878.09"},
+        WhatIfCase{"never_paid_off_names_the_loans_count", 0, 4, -10.00, 120, false,
+                   "Balance at $ 2681.75 a payment: not paid off within 120 payments, interest saved $ "
+                   "-6537.78"}),
+    [](const testing::TestParamInfo<WhatIfCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BalanceChartDrawing, balloon_what_if_saves_what_the_same_extra_in_the_plan_saves)
+{
+    // Two computations of one question: 100 more with every payment, to the
+    // balloon payment, against the listing's Total Interest Paid.
+    loan.Balloon = 120;
+    options.additional = 100.00;
+    options.plan.events = {PlanEvent::extraEveryPayment(100.00, 1)};
+    draw();
+    ASSERT_TRUE(chart.whatIf());
+    ASSERT_TRUE(chart.plan());
+    EXPECT_EQ(chart.whatIf()->line.interestSaved, chart.plan()->interestSaved);
+    EXPECT_EQ(chart.whatIf()->line.lastPayment, chart.plan()->lastPayment);
+    for (int k = 0; k <= 120; ++k)
+        ASSERT_EQ(chart.whatIfBalanceAt(k), chart.planBalanceAt(k)) << k;
+}
+
+TEST_F(BalanceChartDrawing, a_what_if_of_another_loan_draws_no_line_and_the_legend_says_so)
+{
+    options.whatIfOfAnotherLoan = true;
+    draw();
+    EXPECT_FALSE(chart.whatIf());
+    EXPECT_TRUE(polylinesWith(Pen::Style::Dashed, 2).empty());
+    EXPECT_TRUE(hasText("Additional Payments: the what-if belongs to another schedule window"));
+    EXPECT_NE(DescribeBalanceChart(chart).description.find("what-if belongs to another schedule window"),
+              std::string::npos);
+}
+
+// The plan's line and its legend entry.
+struct PlanCase {
+    const char* name;
+    Int16 balloon;
+    Int16 intsw;
+    std::vector<PlanEvent> events;
+    int lastPayment; // where the line ends; 0 for no line
+    const char* legend;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PlanLine : public BalanceChartDrawing, public testing::WithParamInterface<PlanCase> {};
+
+TEST_P(PlanLine, draws_the_plans_balance_with_its_own_legend_entry)
+{
+    const PlanCase& c = GetParam();
+    loan.Balloon = c.balloon;
+    loan.Intsw = c.intsw;
+    options.plan.events = c.events;
+    draw();
+    const auto lines = planLines();
+    if (c.lastPayment == 0) {
+        EXPECT_FALSE(chart.plan());
+        EXPECT_TRUE(lines.empty());
+    } else {
+        ASSERT_TRUE(chart.plan());
+        EXPECT_EQ(chart.plan()->lastPayment, c.lastPayment);
+        ASSERT_EQ(lines.size(), 1u);
+        const std::vector<Point>& line = lines.front().points;
+        EXPECT_EQ(line.front(), (Point{frame.plot.left, frame.yOf(100000.00)}));
+        EXPECT_EQ(line.back(), (Point{frame.xOf(c.lastPayment), frame.yOf(0.0)}));
+        // Paying more, it never stands above the loan's own balance.
+        for (int k = 1; k < c.lastPayment; ++k)
+            ASSERT_LE(chart.planBalanceAt(k), chart.balanceAt(k)) << k;
+        if (c.balloon != 0) {
+            // The balloon payment pays off what is left, as on the loan's own line.
+            const Point step = line[line.size() - 2];
+            EXPECT_EQ(step, (Point{frame.xOf(c.balloon), frame.yOf(chart.planBalanceAt(c.balloon - 1))}));
+            EXPECT_GT(chart.planBalanceAt(c.balloon - 1), 50000.0);
+        }
+    }
+    const auto texts = surface->texts();
+    const auto withPlan = std::count_if(texts.begin(), texts.end(), [](const RecordedCall& call) {
+        return call.text.starts_with("With plan");
+    });
+    if (*c.legend == '\0') {
+        EXPECT_EQ(withPlan, 0);
+    } else {
+        EXPECT_EQ(withPlan, 1);
+        EXPECT_TRUE(hasText(c.legend)) << drawnTexts();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanLine,
+    testing::Values(PlanCase{"an_empty_plan_draws_nothing", 0, SwitchYes, {}, 0, ""},
+                    PlanCase{"lump_sum_and_extra",
+                             0,
+                             SwitchYes,
+                             {PlanEvent::lumpSum(12, 5000.00), PlanEvent::extraEveryPayment(200.00, 13)},
+                             169,
+                             "With plan: last payment in 2006, interest saved $ 135106.27"},
+                    PlanCase{"ends_at_the_balloon",
+                             120,
+                             SwitchYes,
+                             {PlanEvent::extraEveryPayment(200.00, 1)},
+                             120,
+                             "With plan: last payment in 2001, interest saved $ 17560.77"},
+                    PlanCase{"refused_on_a_rule_of_78_loan",
+                             0,
+                             RuleOf78,
+                             {PlanEvent::lumpSum(12, 5000.00)},
+                             0,
+                             "With plan: not drawn. Use for simple interest loans only."}),
+    [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BalanceChartDrawing, a_plan_that_never_pays_off_says_so)
+{
+    // A payment that pays no more than the interest, rounded up alike.
+    loan.setAmountText("1000.00");
+    loan.setIntrateText("20.00");
+    loan.NumPay = 24;
+    loan.Years = 1365;
+    options.plan.events = {PlanEvent::lumpSum(1, 0.01)};
+    draw();
+    ASSERT_TRUE(chart.plan());
+    EXPECT_FALSE(chart.plan()->paidOff);
+    EXPECT_EQ(chart.plan()->lastPayment, 32760);
+    ASSERT_EQ(planLines().size(), 1u);
+    EXPECT_EQ(planLines().front().points.back().x, frame.plot.right);
+    EXPECT_LT(planLines().front().points.back().y, frame.yOf(0.0));
+    EXPECT_TRUE(hasText("With plan: not paid off within 32760 payments, interest saved $ 0.00"))
+        << drawnTexts();
+}
+
+TEST_F(BalanceChartDrawing, plan_and_what_if_show_side_by_side)
+{
+    options.additional = 100.00;
+    options.plan.events = {PlanEvent::lumpSum(12, 5000.00), PlanEvent::extraEveryPayment(200.00, 13)};
+    draw();
+    EXPECT_EQ(whatIfLine().back(), (Point{frame.xOf(230), frame.yOf(0.0)}));
+    ASSERT_EQ(planLines().size(), 1u);
+    EXPECT_EQ(planLines().front().points.back(), (Point{frame.xOf(169), frame.yOf(0.0)}));
+    EXPECT_TRUE(hasText("Balance at $ 996.11 a payment: last payment in 2011, interest saved $ 94396.47"));
+    EXPECT_TRUE(hasText("With plan: last payment in 2006, interest saved $ 135106.27"));
+    EXPECT_NE(DescribeBalanceChart(chart).description.find(
+                  " With the plan the last payment is in 2006 and $ 135106.27 of interest is saved."),
+              std::string::npos);
+}
+
+TEST_F(BalanceChartDrawing, every_bar_part_a_pixel_high_or_more_has_its_outline)
+{
+    // The window's opening size, where 2020's $ 1560.98 of interest is a
+    // few pixels high, and a narrow one, where the bars are a few pixels wide.
+    for (const Rect& area : {Rect{5, 35, 555, 355}, Rect{5, 35, 240, 355}}) {
+        draw(area);
+        const auto drawn = bars();
+        ASSERT_EQ(drawn.size(), 2 * chart.years().size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const RecordedCall& part = drawn[i];
+            if (part.rect.bottom - part.rect.top >= 1) {
+                EXPECT_EQ(part.kind, Kind::Rectangle) << area.right << ": " << chart.years()[i / 2].year
+                                                      << (i % 2 != 0 ? " interest" : " principal");
+            }
+        }
+    }
+    // Bars too narrow for an outline and a fill inside it are all filled alike.
+    draw({5, 35, 150, 355});
+    EXPECT_FALSE(bars().empty());
+    for (const RecordedCall& part : bars())
+        EXPECT_EQ(part.kind, Kind::FilledRectangle) << part.rect.left;
+
+    draw({5, 35, 555, 355});
+    const auto drawn = bars();
+    const RecordedCall& interest2020 = drawn[2 * 28 + 1];
+    ASSERT_EQ(chart.years()[28].year, 2020);
+    EXPECT_LT(interest2020.rect.bottom - interest2020.rect.top, 6);
+    EXPECT_GE(interest2020.rect.bottom - interest2020.rect.top, 1);
+}
+
+TEST_F(BalanceChartDrawing, a_narrow_legend_wraps_each_entry_within_the_chart)
+{
+    options.additional = 100.00;
+    options.plan.events = {PlanEvent::lumpSum(12, 5000.00)};
+    const Rect area{0, 0, 300, 400};
+    draw(area);
+    // The legend is the texts below the year labels.
+    int yearRow = INT_MAX;
+    for (const RecordedCall& call : surface->callsOf(Kind::Text))
+        if (call.y > frame.plot.bottom)
+            yearRow = std::min(yearRow, call.y);
+    std::string legend;
+    for (const RecordedCall& call : surface->callsOf(Kind::Text)) {
+        if (call.y <= yearRow)
+            continue;
+        EXPECT_GE(call.x, area.left) << call.text;
+        EXPECT_LE(call.x + surface->textWidth(call.text), area.right) << call.text;
+        EXPECT_LE(call.y + testing_support::lineHeightOf(ScreenFont), area.bottom) << call.text;
+        legend += (legend.empty() ? "" : " ") + call.text;
+    }
+    EXPECT_NE(legend.find("Balance at $ 996.11 a payment: last payment in 2011, interest saved $ 94396.47"),
+              std::string::npos)
+        << legend;
+    EXPECT_NE(legend.find("With plan: last payment in"), std::string::npos) << legend;
 }
 
 TEST_F(BalanceChartDrawing, rule_of_78_balance_rises_above_the_amount_and_the_axis_takes_it_in)
@@ -407,6 +671,25 @@ TEST(BalanceChartWindow, a_narrow_window_folds_the_figures_into_more_rows_beside
     }
 }
 
+TEST(BalanceChartWindow, the_print_button_never_covers_a_figure)
+{
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(LoanRecord{}).ok());
+    for (const int width : {560, 300, 180, 150, 100, 60}) {
+        RecordingSurface surface(screen());
+        PaintBalanceChart(surface, chart, width, 300);
+        const Rect button = chartPrintButtonPlace(width);
+        EXPECT_EQ(button, (Rect{width - 20, 10, width - 8, 22})) << "12 x 12 pixels, 8 in from the right";
+        const int height = testing_support::lineHeightOf(ScreenFont);
+        for (const RecordedCall& call : surface.callsOf(Kind::Text)) {
+            const bool apart = call.x + surface.textWidth(call.text) <= button.left ||
+                               call.x >= button.right || call.y + height <= button.top ||
+                               call.y >= button.bottom;
+            EXPECT_TRUE(apart) << width << ": " << call.text << " at " << call.x << ", " << call.y;
+        }
+    }
+}
+
 TEST(BalanceChartWindow, names_a_balloon_payment_among_the_figures)
 {
     LoanRecord loan;
@@ -452,7 +735,7 @@ TEST(BalanceChartWindow, refused_loan_shows_the_labels_and_the_reason_in_place_o
 TEST(BalanceChartPage, holds_the_title_the_loans_lines_the_chart_and_the_legend_on_one_page)
 {
     BalanceChart chart;
-    ASSERT_TRUE(chart.compute(LoanRecord{}, 100.00).ok());
+    ASSERT_TRUE(chart.compute(LoanRecord{}, {.additional = 100.00}).ok());
     RecordingSurface page; // 300 dpi, 10.5 inches
     ASSERT_TRUE(PrintBalanceChart(page, chart).ok());
 
@@ -513,7 +796,7 @@ TEST(BalanceChartDescription, gives_the_payment_the_total_interest_and_the_last_
     EXPECT_EQ(text.description,
               "Payment $ 896.11, 360 payments. Total interest $ 222591.05; last payment December 2021.");
 
-    ASSERT_TRUE(chart.compute(LoanRecord{}, 500.00).ok());
+    ASSERT_TRUE(chart.compute(LoanRecord{}, {.additional = 500.00}).ok());
     text = DescribeBalanceChart(chart);
     EXPECT_EQ(text.description,
               "Payment $ 896.11, 360 payments. Total interest $ 222591.05; last payment December 2021. At $ "

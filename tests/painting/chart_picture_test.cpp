@@ -57,10 +57,10 @@ private slots:
         LoanRecord loan;
         loan.Balloon = 120;
         const QString png = m_folder.filePath("window.png");
-        QVERIFY(writeChartPicture(png.toStdString(), loan, size, 100.00).ok());
+        QVERIFY(writeChartPicture(png.toStdString(), loan, size, {.additional = 100.00}).ok());
 
         auto chart = std::make_unique<BalanceChart>();
-        QVERIFY(chart->compute(loan, 100.00).ok());
+        QVERIFY(chart->compute(loan, {.additional = 100.00}).ok());
         QImage window(size, QImage::Format_RGB32);
         window.setDotsPerMeterX(3780);
         window.setDotsPerMeterY(3780);

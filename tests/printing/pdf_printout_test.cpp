@@ -3,6 +3,7 @@
 // completed document writes, through the guarded writer.
 #include "layouts/balance_chart.h"
 #include "layouts/comparison_paint.h"
+#include "layouts/printed_plan.h"
 #include "layouts/printed_schedule.h"
 #include "layouts/printed_tables.h"
 #include "layouts/recording_surface.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,7 +138,54 @@ private slots:
         QCOMPARE(printout.pdfPages, printout.pagesDrawn);
         QCOMPARE(occurrences(text, "[ AMORTIZATION SCHEDULE ]"), printout.pdfPages);
         QCOMPARE(occurrences(text, "PAYMENT #"), printout.pdfPages);
-        QCOMPARE(printout.pdfPages, recordedPageCount(loan));
+        QCOMPARE(printout.pdfPages, recordedPageCount([](DrawingSurface& surface) {
+                     LoanRecord loan;
+                     auto table = std::make_unique<ScheduleTable>();
+                     (void)PrintSchedule(surface, loan, *table);
+                 }));
+    }
+
+    void payment_plan_reads_back_line_by_line_within_the_page()
+    {
+        const PaymentPlan plan{{PlanEvent::lumpSum(3, 5000.00), PlanEvent::extraEveryPayment(200.00, 13),
+                                PlanEvent::rateChange(49, 11.50)}};
+        const auto print = [&plan](DrawingSurface& surface) {
+            LoanRecord loan;
+            auto table = std::make_unique<ScheduleTable>();
+            QVERIFY(PrintPaymentPlan(surface, loan, *table, plan).ok());
+        };
+        const Printout printout = printToPdf(m_folder.filePath("plan.pdf"), print);
+        const QString& text = printout.text;
+        for (const char* line : testing_support::PrintedPlanLines)
+            QVERIFY2(hasLine(text, QString::fromUtf8(line)), line);
+        QVERIFY(printout.pdfPages > 1);
+        QCOMPARE(printout.pdfPages, printout.pagesDrawn);
+        QCOMPARE(occurrences(text, "[ PAYMENT PLAN ]"), printout.pdfPages);
+        QCOMPARE(occurrences(text, "PAYMENT #"), printout.pdfPages);
+        QCOMPARE(printout.pdfPages, recordedPageCount(print));
+
+        // Every line, the widest (the summary, a rate change's mark) among
+        // them, ends within 7.5 inches, inside the printable width of Letter
+        // and of A4.
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, m_folder.filePath("widths.pdf"));
+        QPainter painter(&printer);
+        PainterSurface measuring(painter, printer);
+        RecordingSurface recorder(measuredLike(measuring));
+        print(recorder);
+        int widest = 0;
+        for (const RecordedCall& call : recorder.callsOf(RecordedCall::Kind::TabbedText)) {
+            measuring.selectFont(call.font);
+            const auto width = [&measuring](std::string_view piece) { return measuring.textWidth(piece); };
+            const std::vector<TabbedSegment> pieces =
+                layoutTabbedText(call.text, call.x, call.tabStops, call.tabOrigin,
+                                 measuring.fontMetrics().averageCharWidth, width);
+            if (!pieces.empty())
+                widest = std::max(widest, pieces.back().x + width(pieces.back().text));
+        }
+        measuring.abortDocument();
+        QVERIFY2(widest > measuring.dpiX() * 6, qPrintable(QString::number(widest)));
+        QVERIFY2(widest <= measuring.dpiX() * 75 / 10, qPrintable(QString::number(widest)));
     }
 
     void payment_table_prints_on_one_page()
@@ -164,7 +213,7 @@ private slots:
     void balance_chart_prints_on_one_page()
     {
         auto chart = std::make_unique<BalanceChart>();
-        QVERIFY(chart->compute(LoanRecord{}, 100.00).ok());
+        QVERIFY(chart->compute(LoanRecord{}, {.additional = 100.00}).ok());
         const Printout printout = printToPdf(m_folder.filePath("chart.pdf"), [&](DrawingSurface& surface) {
             QVERIFY(PrintBalanceChart(surface, *chart).ok());
         });
@@ -330,13 +379,9 @@ private slots:
     }
 
 private:
-    // The schedule's page count on a recorder that measures like the PDF.
-    int recordedPageCount(const LoanRecord& loanAsPrinted)
+    // A recorder's options that measure as `measuring` does.
+    static RecordingSurface::Options measuredLike(PainterSurface& measuring)
     {
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPrinter(printer, m_folder.filePath("metrics.pdf"));
-        QPainter painter(&printer);
-        PainterSurface measuring(painter, printer);
         RecordingSurface::Options options;
         options.dpiX = measuring.dpiX();
         options.dpiY = measuring.dpiY();
@@ -345,10 +390,18 @@ private:
             measuring.selectFont(font);
             return measuring.fontMetrics();
         };
-        RecordingSurface recorder(options);
-        LoanRecord loan = loanAsPrinted;
-        auto table = std::make_unique<ScheduleTable>();
-        (void)PrintSchedule(recorder, loan, *table);
+        return options;
+    }
+
+    // The pages `print` draws on a recorder that measures like the PDF.
+    int recordedPageCount(const PrintRoutine& print)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, m_folder.filePath("metrics.pdf"));
+        QPainter painter(&printer);
+        PainterSurface measuring(painter, printer);
+        RecordingSurface recorder(measuredLike(measuring));
+        print(recorder);
         measuring.abortDocument();
         return recorder.pagesEnded();
     }

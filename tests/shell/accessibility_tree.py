@@ -375,6 +375,16 @@ def check_cells(title, node, expected):
         same("the first row header", table.getRowDescription(0), f"{first['years']} Years")
         same("the first payment", cell(table, 0, 0), f"${float(first['payment']):.2f}")
         same("the first total", cell(table, 0, 1), f"${float(first['total']):.0f}")
+    elif title == "Payment Plan":
+        # The walk's loan has no plan: the plan's listing is the schedule's.
+        same("the column headers", columns, ["PRINCIPAL", "EXTRA", "INTEREST", "BALANCE", "RATE CHANGE"])
+        first = expected.payments[0]
+        same("the first row's header", table.getRowDescription(0), f"{first['period']} {first['year']}")
+        same("the first principal", cell(table, 0, 0), first["principal"])
+        same("the first interest", cell(table, 0, 2), first["interest"])
+        last = table.nRows - 1
+        same("the last row's header", table.getRowDescription(last), "Total Interest Paid")
+        same("the total interest", cell(table, last, 2), expected.total_interest)
     elif title == "Balance Chart":
         year, interest = next(iter(expected.year_interest.items()))
         r = row_named(table, year)
@@ -387,16 +397,20 @@ def check_cells(title, node, expected):
 
 
 def check_table(title, window, expected):
-    node = find(window, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
-    if not node or "Table" not in interfaces(node):
-        fault(f"{title}: no table of its figures in the tree")
+    """The window's tables: each named, and the one of its figures (the last
+    with rows; a table the user fills, such as the plan's events, may have
+    none yet) with headers and the program's figures."""
+    tables = [n for n in find_all(window, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+              if "Table" in interfaces(n)]
+    for node in tables:
+        if not node.name.strip():
+            fault(f"{title}: a table without a name")
+    filled = [n for n in tables if n.queryTable().nRows >= 1 and n.queryTable().nColumns >= 1]
+    if not filled:
+        fault(f"{title}: no table of its figures with rows and columns in the tree")
         return
+    node = filled[-1]
     table = node.queryTable()
-    if table.nRows < 1 or table.nColumns < 1:
-        fault(f"{title}: its table has {table.nRows} rows and {table.nColumns} columns")
-        return
-    if not node.name.strip():
-        fault(f"{title}: its table has no name")
     for c in range(table.nColumns):
         if not table.getColumnDescription(c).strip():
             fault(f"{title}: column {c + 1} has no header")

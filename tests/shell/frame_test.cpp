@@ -186,6 +186,56 @@ private slots:
         QCOMPARE(ran, withButtons);
     }
 
+    // The desktop's five common keys, shown in the menus; pressed with the
+    // focus in a result window, as it mostly is, each runs its command.
+    void the_desktops_common_keys_run_their_commands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Open") << Command::Open << "Ctrl+O";
+        QTest::newRow("Save") << Command::Save << "Ctrl+S";
+        QTest::newRow("Save As") << Command::SaveAs << "Ctrl+Shift+S";
+        QTest::newRow("Print") << Command::Print << "Ctrl+P";
+        QTest::newRow("Exit") << Command::Exit << "Ctrl+Q";
+    }
+    void the_desktops_common_keys_run_their_commands()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, keys);
+        frame = env.makeFrame(recording);
+        QCOMPARE(frame->action(command)->shortcut().toString(QKeySequence::PortableText), keys);
+        auto* child = new TestChild;
+        frame->addChild(child, {500, 280});
+        QApplication::setActiveWindow(frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QVERIFY(child->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == child);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(keys));
+        QCOMPARE(ran, QList<int>{command});
+    }
+
+    // No other command has a key, and none of the five is a key the program
+    // already gives a meaning: F1, the window keys, Alt with a letter.
+    void only_those_five_commands_have_keys_and_none_clashes()
+    {
+        const QList<QKeySequence> taken = {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F4),
+                                           QKeySequence(Qt::CTRL | Qt::Key_F6),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                                           QKeySequence(Qt::CTRL | Qt::Key_Tab)};
+        QList<QKeySequence> used;
+        for (const CommandRow& command : commandTable()) {
+            const QList<QKeySequence> keys = frame->action(command.id)->shortcuts();
+            const bool common = command.id == Command::Open || command.id == Command::Save ||
+                                command.id == Command::SaveAs || command.id == Command::Print ||
+                                command.id == Command::Exit;
+            QCOMPARE(keys.isEmpty(), !common);
+            for (const QKeySequence& key : keys) {
+                QVERIFY2(!taken.contains(key) && !used.contains(key), qPrintable(key.toString()));
+                QVERIFY2(!(key[0].keyboardModifiers() & Qt::AltModifier), qPrintable(key.toString()));
+                used << key;
+            }
+        }
+    }
+
     void tool_bar_help_button_opens_the_index()
     {
         QTest::mouseClick(frame->toolBar()->button(Command::HelpIndex), Qt::LeftButton);

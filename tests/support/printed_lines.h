@@ -23,6 +23,26 @@ inline constexpr std::array PrintedScheduleLines = {
 // One "Interest Paid for" line for each of the 30 years.
 inline constexpr int PrintedScheduleYearLines = 30;
 
+// The payment plan of tests/data/plan.qrv (a lump sum of 5000.00 with
+// payment 3, 200.00 more with every payment from 13 on, the rate 11.50%
+// from payment 49) on the default loan.
+inline constexpr std::array PrintedPlanLines = {
+    R"(\[ PAYMENT PLAN \])",
+    R"(Mortgage Amount: \$100000\.00\s+Payments: 360)",
+    R"(EVENT\s+KIND\s+FROM\s+TO\s+AMOUNT OR RATE)",
+    R"(1\s+Lump sum\s+3 \(March 1992\)\s+5000\.00)",
+    R"(2\s+Extra every payment\s+13 \(January 1993\)\s+the end\s+200\.00)",
+    R"(3\s+Rate change\s+49 \(January 1996\)\s+11\.50%)",
+    R"(Paid off with payment 200 \(August 2008\), 160 payments sooner\. Interest \$ 110566\.28, saved \$ )"
+    R"(112024\.77)",
+    R"(PRINCIPAL\s+EXTRA\s+INTEREST\s+BALANCE\s+PAYMENT #)",
+    R"(March\s+42\.66\s+5000\.00\s+853\.45\s+94873\.10\s+03)",
+    R"(January\s+42\.14\s+200\.00\s+783\.97\s+81562\.61\s+49\s+\* rate 11\.50%)",
+    R"(Interest Paid for 2008: \$ \d+\.\d\d)",
+    R"(Total Interest Paid: \$ 110566\.28)",
+    R"(End of Payment Plan)",
+};
+
 inline constexpr std::array PrintedPaymentTableLines = {
     R"(PAYMENT TABLE)",
     R"(Mortgage Amount:\s+\$ 100000\.00\s+Payments:\s+360)",

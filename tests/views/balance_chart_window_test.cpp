@@ -9,6 +9,7 @@
 #include "filedialogs/file_dialog.h"
 #include "formats/parameter_file.h"
 #include "layouts/balance_chart.h"
+#include "model/format.h"
 #include "model/session.h"
 #include "model/string_table.h"
 #include "model/what_if.h"
@@ -149,6 +150,9 @@ private slots:
     void repaints_with_the_loan_after_edit_variables_ok_and_after_open();
     void draws_on_its_own_chart_never_on_the_schedule_table();
     void larger_payment_line_shows_while_additional_payments_holds_an_amount();
+    void the_what_if_is_drawn_only_for_the_charts_own_loan_data();
+    void the_what_if_is_drawn_only_for_the_charts_own_loan();
+    void the_plans_line_follows_each_edit_of_the_plan();
     void accessible_name_and_description_give_the_figures_data();
     void accessible_name_and_description_give_the_figures();
     void print_button_prints_the_chart_page();
@@ -159,7 +163,7 @@ private slots:
 private:
     BalanceChartWindow* openChart();
     QImage shown(BalanceChartWindow* window) const;
-    QImage picture(BalanceChartWindow* window, std::optional<double> additional = std::nullopt);
+    QImage picture(BalanceChartWindow* window, const ChartOptions& options = {});
     ChartDescription describe(std::optional<double> additional = std::nullopt);
     QList<QMdiSubWindow*> charts() const;
 
@@ -203,10 +207,10 @@ QImage BalanceChartWindowTest::shown(BalanceChartWindow* window) const
     return withoutButton(window->grab().toImage(), window->printButton()->geometry());
 }
 
-QImage BalanceChartWindowTest::picture(BalanceChartWindow* window, std::optional<double> additional)
+QImage BalanceChartWindowTest::picture(BalanceChartWindow* window, const ChartOptions& options)
 {
     const auto chart = std::make_unique<BalanceChart>();
-    chart->compute(m_env.session().Loan, additional);
+    chart->compute(m_env.session().Loan, options);
     QByteArray png;
     if (!renderChartPicture(*chart, PictureFormat::Png, window->size(), png))
         return {};
@@ -216,7 +220,7 @@ QImage BalanceChartWindowTest::picture(BalanceChartWindow* window, std::optional
 ChartDescription BalanceChartWindowTest::describe(std::optional<double> additional)
 {
     const auto chart = std::make_unique<BalanceChart>();
-    chart->compute(m_env.session().Loan, additional);
+    chart->compute(m_env.session().Loan, {.additional = additional});
     return DescribeBalanceChart(*chart);
 }
 
@@ -409,16 +413,118 @@ void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments
     QCOMPARE(seen[1].additional.value_or(0.0), 100.0);
     QCOMPARE(seen[1].description, QString::fromStdString(describe(100.0).description));
     QVERIFY(seen[1].description.contains(QStringLiteral("At $ 996.11 a payment")));
-    QCOMPARE(seen[1].image, picture(window, 100.0));
+    QCOMPARE(seen[1].image, picture(window, {.additional = 100.0}));
     QVERIFY(seen[1].image != plain);
     QVERIFY(!seen[2].additional); // a blank field holds no amount
     QCOMPARE(seen[2].image, plain);
     QCOMPARE(seen[3].additional.value_or(0.0), 250.5);
-    QCOMPARE(seen[3].image, picture(window, 250.5));
+    QCOMPARE(seen[3].image, picture(window, {.additional = 250.5}));
 
     // OK took the line away.
     QVERIFY(!m_env.document().whatIfAmount());
     QCOMPARE(window->accessibleDescription(), QString::fromStdString(describe().description));
+    QCOMPARE(shown(window), plain);
+}
+
+void BalanceChartWindowTest::the_what_if_is_drawn_only_for_the_charts_own_loan_data()
+{
+    // The Additional Payments dialog of the first schedule window computes
+    // on the loan prepared last: the first window's unless a change of the
+    // loan was followed by a second window.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("secondWindow");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("the loan as the window lists it") << QString() << false << true;
+    QTest::newRow("the amount changed since") << QStringLiteral("amount") << false << false;
+    QTest::newRow("the balloon changed since") << QStringLiteral("balloon") << false << false;
+    QTest::newRow("a newer window lists the changed loan") << QStringLiteral("amount") << true << true;
+    QTest::newRow("the status line hidden since") << QStringLiteral("status line") << false << true;
+}
+
+void BalanceChartWindowTest::the_what_if_is_drawn_only_for_the_charts_own_loan()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, secondWindow);
+    QFETCH(bool, drawn);
+    m_frame->onCommand(Command::Schedule);
+    auto* schedule = qobject_cast<ScheduleWindow*>(m_frame->activeChild());
+    QVERIFY(schedule);
+    m_env.document().changeLoan([&](LoanRecord& loan) {
+        if (change == QLatin1String("amount"))
+            loan.setAmountText("150000");
+        else if (change == QLatin1String("balloon"))
+            loan.Balloon = 120;
+        else if (change == QLatin1String("status line"))
+            loan.Stat = SwitchNo;
+    });
+    if (secondWindow)
+        m_frame->onCommand(Command::Schedule);
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+
+    QString duration;
+    QString saved;
+    bool chartedWhileOpen = false;
+    bool otherLoanWhileOpen = false;
+    QString descriptionWhileOpen;
+    QString chartedDuration;
+    QString chartedSaved;
+    testing::WhenModalShows<AdditionalPaymentsDialog> typing([&](AdditionalPaymentsDialog* dialog) {
+        QTest::keyClicks(dialog->amountField(), QStringLiteral("100"));
+        duration = dialog->newDuration()->text();
+        saved = dialog->interestSaved()->text();
+        const BalanceChart& chart = window->chart();
+        chartedWhileOpen = chart.whatIf().has_value();
+        otherLoanWhileOpen = chart.whatIfOfAnotherLoan();
+        descriptionWhileOpen = window->accessibleDescription();
+        if (chart.whatIf()) {
+            chartedDuration = QString::fromStdString(format("%3.2d", chart.whatIf()->result.newDuration));
+            chartedSaved = QString::fromStdString(format("$ %7.2f", chart.whatIf()->line.interestSaved));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(schedule->form()->largerPaymentsButton(), Qt::LeftButton);
+    QVERIFY(typing.shown());
+    QCOMPARE(chartedWhileOpen, drawn);
+    QCOMPARE(otherLoanWhileOpen, !drawn);
+    QCOMPARE(descriptionWhileOpen.contains(QStringLiteral("belongs to another schedule window")), !drawn);
+    if (drawn) {
+        // The dialog's own figures.
+        QCOMPARE(chartedDuration, duration);
+        QCOMPARE(chartedSaved, saved);
+    } else {
+        // The first window's loan, which the chart does not show.
+        QCOMPARE(duration, QStringLiteral("230"));
+        QCOMPARE(saved, QStringLiteral("$ 94396.47"));
+    }
+    QVERIFY(!window->chart().whatIf());
+    QVERIFY(!window->chart().whatIfOfAnotherLoan());
+}
+
+void BalanceChartWindowTest::the_plans_line_follows_each_edit_of_the_plan()
+{
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    const QImage plain = shown(window);
+    QVERIFY(!window->chart().plan());
+
+    PaymentPlan plan;
+    plan.events = {PlanEvent::lumpSum(12, 5000.00)};
+    m_env.document().setPlan(plan);
+    QVERIFY(window->chart().plan());
+    const int lumpSumAlone = window->chart().plan()->lastPayment;
+    QCOMPARE(shown(window), picture(window, {.plan = plan}));
+    QVERIFY(shown(window) != plain);
+
+    plan.events.push_back(PlanEvent::extraEveryPayment(200.00, 13));
+    m_env.document().setPlan(plan);
+    QCOMPARE(window->chart().plan()->lastPayment, 169);
+    QVERIFY(lumpSumAlone > 169);
+    QVERIFY(window->accessibleDescription().contains(
+        QStringLiteral("With the plan the last payment is in 2006")));
+
+    m_env.document().setPlan(PaymentPlan{});
+    QVERIFY(!window->chart().plan());
     QCOMPARE(shown(window), plain);
 }
 

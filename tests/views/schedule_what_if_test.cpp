@@ -1,6 +1,7 @@
 // The what-if dialogs of a schedule window, typed into as a user does: the
 // figures of a larger payment, the balance after a payment, and the table
 // they answer from, which is the loan prepared last.
+#include "desktop/frame_link.h"
 #include "desktop/loan_document.h"
 #include "model/format.h"
 #include "model/schedule.h"
@@ -15,7 +16,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -64,6 +68,8 @@ private slots:
     void remaining_balance_after_the_typed_payment();
     void remaining_balance_is_empty_until_something_is_typed();
     void answers_belong_to_the_loan_prepared_last();
+    void additional_payments_opens_where_an_open_chart_stays_in_view_data();
+    void additional_payments_opens_where_an_open_chart_stays_in_view();
     void dialogs_show_their_hints_until_they_end();
 
 private:
@@ -330,6 +336,79 @@ void ScheduleWhatIfTest::answers_belong_to_the_loan_prepared_last()
                                        });
     QCOMPARE(saved, QStringLiteral("$    0.00"));
     QCOMPARE(m_env.session().Table[0].Balance, 200000.0);
+}
+
+void ScheduleWhatIfTest::additional_payments_opens_where_an_open_chart_stays_in_view_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::newRow("no chart: over the middle of the frame") << QString();
+    QTest::newRow("the chart where it opens") << QStringLiteral("opened");
+    QTest::newRow("the chart moved to the right") << QStringLiteral("right");
+    QTest::newRow("the windows tiled") << QStringLiteral("tiled");
+    QTest::newRow("the chart minimised: over the middle") << QStringLiteral("minimised");
+}
+
+void ScheduleWhatIfTest::additional_payments_opens_where_an_open_chart_stays_in_view()
+{
+    QFETCH(QString, chart);
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    ScheduleWindow* window = openSchedule();
+    QMdiSubWindow* sub = nullptr;
+    if (!chart.isEmpty()) {
+        m_frame->onCommand(Command::BalanceChart);
+        auto* chartWindow = m_frame->childOfType<BalanceChartWindow>();
+        QVERIFY(chartWindow);
+        sub = qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget());
+        if (chart == QLatin1String("right"))
+            sub->move(m_frame->mdiArea()->viewport()->width() - sub->width(), sub->y());
+        else if (chart == QLatin1String("tiled"))
+            m_frame->onCommand(Command::Tile);
+        else if (chart == QLatin1String("minimised"))
+            sub->showMinimized();
+    }
+    const QWidget* client = frameClientOf(m_frame.get());
+    const QRect clientArea(client->mapToGlobal(QPoint(0, 0)), client->size());
+    const QRect chartArea = sub ? QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size()) : QRect();
+    QRect placed;
+    QRect screen;
+    QMdiSubWindow* inFront = nullptr;
+    QVERIFY(runModal<AdditionalPaymentsDialog>(
+        window->form()->largerPaymentsButton(), [&](AdditionalPaymentsDialog* d) {
+            placed = d->frameGeometry();
+            screen = d->screen()->availableGeometry();
+            inFront = m_frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last();
+            pressOk(d);
+        }));
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(placed.x())
+                                                     .arg(placed.y())
+                                                     .arg(placed.width())
+                                                     .arg(placed.height())));
+    if (chart.isEmpty() || chart == QLatin1String("minimised")) {
+        QVERIFY2((placed.center() - clientArea.center()).manhattanLength() <= 8,
+                 qPrintable(QStringLiteral("dialog %1,%2 %3x%4, frame's client %5,%6 %7x%8")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())
+                                .arg(clientArea.x())
+                                .arg(clientArea.y())
+                                .arg(clientArea.width())
+                                .arg(clientArea.height())));
+    } else {
+        // In front of the schedule window the dialog was opened from, and beside the dialog.
+        QCOMPARE(inFront, sub);
+        QVERIFY2(!placed.intersects(chartArea),
+                 qPrintable(QStringLiteral("dialog %1,%2 %3x%4, chart %5,%6 %7x%8")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())
+                                .arg(chartArea.x())
+                                .arg(chartArea.y())
+                                .arg(chartArea.width())
+                                .arg(chartArea.height())));
+    }
 }
 
 void ScheduleWhatIfTest::dialogs_show_their_hints_until_they_end()

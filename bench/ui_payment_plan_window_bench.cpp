@@ -1,0 +1,118 @@
+// How long an edit of the Payment Plan window takes, from the value typed
+// into the events table to the summary and the listing painted again: on
+// the longest loan a file can ask for (24 payments a year for 1,300 years,
+// 31,200 payments) with a plan that runs to its end, and on one of 360.
+// Each edit changes a lump sum's amount, so the plan's schedule, its
+// summary and its whole listing are new. Prints the median and the slowest
+// of many edits; the aim is under 50 ms at 31,200 payments. Runs on the
+// offscreen platform unless a display is given; not a test.
+#include "desktop/listing_view.h"
+#include "desktop/loan_document.h"
+#include "desktop/message_box.h"
+#include "model/session.h"
+#include "printing/print_job.h"
+#include "shell/command_table.h"
+#include "shell/frame_window.h"
+#include "views/payment_plan_window.h"
+#include "views/plan_events_model.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace quorvant;
+
+// Notes the paints of the watched widget.
+class PaintWatcher : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Timing {
+    double median = 0.0;
+    double slowest = 0.0;
+    int rows = 0;
+};
+
+// Milliseconds from each of `runs` edits until the listing has been painted.
+Timing timeEdits(FrameWindow& frame, Int16 years, int lumpSumPayment, int runs)
+{
+    frame.closeAllChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame.document().changeLoan([&](LoanRecord& loan) {
+        loan.reset();
+        loan.NumPay = 24;
+        loan.Years = years;
+    });
+    frame.document().setPlan({{PlanEvent::lumpSum(lumpSumPayment, 1.00)}});
+    frame.onCommand(Command::PaymentPlan);
+    auto* window = qobject_cast<PaymentPlanWindow*>(frame.activeChild());
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return {};
+    QWidget* listing = window->listingField()->viewport();
+    const QModelIndex amount = window->eventsModel()->index(0, PlanEventsModel::Value);
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        PaintWatcher watcher;
+        listing->installEventFilter(&watcher);
+        QElapsedTimer clock;
+        clock.start();
+        window->eventsModel()->setData(amount, QString::number(1 + run % 2), Qt::EditRole);
+        while (!watcher.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        listing->removeEventFilter(&watcher);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back(), window->listingField()->lineCount()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setMessageBoxHandler([](const MessageBoxCall&) { return static_cast<int>(IDOK); });
+    auto session = std::make_unique<Session>();
+    LoanDocument document(*session);
+    Printing printing;
+    FrameWindow frame(document, printing, false);
+    frame.show();
+    if (!QTest::qWaitForWindowExposed(&frame)) {
+        std::fprintf(stderr, "the frame did not appear\n");
+        return 1;
+    }
+    constexpr int Runs = 40;
+    timeEdits(frame, 15, 100, 5); // fonts and pictures loaded once
+    const Timing longest = timeEdits(frame, 1300, 31000, Runs);
+    const Timing shortest = timeEdits(frame, 15, 300, Runs);
+    if (longest.rows < 31200 || shortest.rows < 360) {
+        std::fprintf(stderr, "the plans did not compute\n");
+        return 1;
+    }
+    std::printf("platform %s, %d edits each, typed value to painted listing\n",
+                qPrintable(QGuiApplication::platformName()), Runs);
+    std::printf("31200 payments (%d lines): median %7.2f ms, slowest %7.2f ms\n", longest.rows,
+                longest.median, longest.slowest);
+    std::printf("  360 payments (%d lines): median %7.2f ms, slowest %7.2f ms\n", shortest.rows,
+                shortest.median, shortest.slowest);
+    std::printf("31200 payments under 50 ms: %s\n", longest.median < 50.0 ? "yes" : "no");
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include "layouts/printed_listing.h"
+
+#include "layouts/finish_document.h"
+#include "model/format.h"
+#include "model/schedule.h"
+#include "model/string_table.h"
+
+#include <string>
+
+namespace quorvant {
+namespace {
+
+// Formats: each string table text is a literal and ends in a zero.
+const char* const YearLineFormat = stringText(StringId::YearInterestLine).data();
+const char* const TotalLineFormat = stringText(StringId::TotalInterestLine).data();
+
+// Lines the listing's closing takes after its last payment line: a blank, the
+// year line, a blank, the total, a blank and the end line.
+constexpr int ClosingLines = 6;
+
+} // namespace
+
+PrintedListing::PrintedListing(DrawingSurface& surface, std::string_view title, std::string_view columnHeader,
+                               std::vector<int> columnStops)
+    : m_page(surface), m_title(title), m_columnHeader(columnHeader),
+      m_columnStops(std::move(columnStops)), m_titleFont{pointsToFontHeight(14, m_page.dpiY()),
+                                                         FontWeightBold},
+      m_bodyFont{pointsToFontHeight(10, m_page.dpiY()), FontWeightNormal}
+{
+}
+
+void PrintedListing::drawTitle()
+{
+    m_page.setLineNumber(1);
+    m_page.setCentredStop(m_title);
+    m_page.drawLine(m_title);
+}
+
+void PrintedListing::drawColumnHeader()
+{
+    m_page.setTabStops(m_columnStops);
+    m_page.drawInPlace(m_columnHeader);
+    m_page.skip(2);
+}
+
+void PrintedListing::drawFirstPageHeader(const LoanRecord& loan)
+{
+    const int dpi = m_page.dpiX();
+    m_page.selectFont(m_titleFont);
+    drawTitle();
+    m_page.setLineNumber(3);
+    m_page.selectFont(m_bodyFont);
+    if (loan.Descsw == SwitchYes) {
+        m_page.skip(1);
+        const std::string line = format("\t%s", loan.Description);
+        m_page.setCentredStop(line);
+        m_page.drawLine(line);
+    }
+    if (loan.Bfsw == SwitchYes) {
+        m_page.skip(2);
+        m_page.setTabStops({dpi * 5 / 10, dpi * 2, dpi * 45 / 10, dpi * 5});
+        m_page.drawLine(format("\tPrepared for:\t%s\tby:\t%s", loan.Fname, loan.Bname));
+        m_page.drawLine(format("\t\t%s\t\t%s", loan.Fadd, loan.Badd));
+        m_page.drawLine(format("\t\t%s\t\t%s", loan.Fcity, loan.Bcity));
+    }
+    m_page.skip(2);
+    m_page.setTabStops({dpi * 5 / 10, dpi * 45 / 10, dpi * 45 / 10, dpi * 5});
+    m_page.drawLine(
+        format("\tMortgage Amount: $%9.2f\tPayments: %3.2d", loan.Amount, int{loan.PaymentCount}));
+    m_page.drawLine(
+        format("\tInterest Rate: %5.2f%%\tPayment Amount: $%7.2f", loan.Intrate, loan.PaymentAmount));
+    if (loan.Balloon != 0)
+        m_page.drawLine(format("\tBalloon Payment: %3.2d", int{loan.Balloon}));
+}
+
+bool PrintedListing::startNewPage(bool withColumnHeader)
+{
+    m_page.setLineNumber(1);
+    m_lastNewFrame = m_page.surface().endPage();
+    if (m_lastNewFrame < 0 || m_page.surface().printAborted())
+        return false;
+    m_page.selectFont(m_titleFont);
+    drawTitle();
+    m_page.setLineNumber(3);
+    m_page.selectFont(m_bodyFont);
+    m_page.skip(1);
+    if (withColumnHeader)
+        drawColumnHeader();
+    return true;
+}
+
+void PrintedListing::drawPayment(std::string_view line, double interest)
+{
+    m_page.drawLine(line);
+    m_yearSum = addToSum(m_yearSum, interest);
+    m_totalSum = addToSum(m_totalSum, interest);
+}
+
+void PrintedListing::drawYearLine(int year)
+{
+    m_page.skip(1);
+    m_page.drawLine(format(YearLineFormat, year, m_yearSum));
+    m_page.skip(1);
+}
+
+bool PrintedListing::closeYear(int year, int numPay)
+{
+    drawYearLine(year);
+    m_yearSum = 0.0;
+    // Room for a whole group and its closing lines, so no page starts inside
+    // a year group that fits on a page.
+    return m_page.lineNumber() <= m_page.linesPerPage() - (numPay + 4) || startNewPage();
+}
+
+bool PrintedListing::keepRoomToClose()
+{
+    // A group too long for the rest of the page (a listing of annual
+    // payments is one group) goes on on the next page once the next payment
+    // could no longer be followed by the listing's closing lines down to
+    // line LinesPerPage + 1, the lowest line closeYear ever fills. A group
+    // closeYear admitted reaches its year end first, so it is never split.
+    return m_page.lineNumber() <= m_page.linesPerPage() + 1 - ClosingLines || startNewPage();
+}
+
+void PrintedListing::closeListing(int year, std::string_view endLine)
+{
+    drawYearLine(year);
+    m_page.drawLine(format(TotalLineFormat, m_totalSum));
+    m_page.skip(1);
+    m_page.drawLine(endLine);
+}
+
+void PrintedListing::finish()
+{
+    FinishDocument(m_page.surface(), m_lastNewFrame);
+}
+
+} // namespace quorvant

@@ -1,0 +1,71 @@
+// What the printed schedule and the printed payment plan share: the title on
+// line 1 of every page, the first page's loan lines (the description and the
+// parties when the loan asks for them, and the summary), the column header,
+// and the listing's pages: each year group closed by its interest, a new
+// page after a year line when the next group might not fit (or within a
+// group too long for the page), each further page with the title and the
+// column header and the listing from line 6, and the listing closed by the
+// last group's interest, the total and the end line.
+#pragma once
+
+#include "layouts/page_writer.h"
+#include "model/loan_record.h"
+
+#include <string_view>
+#include <vector>
+
+namespace quorvant {
+
+class PrintedListing {
+public:
+    // `title` and `columnHeader` are lines with their tabs; the column
+    // header and every line of the listing are drawn with `columnStops`.
+    PrintedListing(DrawingSurface& surface, std::string_view title, std::string_view columnHeader,
+                   std::vector<int> columnStops);
+
+    PageWriter& page() { return m_page; }
+
+    // The title on line 1, then in the body font from line 3 the loan's
+    // description, parties and summary lines. What the caller adds to the
+    // first page follows; then drawColumnHeader.
+    void drawFirstPageHeader(const LoanRecord& loan);
+    // Sets the column stops, draws the header and leaves a blank line.
+    void drawColumnHeader();
+
+    // A line of the listing for one payment, with its interest.
+    void drawPayment(std::string_view line, double interest);
+    // After a payment that closes its year (not the listing's last): the
+    // year's line, and a new page when the next group might not fit.
+    // `numPay` is the loan's payments a year. False once the job stopped.
+    bool closeYear(int year, int numPay);
+    // After any other payment but the last: a new page once the listing's
+    // closing lines would no longer fit below the next payment. False once
+    // the job stopped.
+    bool keepRoomToClose();
+    // After the last payment: the year line of its group, the total and
+    // `endLine`.
+    void closeListing(int year, std::string_view endLine);
+    // Ends the page and starts the next with the title, and the column
+    // header unless the listing has not begun; what follows goes on at line
+    // 6 (line 4 without the header). False when the job was cancelled or
+    // stopped: nothing more is drawn.
+    bool startNewPage(bool withColumnHeader = true);
+    // Ends the document (FinishDocument).
+    void finish();
+
+private:
+    void drawTitle();
+    void drawYearLine(int year);
+
+    PageWriter m_page;
+    std::string_view m_title;
+    std::string_view m_columnHeader;
+    std::vector<int> m_columnStops;
+    FontRequest m_titleFont;
+    FontRequest m_bodyFont;
+    int m_lastNewFrame = 0;
+    double m_yearSum = 0.0;
+    double m_totalSum = 0.0;
+};
+
+} // namespace quorvant

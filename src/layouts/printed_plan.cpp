@@ -1,0 +1,168 @@
+#include "layouts/printed_plan.h"
+
+#include "layouts/printed_listing.h"
+#include "model/format.h"
+#include "model/plan_listing.h"
+
+#include <string>
+
+namespace quorvant {
+namespace {
+
+constexpr std::string_view TitleText = "\t[ PAYMENT PLAN ]";
+constexpr std::string_view EventsHeaderText = "\tEVENT\tKIND\tFROM\tTO\tAMOUNT OR RATE";
+constexpr std::string_view NoEventsText = "\tNo events: the loan's own payments.";
+constexpr std::string_view ColumnHeaderText = "\t\tPRINCIPAL\tEXTRA\tINTEREST\t BALANCE\tPAYMENT #";
+constexpr std::string_view EndText = "\tEnd of Payment Plan";
+
+// The listing's columns: the label at 0.5 inch, the four figures and the
+// payment number 1.1 inches apart from 1.6 inches on, and the mark of a rate
+// change at 6.6 inches, so that the widest line ends within 7.5 inches.
+std::vector<int> columnStops(int dpi)
+{
+    return {dpi * 5 / 10,  dpi * 16 / 10, dpi * 27 / 10, dpi * 38 / 10,
+            dpi * 49 / 10, dpi * 60 / 10, dpi * 66 / 10};
+}
+
+// The events' columns: the event's number at 0.5 inch, its kind, its first
+// and last payments and its amount or rate.
+std::vector<int> eventStops(int dpi)
+{
+    return {dpi * 5 / 10, dpi * 11 / 10, dpi * 27 / 10, dpi * 44 / 10, dpi * 61 / 10};
+}
+
+class PlanPrinter {
+public:
+    PlanPrinter(DrawingSurface& surface, const LoanRecord& loan, const PaymentPlan& plan,
+                const PlanSchedule& schedule)
+        : m_pages(surface, TitleText, ColumnHeaderText, columnStops(surface.dpiX())), m_loan(loan),
+          m_plan(plan), m_schedule(schedule)
+    {
+    }
+
+    void print()
+    {
+        m_pages.drawFirstPageHeader(m_loan);
+        if (drawEvents() && startListing())
+            drawListing();
+        m_pages.finish();
+    }
+
+private:
+    PageWriter& page() { return m_pages.page(); }
+
+    // A line of the events, on a further page when this one is full; false
+    // once the job stopped.
+    bool drawEventLine(std::string_view line)
+    {
+        if (page().lineNumber() > page().linesPerPage() + 1) {
+            if (!m_pages.startNewPage(false))
+                return false;
+            page().setTabStops(eventStops(page().dpiX()));
+        }
+        page().drawLine(line);
+        return true;
+    }
+
+    // The events in the plan's order, then what the plan does.
+    bool drawEvents()
+    {
+        page().skip(2);
+        page().setTabStops(eventStops(page().dpiX()));
+        if (!drawEventLine(m_plan.empty() ? NoEventsText : EventsHeaderText))
+            return false;
+        int number = 0;
+        for (const PlanEvent& event : m_plan.events) {
+            std::string line = "\t";
+            appendInteger(line, ++number, 0);
+            line += '\t';
+            line += planEventKindName(event.kind);
+            line += '\t';
+            line += planPaymentText(m_loan, event.from);
+            line += '\t';
+            if (event.kind == PlanEventKind::ExtraEveryPayment)
+                line += event.to ? planPaymentText(m_loan, *event.to) : std::string("the end");
+            line += '\t';
+            line += planEventValueText(event);
+            if (!drawEventLine(line))
+                return false;
+        }
+        page().skip(1);
+        return drawEventLine("\t" + planSummary(m_loan, m_schedule));
+    }
+
+    // The column header two lines down, or on the next page when the first
+    // year group might not fit below it.
+    bool startListing()
+    {
+        page().skip(2);
+        if (page().lineNumber() + 2 > page().linesPerPage() - (m_loan.NumPay + 4))
+            return m_pages.startNewPage();
+        m_pages.drawColumnHeader();
+        return true;
+    }
+
+    void drawPaymentLine(const PlanRow& row)
+    {
+        std::string line;
+        if (m_loan.NumPay == 1)
+            appendFormat(line, "\t%4.4d", row.year);
+        else
+            appendFormat(line, "\t%s", periodLabel(m_loan.NumPay, row.periodIndex));
+        appendFormat(line, "\t %7.2f\t %7.2f\t %7.2f\t %7.2f\t %3.2d", row.principal, row.extra, row.interest,
+                     row.balance, row.number);
+        if (row.rateChanged) {
+            line += "\t* rate ";
+            appendDecimal(line, row.rate);
+            line += '%';
+        }
+        m_pages.drawPayment(line, row.interest);
+    }
+
+    void drawListing()
+    {
+        // The year a group's line names: the calendar's in the first group,
+        // after that the year in which the group's year end falls, also for
+        // the payments after the last year end.
+        bool firstGroup = true;
+        int nextYear = 0;
+        const std::span<const PlanRow> rows = m_schedule.rows();
+        for (const PlanRow& row : rows) {
+            drawPaymentLine(row);
+            if (&row == &rows.back()) {
+                m_pages.closeListing(firstGroup || row.closesYear ? row.year : nextYear, EndText);
+                return;
+            }
+            if (row.closesYear) {
+                if (!m_pages.closeYear(row.year, m_loan.NumPay))
+                    return;
+                firstGroup = false;
+                nextYear = row.year + 1;
+            } else if (!m_pages.keepRoomToClose()) {
+                return;
+            }
+        }
+    }
+
+    PrintedListing m_pages;
+    const LoanRecord& m_loan;
+    const PaymentPlan& m_plan;
+    const PlanSchedule& m_schedule;
+};
+
+} // namespace
+
+Outcome PrintPaymentPlan(DrawingSurface& surface, LoanRecord& loan, ScheduleTable& table,
+                         const PaymentPlan& plan)
+{
+    PlanSchedule schedule;
+    Outcome computed = prepareAndComputePlan(loan, table, plan, schedule);
+    if (!computed) {
+        surface.abortDocument();
+        return computed;
+    }
+    PlanPrinter(surface, loan, plan, schedule).print();
+    return Outcome::success();
+}
+
+} // namespace quorvant

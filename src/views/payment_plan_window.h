@@ -1,0 +1,86 @@
+// The Payment Plan window: the document's payment plan and what it does. At
+// the top the events, a table the user edits from the keyboard (a combo for
+// the kind, the payments named with their periods), with Add and Remove;
+// below it the summary of the plan, or why it cannot be computed; below that
+// the plan's listing, laid out as a schedule window's, with the extra beside
+// the principal and the payments where a rate changes marked. Every edit
+// changes the document's plan at once, and the window computes the plan
+// again whenever the document says the plan or the loan changed: on a copy
+// of the loan and a schedule table of its own, never on the one the
+// schedule windows' what-if dialogs work on. Its PRINT button (that of the
+// painted windows, with no page painted under the window's controls)
+// prints the plan.
+#pragma once
+
+#include "model/loan_record.h"
+#include "model/payment_plan.h"
+#include "model/schedule.h"
+#include "views/painted_window.h"
+
+#include <QSize>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace quorvant {
+
+class ListingModel;
+class ListingView;
+class PlanEventsModel;
+class Shade;
+
+class PaymentPlanWindow : public PaintedWindow {
+    Q_OBJECT
+public:
+    PaymentPlanWindow(LoanDocument& document, Printing& printing, const WindowNames& names);
+    ~PaymentPlanWindow() override;
+    static constexpr QSize InitialSize{620, 460};
+
+    QTableView* eventsTable() const { return m_table; }
+    PlanEventsModel* eventsModel() const { return m_events; }
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* removeButton() const { return m_remove; }
+    QLabel* summaryField() const { return m_summary; }
+    ListingView* listingField() const { return m_listing; }
+    // The plan as the window last computed it; empty when it was refused.
+    const PlanSchedule& schedule() const { return m_schedule; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The window's controls show the plan; the white under them is all it
+    // paints.
+    void paintPage(DrawingSurface&) override {}
+    Outcome printPage(DrawingSurface& surface) const override;
+    void followLoan() override;
+
+private:
+    void computeLoan();
+    void computePlan();
+    void addEvent();
+    void removeEvent();
+    void updateRemoveButton();
+    void showRefusal(const QModelIndex& index, const QString& reason);
+
+    QTableView* m_table;
+    PlanEventsModel* m_events;
+    QPushButton* m_add;
+    QPushButton* m_remove;
+    QLabel* m_summary;
+    ListingView* m_listing;
+    ListingModel* m_listingRows;
+    Shade* m_eventsFrame;
+    Shade* m_listingFrame;
+    QList<QLabel*> m_headings;
+
+    LoanRecord m_loan;
+    std::unique_ptr<ScheduleTable> m_scheduleTable;
+    Outcome m_loanOutcome = Outcome::success();
+    PlanSchedule m_schedule;
+};
+
+} // namespace quorvant

@@ -1,0 +1,70 @@
+// The events of the document's payment plan as the Payment Plan window's
+// table shows and edits them: a row for each event in the plan's order (the
+// row's number is the event's, as a refusal names it), with its kind, its
+// first payment, an extra's last payment and its amount or rate. Every edit
+// that reads makes a new plan and hands it to the document; a value that
+// does not read is refused with the reason and changes nothing. The rows
+// follow the document: a plan read from a file replaces them, and a change
+// of the loan renames the payments' periods.
+#pragma once
+
+#include "model/payment_plan.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <vector>
+
+namespace quorvant {
+
+class LoanDocument;
+
+class PlanEventsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Kind, From, To, Value, ColumnCount };
+
+    explicit PlanEventsModel(LoanDocument& document, QObject* parent = nullptr);
+
+    // The highest payment number the From and To cells take: the loan's
+    // last listed payment, or 0 while the loan cannot be computed, when any
+    // payment a loan can have is taken and the plan's check has the last
+    // word.
+    void setLastPayment(int last) { m_lastPayment = last; }
+
+    // Adds a lump sum of 100.00 with payment 1 after the other events and
+    // returns its row.
+    int addEvent();
+    void removeEvent(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Edit role: the Kind's PlanEventKind as an int, the other columns a
+    // text read whole (a blank To is the end of the loan).
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    // What was typed into the cell at `index` cannot be taken, for `reason`;
+    // the event is as it was.
+    void refused(const QModelIndex& index, const QString& reason);
+
+private:
+    void followPlan();
+    void followLoan();
+    // Hands the events to the document as its plan.
+    void commit();
+    QString paymentText(int payment) const;
+    // The payment number typed in `text`; false (with the reason sent) when
+    // it does not read.
+    bool readPayment(const QModelIndex& index, const QString& text, int& payment);
+
+    LoanDocument& m_document;
+    std::vector<PlanEvent> m_events;
+    int m_lastPayment = 0;
+    bool m_committing = false;
+};
+
+} // namespace quorvant

@@ -1,0 +1,290 @@
+#include "layouts/printed_plan.h"
+
+#include "layouts/printed_schedule.h"
+#include "model/format.h"
+#include "model/plan_listing.h"
+
+#include "support/print_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quorvant {
+namespace {
+
+using testing_support::findLine;
+using testing_support::PrintedLine;
+using testing_support::printedLines;
+using testing_support::startsWith;
+
+constexpr FontRequest TitleFont{-58, FontWeightBold}; // 14 points at 300 dpi
+constexpr FontRequest BodyFont{-42, FontWeightNormal};
+
+constexpr std::string_view Title = "\t[ PAYMENT PLAN ]";
+constexpr std::string_view ColumnHeader = "\t\tPRINCIPAL\tEXTRA\tINTEREST\t BALANCE\tPAYMENT #";
+
+const PaymentPlan ThreeEvents{{PlanEvent::lumpSum(3, 5000.00), PlanEvent::extraEveryPayment(200.00, 13),
+                               PlanEvent::rateChange(49, 11.50)}};
+
+bool isPaymentLine(const PrintedLine& line)
+{
+    return line.text != ColumnHeader && line.text.find("\t ") != std::string::npos &&
+           !startsWith(line.text, "\tMortgage") && !startsWith(line.text, "\tInterest");
+}
+
+class PrintedPlan : public testing::Test {
+protected:
+    void print(RecordingSurface::Options options = {})
+    {
+        surface = std::make_unique<RecordingSurface>(options);
+        ASSERT_TRUE(PrintPaymentPlan(*surface, loan, *table, plan).ok());
+        lines = printedLines(*surface);
+    }
+    std::vector<PrintedLine> linesOfPage(int page) const
+    {
+        std::vector<PrintedLine> found;
+        for (const PrintedLine& line : lines)
+            if (line.page == page)
+                found.push_back(line);
+        return found;
+    }
+    int linesPerPage(const RecordingSurface::Options& options = {}) const
+    {
+        return options.pageHeight / testing_support::lineHeightOf(BodyFont) - 1;
+    }
+    // The lines after the first page's column header.
+    std::vector<PrintedLine> listing() const
+    {
+        std::vector<PrintedLine> found;
+        bool started = false;
+        for (const PrintedLine& line : lines) {
+            if (started && line.text != Title && line.text != ColumnHeader)
+                found.push_back(line);
+            started = started || line.text == ColumnHeader;
+        }
+        return found;
+    }
+
+    LoanRecord loan;
+    std::unique_ptr<ScheduleTable> table = std::make_unique<ScheduleTable>();
+    PaymentPlan plan = ThreeEvents;
+    std::unique_ptr<RecordingSurface> surface;
+    std::vector<PrintedLine> lines;
+};
+
+TEST_F(PrintedPlan, first_page_has_the_loan_the_events_and_what_they_do_above_the_listing)
+{
+    print();
+    const auto lineOf = [this](std::string_view prefix) { return findLine(lines, prefix); };
+    EXPECT_EQ(lines[0].text, Title);
+    EXPECT_EQ(lines[0].line, 1);
+    EXPECT_EQ(lines[0].font, TitleFont);
+    EXPECT_EQ(lines[1].text, "\t "); // the default description
+    EXPECT_EQ(lines[1].line, 4);
+    EXPECT_EQ(lines[1].font, BodyFont);
+    EXPECT_EQ(lineOf("\tMortgage Amount:").text, "\tMortgage Amount: $100000.00\tPayments: 360");
+    EXPECT_EQ(lineOf("\tMortgage Amount:").line, 7);
+    EXPECT_EQ(lineOf("\tInterest Rate:").text, "\tInterest Rate: 10.25%\tPayment Amount: $ 896.11");
+
+    const std::vector<std::string> events = {
+        "\tEVENT\tKIND\tFROM\tTO\tAMOUNT OR RATE",
+        "\t1\tLump sum\t3 (March 1992)\t\t5000.00",
+        "\t2\tExtra every payment\t13 (January 1993)\tthe end\t200.00",
+        "\t3\tRate change\t49 (January 1996)\t\t11.50%",
+    };
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(lines[4 + i].text, events[i]);
+        EXPECT_EQ(lines[4 + i].line, 11 + static_cast<int>(i));
+        EXPECT_EQ(lines[4 + i].tabStops, (std::vector<int>{150, 330, 810, 1320, 1830}));
+    }
+    const PrintedLine summary = lines[8];
+    EXPECT_EQ(summary.text,
+              "\tPaid off with payment 200 (August 2008), 160 payments sooner. Interest $ 110566.28, "
+              "saved $ 112024.77");
+    EXPECT_EQ(summary.line, 16);
+    EXPECT_EQ(lineOf(ColumnHeader).line, 19);
+    EXPECT_EQ(lineOf(ColumnHeader).tabStops, (std::vector<int>{150, 480, 810, 1140, 1470, 1800, 1980}));
+    EXPECT_EQ(lines[10].text, "\tJanuary  \t   41.94\t    0.00\t  854.17\t 99958.06\t  01");
+    EXPECT_EQ(lines[10].line, 21);
+    EXPECT_EQ(lines[10].tabStops, lineOf(ColumnHeader).tabStops);
+    EXPECT_EQ(lines[12].text, "\tMarch    \t   42.66\t 5000.00\t  853.45\t 94873.10\t  03");
+}
+
+TEST_F(PrintedPlan, a_payment_where_the_rate_changes_is_marked_with_the_new_rate)
+{
+    print();
+    EXPECT_EQ(findLine(lines, "\tJanuary  \t   42.14").text,
+              "\tJanuary  \t   42.14\t  200.00\t  783.97\t 81562.61\t  49\t* rate 11.50%");
+    int marked = 0;
+    for (const PrintedLine& line : lines)
+        marked += line.text.find("* rate") != std::string::npos;
+    EXPECT_EQ(marked, 1);
+}
+
+TEST_F(PrintedPlan, the_listing_is_the_plans_schedule_closed_by_its_years_the_total_and_the_end)
+{
+    print();
+    // The plan's own figures, line by line, and its years' interest.
+    LoanRecord computed;
+    auto own = std::make_unique<ScheduleTable>();
+    PlanSchedule schedule;
+    ASSERT_TRUE(prepareAndComputePlan(computed, *own, plan, schedule).ok());
+    std::vector<std::string> expected;
+    double year = 0.0;
+    for (const PlanRow& row : schedule.rows()) {
+        std::string line =
+            format("\t%s\t %7.2f\t %7.2f\t %7.2f\t %7.2f\t %3.2d", periodLabel(12, row.periodIndex),
+                   row.principal, row.extra, row.interest, row.balance, row.number);
+        if (row.rateChanged)
+            line += "\t* rate 11.50%";
+        expected.push_back(line);
+        year = static_cast<double>(static_cast<long double>(year) + row.interest);
+        if (row.closesYear || &row == &schedule.rows().back()) {
+            expected.push_back(format("\tInterest Paid for %d: $ %6.2f", row.year, year));
+            year = 0.0;
+        }
+    }
+    expected.push_back("\tTotal Interest Paid: $ 110566.28");
+    expected.push_back("\tEnd of Payment Plan");
+    std::vector<std::string> printed;
+    for (const PrintedLine& line : listing())
+        printed.push_back(line.text);
+    EXPECT_EQ(printed, expected);
+
+    // The plan ends with payment 200, in August 2008, its year's line after
+    // it; nothing is drawn after the end line.
+    const std::size_t n = lines.size();
+    EXPECT_TRUE(startsWith(lines[n - 4].text, "\tAugust   \t")) << lines[n - 4].text;
+    EXPECT_TRUE(lines[n - 4].text.ends_with("\t 200")) << lines[n - 4].text;
+    EXPECT_EQ(lines[n - 3].line, lines[n - 4].line + 2);
+    EXPECT_EQ(lines[n - 1].line, lines[n - 4].line + 6);
+    EXPECT_EQ(surface->calls().back().kind, RecordedCall::Kind::EndDocument);
+}
+
+TEST_F(PrintedPlan, without_events_it_lists_the_printed_schedules_payments_with_no_extra)
+{
+    loan.Enmnth = 5; // years ending in June: the last group is closed as the schedule closes it
+    plan = {};
+    print();
+    EXPECT_EQ(lines[4].text, "\tNo events: the loan's own payments.");
+    EXPECT_EQ(lines[5].text,
+              "\tPaid off with payment 360 (December 2021), 0 payments sooner. Interest $ 222591.05, "
+              "saved $    0.00");
+    RecordingSurface scheduleSurface;
+    LoanRecord scheduleLoan;
+    scheduleLoan.Enmnth = 5;
+    ASSERT_TRUE(PrintSchedule(scheduleSurface, scheduleLoan, *table).ok());
+    std::vector<std::string> schedule;
+    bool started = false;
+    for (const PrintedLine& line : printedLines(scheduleSurface)) {
+        if (started && line.text != "\t[ AMORTIZATION SCHEDULE ]" && !startsWith(line.text, "\t\tPRINCIPAL"))
+            schedule.push_back(line.text);
+        started = started || startsWith(line.text, "\t\tPRINCIPAL");
+    }
+    ASSERT_EQ(schedule.back(), "\tEnd of Amortization");
+    schedule.back() = "\tEnd of Payment Plan";
+    // The schedule's line with the extra's 0.00 after the principal.
+    for (std::string& line : schedule)
+        if (line.find("\t ") != std::string::npos && !startsWith(line, "\tInterest") &&
+            !startsWith(line, "\tTotal"))
+            line.insert(line.find('\t', 1) + 9, "\t    0.00");
+    std::vector<std::string> printed;
+    for (const PrintedLine& line : listing())
+        printed.push_back(line.text);
+    EXPECT_EQ(printed, schedule);
+}
+
+struct PagingCase {
+    const char* name;
+    Int16 numPay;
+    Int16 years;
+    int pageHeight;
+};
+
+class PlanPaging : public PrintedPlan, public testing::WithParamInterface<PagingCase> {};
+
+TEST_P(PlanPaging, later_pages_repeat_the_title_and_header_and_break_as_the_schedule_breaks)
+{
+    const PagingCase& c = GetParam();
+    loan.NumPay = c.numPay;
+    loan.Years = c.years;
+    loan.Bfsw = SwitchYes;
+    plan = {{PlanEvent::extraEveryPayment(25.00, 2)}};
+    RecordingSurface::Options options;
+    options.pageHeight = c.pageHeight;
+    print(options);
+    ASSERT_GE(surface->pagesEnded(), 3);
+    const int last = linesPerPage(options) + 1;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_LE(lines[i].line, last) << lines[i].text;
+        if (lines[i].page == lines[i - 1].page)
+            continue;
+        const auto page = linesOfPage(lines[i].page);
+        EXPECT_EQ(page[0].text, Title);
+        EXPECT_EQ(page[0].line, 1);
+        EXPECT_EQ(page[1].text, ColumnHeader);
+        EXPECT_EQ(page[1].line, 4);
+        EXPECT_EQ(page[2].line, 6);
+        EXPECT_TRUE(isPaymentLine(page[2])) << page[2].text;
+        // A year group fits on a page and is never split; annual payments,
+        // one group, go on when the page is full.
+        if (c.numPay != 1) {
+            EXPECT_TRUE(startsWith(lines[i - 1].text, "\tInterest Paid for")) << "page " << lines[i].page;
+        }
+    }
+    for (const PrintedLine& line : lines) {
+        if (startsWith(line.text, "\tMortgage Amount:") || startsWith(line.text, "\tEVENT")) {
+            EXPECT_EQ(line.page, 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintedPlan, PlanPaging,
+                         testing::Values(PagingCase{"monthly", 12, 30, 3150},
+                                         PagingCase{"half_monthly", 24, 20, 3150},
+                                         PagingCase{"annual_on_short_pages", 1, 40, 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintedPlan, events_longer_than_the_page_go_on_after_the_title_before_the_listing)
+{
+    plan = {};
+    for (int k = 1; k <= 70; ++k)
+        plan.events.push_back(PlanEvent::lumpSum(k, 10.00));
+    print();
+    const int last = linesPerPage() + 1;
+    for (const PrintedLine& line : lines)
+        EXPECT_LE(line.line, last) << line.text;
+    const auto second = linesOfPage(2);
+    ASSERT_GE(second.size(), 2u);
+    EXPECT_EQ(second[0].text, Title);
+    EXPECT_EQ(second[1].line, 4);
+    EXPECT_TRUE(startsWith(second[1].text, "\t")) << second[1].text;
+    EXPECT_EQ(findLine(lines, "\t70\tLump sum\t70 (October 1997)").page, 2);
+    // The listing begins under its header on the page the events end on.
+    EXPECT_EQ(findLine(lines, ColumnHeader).page, 2);
+    EXPECT_EQ(findLine(lines, "\tJanuary  \t").page, 2);
+}
+
+TEST_F(PrintedPlan, a_refused_plan_draws_nothing_and_abandons_the_document)
+{
+    loan.Intsw = RuleOf78;
+    RecordingSurface recorder;
+    const Outcome outcome = PrintPaymentPlan(recorder, loan, *table, plan);
+    EXPECT_EQ(outcome.reason(), "Use for simple interest loans only.");
+    ASSERT_EQ(recorder.calls().size(), 1u);
+    EXPECT_EQ(recorder.calls()[0].kind, RecordedCall::Kind::AbortDocument);
+}
+
+TEST_F(PrintedPlan, a_job_stopped_at_a_page_break_is_abandoned)
+{
+    RecordingSurface::Options options;
+    options.abortedAfterPages = 1;
+    print(options);
+    EXPECT_EQ(lines.back().page, 1);
+    EXPECT_TRUE(startsWith(lines.back().text, "\tInterest Paid for"));
+    EXPECT_EQ(surface->calls().back().kind, RecordedCall::Kind::AbortDocument);
+}
+
+} // namespace
+} // namespace quorvant
