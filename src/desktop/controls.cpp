@@ -1,5 +1,6 @@
 #include "desktop/controls.h"
 
+#include "desktop/accessible_controls.h"
 #include "desktop/pictures.h"
 
 #include <QPainter>
@@ -59,6 +60,7 @@ void BitmapButton::paintEvent(QPaintEvent*)
 
 Shade::Shade(Kind kind, QWidget* parent) : QFrame(parent)
 {
+    setAccessibleRole(this, kind == GroupFrame ? QAccessible::Grouping : QAccessible::Separator);
     switch (kind) {
     case GroupFrame:
         setFrameStyle(QFrame::Panel | QFrame::Sunken);

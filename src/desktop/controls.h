@@ -23,6 +23,8 @@ public:
     // The bitmaps the button shows: the normal, pressed and focused faces,
     // or the one picture of a decoration.
     QStringList faces() const;
+    // A picture that does nothing: an image, not a button, to screen readers.
+    bool decorationOnly() const { return m_decorationOnly; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,7 +34,8 @@ private:
     bool m_decorationOnly;
 };
 
-// A recessed group frame or a dip line.
+// A recessed group frame (a panel to screen readers) or a dip line (a
+// separator).
 class Shade : public QFrame {
     Q_OBJECT
 public:

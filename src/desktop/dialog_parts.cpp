@@ -49,12 +49,28 @@ QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, 
     return label;
 }
 
-QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, int x, int y, QSize size)
+QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, const QString& shows, int x,
+               int y, QSize size)
 {
     auto* icon = new QLabel(parent);
+    icon->setAccessibleName(shows);
     icon->setPixmap(programIcon(name).pixmap(size));
     icon->setGeometry(units.x(x), units.y(y), size.width(), size.height());
     return icon;
+}
+
+void labelFor(QLabel* label, QWidget* widget)
+{
+    label->setBuddy(widget);
+    // "F&iles" names the list "Files"; "&&" stands for one "&".
+    const QString text = label->text();
+    QString name;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        name += text[i];
+    }
+    widget->setAccessibleName(name);
 }
 
 QLineEdit* fieldAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height)

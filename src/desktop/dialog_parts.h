@@ -29,9 +29,14 @@ namespace dialogs {
 // A plain-text label; with an `id`, named "field<id>" (a value field).
 QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
                 int height, int id = 0);
-// Icon `name` (programIcon) at a dialog-unit position, `size` pixels.
-QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, int x, int y,
-               QSize size = QSize(32, 32));
+// Icon `name` (programIcon) at a dialog-unit position, `size` pixels, an
+// image named `shows` to screen readers.
+QLabel* iconAt(QWidget* parent, const DialogUnits& units, const QString& name, const QString& shows, int x,
+               int y, QSize size = QSize(32, 32));
+// `label` labels `widget`: its mnemonic moves there, and screen readers
+// name the widget with the label's text, also a list, which does not take
+// its label's text by itself.
+void labelFor(QLabel* label, QWidget* widget);
 // An edit field named "field<id>". It never holds a control character:
 // whatever is typed, pasted or set becomes controlsAsBlanks of it.
 QLineEdit* fieldAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height);

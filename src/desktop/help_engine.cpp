@@ -17,6 +17,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
 {
     setWindowTitle(tr("Quorvant Help"));
     setObjectName(QStringLiteral("helpWindow"));
+    m_browser->setAccessibleName(tr("Help topic"));
     auto* index = new QPushButton(tr("&Index"), this);
     auto* back = new QPushButton(tr("&Back"), this);
     auto* forward = new QPushButton(tr("&Forward"), this);

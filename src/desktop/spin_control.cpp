@@ -1,5 +1,7 @@
 #include "desktop/spin_control.h"
 
+#include "desktop/accessible_controls.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -53,8 +55,17 @@ void SpinControl::bindTo(QLineEdit* field, int factor)
         m_field->removeEventFilter(this);
     m_field = field;
     m_factor = factor;
-    if (m_field)
+    if (m_field) {
         m_field->installEventFilter(this);
+        resetAccessible(m_field);
+        if (QWidget* dialog = parentWidget())
+            resetAccessible(dialog);
+    }
+}
+
+QLineEdit* SpinControl::field() const
+{
+    return m_field;
 }
 
 void SpinControl::stepUp()
@@ -110,8 +121,10 @@ bool SpinControl::eventFilter(QObject* watched, QEvent* event)
 
 void SpinControl::report()
 {
-    if (m_field)
+    if (m_field) {
         m_field->setText(spinFieldText(m_value, m_factor));
+        tellValueChanged(m_field);
+    }
     emit valueChanged(m_value);
 }
 

@@ -20,6 +20,8 @@ public:
     explicit SpinControl(QWidget* parent = nullptr);
 
     void setRange(int low, int high);
+    int low() const { return m_low; }
+    int high() const { return m_high; }
 
     // Takes the value as given, even outside the range, and reports it.
     void setValue(int value);
@@ -27,7 +29,10 @@ public:
 
     // Shows value × factor in `field` on every report, as an unsigned
     // decimal number of the 16-bit value, and takes the field's step keys.
+    // The field and the control are one spin button to screen readers.
     void bindTo(QLineEdit* field, int factor = 1);
+    QLineEdit* field() const;
+    int factor() const { return m_factor; }
 
     // One step within the range; at its end nothing moves and nothing is
     // reported. A value beyond a bound steps back to that bound.

@@ -92,11 +92,13 @@ EditVariablesDialog::EditVariablesDialog(LoanDocument& document, QWidget* frame)
         label->setAutoFillBackground(true);
     for (int i = 0; i < 3; ++i) {
         QLineEdit* by = fieldAt(this, units, EditControl::ByName + i, 14, 86 + 18 * i, 104, 12);
+        by->setAccessibleName(tr("By, line %1").arg(i + 1));
         if (i == 0)
             byLabel->setBuddy(by);
     }
     for (int i = 0; i < 3; ++i) {
         QLineEdit* forField = fieldAt(this, units, EditControl::ForName + i, 139, 86 + 18 * i, 104, 12);
+        forField->setAccessibleName(tr("For, line %1").arg(i + 1));
         if (i == 0)
             forLabel->setBuddy(forField);
     }
@@ -106,6 +108,8 @@ EditVariablesDialog::EditVariablesDialog(LoanDocument& document, QWidget* frame)
                                 HelpContext::EditVariables)
                    .cancel;
     auto* pencil = new BitmapButton(EditControl::Pencil, QStringLiteral("pencil"), this, true);
+    // It only decorates: an image of what the dialog is for.
+    pencil->setAccessibleName(tr("Pencil"));
     pencil->move(units.x(222), units.y(30));
     pencil->resize(pencil->sizeHint());
 

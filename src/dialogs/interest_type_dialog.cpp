@@ -33,6 +33,7 @@ InterestTypeDialog::InterestTypeDialog(LoanDocument& document, QWidget* frame)
     placeAt(m_ruleOf78, units, 16, 34, 78, 10);
     auto* percent =
         new BitmapButton(InterestTypeControl::Percent, QStringLiteral("per-cent-square"), this, true);
+    percent->setAccessibleName(tr("Per cent sign"));
     percent->move(units.x(108), units.y(6));
     percent->resize(50, 50);
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 62, 155, 2);

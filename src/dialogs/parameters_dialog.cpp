@@ -96,7 +96,7 @@ ParametersDialog::ParametersDialog(LoanDocument& document, QWidget* frame)
     for (const std::string_view choice : NumPayChoices)
         numPay->addItem(choiceText(choice));
 
-    iconAt(this, units, QStringLiteral("param"), 150, 16);
+    iconAt(this, units, QStringLiteral("param"), tr("Calendar"), 150, 16);
 
     placeAt(new Shade(Shade::GroupFrame, this), units, 6, 84, 187, 40);
     QLabel* startLabel = labelAt(this, units, tr("&Start Month"), 14, 90, 60, 8);

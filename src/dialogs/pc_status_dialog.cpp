@@ -98,7 +98,8 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : Hint
     placeAt(new Shade(Shade::VerticalLine, this), units, 236, 0, 2, 223);        // 106
     placeAt(new Shade(Shade::GroupFrame, this), units, 17, 155, 199, 13);        // 107
 
-    dialogs::iconAt(this, units, QStringLiteral("cont"), 190, 10)->setObjectName(QStringLiteral("iconCont"));
+    dialogs::iconAt(this, units, QStringLiteral("cont"), tr("Personal computer"), 190, 10)
+        ->setObjectName(QStringLiteral("iconCont"));
 
     const PcStatusTexts texts = formatPcStatus(facts);
     for (const ValueField& field : valueFields) {
@@ -115,8 +116,10 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : Hint
         value->setToolTip(text);
     }
 
-    placeAt(new QLabel(tr("Current Path:"), this), units, 18, 145, 100, 8);
+    auto* pathLabel = new QLabel(tr("Current Path:"), this);
+    placeAt(pathLabel, units, 18, 145, 100, 8);
     m_pathField = new QLineEdit(QString::fromStdString(texts.currentPath), this);
+    dialogs::labelFor(pathLabel, m_pathField);
     m_pathField->setObjectName(QStringLiteral("value%1").arg(PcStatusControl::CurrentPath));
     m_pathField->setFrame(false);
     m_pathField->setCursorPosition(0);
@@ -128,6 +131,7 @@ PcStatusDialog::PcStatusDialog(QWidget* frame, const MachineFacts& facts) : Hint
     placeAt(heading, units, 32, 171, 190, 8);
     m_driveTable = new QPlainTextEdit(this);
     m_driveTable->setObjectName(QStringLiteral("value%1").arg(PcStatusControl::DriveTable));
+    dialogs::labelFor(heading, m_driveTable);
     const qreal tab = units.x(32);
     QTextOption tabs = m_driveTable->document()->defaultTextOption();
     tabs.setTabStopDistance(tab);

@@ -152,8 +152,8 @@ FileDialogBase::FileDialogBase(LoanDocument& document, QWidget* frame, FileDialo
     m_directories = new QListWidget(this);
     m_directories->setObjectName(QStringLiteral("directories%1").arg(FileDialogControl::Directories));
     dialogs::labelAt(this, units, tr("  &Path:"), 3, 31, 33, 9)->setBuddy(m_filesList);
-    dialogs::labelAt(this, units, tr("F&iles"), 6, 51, 66, 9)->setBuddy(m_filesList);
-    dialogs::labelAt(this, units, tr("&Directories"), 81, 51, 66, 9)->setBuddy(m_directories);
+    dialogs::labelFor(dialogs::labelAt(this, units, tr("F&iles"), 6, 51, 66, 9), m_filesList);
+    dialogs::labelFor(dialogs::labelAt(this, units, tr("&Directories"), 81, 51, 66, 9), m_directories);
     placeAt(m_filesList, units, 6, 61, 66, listHeight);
     placeAt(m_directories, units, 81, 61, 66, listHeight);
 

@@ -104,4 +104,29 @@ void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std:
     appendTotalInterestLine(text, interest.total());
 }
 
+ListingTable planListingTable(const LoanRecord& loan, const PlanSchedule& schedule)
+{
+    ListingTable listing;
+    listing.name = "Payment plan schedule";
+    listing.columns = {"PRINCIPAL", "EXTRA", "INTEREST", "BALANCE", "RATE CHANGE"};
+    ListingTableLines lines(listing, 2);
+    ListingInterest interest;
+    const auto onYear = [&](int year, double sum) { lines.yearInterest(year, sum); };
+    for (const PlanRow& row : schedule.rows()) {
+        std::string header;
+        appendPeriodAndYear(header, loan, row.year, row.periodIndex);
+        std::string rate;
+        if (row.rateChanged) {
+            appendDecimal(rate, row.rate);
+            rate += '%';
+        }
+        lines.payment(std::move(header),
+                      {listingFigure(row.principal), listingFigure(row.extra), listingFigure(row.interest),
+                       listingFigure(row.balance), std::move(rate)});
+        interest.add(row.interest, row.year, row.closesYear, onYear);
+    }
+    lines.total(interest.total());
+    return listing;
+}
+
 } // namespace quorvant

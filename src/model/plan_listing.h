@@ -4,6 +4,7 @@
 // the extra beside the principal.
 #pragma once
 
+#include "model/listing_table.h"
 #include "model/loan_record.h"
 #include "model/payment_plan.h"
 
@@ -30,6 +31,13 @@ std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule);
 // with two decimals, or as many as it has). Lines end in "\r\n" and the
 // total has none.
 void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std::string& text);
+
+// The listing of a computed plan as a table for screen readers, row by row
+// as buildPlanListing writes its lines: PRINCIPAL, EXTRA, INTEREST, BALANCE
+// and RATE CHANGE (the new rate, "7.50%", where one takes effect) for each
+// payment, headed by its period and year; each year's interest and the total
+// under INTEREST.
+ListingTable planListingTable(const LoanRecord& loan, const PlanSchedule& schedule);
 
 // How the events are shown, in the Payment Plan window and on paper: a
 // payment with its period and year as the listing labels it, "12 (December

@@ -5,10 +5,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
+#include <QToolBar>
 
 #include <memory>
 
@@ -22,6 +28,23 @@ struct PreviewPrinter {
     PrinterLookup lookup;
     std::unique_ptr<QPrinter> pages;
 };
+
+// Qt's preview names none of its parts; screen readers hear them by these.
+void nameParts(QPrintPreviewDialog& preview)
+{
+    for (QMainWindow* page : preview.findChildren<QMainWindow*>())
+        page->setAccessibleName(preview.windowTitle());
+    for (QToolBar* tools : preview.findChildren<QToolBar*>())
+        tools->setAccessibleName(QObject::tr("Preview tools"));
+    for (QPrintPreviewWidget* pages : preview.findChildren<QPrintPreviewWidget*>())
+        pages->setAccessibleName(QObject::tr("Pages"));
+    for (QGraphicsView* pages : preview.findChildren<QGraphicsView*>())
+        pages->setAccessibleName(QObject::tr("Pages"));
+    // The zoom's field is its list's part; the other field is the page's.
+    for (QLineEdit* field : preview.findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(field->parentWidget()))
+            field->setAccessibleName(QObject::tr("Page number"));
+}
 
 } // namespace
 
@@ -60,6 +83,7 @@ void Printing::printPreview(QWidget* caller, const PrintJobTexts& texts, const P
     QPrintPreviewDialog preview(&pages, caller);
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(QStringLiteral("Print Preview"));
+    nameParts(preview);
     std::string refused;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
         QPainter painter;

@@ -37,7 +37,7 @@ PrinterSetupDialog::PrinterSetupDialog(Printers& printers, LoanDocument& documen
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("list%1").arg(PrintControl::PrinterList));
     placeAt(m_list, units, 8, 16, 140, 82);
-    label->setBuddy(m_list);
+    labelFor(label, m_list);
     placeAt(new Shade(Shade::VerticalLine, this), units, 156, 6, 2, 94);
 
     m_ok = buttonAt(this, units, DialogControl::Ok, tr("&Ok"), 164, 8, 44, 20);

@@ -44,7 +44,7 @@ AboutDialog::AboutDialog(QWidget* frame) : HintedDialog(frame)
     version->setObjectName(QStringLiteral("text%1").arg(AboutControl::Version));
     textAt(this, units, tr("Copyright \u00a9 1992"), {36, 22, 76, 8});
     textAt(this, units, tr("Brenmoor"), {32, 33, 86, 8});
-    dialogs::iconAt(this, units, QStringLiteral("icon_1"), 13, 21);
+    dialogs::iconAt(this, units, QStringLiteral("icon_1"), tr("Check mark"), 13, 21);
     auto* compiled = textAt(this, units, tr("Compiled: %1 ").arg(buildDate()), {13, 47, 123, 8});
     compiled->setObjectName(QStringLiteral("text%1").arg(AboutControl::Compiled));
     dialogs::addDialogButtons(this, units, {27, 66, 33, 24}, {}, {}, HelpContext::About);
@@ -95,7 +95,7 @@ ContactDialog::ContactDialog(QWidget* frame) : HintedDialog(frame)
         textAt(this, units, line, {12, y, 160, 8}, Qt::AlignLeft | Qt::AlignTop);
         y += 11;
     }
-    dialogs::iconAt(this, units, QStringLiteral("icon_1"), 133, 40);
+    dialogs::iconAt(this, units, QStringLiteral("icon_1"), tr("Check mark"), 133, 40);
     dialogs::addDialogButtons(this, units, {75, 90, 36, 24}, {}, {}, 0);
     CenterDialog(this);
 }

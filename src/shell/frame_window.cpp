@@ -41,6 +41,24 @@ namespace quorvant {
 
 namespace {
 
+// Puts a recent file's entry into `menu`, before the separator of `last` (the
+// entries are put in in their order), or takes it out.
+void showInMenu(QMenu* menu, QAction* entry, bool shown, QAction* last)
+{
+    if (!menu)
+        return;
+    const QList<QAction*> items = menu->actions();
+    if (!shown) {
+        menu->removeAction(entry);
+        return;
+    }
+    if (items.contains(entry))
+        return;
+    const qsizetype at = items.indexOf(last);
+    QAction* before = at > 0 && items[at - 1]->isSeparator() ? items[at - 1] : last;
+    menu->insertAction(items.contains(before) ? before : nullptr, entry);
+}
+
 // The status line band and where its text window sits in it (pixels).
 constexpr int StatusBandHeight = 25;
 constexpr int StatusTextLeft = 11;
@@ -125,6 +143,7 @@ FrameWindow::FrameWindow(LoanDocument& document, Printing& printing, bool showSp
     setCentralWidget(m_client);
     m_mdi = new QMdiArea(m_client);
     m_mdi->setObjectName(QStringLiteral("mdiClient"));
+    m_mdi->setAccessibleName(tr("Child Windows"));
     // A child moved mostly out of view can be scrolled back in either way.
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -605,7 +624,10 @@ void FrameWindow::showRecentFiles()
         QAction* entry = m_actions.value(Ids[i]);
         if (!entry)
             continue;
+        // An empty slot is no item at all, so screen readers meet none.
         entry->setVisible(i < paths.size());
+        showInMenu(menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu")), entry, i < paths.size(),
+                   m_actions.value(Command::Exit));
         if (i >= paths.size())
             continue;
         const QString path = QFile::decodeName(QByteArray::fromStdString(paths[i]));

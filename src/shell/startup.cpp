@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "base/program_identity.h"
+#include "desktop/accessible_controls.h"
 #include "desktop/app_id.h"
 #include "desktop/loan_document.h"
 #include "desktop/startup_notification.h"
@@ -57,6 +58,7 @@ int runQuorvant(int& argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(AppName));
     QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    installAccessibility();
 
     // What is left once Qt has taken its own options.
     const CommandLine line = parseCommandLine({argv + 1, argv + argc});

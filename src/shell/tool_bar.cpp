@@ -1,5 +1,7 @@
 #include "shell/tool_bar.h"
 
+#include "base/program_identity.h"
+#include "desktop/accessible_controls.h"
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_units.h"
@@ -55,6 +57,8 @@ std::vector<ToolButtonPlace> toolButtonPlaces(std::span<const CommandRow> comman
 ToolBar::ToolBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame(parent)
 {
     setObjectName(QStringLiteral("toolBar"));
+    setAccessibleName(tr("Tool Bar"));
+    setAccessibleRole(this, QAccessible::ToolBar);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -70,6 +74,8 @@ ToolBar::ToolBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame
     auto* group = new Shade(Shade::GroupFrame, this);
     placeAt(group, units, 5, 3, 82, 13);
     auto* logo = new BitmapButton(ShellControl::Logo, QStringLiteral("quorvant-logo"), this, true);
+    // The logo does nothing but show the program's name.
+    logo->setAccessibleName(QString::fromUtf8(AppName));
     placeAt(logo, units, 7, 4, 76, 7);
 
     for (const ToolButtonPlace& place : toolButtonPlaces(commands)) {
@@ -77,6 +83,7 @@ ToolBar::ToolBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame
         auto* button = new BitmapButton(row.id, QString::fromUtf8(row.picture), this);
         placeAt(button, units, place.x, 2, ToolButtonWidth, ToolButtonWidth);
         button->setToolTip(commandName(row));
+        button->setAccessibleName(commandName(row));
         button->setProperty(HintProperty, QString::fromUtf8(row.hint));
         button->installEventFilter(this);
         connect(button, &BitmapButton::clicked, this, [this, id = row.id] { emit command(id); });

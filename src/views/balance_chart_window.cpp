@@ -3,6 +3,7 @@
 #include "desktop/loan_document.h"
 #include "desktop/pictures.h"
 #include "layouts/balance_chart.h"
+#include "layouts/shown_tables.h"
 
 #include <QAbstractButton>
 #include <QResizeEvent>
@@ -70,6 +71,7 @@ void BalanceChartWindow::compute()
         setAccessibleName(name);
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
+    showFigures(BalanceChartRows(*m_chart));
 }
 
 Outcome BalanceChartWindow::printPage(DrawingSurface& surface) const

@@ -4,6 +4,7 @@
 #include "desktop/pictures.h"
 #include "layouts/comparison_paint.h"
 #include "layouts/printed_tables.h"
+#include "layouts/shown_tables.h"
 
 namespace quorvant {
 namespace {
@@ -18,6 +19,13 @@ PaymentTableWindow::PaymentTableWindow(LoanDocument& document, Printing& printin
     : PaintedWindow(document, printing, names, QStringLiteral("PTAB"), PaymentTablePrintX)
 {
     setWindowIcon(programIcon(QStringLiteral("ptab")));
+    showFigures(PaymentTableRows(m_document.loan()));
+}
+
+void PaymentTableWindow::followLoan()
+{
+    showFigures(PaymentTableRows(m_document.loan()));
+    update();
 }
 
 void PaymentTableWindow::paintPage(DrawingSurface& surface)
@@ -34,6 +42,13 @@ MortgageTableWindow::MortgageTableWindow(LoanDocument& document, Printing& print
     : PaintedWindow(document, printing, names, QStringLiteral("MGTAB"), MortgageTablePrintX)
 {
     setWindowIcon(programIcon(QStringLiteral("ptab")));
+    showFigures(MortgageTableRows(m_document.loan()));
+}
+
+void MortgageTableWindow::followLoan()
+{
+    showFigures(MortgageTableRows(m_document.loan()));
+    update();
 }
 
 void MortgageTableWindow::paintPage(DrawingSurface& surface)

@@ -19,6 +19,7 @@ public:
 protected:
     void paintPage(DrawingSurface& surface) override;
     Outcome printPage(DrawingSurface& surface) const override;
+    void followLoan() override;
 };
 
 class MortgageTableWindow : public PaintedWindow {
@@ -32,6 +33,7 @@ public:
 protected:
     void paintPage(DrawingSurface& surface) override;
     Outcome printPage(DrawingSurface& surface) const override;
+    void followLoan() override;
 };
 
 } // namespace quorvant

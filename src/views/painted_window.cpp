@@ -1,7 +1,9 @@
 #include "views/painted_window.h"
 
+#include "desktop/accessible_table.h"
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
+#include "desktop/listing_model.h"
 #include "desktop/loan_document.h"
 #include "painting/painter_surface.h"
 
@@ -22,6 +24,7 @@ PaintedWindow::PaintedWindow(LoanDocument& document, Printing& printing, const W
     : MdiChild(names), m_document(document), m_printing(printing), m_printJob(names.printJob)
 {
     setObjectName(objectName);
+    setAccessibleName(windowTitle());
     setFocusPolicy(Qt::StrongFocus);
     auto* button = new BitmapButton(PrintControl::PrintButton, QStringLiteral("printer"), this);
     button->setText(QStringLiteral("PRINT"));
@@ -40,6 +43,36 @@ void PaintedWindow::print(bool preview)
         m_printing.printPreview(this, m_printJob(), routine);
     else
         m_printing.RunPrintJob(this, m_printJob(), routine);
+}
+
+void PaintedWindow::showFigures(ListingTable table)
+{
+    if (!m_figures) {
+        // Over the whole page, under the PRINT button; it draws nothing and
+        // leaves the mouse to the window, but takes the window's focus, so
+        // that a screen reader starts on the figures.
+        m_figures = new QWidget(this);
+        m_figures->setObjectName(QStringLiteral("figures"));
+        m_figures->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_figures->setFocusPolicy(Qt::StrongFocus);
+        m_figures->setGeometry(rect());
+        m_figures->lower();
+        m_figures->show();
+        setFocusProxy(m_figures);
+        QWidget::setTabOrder(m_figures, m_print);
+        m_figureRows = new ListingModel(m_figures);
+        showAsTable(m_figures, m_figureRows);
+    }
+    m_figures->setAccessibleName(QString::fromStdString(table.name));
+    m_figures->setAccessibleDescription(QString::fromStdString(table.description));
+    m_figureRows->setTable(std::move(table));
+}
+
+void PaintedWindow::resizeEvent(QResizeEvent* event)
+{
+    MdiChild::resizeEvent(event);
+    if (m_figures)
+        m_figures->setGeometry(rect());
 }
 
 void PaintedWindow::paintEvent(QPaintEvent*)

@@ -3,23 +3,30 @@
 // small PRINT button that prints the window's page through the print job,
 // or with Shift held shows it in the print preview first. Each follows the
 // loan: when the document says it changed, the window repaints (the chart
-// computes again first).
+// computes again first). What a window paints is also a table for screen
+// readers, which the window feeds with showFigures: the table has the focus
+// when the window does.
 #pragma once
 
 #include "desktop/mdi_child.h"
 #include "layouts/drawing_surface.h"
+#include "model/listing_table.h"
 #include "printing/print_job.h"
 
 class QAbstractButton;
 
 namespace quorvant {
 
+class ListingModel;
 class LoanDocument;
 
 class PaintedWindow : public MdiChild {
     Q_OBJECT
 public:
     QAbstractButton* printButton() const { return m_print; }
+    // The painted figures as screen readers read them; none in a window
+    // whose figures are controls of their own.
+    QWidget* figures() const { return m_figures; }
 
 protected:
     // The window `objectName` (its class in the program's terms), with its
@@ -28,6 +35,10 @@ protected:
                   const QString& objectName, int printX);
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // What the window paints now, as a table. The first call lays the table
+    // over the page, where it takes the window's focus.
+    void showFigures(ListingTable table);
     // The window's page on its client area, and on paper.
     virtual void paintPage(DrawingSurface& surface) = 0;
     virtual Outcome printPage(DrawingSurface& surface) const = 0;
@@ -42,6 +53,8 @@ private:
     Printing& m_printing;
     PrintJobTexts (*m_printJob)();
     QAbstractButton* m_print;
+    QWidget* m_figures = nullptr;
+    ListingModel* m_figureRows = nullptr;
 };
 
 } // namespace quorvant

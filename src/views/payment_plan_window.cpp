@@ -1,8 +1,10 @@
 #include "views/payment_plan_window.h"
 
+#include "desktop/accessible_table.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
+#include "desktop/listing_model.h"
 #include "desktop/listing_view.h"
 #include "desktop/loan_document.h"
 #include "desktop/message_box.h"
@@ -112,6 +114,7 @@ PaymentPlanWindow::PaymentPlanWindow(LoanDocument& document, Printing& printing,
     m_events = new PlanEventsModel(m_document, this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("events"));
+    m_table->setAccessibleName(tr("Events"));
     m_table->setModel(m_events);
     m_table->setItemDelegate(new EventDelegate(m_table));
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -145,6 +148,10 @@ PaymentPlanWindow::PaymentPlanWindow(LoanDocument& document, Printing& printing,
     m_listing = new ListingView(this);
     m_listing->setObjectName(QStringLiteral("listing"));
     m_listing->setTabStopDistance(units.x(TabStop));
+    // Screen readers read the listing as the table it lays out.
+    m_listing->setAccessibleName(tr("Payment plan schedule"));
+    m_listingRows = new ListingModel(m_listing);
+    showAsTable(m_listing, m_listingRows);
 
     QWidget::setTabOrder(m_table, m_add);
     QWidget::setTabOrder(m_add, m_remove);
@@ -251,8 +258,10 @@ void PaymentPlanWindow::computePlan()
     if (computed) {
         m_summary->setText(QString::fromStdString(planSummary(m_loan, m_schedule)));
         buildPlanListing(m_loan, m_schedule, listing);
+        m_listingRows->setTable(planListingTable(m_loan, m_schedule));
     } else {
         m_summary->setText(QString::fromStdString(computed.reason()));
+        m_listingRows->setTable({});
     }
     m_listing->setText(std::move(listing));
 }

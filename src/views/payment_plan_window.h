@@ -27,6 +27,7 @@ class QTableView;
 
 namespace quorvant {
 
+class ListingModel;
 class ListingView;
 class PlanEventsModel;
 class Shade;
@@ -71,6 +72,7 @@ private:
     QPushButton* m_remove;
     QLabel* m_summary;
     ListingView* m_listing;
+    ListingModel* m_listingRows;
     Shade* m_eventsFrame;
     Shade* m_listingFrame;
     QList<QLabel*> m_headings;

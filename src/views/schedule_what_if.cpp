@@ -1,5 +1,6 @@
 #include "views/schedule_what_if.h"
 
+#include "desktop/accessible_controls.h"
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
@@ -87,13 +88,17 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(LoanDocument& document, QWidg
     const DialogUnits units(font());
     setFixedSize(units.size(150, 98));
     placeAt(new Shade(Shade::GroupFrame, this), units, 9, 8, 131, 52);
-    dialogs::labelAt(this, units, tr("Additional payment amount:"), 11, 13, 92, 8);
+    QLabel* amountLabel = dialogs::labelAt(this, units, tr("Additional payment amount:"), 11, 13, 92, 8);
     m_amount = dialogs::fieldAt(this, units, WhatIfControl::AdditionalAmount, 104, 12, 32, 12);
+    dialogs::labelFor(amountLabel, m_amount);
     m_amount->setMaxLength(static_cast<int>(AdditionalAmountLimit));
-    dialogs::labelAt(this, units, tr("New duration:"), 17, 33, 52, 8);
-    dialogs::labelAt(this, units, tr("Interest saved:"), 17, 46, 52, 8);
+    QLabel* durationLabel = dialogs::labelAt(this, units, tr("New duration:"), 17, 33, 52, 8);
+    QLabel* savedLabel = dialogs::labelAt(this, units, tr("Interest saved:"), 17, 46, 52, 8);
     m_newDuration = dialogs::labelAt(this, units, QString(), 71, 33, 65, 8, WhatIfControl::NewDuration);
     m_interestSaved = dialogs::labelAt(this, units, QString(), 71, 46, 65, 8, WhatIfControl::InterestSaved);
+    // Screen readers hear each new figure while the user types the amount.
+    showAsFigure(m_newDuration, durationLabel);
+    showAsFigure(m_interestSaved, savedLabel);
     // Over both rows of figures, which are too narrow for it.
     m_refusal = dialogs::labelAt(this, units, QString(), 13, 31, 124, 25);
     m_refusal->setWordWrap(true);
@@ -112,6 +117,7 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(LoanDocument& document, QWidg
 
 void AdditionalPaymentsDialog::recompute(const QString& typed)
 {
+    const FiguresTold told({m_newDuration, m_interestSaved});
     const QString text = typed.left(static_cast<int>(AdditionalAmountLimit));
     const std::string typedText = text.toStdString();
     // The whole text is the amount, blanks around it aside; an empty field
@@ -167,8 +173,9 @@ RemainingBalanceDialog::RemainingBalanceDialog(LoanDocument& document, QWidget* 
     QLabel* label = dialogs::labelAt(this, units, tr("&Payment Number:"), 18, 13, 68, 8);
     m_payment = dialogs::fieldAt(this, units, WhatIfControl::PaymentNumber, 88, 12, 17, 12);
     label->setBuddy(m_payment);
-    dialogs::labelAt(this, units, tr("Balance:"), 19, 33, 36, 8);
+    QLabel* balanceLabel = dialogs::labelAt(this, units, tr("Balance:"), 19, 33, 36, 8);
     m_balance = dialogs::labelAt(this, units, QString(), 58, 33, 60, 8, WhatIfControl::Balance);
+    showAsFigure(m_balance, balanceLabel);
     okButtonAt(this, units, 45, 52);
     connect(m_payment, &QLineEdit::textChanged, this, &RemainingBalanceDialog::recompute);
     CenterDialog(this);
@@ -177,6 +184,7 @@ RemainingBalanceDialog::RemainingBalanceDialog(LoanDocument& document, QWidget* 
 
 void RemainingBalanceDialog::recompute(const QString& typed)
 {
+    const FiguresTold told({m_balance});
     const Session& session = m_document.session();
     const BalanceResult result = RemainingBalanceAt(
         session.Loan, session.Table, static_cast<long>(unsignedFieldValue(typed.toStdString())));

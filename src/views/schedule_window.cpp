@@ -1,10 +1,13 @@
 #include "views/schedule_window.h"
 
+#include "desktop/accessible_controls.h"
+#include "desktop/accessible_table.h"
 #include "desktop/control_ids.h"
 #include "desktop/controls.h"
 #include "desktop/dialog_parts.h"
 #include "desktop/dialog_units.h"
 #include "desktop/help_context.h"
+#include "desktop/listing_model.h"
 #include "desktop/loan_document.h"
 #include "desktop/message_box.h"
 #include "desktop/pictures.h"
@@ -54,7 +57,8 @@ QPushButton* pushButtonAt(QWidget* parent, const DialogUnits& units, int id, con
 
 } // namespace
 
-ScheduleForm::ScheduleForm(LoanDocument& document, const std::string& listing, int helpTopic, QWidget* window)
+ScheduleForm::ScheduleForm(LoanDocument& document, const std::string& listing, ListingTable rows,
+                           int helpTopic, QWidget* window)
     : QWidget(window), m_document(document)
 {
     setObjectName(QStringLiteral("STARTTAB"));
@@ -76,14 +80,18 @@ ScheduleForm::ScheduleForm(LoanDocument& document, const std::string& listing, i
     dialogs::labelAt(this, units, QString(), 186, 17, 22, 8, ScheduleControl::Payments);
     dialogs::labelAt(this, units, tr("Year End:"), 221, 17, 35, 8);
     dialogs::labelAt(this, units, QString(), 257, 17, 38, 8, ScheduleControl::YearEnd);
-    dialogs::labelAt(this, units, tr("Payment Amount:"), 111, 30, 58, 8);
-    dialogs::labelAt(this, units, QString(), 171, 30, 45, 8, ScheduleControl::PaymentAmount);
+    QLabel* paymentLabel = dialogs::labelAt(this, units, tr("Payment Amount:"), 111, 30, 58, 8);
+    showAsFigure(dialogs::labelAt(this, units, QString(), 171, 30, 45, 8, ScheduleControl::PaymentAmount),
+                 paymentLabel);
     // "Year:" and "Annual Payments:" are wider than the template's boxes.
     dialogs::labelAt(this, units, tr("Year:"), 222, 30, 19, 8);
     dialogs::labelAt(this, units, QString(), 242, 30, 22, 8, ScheduleControl::Year);
 
     m_listing = new QPlainTextEdit(this);
     m_listing->setObjectName(QStringLiteral("listing%1").arg(ScheduleControl::Listing));
+    // Screen readers read the listing as the table it lays out.
+    m_listing->setAccessibleName(QString::fromStdString(rows.name));
+    showAsTable(m_listing, new ListingModel(std::move(rows), m_listing));
     m_listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A window narrower than the listing scrolls it; its columns never wrap.
     m_listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -99,7 +107,7 @@ ScheduleForm::ScheduleForm(LoanDocument& document, const std::string& listing, i
         ->setObjectName(QStringLiteral("headingInterest"));
     dialogs::labelAt(this, units, tr("BALANCE"), 210, 82, 36, 8)
         ->setObjectName(QStringLiteral("headingBalance"));
-    dialogs::iconAt(this, units, QStringLiteral("loan"), 283, 34, units.size(18, 20));
+    dialogs::iconAt(this, units, QStringLiteral("loan"), tr("House"), 283, 34, units.size(18, 20));
     dialogs::labelAt(this, units, tr("Annual Payments:"), 111, 44, 61, 8);
     dialogs::labelAt(this, units, QStringLiteral("Text"), 173, 44, 16, 8, ScheduleControl::AnnualPayments);
     m_remainingBalance = pushButtonAt(this, units, ScheduleControl::RemainingBalance,
@@ -185,14 +193,14 @@ void ScheduleForm::openRemainingBalance()
     dialog.exec();
 }
 
-ScheduleWindow::ScheduleWindow(LoanDocument& document, int number, std::string listing,
+ScheduleWindow::ScheduleWindow(LoanDocument& document, int number, std::string listing, ListingTable rows,
                                const WindowNames& names)
     : MdiChild(names), m_listing(std::move(listing))
 {
     setObjectName(QStringLiteral("AMTAB"));
     setWindowTitle(windowTitle().arg(number));
     setWindowIcon(programIcon(QStringLiteral("amtab")));
-    m_form = new ScheduleForm(document, m_listing, names.helpTopic, this);
+    m_form = new ScheduleForm(document, m_listing, std::move(rows), names.helpTopic, this);
     m_form->move(0, DialogUnits(m_form->font()).y(-3));
 }
 
@@ -220,7 +228,8 @@ ScheduleWindow* ScheduleWindow::create(LoanDocument& document, int number, const
                    MB_ICONSTOP | MB_OK);
         return nullptr;
     }
-    return new ScheduleWindow(document, number, std::move(listing), names);
+    ListingTable rows = ScheduleListingTable(document.loan(), document.session().Table);
+    return new ScheduleWindow(document, number, std::move(listing), std::move(rows), names);
 }
 
 } // namespace quorvant

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "desktop/mdi_child.h"
+#include "model/listing_table.h"
 
 #include <QPointer>
 #include <QSize>
@@ -27,7 +28,9 @@ class LoanDocument;
 class ScheduleForm : public QWidget {
     Q_OBJECT
 public:
-    ScheduleForm(LoanDocument& document, const std::string& listing, int helpTopic, QWidget* window);
+    // `rows` are the listing's as a table, for screen readers.
+    ScheduleForm(LoanDocument& document, const std::string& listing, ListingTable rows, int helpTopic,
+                 QWidget* window);
 
     QLabel* valueField(int id) const;
     QPlainTextEdit* listingField() const { return m_listing; }
@@ -53,9 +56,10 @@ private:
 class ScheduleWindow : public MdiChild {
     Q_OBJECT
 public:
-    // `listing` is the text of the loan just prepared and computed; the
-    // title is that of `names` with `number`.
-    ScheduleWindow(LoanDocument& document, int number, std::string listing, const WindowNames& names);
+    // `listing` is the text of the loan just prepared and computed, `rows`
+    // the same as a table; the title is that of `names` with `number`.
+    ScheduleWindow(LoanDocument& document, int number, std::string listing, ListingTable rows,
+                   const WindowNames& names);
 
     // A schedule window of the loan as it is now, titled with `number`; null
     // when the model refuses the loan, whose reason the user has then been

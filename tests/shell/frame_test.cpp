@@ -96,6 +96,33 @@ private slots:
         env.cleanup();
     }
 
+    // Screen readers meet every item a menu holds, hidden or not.
+    void empty_recent_file_slots_are_no_items_of_the_file_menu()
+    {
+        QMenu* file = menuTitled(frame->menuBar(), QStringLiteral("&File"));
+        QVERIFY(file);
+        const auto recentItems = [file] {
+            QList<int> ids;
+            for (QAction* a : file->actions())
+                if (isRecentFile(a->data().toInt()))
+                    ids << a->data().toInt();
+            return ids;
+        };
+        QCOMPARE(recentItems(), QList<int>{});
+        frame->recentFiles().note(env.workFolder().toStdString() + "/one.qrv");
+        frame->recentFiles().note(env.workFolder().toStdString() + "/two.qrv");
+        frame->showRecentFiles();
+        QCOMPARE(recentItems(), (QList<int>{Command::RecentFile1, Command::RecentFile2}));
+        // In their place: after a separator of their own, before Exit's.
+        const QList<QAction*> items = file->actions();
+        const qsizetype first = items.indexOf(frame->action(Command::RecentFile1));
+        QVERIFY(items[first - 1]->isSeparator());
+        QCOMPARE(items.indexOf(frame->action(Command::Exit)), first + 3);
+        frame->recentFiles().drop(env.workFolder().toStdString() + "/one.qrv");
+        frame->showRecentFiles();
+        QCOMPARE(recentItems(), QList<int>{Command::RecentFile1});
+    }
+
     void each_menu_shows_its_commands_in_table_order_with_their_ids_and_separators()
     {
         QMenuBar* bar = frame->menuBar();

@@ -1,0 +1,81 @@
+#include "model/listing_table.h"
+
+#include "model/format.h"
+#include "model/schedule_rows.h"
+
+namespace quorvant {
+
+std::string withoutBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string listingFigure(double value)
+{
+    std::string text;
+    appendFixed(text, value, 0, 2);
+    return text;
+}
+
+ListingTableLines::ListingTableLines(ListingTable& table, std::size_t interestColumn)
+    : m_table(table), m_interestColumn(interestColumn)
+{
+}
+
+std::vector<std::string> ListingTableLines::interestCells(double interest) const
+{
+    std::vector<std::string> cells(m_table.columns.size());
+    cells[m_interestColumn] = listingFigure(interest);
+    return cells;
+}
+
+void ListingTableLines::payment(std::string header, std::vector<std::string> cells)
+{
+    m_table.rows.push_back({.header = std::move(header), .cells = std::move(cells), .line = m_line++});
+}
+
+void ListingTableLines::yearInterest(int year, double interest)
+{
+    std::string header = "Interest paid for ";
+    appendInteger(header, year, 0);
+    m_table.rows.push_back({.kind = ListingTable::RowKind::YearInterest,
+                            .header = std::move(header),
+                            .cells = interestCells(interest),
+                            .line = m_line + 1});
+    m_line += 3;
+}
+
+void ListingTableLines::total(double total)
+{
+    m_table.rows.push_back({.kind = ListingTable::RowKind::Total,
+                            .header = "Total Interest Paid",
+                            .cells = interestCells(total),
+                            .line = m_line + 1});
+}
+
+ListingTable ScheduleListingTable(const LoanRecord& loan, const ScheduleTable& table)
+{
+    ListingTable listing;
+    listing.name = "Amortization schedule";
+    listing.columns = {"PRINCIPAL", "INTEREST", "BALANCE"};
+    ListingTableLines lines(listing, 1);
+    const auto onPayment = [&](const ListedPayment& listed) {
+        std::string header;
+        appendPeriodName(header, loan, listed);
+        if (loan.NumPay != 1) {
+            header += ' ';
+            appendInteger(header, listed.year, 0);
+        }
+        lines.payment(std::move(header),
+                      {listingFigure(listed.row.principal), listingFigure(listed.row.interest),
+                       listingFigure(listed.row.balance)});
+    };
+    const auto onYear = [&](int year, double interest) { lines.yearInterest(year, interest); };
+    lines.total(forEachListedPayment(loan, table, onPayment, onYear));
+    return listing;
+}
+
+} // namespace quorvant

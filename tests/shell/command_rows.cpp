@@ -1,0 +1,40 @@
+// Prints the program's command table for the tests that drive the program
+// from outside, one command a line, tab-separated: its id, the menu title it
+// stands under, its menu text, and the title of the result window it opens
+// (empty for a command that opens none). Texts keep their mnemonics.
+#include "shell/command_table.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+std::string_view titleText(quorvant::MenuTitle title)
+{
+    for (const quorvant::MenuTitleRow& row : quorvant::menuTitles())
+        if (row.title == title)
+            return row.text;
+    return {};
+}
+
+void print(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+} // namespace
+
+int main()
+{
+    for (const quorvant::CommandRow& row : quorvant::commandTable()) {
+        std::printf("%d\t", row.id);
+        print(titleText(row.menu));
+        print("\t");
+        print(row.text);
+        print("\t");
+        if (row.window)
+            print(row.window->title);
+        print("\n");
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
