@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The yardstick of the start-up measurement: a bare Qt main window with an
 // MDI area, started the same way as the program.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // cli_batch_bench: what a portfolio costs through quorvant-cli. Writes 10,000
 // generated parameter files, times `quorvant-cli summary` on all of them in
 // one call (in one thread and in the default number of threads) beside 10

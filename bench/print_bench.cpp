@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // How long printing takes, through the program's PDF pages: the 360-payment
 // schedule of the default loan (several pages) beside the one-page payment
 // table, and their ratio. Each run writes a whole PDF file, from the start of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 #include "formats/spreadsheet_export.h"
 #include "layouts/balance_chart.h"
 #include "model/comparison.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Times the program from its start until its frame is on screen, on a private
 # Xvfb server, beside a bare Qt main window with an MDI area started the same
 # way, and prints the medians and their ratio.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // How long an edit of the Payment Plan window takes, from the value typed
 // into the events table to the summary and the listing painted again: on
 // the longest loan a file can ask for (24 payments a year for 1,300 years,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // How long the Schedule command takes from the command to the painted
 // window: the longest loan the controls offer (24 payments a year for 35
 // years and 11 more, 851 payments) beside a loan of 12 payments. Prints the

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Options every target of the project builds with.
 option(QUORVANT_WERROR "Treat compiler warnings as errors (CI builds with it)" OFF)
 

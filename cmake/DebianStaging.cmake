@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Run by CPack once it has installed the project into its staging folder and
 # before it packs it: for the .deb, what Debian's policy asks beyond the
 # installed tree. The programs (already stripped) lose the compiler's notes

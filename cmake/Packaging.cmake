@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # How Quorvant is installed and packaged; included before the programs are
 # defined, since their install RUNPATH is decided here.
 #

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Any bytes read as a loan, then exported and listed: a refused loan gives
 // a reason and no text; an accepted one gives complete text with no
 // infinity or NaN among its figures.

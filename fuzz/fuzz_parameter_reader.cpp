@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Any bytes read as a loan, whose texts hold no control character, and its
 // payment plan; what the writer makes of them is exactly 23 lines for the
 // loan and one for the plan's section and each of its events, with no

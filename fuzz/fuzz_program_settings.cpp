@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Any bytes read as the program's settings, and what they write reads back
 // the same: every value and list as it was, and the text unchanged when it is
 // read and written again. The bytes, taken as one value and as a list of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The result of an operation that can be refused: success, or the reason in
 // words a person can act on. Nothing in the program throws.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The command line after the command's name, read into a Request: the loan
 // files (or "-"), OUT for a command that writes a file, and the options,
 // as "--name VALUE" or "--name=VALUE", each number read whole; "-h" or

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Runs a command on every loan of a request: each loan read by the
 // program's own reader, the loan options applied, the handler called; in
 // one thread, or in --jobs threads that each keep one Session (its schedule

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // chart: the balance chart as an SVG or PNG picture of a given size, drawn as
 // the desktop program's window draws it, the format taken from OUT's
 // extension, with the line of the loan's payment plan (the file's plan and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // quorvant-cli: main() looks the first argument up in the command table,
 // reads the rest into a Request (arguments.h), and hands it to the batch
 // runner (batch.h), which reads each loan with the program's own reader,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // summary, listing, schedule and export: the loan's figures, its listing and
 // its rows, and the spreadsheet file.
 #include "cli/cli_commands.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The loan options: each sets one input field of the loan, named by its key
 // in the parameter file. A number must be the whole text of a number within
 // the range the desktop's dialogs take for that field, and the amount and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // How a handler writes a loan's result in the requested format: the JSON
 // object of a loan (with its file, when it has one), the CSV header and
 // rows (with a file column first when several loans are given), and flat

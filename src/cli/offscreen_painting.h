@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What quorvant-cli's printouts and pictures need of QtGui: an application
 // on the offscreen platform, so that they are drawn with the desktop
 // program's fonts without a display, with Qt's own notices (no runtime

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The numbers of the command line, each read whole by the core's readers:
 // the whole text of a number within the option's range, or the one line
 // that refuses it, naming the option and quoting the value as given.

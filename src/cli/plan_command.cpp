@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // plan: the payment plan's schedule of each loan, the file's plan with the
 // events of --lump, --extra and --rate-change added after its own, in the
 // order they are given.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The options that add events to the loan's payment plan: --lump N:AMOUNT,
 // --extra AMOUNT[:FROM[:TO]] and --rate-change N:RATE, each as often as
 // wanted. plan, chart and print take them; each part of a value is read

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // print: the printout of the schedule, of a comparison table, of the
 // balance chart or of the payment plan as a PDF file, drawn by the program's
 // own print routines on the pages the program's PDF file printer uses. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // larger-payment, balance and table: the what-ifs of a schedule window and
 // the two comparison tables.
 #include "cli/cli_commands.h"

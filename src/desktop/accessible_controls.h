@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What screen readers hear of the program's own controls, through one
 // accessibility factory that start-up installs: a number field bound to an
 // up-down control is one spin button (its value, range and step, and

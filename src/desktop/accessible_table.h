@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // A widget that shows a table without being one (a listing's text, a painted
 // grid) is that table to screen readers: role table, a cell for each figure
 // with its row's and its column's header, row and column descriptions from

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Starts the desktop's calculator: the one named by the Calculator setting of
 // quorvant.conf in the settings folder, else the first known calculator on
 // PATH.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The control ids of the program's dialogs and windows. A control is found
 // by its object name, made of its kind and its id ("field420", "button1"),
 // so tests and the code name the same thing. The tool bar's buttons are

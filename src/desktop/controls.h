@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The small controls every dialog of the program is built from: picture
 // buttons with normal, pressed and focused faces, pictures that only decorate,
 // and recessed frames and lines.

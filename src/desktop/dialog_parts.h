@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What the program's dialogs are built from: labels, fields, up-down
 // controls and buttons placed in dialog units, coloured text on white, and
 // the copying of texts between fields and the loan's fixed-size fields.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Dialog units, the coordinates the program's dialogs and forms are laid out
 // in: a horizontal unit is a quarter of the dialog font's average character
 // width, a vertical unit an eighth of its height.

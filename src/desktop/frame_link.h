@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // How a window or dialog reaches the frame it belongs to without knowing the
 // frame's class: the frame is the topmost window above it (dialogs are owned
 // by the frame or by a window inside it). Hints travel to the frame as

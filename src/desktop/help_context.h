@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Help topics by context number, and how a window asks for one. Every dialog
 // and window with a topic carries its context (setHelpContext); F1 and the
 // Help buttons send a HelpRequest to the frame the window belongs to, which

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The help engine: topics compiled into the program, addressed by context
 // number, shown in one help window, brought forward and moved to the topic
 // on each request, closed when the program ends. The frame owns one and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // A ListingTable as a Qt table model: a text for each cell, the columns'
 // headers and each row's header, and the kind of each row. A window feeds it
 // the table of what it shows and feeds it again when that changes; screen

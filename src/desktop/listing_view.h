@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // A listing shown as one text: lines of columns set by tabs, in a view that
 // lays out only the lines in sight. Putting in a listing of tens of thousands
 // of lines costs no more than indexing its line ends, and it scrolls as a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The loan as a document: the desktop program's one Session (the loan's input
 // fields, its derived values and schedule table, the payment plan, the
 // current parameter file) and the amount the Additional Payments dialog

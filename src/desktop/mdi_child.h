@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The common behaviour of the result windows inside the frame: the hint they
 // show while active or resized, their help topic, and the question before
 // they close.

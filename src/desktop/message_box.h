@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The program's one message box: a modal box with an owner, a text, a caption
 // and one of five flag sets (stop, exclamation, and three questions), answered
 // with 1 (OK), 2 (Cancel), 6 (Yes) or 7 (No). Tests replace the box with a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The program's pictures, drawn as SVG and compiled in: bitmaps and icons,
 // each by the name of its file, which says what it shows (a bitmap button's
 // faces are PICTURE, PICTURE-pressed and PICTURE-focused).

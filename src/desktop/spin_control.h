@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The up-down control of the number fields: two arrows that step a value of
 // the control's own within its range. A bound edit field is rewritten with
 // the value (times a factor, for fields that show thousands) after every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What a launcher gives the program it starts so that the desktop can follow
 // the start: DESKTOP_STARTUP_ID, the X11 startup notification id (with the
 // time of the user's action after "_TIME"), and XDG_ACTIVATION_TOKEN, the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Edit Variables: the loan itself (amount, rate, duration, description and
 // the "By" and "For" parties). The amount and the rate are range-checked
 // when the focus leaves their field for another field or OK; OK writes every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Interest Type: simple interest or the Rule of 78, the loan's Intsw. OK
 // always stores the choice and sets ParametersChanged.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Parameters: the calendar of the loan (start year, payments a year, start
 // and year-end months), the balloon payment and the amount step of the
 // payment comparison table, which the dialog shows in dollars. OK writes

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // PC Status (MACHTAB): the facts of the machine, formatted once when the
 // dialog opens and not refreshed; it opens where its template puts it,
 // over the frame's client area, not centred. It opens at once: the drives'

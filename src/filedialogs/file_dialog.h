@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The Open File and Save File As dialogs. Both show a name field, the current
 // folder, the files that match the dialog's pattern and a directories list
 // in bracket notation; every decision about names, patterns and folders is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Comma-separated values as RFC 4180 has them, for quorvant-cli: fields
 // separated by commas, each record ending in CRLF, and a field quoted (its
 // quotes doubled) only when it holds a comma, a quote or a line break.

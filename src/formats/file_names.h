@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The name rules of the Open and Save As dialogs: how a typed text splits
 // into a folder and a name, when it is a pattern, which extension a name
 // gets, when a name may be saved, how a directories-list entry becomes a

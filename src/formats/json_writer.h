@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // JSON as quorvant-cli writes it: one value built into a string as it goes,
 // with no library's number printing in the way. Money is written with
 // exactly two decimals by the program's own "%.2f" formatter; a text is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The parameter file: every input field of the loan in one [Quorvant] section
 // of a profile file, and the payment plan, when it has events, in a
 // [Payment Plan] section after it. The reader takes any bytes and looks keys

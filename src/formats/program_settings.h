@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The program's own settings: quorvant.conf in the settings folder, keys of
 // one [General] section in the syntax QSettings writes, so that a file of
 // the form "[General]", "Calculator=NAME" reads as it always did. A value is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The spreadsheet export: the loan's figures, one comma-separated line per
 // listed payment, the interest of each year and the total, in quoted-text
 // lines a spreadsheet reads. The schedule is always recomputed first.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The balance chart of a loan: the balance after each listed payment as a
 // line from the amount down to zero, the principal and the interest of each
 // of the listing's years as stacked bars, a money axis and year labels, a

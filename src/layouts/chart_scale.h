@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The arithmetic under the balance chart's drawing: a money axis with ticks
 // at round values, and the reduction of a line of many points to a few
 // points per pixel column.

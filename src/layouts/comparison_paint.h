@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The client areas of the payment and mortgage comparison windows, laid out
 // in pixels with an 8-point font and computed from the loan on every paint.
 // The widgets begin painting on a cleared area and call these.

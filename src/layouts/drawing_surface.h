@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What the printed schedule, the printed tables, the two comparison windows
 // and the balance chart draw on: a device with a resolution and a printable
 // height, one selected font with its metrics, a text colour, text at a point

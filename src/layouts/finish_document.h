@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // How every print routine ends its document: completed when no page was
 // refused and the user did not stop the job, otherwise abandoned.
 #pragma once

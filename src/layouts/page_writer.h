@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The page state the printed schedule and tables share: lines numbered from
 // the top (line n drawn at y = n × LineHeight, x = 0), the metrics of the
 // font read last, the page's line count and the current tab stops. Every line

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What the printed schedule and the printed payment plan share: the title on
 // line 1 of every page, the first page's loan lines (the description and the
 // parties when the loan asks for them, and the summary), the column header,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The payment plan on paper, printed as the schedule is: the title "[
 // PAYMENT PLAN ]", the loan's lines, the plan's events and the summary of
 // what they do, then one line per payment of the plan's schedule with its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The amortization schedule on paper: the title, the optional description and
 // parties blocks, the summary, then one line per payment in year groups, each
 // group closed by its interest, and the total. Pages break after a year line

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The two comparison tables on paper, one page each: a centred title, two
 // lines describing the loan and the table; the mortgage table also gets a
 // small chart of six grey and hatched bars of fixed heights.

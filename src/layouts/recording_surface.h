@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // A drawing surface that draws nothing and keeps every call, for tests of the
 // layouts: texts with their position, tab stops, font, colour and page;
 // rectangles with their brushes; lines with their points and pens; the ends

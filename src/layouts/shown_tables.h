@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What the painted windows show, as tables for screen readers: the payment
 // grid (rates by amounts), the mortgage comparison (durations by payment and
 // total) and the balance chart's years. The figures are formatted as the

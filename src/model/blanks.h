@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The blanks of the program's texts. A blank is a space or a tab: the number
 // rules skip it before a value, and the parameter file trims it around a
 // section or key name. quorvant.conf also counts a carriage return as a

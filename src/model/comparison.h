@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The two comparison tables: payments for 7 amounts at 12 rates, and payment
 // and total for six durations. Pure functions of the loan's inputs: they
 // leave the derived values and the schedule table alone, so painting or

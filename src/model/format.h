@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // printf-style formatting into std::string, for the program's fixed text
 // formats ("%7.2f", "%3.2d", "%9s"...). A std::string or std::string_view
 // argument stands for its characters under "%s" (a view is copied so that it

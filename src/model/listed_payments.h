@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What the listed payments add up to, year by year as the listing groups
 // them, and when each payment falls: the figures the balance chart draws.
 // The years come from the listing's own walk (forEachListedPayment), so

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // A listing as a table: named columns and rows, each row with a header of its
 // own and a text for each column, for screen readers, which move through a
 // table by row and column and read the headers with each figure. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The one loan the program works on: its inputs, named after the keys of the
 // parameter file, and the values derived from them by PrepareLoan and
 // ComputeSchedule. Integers are 16-bit as the file and the dialogs keep them;

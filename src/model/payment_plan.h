@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The payment plan: what the borrower means to pay beside the loan's own
 // payments, and the rate changes expected, and the schedule that follows.
 // The plan's schedule runs the loan's own arithmetic from the loan's first

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The payment plan's texts, as the Payment Plan window shows them and
 // quorvant-cli plan writes them: the summary of what the plan does, and the
 // listing of its schedule, laid out as the schedule window's listing with

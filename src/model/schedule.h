@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The arithmetic of a loan: the level payment, the amortization schedule with
 // every interest amount rounded up to the cent, the Rule of 78 redistribution,
 // how a presentation shows each payment row, and the year grouping.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The text of a schedule window: one line per listed payment, the interest
 // of each closed year and the total, laid out with tabs for the window's
 // columns PRINCIPAL, INTEREST and BALANCE.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The schedule as a presentation lists it, as data: each listed payment with
 // its calendar year and period, and the interest of each year it closes.
 // The listing, quorvant-cli's schedule in CSV and JSON, and anything else

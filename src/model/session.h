@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The state the whole program shares: the one loan, its schedule table, the
 // payment plan on it, and the few values every window consults. The desktop
 // program has one, made at start-up and wrapped in its loan document, through

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The program's texts by number: start-up messages, the labels of the
 // comparison tables, the hints dialogs show in the status line,
 // the lines of the printed schedule, and the hints of the Window menu's list

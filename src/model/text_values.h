@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // How typed and stored texts become numbers. The readers of files and
 // dialog fields stop at the first character that cannot continue the number
 // and never fail: text without digits is 0. The whole-text readers take a

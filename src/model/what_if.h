@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The two questions a schedule window can ask of the loan as it was last
 // prepared: what a larger payment would save, and what balance remains after
 // a payment. Both work on the one schedule table, whoever computed it last.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The balance chart as a picture: SVG through QSvgGenerator or PNG through
 // QImage, drawn in memory as the window draws it and then written in one
 // piece (writeFileReplacing), so a failed write leaves the file that was

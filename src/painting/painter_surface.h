@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The drawing surface over a QPainter: a comparison window's paint event, or
 // the pages of a paged device (a PDF writer, a QPrinter). Fonts are the
 // first installed of Liberation Sans, Arial and Helvetica, else the system's

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // A PDF written page by page through the drawing surface, for the PDF file
 // printer, for the file a job sends to a printer queue, and for
 // quorvant-cli print. The pages are drawn into memory and reach the disk

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What each printout's print job shows and tells, and the name its document
 // takes, the same from the desktop program and from quorvant-cli print.
 // Needs only QtCore.

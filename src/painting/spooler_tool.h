@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Asking the spooler through its command-line tools (lpstat, lpoptions): the
 // tool found on PATH, run in the C locale so that its answer reads the same
 // in every language, and waited for a few seconds at most, since a stalled

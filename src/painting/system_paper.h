@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The paper the system prints on when the user has chosen none, so that a
 // schedule has the same pages on the default queue, in the PDF file printer
 // and from quorvant-cli print: the default CUPS queue's paper (the page size

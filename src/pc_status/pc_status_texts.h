@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The texts of the PC Status fields, formatted from the machine's facts as
 // the dialog shows them: "%uK" and "%5.0ldK" for memory, "%d" for ports,
 // "YES" or "NO " for the coprocessor and the game port, the kernel's

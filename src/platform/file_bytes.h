@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Reading a whole file, and making the folders a file is to be written in.
 #pragma once
 

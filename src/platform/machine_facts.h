@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The facts PC Status shows, gathered from what Linux reports: the processor
 // and its floating-point unit (/proc/cpuinfo), memory (/proc/meminfo), the
 // serial, parallel and game ports present, the kernel release (uname) and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The private places one running program per user meets its later starts
 // in: the user's runtime folder, but only while no one else can enter it;
 // a lock file there that the kernel lets go when its holder ends, however

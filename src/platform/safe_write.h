@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Writing a whole file so that a failure never costs the file that was there:
 // the bytes go to a new file beside the target, which takes the target's
 // name only once every byte is on disk.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Where the program keeps its settings: the per-user configuration folder,
 // which holds the settings file KORVAL.INI and quorvant.conf.
 #pragma once

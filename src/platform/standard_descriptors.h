@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Standard input, output and error as a program finds them at its start. A
 // program started with one of them closed would otherwise give that number
 // to the next file it opens (the display connection, an eventfd, a file

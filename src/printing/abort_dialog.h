@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The dialog a print job shows while it runs: "Sending", what is being
 // printed, "to print spooler." and an Abort button. Any command on it (the
 // button, Enter, Esc, the close box) asks the job to stop; it stays on the

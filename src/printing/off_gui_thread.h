@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Waiting for the spooler without freezing the windows: work that may block
 // (the printer lookup, asking the spooler for its paper) runs on a thread of
 // its own while the GUI thread goes on handling events, and the wait ends

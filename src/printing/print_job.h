@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The print job every printout runs: the wait cursor and the abort dialog at
 // once, a printing context for the current printer (looked up off the GUI
 // thread), the document started under its name, the print routine drawing

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Print Options: whether the printed schedule carries the parties it is
 // prepared by and for (Bfsw) and the loan's description (Descsw). OK stores
 // both and sets ParametersChanged, even when nothing changed.

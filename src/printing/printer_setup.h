@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Printer setup: the installed printers as "%s on %s" (printer and port),
 // sorted, the system's default selected. OK chooses the printer for the
 // program's jobs until it ends, Cancel returns them to the default printer,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The printers a job can go to: the system's print queues (CUPS, through Qt
 // Print Support) and the "PDF file" printer on port FILE:, which the program
 // always offers and which asks for the name of the file when a job starts.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // About shows the product, its version and build date; "More..." closes it
 // and shows how to reach the maker.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The desktop program's command line, once Qt has taken its own options
 // (-platform, -display, -style, ...): at most one parameter file to open,
 // --help and --version. The file's name is kept as the bytes given.

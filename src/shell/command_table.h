@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The command table: one row per command of the menu and the tool bar. The
 // row names the command everywhere: its id, its place and text in the menu,
 // its hint, its help topic, its tool-bar picture, and for a command that

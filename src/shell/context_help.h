@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // F1 everywhere in the program: on a highlighted menu item the frame shows
 // the item's topic and the item is not chosen; on a highlighted title, the
 // menu's topic; in a dialog or a child window, the topic of the nearest

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The frame receives every command id, from its menu, its tool bar or a test,
 // and carries it out through the command table's handler. It keeps the
 // modeless dialogs one of each, finds its result windows among the MDI

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Parameter files named to the running program from outside its Open
 // dialog: on the command line, by a later start, dropped on the frame, or
 // chosen among the recent files. Each opens as File, Open opens a file: the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The last four parameter files opened or saved, newest first, kept in
 // quorvant.conf (key RecentFiles) so that the list outlives the program. The
 // settings file is not listed: the program opens it on every start. Another

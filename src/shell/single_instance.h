@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // One running program per user and display. The first program takes a lock
 // file in the user's runtime folder for as long as it runs and listens on a
 // local socket beside it; a later start connects there, hands over the file

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The start-up picture, shown over the frame's client area for four seconds
 // (Esc closes it sooner), with a sparkle that grows and shrinks at its left
 // edge after one second and further right after two.

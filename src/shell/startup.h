@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Start-up: --help and --version, the display check, the hand-over to a
 // program already running, the program's one Session and Printing, the
 // frame, the loan read from the file named on the command line (else the

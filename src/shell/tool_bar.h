@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The tool bar: the product logo and a picture button for each command of
 // the command table that has a picture, sending the same command id as the
 // menu. The buttons stand in the table's order, one group for each menu

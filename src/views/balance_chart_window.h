@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The balance chart window: the balance of the loan after each payment, each
 // year's principal and interest and the loan's figures, drawn by the core's
 // balance chart and scaled to the window. The window computes its chart when

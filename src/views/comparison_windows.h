@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The payment comparison window (PTAB) and the mortgage comparison window
 // (MGTAB). Neither holds a figure: every paint computes the table from the
 // loan as it is and draws the whole client area, never touching the loan's

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What the payment and mortgage comparison windows and the balance chart
 // share: a page of the loan painted on white over the whole window, and a
 // small PRINT button that prints the window's page through the print job,

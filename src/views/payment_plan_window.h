@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The Payment Plan window: the document's payment plan and what it does. At
 // the top the events, a table the user edits from the keyboard (a combo for
 // the kind, the payments named with their periods), with Add and Remove;

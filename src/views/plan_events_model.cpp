@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 #include "views/plan_events_model.h"
 
 #include "desktop/dialog_parts.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The events of the document's payment plan as the Payment Plan window's
 // table shows and edits them: a row for each event in the plan's order (the
 // row's number is the event's, as a refusal names it), with its kind, its

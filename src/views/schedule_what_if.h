@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The two questions of a schedule window, asked of the loan as it was last
 // prepared (the one schedule table, whoever computed it last): what a larger
 // payment saves, and what balance remains after a payment. Both answer on

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // A schedule window shows the amortization schedule of the loan as it was
 // when the window opened: a header with the loan's figures and the listing,
 // built once, kept until the window closes: it does not follow later

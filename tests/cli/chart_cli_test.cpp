@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // quorvant-cli chart as a process: the SVG and PNG pictures it writes, read
 // back by python3 (read_back.py picture), and the files it never writes.
 #include "cli/cli_fixture.h"

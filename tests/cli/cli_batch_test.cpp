@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Loans as scripts give them: standard input and output, several files in
 // one call (in threads, in order, one of them failing), loan options over a
 // file or alone, refused values, usage errors, help and version.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // quorvant-cli at the file boundary, run as a process: every LOAN and OUT
 // that is not a plain file is refused at once with its name and the cause,
 // and nothing that was there is changed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The fixture of the tool's tests: quorvant-cli run as a process in a
 // temporary folder, the test data, and python3's own parsers to read its
 // CSV and JSON back (read_back.py).

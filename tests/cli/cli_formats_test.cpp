@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Every command that has formats, in each of them, against the figures the
 // program gives for the default loan; the CSV and the JSON as python3's own
 // parsers read them, so a value is right only where it also parses.

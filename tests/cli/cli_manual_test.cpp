@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The manual page and the bash completion beside the tool: the page renders
 // without warnings and knows every command and option the tool's own help
 // lists, and cmake --install puts both where man and bash look. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // quorvant-cli plan: the file's payment plan with the options' events after
 // it, in JSON, CSV and text, against the plan's schedule computed here; and
 // the other commands, which a file's plan leaves as they were.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 #include "cli/cli_fixture.h"
 #include "formats/parameter_file.h"
 #include "formats/spreadsheet_export.h"

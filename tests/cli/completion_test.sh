@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # The bash completion, sourced over bash-completion as an interactive shell
 # loads it, with the words of a command line split as bash splits them: it
 # offers the commands and each command's options as the tool's own help

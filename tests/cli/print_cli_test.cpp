@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // quorvant-cli print as a process: the PDF it writes, read back with
 // poppler's pdftotext and pdfinfo, and the files it never writes.
 #include "cli/cli_fixture.h"

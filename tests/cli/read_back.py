@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 """Reads quorvant-cli's output back with Python's own parsers and prints what
 they read, one line per value, for the tests to compare:
 

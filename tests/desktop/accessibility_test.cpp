@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What a screen reader reads of the program's controls, through the program's
 // accessibility factory: the names and roles of the controls the dialogs and
 // the tool bar build, the number fields as spin buttons that step, the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The loan document: each kind of change says so once, and only when it is a
 // change; reading a file takes the loan and the plan and names the file in
 // the caption (the settings file leaves it); saving clears the changed flag;

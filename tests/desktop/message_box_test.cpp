@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The program's message box on the screen: after it is answered the focus
 // is back where the user was typing, whether a key or a click on a button
 // brought the message.

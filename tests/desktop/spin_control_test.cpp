@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The up-down control's keys in its bound field: Up and Down step as the
 // arrows do, PageUp and PageDown ten steps, never past the range's ends.
 #include "desktop/spin_control.h"

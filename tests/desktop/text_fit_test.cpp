@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Every label, static text and button caption of every dialog and window
 // fits the box the dialog units give it: the width and height its font
 // needs, with the style's margins, against the box. The test runs once at

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Edit Variables as a user fills it in: typing, Tab, Enter, the spin arrows,
 // the range messages on leaving a field, OK and Cancel.
 #include "desktop/help_engine.h"

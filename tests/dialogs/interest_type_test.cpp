@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Interest Type: the radio choice it opens with and what OK stores.
 #include "desktop/help_engine.h"
 #include "dialogs/interest_type_dialog.h"

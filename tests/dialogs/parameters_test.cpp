@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Parameters as a user sets them: typed numbers, the spin arrows, the three
 // lists chosen with the keyboard, and what OK makes of them.
 #include "desktop/help_engine.h"

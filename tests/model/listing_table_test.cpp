@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The schedule listing as a table: each row is the line of the listing's
 // text it names, with the same figures, for loans whose listings are laid
 // out differently (years closed or not, a balloon, one payment a year,

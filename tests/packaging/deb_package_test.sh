@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # The packages CPack builds, checked as a distribution and a user meet them.
 # The .deb: its name and control fields (computed library dependencies,
 # cups-client, qt6-wayland), unpacked with dpkg -x into a scratch root: every

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # scripts/license-headers on a scratch copy of the tracked files, with every
 # license and copyright line taken out first: the check names what lacks
 # them and fails; --fix adds them in each file's own comments, after a "#!"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # The manual pages as cmake --install installs them: quorvant(1) and
 # quorvant-cli(1) are both there as plain pages, pass both mandoc's and
 # groff's checks without a message, and carry the sections a reader looks
@@ -18,7 +21,9 @@ cmake --install "$build_dir" --prefix "$work/usr" > "$work/install.log"
 for page in quorvant quorvant-cli; do
     file=$work/usr/share/man/man1/$page.1
     [ -f "$file" ] || fail "cmake --install did not install man1/$page.1"
-    [ "$(head -c 4 "$file")" = ".TH " ] || fail "man1/$page.1 is not a plain page"
+    # Text, not compressed or a link to another page: its license lines,
+    # then the title line.
+    [ "$(grep -v '^\.\\"' "$file" | head -c 4)" = ".TH " ] || fail "man1/$page.1 is not a plain page"
     lint=$(mandoc -T lint "$file" 2>&1) || fail "mandoc -T lint $page.1: $lint"
     [ -z "$lint" ] || fail "mandoc -T lint $page.1: $lint"
     checked=$(groff -ww -man -z "$file" 2>&1) || fail "groff $page.1: $checked"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The balance chart written as SVG and PNG pictures, read back with Qt.
 #include "painting/chart_picture.h"
 

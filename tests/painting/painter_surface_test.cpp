@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The drawing surface's lines and fills on a QPainter, read back from the
 // pixels of an image.
 #include "painting/painter_surface.h"

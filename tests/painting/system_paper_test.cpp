@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The system's default paper, which the PDF file printer and quorvant-cli
 // print take: each source in its turn, with a stand-in `lpoptions` for the
 // spooler, a locale compiled for the test (localedef) and libpaper's

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Writes a file through the guarded writer in a process of its own, which a
 // test can start under a file-size limit or kill at any moment:
 //   write_file_child PATH SIZE

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Prints through a real CUPS spooler: a private cupsd with its own folders in
 # a temporary directory, a cups-pdf queue added with lpadmin over the
 # spooler's socket, and the schedule sent there by the program's own print

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Prints through the Qt backend into real PDF files and reads them back with
 // poppler's pdftotext and pdfinfo; and the PDF document's file, which only a
 // completed document writes, through the guarded writer.

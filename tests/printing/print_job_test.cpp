@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The print job as a user runs it: the schedule printed from the frame, the
 // abort dialog while a job runs, a job stopped after its first page, the
 // failures it reports, one job at a time, and jobs to a printer queue handed

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What the tests of print jobs share: a printer list of their own in place of
 // the system's (also one that keeps the program waiting), the system's
 // paper fixed to Letter, a PDF file name answered without a dialog, the

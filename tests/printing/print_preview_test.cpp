@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The print preview as a user meets it: File, Print Preview and Shift on a
 // comparison window's PRINT button show the pages the job would print on
 // the current printer, and its Print button runs that job with its abort

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Prints a loan's schedule to a CUPS queue the way a user does: Print Setup,
 // the queue chosen in the list, OK, then File Print. Used by
 // cups_spooler_test.sh against a private spooler (CUPS_SERVER). Writes the

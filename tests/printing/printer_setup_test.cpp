@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Printer setup and Print Options as a user works them: the list of printers
 // and ports with the default selected, OK and Cancel deciding where the next
 // jobs go, Setup and Options with the default button given back, and the two

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What the programs that print to a private spooler for
 // cups_spooler_test.sh share: the loan read from the file named on their
 // command line, and every message box written to standard error, answered

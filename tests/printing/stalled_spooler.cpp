@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Prints a loan's schedule to a CUPS queue whose spooler stops answering,
 // and stops the job with Esc on its abort dialog while it waits. Used by
 // cups_spooler_test.sh against a private spooler: the spooler (CUPSD_PID)

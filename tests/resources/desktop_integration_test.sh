@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # The desktop entry and the metainfo file pass their validators, and an
 # install to a fresh prefix is what the desktop needs to open a parameter
 # file with Quorvant: the entry, the metainfo, the MIME package and the icon

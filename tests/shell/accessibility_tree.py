@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 """Walks the program's accessibility tree as a screen reader reads it.
 
     accessibility_tree.py --wait-for-registry

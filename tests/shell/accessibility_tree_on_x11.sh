@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # What a screen reader meets: starts a private D-Bus session with the
 # accessibility bus and its registry on it, starts the program on a private X
 # server with Qt's accessibility on, and walks its tree with

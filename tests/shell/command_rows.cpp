@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Prints the program's command table for the tests that drive the program
 // from outside, one command a line, tab-separated: its id, the menu title it
 // stands under, its menu text, and the title of the result window it opens

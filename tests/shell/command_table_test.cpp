@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The command table's own rules, whatever rows it holds: one row per id,
 // none among the ids of the Window menu's list, and no two items of a menu
 // (or titles of the bar) with the same mnemonic, but for the one pair that

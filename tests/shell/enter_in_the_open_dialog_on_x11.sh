@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Enter in the Open dialog's name field with the completion list showing, as
 # a person types on a real X server: "hou", Enter and Enter open house.qrv,
 # the completion, and not a hou.qrv that does not exist; a whole name typed

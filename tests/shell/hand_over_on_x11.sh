@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # A later start's file that leads to a message box in the running program,
 # on a real X server, answered from the keyboard as a person answers it:
 # a file that does not exist, then OK on "Unable to Read"; unsaved changes,

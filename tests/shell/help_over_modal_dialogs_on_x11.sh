@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # The help window opened from a modal dialog takes clicks, as a person
 # reads a dialog's topic beside it: from Print Options over Printer setup
 # (File, Print Setup, Options, F1), and from the Save File As dialog that

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # The keyboard of the frame on a real X server, as a person uses it: a tap of
 # Alt and the arrow keys reach every menu title, Help as the sixth, and F1
 # opens that title's topic; Ctrl+F4 asks before it closes the active result

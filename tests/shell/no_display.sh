@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Without a display the program says so on standard error, since no box can
 # be shown, and ends with 6, the code of a frame that cannot be created.
 set -u

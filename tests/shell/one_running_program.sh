@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # The built program as processes: --help and --version need no display, a
 # command line it cannot use ends with 64, a socket left by a program killed
 # with SIGKILL does not stop the next start, and two programs started at the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Parameter files reaching the program from the desktop rather than from its
 // Open dialog: named to the frame (as the command line and a later start
 // name them), dropped on it, chosen among the recent files, and handed over

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The frame's icon is the icon theme's icon named after the app id, as the
 // package installs it, so the window looks like its launcher; where the theme
 // has none, it is the house compiled into the program.

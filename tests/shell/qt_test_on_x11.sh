@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Runs a Qt Test program on a private Xvfb server instead of the offscreen
 # platform, for what needs the real event loop's order of events, with
 # openbox managing the windows when asked.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The one running program's socket as others meet it: this test runs as the
 // first program, the built program is the later start, and children of the
 // test stand in for another user and for a flood of idle connections.

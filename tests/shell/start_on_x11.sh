@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Starts the program on a private Xvfb server as a person would, with a
 # parameter file, and waits for the frame titled "TITLE - loan.qrv";
 # starts it once more with another file, which hands the file to the running

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # The launcher's startup notification on a real X server, watched as the
 # desktop sees it: the startup_watch client records every startup message
 # sent to the root window and shows a window of its own that is active when

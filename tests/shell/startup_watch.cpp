@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // A small X client for the tests of startup notification on a real X server.
 //   startup_watch [--window TITLE]   prints each startup notification message
 //                                     sent to the root window, one a line, as

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The tool bar as a pointer meets it: every button names its command in a
 // tool tip, and the status line shows the command's hint while the pointer
 // is on the button and goes blank when it leaves. The buttons stand in the

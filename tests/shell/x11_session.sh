@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvant developers
+
 # Sourced by the tests that run the program on a real X server:
 # start_x11_session starts a private Xvfb server and makes a temporary folder
 # of its own ($work, with $work/config as the settings folder and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // What a line looks like column by column: each pixel column's highest and
 // lowest y, and how many of the line's points fall in it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Helpers of the file tests: a temporary folder removed afterwards, an
 // environment variable set for one test, child processes for limits and
 // waits that must not reach the test runner, a guard that gives up root's

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The lines the printout of the default loan shows, as patterns over the
 // text pdftotext reads back from the PDF (blanks around them are ignored).
 // The PDF printout tests and quorvant-cli print's tests check these same

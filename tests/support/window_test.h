@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The fixture of the window tests. Call init() in a test class's init() and
 // cleanup() in its cleanup(): the settings folder and the current folder are
 // fresh temporary ones, the test has a Session with its loan document and a

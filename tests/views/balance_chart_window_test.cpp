@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The balance chart window as a user meets it: opened from the menu and the
 // tool bar, one at a time, its hint, topic and close question, its drawing
 // following the loan and the Additional Payments dialog, its PRINT button,

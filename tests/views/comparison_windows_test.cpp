@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The payment and mortgage comparison windows as a user meets them: where
 // they open, one of each, the refusal of a short loan, the question before
 // they close, their paint following the loan, and their PRINT buttons.

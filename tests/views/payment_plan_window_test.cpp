@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The Payment Plan window as a user meets it: opened from the View menu, one
 // at a time; its events edited from the keyboard into the document's plan,
 // a value that does not read refused with the reason; its summary and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // The what-if dialogs of a schedule window, typed into as a user does: the
 // figures of a larger payment, the balance after a payment, and the table
 // they answer from, which is the loan prepared last.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
 // Schedule windows opened with the Schedule command: their header, their
 // listing and its columns, the counter in their titles, the refusal of a
 // loan that cannot be computed, and Esc in the form.
