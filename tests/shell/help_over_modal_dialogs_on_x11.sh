@@ -63,6 +63,25 @@ help_takes_clicks() {
     echo "the help window of \"$topic\" takes clicks over its dialog"
 }
 
+# A dialog's frame asks the window manager for a close button and no
+# minimise or maximise (Motif hints: functions 0x8 and 0x10, decorations 0x20
+# and 0x40), and for a size of its own, which no maximise changes. Window
+# managers that honour the hints draw only the close button; openbox draws
+# its buttons whatever the hints say.
+asks_for_close_only() {
+    local hints functions decorations sizes
+    hints=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+    [ -n "$hints" ] || fail "$2 has no Motif hints"
+    functions=$(echo "$hints" | cut -d, -f2)
+    decorations=$(echo "$hints" | cut -d, -f3)
+    (( (functions & 0x20) && !(functions & 0x18) )) || fail "$2 asks for window functions $functions"
+    (( !(decorations & 0x60) )) || fail "$2 asks for decorations $decorations"
+    sizes=$(xprop -id "$1" WM_NORMAL_HINTS)
+    [ "$(echo "$sizes" | sed -n 's/.*minimum size: //p')" = "$(echo "$sizes" | sed -n 's/.*maximum size: //p')" ] ||
+        fail "$2 can change its size: $sizes"
+    echo "$2 asks for a close button only"
+}
+
 keys_to "$frame" alt+f
 sleep 0.3
 xdotool key u
@@ -72,6 +91,8 @@ setup=$(wait_for_window '^Printer setup$')
 keys_to "$setup" shift+Tab space
 options=$(wait_for_window '^Print Options$')
 [ -n "$options" ] || fail "Options opened no dialog"
+asks_for_close_only "$setup" "Printer setup"
+asks_for_close_only "$options" "Print Options"
 keys_to "$options" F1
 help_takes_clicks "Print Options dialog"
 keys_to "$options" Escape
@@ -89,6 +110,7 @@ question=$(wait_for_window '^SAVE$')
 keys_to "$question" n
 save_as=$(wait_for_window '^Save File As$')
 [ -n "$save_as" ] || fail "No in the save question opened no Save File As dialog"
+asks_for_close_only "$save_as" "Save File As"
 keys_to "$save_as" F1
 help_takes_clicks "Save File As dialog"
 keys_to "$save_as" Escape
