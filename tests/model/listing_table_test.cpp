@@ -9,6 +9,8 @@
 #include "model/plan_listing.h"
 #include "model/schedule_listing.h"
 
+#include "support/listing_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,15 +22,7 @@
 namespace quorvant {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
+using testing_support::listingLines;
 
 // The texts between the tabs of a line, without blanks, the empty ones left out.
 std::vector<std::string> fieldsOf(const std::string& line)
@@ -63,7 +57,7 @@ TEST_P(ListingTableTest, each_row_is_the_line_of_the_text_it_names)
     std::string text;
     ASSERT_TRUE(ComputeScheduleListing(loan, *table, text));
     const ListingTable listing = ScheduleListingTable(loan, *table);
-    const std::vector<std::string> lines = linesOf(text);
+    const std::vector<std::string> lines = listingLines(text);
 
     ASSERT_EQ(listing.columns, (std::vector<std::string>{"PRINCIPAL", "INTEREST", "BALANCE"}));
     ASSERT_EQ(static_cast<int>(listing.rows.size()), GetParam().rows);
@@ -143,7 +137,7 @@ TEST_P(PlanListingTableTest, each_row_is_the_line_of_the_plans_text_it_names)
     std::string text;
     buildPlanListing(loan, schedule, text);
     const ListingTable listing = planListingTable(loan, schedule);
-    const std::vector<std::string> lines = linesOf(text);
+    const std::vector<std::string> lines = listingLines(text);
 
     ASSERT_EQ(listing.columns,
               (std::vector<std::string>{"PRINCIPAL", "EXTRA", "INTEREST", "BALANCE", "RATE CHANGE"}));

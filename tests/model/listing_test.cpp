@@ -3,6 +3,8 @@
 
 #include "model/schedule_listing.h"
 
+#include "support/listing_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,15 +17,7 @@
 namespace quorvant {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
+using testing_support::listingLines;
 
 // A line the listing must hold: counted from the top, or from the end when
 // `line` is negative (-1 the last), and how it begins, ends, or all of it.
@@ -68,7 +62,7 @@ TEST_P(Listing, lists_the_rows_year_reports_and_total_of_the_loan)
     auto table = std::make_unique<ScheduleTable>();
     std::string text;
     ASSERT_TRUE(ComputeScheduleListing(loan, *table, text).ok());
-    const std::vector<std::string> lines = linesOf(text);
+    const std::vector<std::string> lines = listingLines(text);
     if (GetParam().lineCount != 0) {
         ASSERT_EQ(lines.size(), GetParam().lineCount);
     }
