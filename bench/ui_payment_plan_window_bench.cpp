@@ -19,6 +19,8 @@
 #include "views/payment_plan_window.h"
 #include "views/plan_events_model.h"
 
+#include "paint_watcher.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -30,20 +32,6 @@
 namespace {
 
 using namespace quorvant;
-
-// Notes the paints of the watched widget.
-class PaintWatcher : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 struct Timing {
     double median = 0.0;

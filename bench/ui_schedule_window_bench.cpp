@@ -14,6 +14,8 @@
 #include "shell/frame_window.h"
 #include "views/schedule_window.h"
 
+#include "paint_watcher.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -26,20 +28,6 @@
 namespace {
 
 using namespace quorvant;
-
-// Notes the first paint of the watched widget.
-class PaintWatcher : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 struct Timing {
     double median = 0.0;
