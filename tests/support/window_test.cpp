@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QWidget>
 
@@ -137,6 +139,32 @@ void ModalWatch::look()
     m_timer.stop();
     m_shown = true;
     m_act(dialog);
+}
+
+QList<QMdiSubWindow*> subWindowsOf(const FrameWindow& frame, const QMetaObject& kind)
+{
+    QList<QMdiSubWindow*> found;
+    for (QMdiSubWindow* window : frame.mdiArea()->subWindowList())
+        if (window->widget() && window->widget()->metaObject()->inherits(&kind))
+            found.append(window);
+    return found;
+}
+
+void verifyCommandBringsItBack(FrameWindow& frame, QMdiSubWindow* sub, const std::function<void()>& command,
+                               int other)
+{
+    const QMetaObject& kind = *sub->widget()->metaObject();
+    sub->showMinimized();
+    QVERIFY(sub->isMinimized());
+    command();
+    QVERIFY(!sub->isMinimized());
+    QCOMPARE(subWindowsOf(frame, kind).size(), 1);
+
+    frame.onCommand(other);
+    QVERIFY(frame.mdiArea()->activeSubWindow() != sub);
+    command();
+    QCOMPARE(frame.mdiArea()->activeSubWindow(), sub);
+    QCOMPARE(subWindowsOf(frame, kind).size(), 1);
 }
 
 } // namespace quorvant::testing

@@ -5,8 +5,7 @@
 // cleanup() in its cleanup(): the settings folder and the current folder are
 // fresh temporary ones, the test has a Session with its loan document and a
 // Printing of its own (and a frame on them when it asks), and every message
-// box is recorded and
-// answered from the queue of expected boxes. A box that was not expected,
+// box is recorded and answered from the queue of expected boxes. A box that was not expected,
 // and an expected box that never appeared, fail the test. WhenModalShows
 // works a dialog that a step of a test runs modally.
 #pragma once
@@ -23,7 +22,9 @@
 #include <memory>
 #include <span>
 
+class QMdiSubWindow;
 class QWidget;
+struct QMetaObject;
 
 namespace quorvant {
 class BitmapButton;
@@ -52,6 +53,19 @@ const WindowNames& windowNamesOf(int id);
 
 // The faces of `button` that have no picture among the program's bitmaps.
 QStringList missingFaces(const BitmapButton* button);
+
+// The frame's child windows whose widget is of class `kind`.
+QList<QMdiSubWindow*> subWindowsOf(const FrameWindow& frame, const QMetaObject& kind);
+template <class Window> QList<QMdiSubWindow*> subWindowsOf(const FrameWindow& frame)
+{
+    return subWindowsOf(frame, Window::staticMetaObject);
+}
+
+// A command of a window that opens once: `command` restores `sub`, the one
+// window of its class, when it is minimised, and activates it again when
+// command `other` has put its window over it, opening no second one.
+void verifyCommandBringsItBack(FrameWindow& frame, QMdiSubWindow* sub, const std::function<void()>& command,
+                               int other);
 
 class WindowTest {
 public:

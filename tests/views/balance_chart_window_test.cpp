@@ -168,7 +168,6 @@ private:
     QImage shown(BalanceChartWindow* window) const;
     QImage picture(BalanceChartWindow* window, const ChartOptions& options = {});
     ChartDescription describe(std::optional<double> additional = std::nullopt);
-    QList<QMdiSubWindow*> charts() const;
 
     testing::WindowTest m_env;
     std::unique_ptr<FrameWindow> m_frame;
@@ -194,15 +193,6 @@ BalanceChartWindow* BalanceChartWindowTest::openChart()
 {
     m_frame->onCommand(Command::BalanceChart);
     return m_frame->childOfType<BalanceChartWindow>();
-}
-
-QList<QMdiSubWindow*> BalanceChartWindowTest::charts() const
-{
-    QList<QMdiSubWindow*> found;
-    for (QMdiSubWindow* window : m_frame->mdiArea()->subWindowList())
-        if (qobject_cast<BalanceChartWindow*>(window->widget()))
-            found.append(window);
-    return found;
 }
 
 QImage BalanceChartWindowTest::shown(BalanceChartWindow* window) const
@@ -244,8 +234,8 @@ void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left()
             m_frame->action(Command::BalanceChart)->trigger();
     };
     command();
-    QCOMPARE(charts().size(), 1);
-    QMdiSubWindow* sub = charts().front();
+    QCOMPARE(testing::subWindowsOf<BalanceChartWindow>(*m_frame).size(), 1);
+    QMdiSubWindow* sub = testing::subWindowsOf<BalanceChartWindow>(*m_frame).front();
     auto* window = qobject_cast<BalanceChartWindow*>(sub->widget());
     QCOMPARE(window->windowTitle(), ChartTitle);
     QCOMPARE(sub->pos(), QPoint(0, 0));
@@ -260,14 +250,7 @@ void BalanceChartWindowTest::menu_and_tool_bar_open_one_chart_at_the_top_left()
     QCOMPARE(window->width() - print->geometry().right() - 1, 8);
 
     // Minimised, then behind another window: the command brings the one back.
-    sub->showMinimized();
-    command();
-    QVERIFY(!sub->isMinimized());
-    m_frame->onCommand(Command::PaymentTable);
-    QVERIFY(m_frame->mdiArea()->activeSubWindow() != sub);
-    command();
-    QCOMPARE(m_frame->mdiArea()->activeSubWindow(), sub);
-    QCOMPARE(charts().size(), 1);
+    testing::verifyCommandBringsItBack(*m_frame, sub, command, Command::PaymentTable);
 }
 
 void BalanceChartWindowTest::f1_opens_the_chart_topic_and_close_asks_first()

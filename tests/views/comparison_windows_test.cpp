@@ -211,18 +211,10 @@ void ComparisonWindowsTest::a_repeated_command_restores_a_minimised_window_or_fo
     MdiChild* window = open(kind);
     QVERIFY(window);
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    sub->showMinimized();
-    QVERIFY(sub->isMinimized());
-    m_frame->onCommand(kind.command);
-    QVERIFY(!sub->isMinimized());
-    QCOMPARE(windowsTitled(kind.title).size(), 1);
-
     // Another window takes the focus; the command brings this one back.
     const WindowKind& other = kind.command == Command::PaymentTable ? MortgageKind : PaymentKind;
-    QVERIFY(open(other));
-    QVERIFY(m_frame->mdiArea()->activeSubWindow() != sub);
-    m_frame->onCommand(kind.command);
-    QCOMPARE(m_frame->mdiArea()->activeSubWindow(), sub);
+    testing::verifyCommandBringsItBack(
+        *m_frame, sub, [&] { m_frame->onCommand(kind.command); }, other.command);
     QCOMPARE(windowsTitled(kind.title).size(), 1);
 }
 

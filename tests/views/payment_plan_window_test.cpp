@@ -114,7 +114,6 @@ private slots:
 
 private:
     PaymentPlanWindow* openPlan();
-    QList<QMdiSubWindow*> planWindows() const;
     // Keys to the active window, as the keyboard sends them, for whatever
     // has the focus there.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -150,15 +149,6 @@ PaymentPlanWindow* PaymentPlanWindowTest::openPlan()
     return m_frame->childOfType<PaymentPlanWindow>();
 }
 
-QList<QMdiSubWindow*> PaymentPlanWindowTest::planWindows() const
-{
-    QList<QMdiSubWindow*> found;
-    for (QMdiSubWindow* window : m_frame->mdiArea()->subWindowList())
-        if (qobject_cast<PaymentPlanWindow*>(window->widget()))
-            found.append(window);
-    return found;
-}
-
 void PaymentPlanWindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWindow* window = QApplication::activeWindow() ? QApplication::activeWindow()->windowHandle() : nullptr;
@@ -184,8 +174,8 @@ void PaymentPlanWindowTest::verifyShowsThePlan(PaymentPlanWindow* window)
 void PaymentPlanWindowTest::the_command_opens_one_window_and_brings_it_forward_again()
 {
     m_frame->action(Command::PaymentPlan)->trigger();
-    QCOMPARE(planWindows().size(), 1);
-    QMdiSubWindow* sub = planWindows().front();
+    QCOMPARE(testing::subWindowsOf<PaymentPlanWindow>(*m_frame).size(), 1);
+    QMdiSubWindow* sub = testing::subWindowsOf<PaymentPlanWindow>(*m_frame).front();
     auto* window = qobject_cast<PaymentPlanWindow*>(sub->widget());
     QCOMPARE(window->windowTitle(), PlanTitle);
     QCOMPARE(sub->pos(), QPoint(0, 0));
@@ -199,14 +189,8 @@ void PaymentPlanWindowTest::the_command_opens_one_window_and_brings_it_forward_a
     QCOMPARE(window->width() - print->geometry().right() - 1, 8);
 
     // Minimised, then behind another window: the command brings the one back.
-    sub->showMinimized();
-    m_frame->onCommand(Command::PaymentPlan);
-    QVERIFY(!sub->isMinimized());
-    m_frame->onCommand(Command::PaymentTable);
-    QVERIFY(m_frame->mdiArea()->activeSubWindow() != sub);
-    m_frame->onCommand(Command::PaymentPlan);
-    QCOMPARE(m_frame->mdiArea()->activeSubWindow(), sub);
-    QCOMPARE(planWindows().size(), 1);
+    testing::verifyCommandBringsItBack(
+        *m_frame, sub, [this] { m_frame->onCommand(Command::PaymentPlan); }, Command::PaymentTable);
     QVERIFY(!m_env.document().isModified());
 }
 
