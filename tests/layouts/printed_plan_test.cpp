@@ -17,6 +17,8 @@ namespace quorvant {
 namespace {
 
 using testing_support::findLine;
+using testing_support::linesOfPage;
+using testing_support::linesPerPage;
 using testing_support::PrintedLine;
 using testing_support::printedLines;
 using testing_support::startsWith;
@@ -43,18 +45,6 @@ protected:
         surface = std::make_unique<RecordingSurface>(options);
         ASSERT_TRUE(PrintPaymentPlan(*surface, loan, *table, plan).ok());
         lines = printedLines(*surface);
-    }
-    std::vector<PrintedLine> linesOfPage(int page) const
-    {
-        std::vector<PrintedLine> found;
-        for (const PrintedLine& line : lines)
-            if (line.page == page)
-                found.push_back(line);
-        return found;
-    }
-    int linesPerPage(const RecordingSurface::Options& options = {}) const
-    {
-        return options.pageHeight / testing_support::lineHeightOf(BodyFont) - 1;
     }
     // The lines after the first page's column header.
     std::vector<PrintedLine> listing() const
@@ -218,12 +208,12 @@ TEST_P(PlanPaging, later_pages_repeat_the_title_and_header_and_break_as_the_sche
     options.pageHeight = c.pageHeight;
     print(options);
     ASSERT_GE(surface->pagesEnded(), 3);
-    const int last = linesPerPage(options) + 1;
+    const int last = linesPerPage(options, BodyFont) + 1;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_LE(lines[i].line, last) << lines[i].text;
         if (lines[i].page == lines[i - 1].page)
             continue;
-        const auto page = linesOfPage(lines[i].page);
+        const auto page = linesOfPage(lines, lines[i].page);
         EXPECT_EQ(page[0].text, Title);
         EXPECT_EQ(page[0].line, 1);
         EXPECT_EQ(page[1].text, ColumnHeader);
@@ -255,10 +245,10 @@ TEST_F(PrintedPlan, events_longer_than_the_page_go_on_after_the_title_before_the
     for (int k = 1; k <= 70; ++k)
         plan.events.push_back(PlanEvent::lumpSum(k, 10.00));
     print();
-    const int last = linesPerPage() + 1;
+    const int last = linesPerPage({}, BodyFont) + 1;
     for (const PrintedLine& line : lines)
         EXPECT_LE(line.line, last) << line.text;
-    const auto second = linesOfPage(2);
+    const auto second = linesOfPage(lines, 2);
     ASSERT_GE(second.size(), 2u);
     EXPECT_EQ(second[0].text, Title);
     EXPECT_EQ(second[1].line, 4);

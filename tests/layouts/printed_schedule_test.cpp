@@ -16,6 +16,8 @@ namespace quorvant {
 namespace {
 
 using testing_support::findLine;
+using testing_support::linesOfPage;
+using testing_support::linesPerPage;
 using testing_support::PrintedLine;
 using testing_support::printedLines;
 using testing_support::startsWith;
@@ -33,18 +35,6 @@ protected:
         surface = std::make_unique<RecordingSurface>(options);
         ASSERT_TRUE(PrintSchedule(*surface, loan, *table).ok());
         lines = printedLines(*surface);
-    }
-    std::vector<PrintedLine> linesOfPage(int page) const
-    {
-        std::vector<PrintedLine> found;
-        for (const PrintedLine& line : lines)
-            if (line.page == page)
-                found.push_back(line);
-        return found;
-    }
-    int linesPerPage(const RecordingSurface::Options& options = {}) const
-    {
-        return options.pageHeight / testing_support::lineHeightOf(BodyFont) - 1;
     }
 
     LoanRecord loan;
@@ -175,10 +165,10 @@ TEST_F(PrintedSchedule, later_pages_start_with_the_title_and_the_column_header)
 {
     print();
     // 62 lines a page, three years on the first page and on each other.
-    ASSERT_EQ(linesPerPage(), 62);
+    ASSERT_EQ(linesPerPage({}, BodyFont), 62);
     EXPECT_EQ(surface->pagesEnded(), 10);
     for (int page = 2; page <= 10; ++page) {
-        const auto onPage = linesOfPage(page);
+        const auto onPage = linesOfPage(lines, page);
         ASSERT_GE(onPage.size(), 3u) << page;
         EXPECT_EQ(onPage[0].text, Title);
         EXPECT_EQ(onPage[0].line, 1);
@@ -207,7 +197,7 @@ TEST_F(PrintedSchedule, a_page_takes_another_year_only_with_room_for_a_whole_gro
         options.pageHeight = pageHeight;
         print(options);
         int payments = 0;
-        for (const PrintedLine& line : linesOfPage(2))
+        for (const PrintedLine& line : linesOfPage(lines, 2))
             payments +=
                 line.text != ColumnHeader && std::count(line.text.begin(), line.text.end(), '\t') == 5;
         EXPECT_EQ(payments, 12 * yearsOnPageTwo) << "page height " << pageHeight;
@@ -238,7 +228,7 @@ TEST_P(Paging, pages_break_after_a_year_line_and_stay_on_the_page)
     options.pageHeight = c.pageHeight;
     print(options);
     ASSERT_GE(surface->pagesEnded(), 3);
-    const int last = linesPerPage(options) + 1;
+    const int last = linesPerPage(options, BodyFont) + 1;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_LE(lines[i].line, last) << lines[i].text;
         if (lines[i].page != lines[i - 1].page) {
@@ -265,14 +255,14 @@ TEST_F(PrintedSchedule, annual_payments_past_the_page_go_on_after_the_title_and_
     print();
     // First payment on line 18; the page takes payments down to line
     // LinesPerPage - 5, keeping room for the six closing lines.
-    ASSERT_EQ(linesPerPage(), 62);
-    const auto first = linesOfPage(1);
+    ASSERT_EQ(linesPerPage({}, BodyFont), 62);
+    const auto first = linesOfPage(lines, 1);
     EXPECT_TRUE(startsWith(findLine(first, "\t1992\t").text, "\t1992\t"));
     EXPECT_EQ(findLine(first, "\t1992\t").line, 18);
     EXPECT_EQ(first.back().text.substr(0, 6), "\t2031\t");
     EXPECT_EQ(first.back().line, 57);
 
-    const auto second = linesOfPage(2);
+    const auto second = linesOfPage(lines, 2);
     ASSERT_EQ(second.size(), 2u + 6 + 3);
     EXPECT_EQ(second[0].text, Title);
     EXPECT_EQ(second[1].text, ColumnHeader);
@@ -293,7 +283,7 @@ TEST_F(PrintedSchedule, annual_payments_fill_as_many_pages_as_they_need)
     RecordingSurface::Options options;
     options.pageHeight = 1000; // 19 lines a page
     print(options);
-    const int last = linesPerPage(options) + 1;
+    const int last = linesPerPage(options, BodyFont) + 1;
     int year = 1992;
     for (const PrintedLine& line : lines) {
         EXPECT_LE(line.line, last) << line.text;

@@ -36,6 +36,22 @@ inline std::vector<PrintedLine> printedLines(const RecordingSurface& surface)
     return lines;
 }
 
+// The lines printed on `page`.
+inline std::vector<PrintedLine> linesOfPage(const std::vector<PrintedLine>& lines, int page)
+{
+    std::vector<PrintedLine> found;
+    for (const PrintedLine& line : lines)
+        if (line.page == page)
+            found.push_back(line);
+    return found;
+}
+
+// The last line number a page of `options` has room for in `font`.
+inline int linesPerPage(const RecordingSurface::Options& options, const FontRequest& font)
+{
+    return options.pageHeight / lineHeightOf(font) - 1;
+}
+
 inline bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
