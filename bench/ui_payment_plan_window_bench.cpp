@@ -10,16 +10,11 @@
 // of many edits; the aim is under 50 ms at 31,200 payments. Runs on the
 // offscreen platform unless a display is given; not a test.
 #include "desktop/listing_view.h"
-#include "desktop/loan_document.h"
-#include "desktop/message_box.h"
-#include "model/session.h"
-#include "printing/print_job.h"
 #include "shell/command_table.h"
-#include "shell/frame_window.h"
 #include "views/payment_plan_window.h"
 #include "views/plan_events_model.h"
 
-#include "paint_watcher.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,20 +71,12 @@ Timing timeEdits(FrameWindow& frame, Int16 years, int lumpSumPayment, int runs)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
-    setMessageBoxHandler([](const MessageBoxCall&) { return static_cast<int>(IDOK); });
-    auto session = std::make_unique<Session>();
-    LoanDocument document(*session);
-    Printing printing;
-    FrameWindow frame(document, printing, false);
-    frame.show();
-    if (!QTest::qWaitForWindowExposed(&frame)) {
-        std::fprintf(stderr, "the frame did not appear\n");
+    BenchFrame bench;
+    if (!bench.show())
         return 1;
-    }
+    FrameWindow& frame = bench.frame;
     constexpr int Runs = 40;
     timeEdits(frame, 15, 100, 5); // fonts and pictures loaded once
     const Timing longest = timeEdits(frame, 1300, 31000, Runs);

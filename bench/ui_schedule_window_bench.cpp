@@ -6,15 +6,10 @@
 // years and 11 more, 851 payments) beside a loan of 12 payments. Prints the
 // median and the fastest of many openings and their ratio. Runs on the
 // offscreen platform unless a display is given; not a test.
-#include "desktop/loan_document.h"
-#include "desktop/message_box.h"
-#include "model/session.h"
-#include "printing/print_job.h"
 #include "shell/command_table.h"
-#include "shell/frame_window.h"
 #include "views/schedule_window.h"
 
-#include "paint_watcher.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,20 +70,12 @@ Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months,
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
-    setMessageBoxHandler([](const MessageBoxCall&) { return static_cast<int>(IDOK); });
-    auto session = std::make_unique<Session>();
-    LoanDocument document(*session);
-    Printing printing;
-    FrameWindow frame(document, printing, false);
-    frame.show();
-    if (!QTest::qWaitForWindowExposed(&frame)) {
-        std::fprintf(stderr, "the frame did not appear\n");
+    BenchFrame bench;
+    if (!bench.show())
         return 1;
-    }
+    FrameWindow& frame = bench.frame;
     constexpr int Runs = 40;
     timeOpenings(frame, 12, 1, 0, 5); // fonts and pictures loaded once
     const Timing longest = timeOpenings(frame, 24, 35, 11, Runs);
