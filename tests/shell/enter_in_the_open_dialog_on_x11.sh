@@ -18,10 +18,7 @@ printf '[Quorvant]\r\nYears=25\r\n' > "$work/other.qrv"
 printf '[Quorvant]\r\nYears=26\r\n' > "$work/other.qrv.bak"
 start_program "$program"
 
-fail() { echo "FAIL: $*"; cat "$work/program.log"; exit 1; }
-frame=$(wait_for_window "$(title_pattern "$title")")
-[ -n "$frame" ] || fail "the frame did not appear"
-sleep 4.5 # the splash closes itself after four seconds
+wait_for_frame "$title"
 
 # Types TEXT into the name field of a new Open dialog and waits for the
 # completion list, the program's one window without a title.

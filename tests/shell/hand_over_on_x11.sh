@@ -7,16 +7,16 @@
 # a file that does not exist, then OK on "Unable to Read"; unsaved changes,
 # then Cancel on the save question. The running program goes on after each,
 # with its changes, which File, Exit then still asks about and saves.
-#   hand_over_on_x11.sh PROGRAM [--openbox]
+#   hand_over_on_x11.sh PROGRAM TITLE [--openbox]
 set -euo pipefail
 program=$1
+title=$2
 source "$(dirname "$0")/x11_session.sh"
 start_x11_session
-if [ "${2:-}" = "--openbox" ]; then start_window_manager; fi
+if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
 printf '[Quorvant]\r\nYears=25\r\n' > "$work/other.qrv"
 start_program "$program"
 
-fail() { echo "FAIL: $*"; cat "$work/program.log"; exit 1; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($(wait "$pid"; echo $?)) $1"; }
 # Starts the program again with a file; it hands the file over and ends with 0.
 hand_over() {
@@ -24,15 +24,16 @@ hand_over() {
     (cd "$work" && timeout 5 "$program" "$1") >>"$work/program.log" 2>&1 || code=$?
     [ "$code" -eq 0 ] || fail "the later start with $1 ended with $code"
 }
-# The program's window titled exactly $1 other than the frame, within ten seconds.
+# The program's window other than the frame whose title matches $1, within
+# ten seconds.
 wait_for_box() {
     local found=""
     for _ in $(seq 100); do
-        found=$(xdotool search --all --pid "$pid" --name "^$1\$" 2>/dev/null | grep -vx "$frame" | head -n 1 || true)
+        found=$(xdotool search --all --pid "$pid" --name "$1" 2>/dev/null | grep -vx "$frame" | head -n 1 || true)
         [ -n "$found" ] && break
         sleep 0.1
     done
-    [ -n "$found" ] || fail "no box titled '$1' appeared"
+    [ -n "$found" ] || fail "no box titled $1 appeared"
     echo "$found"
 }
 answer() { # WINDOW KEY
@@ -43,12 +44,10 @@ answer() { # WINDOW KEY
     fail "the box did not close on $2"
 }
 
-frame=$(wait_for_window '^Quorvant 2\.5$')
-[ -n "$frame" ] || fail "the frame did not appear"
-sleep 4.5 # the splash closes itself after four seconds
+wait_for_frame "$title"
 
 hand_over missing.qrv
-answer "$(wait_for_box 'Quorvant 2\.5')" Return
+answer "$(wait_for_box "$(title_pattern "$title")")" Return
 sleep 1
 alive "after OK on the box about missing.qrv"
 echo "OK on \"Unable to Read\" for a handed-over missing file: the program runs on"
@@ -59,17 +58,17 @@ sleep 0.5
 xdotool key b # Tool Bar: a change to the loan's settings
 sleep 0.5
 hand_over other.qrv
-answer "$(wait_for_box SAVE)" Escape
+answer "$(wait_for_box '^SAVE$')" Escape
 sleep 1
 alive "after Cancel on the save question for other.qrv"
-[ "$(xdotool getwindowname "$frame")" = "Quorvant 2.5" ] || fail "other.qrv opened after Cancel"
+[ "$(xdotool getwindowname "$frame")" = "$title" ] || fail "other.qrv opened after Cancel"
 echo "Cancel on the save question for a handed-over file: the program runs on"
 
 focus_window "$frame"
 xdotool key --clearmodifiers alt+f
 sleep 0.5
 xdotool key x
-answer "$(wait_for_box SAVE)" Return
+answer "$(wait_for_box '^SAVE$')" Return
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 code=0
 wait "$pid" || code=$?

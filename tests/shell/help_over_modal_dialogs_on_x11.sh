@@ -16,10 +16,7 @@ start_x11_session
 if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
 start_program "$program"
 
-fail() { echo "FAIL: $*"; cat "$work/program.log"; exit 1; }
-frame=$(wait_for_window "$(title_pattern "$title")")
-[ -n "$frame" ] || fail "the frame did not appear"
-sleep 4.5 # the splash closes itself after four seconds
+wait_for_frame "$title"
 
 # Keys for the window that has to take them, once it has the focus.
 keys_to() {

@@ -12,9 +12,7 @@ source "$(dirname "$0")/x11_session.sh"
 title=$2
 start_on_x11 "$1"
 
-frame=$(wait_for_window "$(title_pattern "$title")")
-[ -n "$frame" ] || { echo "the frame did not appear"; cat "$work/program.log"; exit 1; }
-sleep 4.5 # the splash closes itself after four seconds
+wait_for_frame "$title"
 
 failures=0
 rights=0

@@ -11,13 +11,14 @@
 # forward; a later start that no program answers ends its own sequence; an
 # id that is not fit to send goes nowhere. The programs the first start
 # starts (the calculator here) inherit neither variable.
-#   startup_notification_on_x11.sh PROGRAM STARTUP_WATCH [--openbox]
+#   startup_notification_on_x11.sh PROGRAM STARTUP_WATCH TITLE [--openbox]
 set -euo pipefail
 program=$1
 watcher=$2
+title=$3
 source "$(dirname "$0")/x11_session.sh"
 start_x11_session
-if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
+if [ "${4:-}" = "--openbox" ]; then start_window_manager; fi
 
 fail() {
     echo "FAIL: $*"
@@ -62,7 +63,7 @@ printf '[Quorvant]\r\nYears=25\r\n' >"$work/other.qrv"
 
 first_id="first-start-$$"
 start_program env DESKTOP_STARTUP_ID="$first_id" XDG_ACTIVATION_TOKEN="first-token-$$" "$program"
-frame=$(wait_for_window '^Quorvant 2\.5$')
+frame=$(wait_for_window "$(title_pattern "$title")")
 [ -n "$frame" ] || fail "the frame did not appear"
 wait_for_message "remove: ID=$first_id" || fail "the first start did not end its startup sequence"
 echo "the first start ended its own startup sequence"
@@ -76,7 +77,7 @@ code=0
 (cd "$work" && DESKTOP_STARTUP_ID="$handed_id" XDG_ACTIVATION_TOKEN="handed-token-$$" timeout 5 "$program" other.qrv) \
     >>"$work/program.log" 2>&1 || code=$?
 [ "$code" -eq 0 ] || fail "the later start ended with $code"
-[ -n "$(wait_for_window '^Quorvant 2\.5 - other\.qrv$')" ] || fail "the running program did not open other.qrv"
+[ -n "$(wait_for_window "$(title_pattern "$title - other.qrv")")" ] || fail "the running program did not open other.qrv"
 wait_for_message "remove: ID=$handed_id" || fail "no remove message for the handed-over start's $handed_id"
 echo "the running program ended the handed-over start's sequence: remove: ID=$handed_id"
 xprop -id "$frame" _NET_STARTUP_ID | grep -qF "= \"$handed_id\"" ||
@@ -92,7 +93,7 @@ code=0
 [ "$code" -eq 0 ] || fail "the later start with an unfit id ended with $code"
 box=""
 for _ in $(seq 50); do
-    box=$(xdotool search --all --pid "$pid" --name '^Quorvant 2\.5$' 2>/dev/null | grep -vx "$frame" | head -n 1 || true)
+    box=$(xdotool search --all --pid "$pid" --name "$(title_pattern "$title")" 2>/dev/null | grep -vx "$frame" | head -n 1 || true)
     [ -n "$box" ] && break
     sleep 0.1
 done

@@ -52,6 +52,9 @@ start_on_x11() {
     start_program "$1"
 }
 
+# Ends the test as failed, with the program's output.
+fail() { echo "FAIL: $*"; cat "$work/program.log"; exit 1; }
+
 # ^TEXT$ with TEXT's special characters escaped.
 title_pattern() {
     printf '^%s$' "$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<< "$1")"
@@ -71,6 +74,14 @@ wait_for_window() {
         sleep 0.1
     done
     echo "$found"
+}
+
+# Sets frame to the program's window titled TITLE once it is there and its
+# splash has closed itself; fails when it does not appear.
+wait_for_frame() {
+    frame=$(wait_for_window "$(title_pattern "$1")")
+    [ -n "$frame" ] || fail "the frame did not appear"
+    sleep 4.5 # the splash closes itself after four seconds
 }
 
 # Gives the window the keyboard: through the window manager when one runs.
