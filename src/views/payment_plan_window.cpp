@@ -132,6 +132,8 @@ PaymentPlanWindow::PaymentPlanWindow(LoanDocument& document, Printing& printing,
     m_table->horizontalHeader()->resizeSection(PlanEventsModel::To, units.x(84));
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->installEventFilter(this);
+    // The window's focus goes to the events, where a keyboard user starts.
+    setFocusProxy(m_table);
 
     m_add = buttonNamed(this, tr("&Add"), QStringLiteral("add"));
     m_remove = buttonNamed(this, tr("&Remove"), QStringLiteral("remove"));
@@ -218,12 +220,6 @@ void PaymentPlanWindow::resizeEvent(QResizeEvent* event)
     const int listingTop = headingTop + units.y(HeadingHeight);
     m_listing->setGeometry(listingLeft, listingTop, frame.width() - 2 * inset,
                            frame.bottom() + 1 - insetY - listingTop);
-}
-
-void PaymentPlanWindow::focusInEvent(QFocusEvent* event)
-{
-    PaintedWindow::focusInEvent(event);
-    m_table->setFocus();
 }
 
 bool PaymentPlanWindow::eventFilter(QObject* watched, QEvent* event)

@@ -234,14 +234,13 @@ bool PlanEventsModel::setData(const QModelIndex& index, const QVariant& value, i
 
 void PlanEventsModel::commit()
 {
-    m_committing = true;
     m_document.setPlan(PaymentPlan{m_events});
-    m_committing = false;
 }
 
 void PlanEventsModel::followPlan()
 {
-    if (m_committing || m_document.plan().events == m_events)
+    // The document's own plan again after commit(): nothing to show anew.
+    if (m_document.plan().events == m_events)
         return;
     if (m_document.plan().events.size() == m_events.size()) {
         m_events = m_document.plan().events;

@@ -67,7 +67,6 @@ private:
     LoanDocument& m_document;
     std::vector<PlanEvent> m_events;
     int m_lastPayment = 0;
-    bool m_committing = false;
 };
 
 } // namespace quorvant
