@@ -6,6 +6,7 @@
 #include "model/string_table.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -75,7 +76,10 @@ void PlaceDialogBeside(QWidget* dialog, const QRect& keepInView)
     if (!dialog)
         return;
     constexpr int Gap = 8;
-    const QRect screen = dialog->screen()->availableGeometry();
+    // The screen of what stays in view: a dialog not yet shown knows only
+    // the primary one.
+    const QScreen* shownOn = QGuiApplication::screenAt(keepInView.center());
+    const QRect screen = (shownOn ? shownOn : dialog->screen())->availableGeometry();
     QSize size = dialog->frameGeometry().size();
     // A dialog not yet shown has no window frame; it will get one like the
     // frame's.

@@ -73,8 +73,9 @@ public:
     // there is what the what-if dialogs answer from.
     // The schedule window's listing of the loan as it is now.
     Outcome computeScheduleListing(std::string& listing);
-    // Additional Payments: the schedule run again with larger payments, and
-    // the regular schedule put back.
+    // Additional Payments: the schedule run again with larger payments,
+    // which it leaves in the table; computeSchedule() puts the loan's own
+    // schedule back, as the dialog does when it closes.
     LargerPaymentResult runLargerPayment(double additional);
     void computeSchedule();
     // The printed schedule and the export, both computed afresh.
