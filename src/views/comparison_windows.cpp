@@ -19,16 +19,9 @@ constexpr int MortgageTablePrintX = 410;
 } // namespace
 
 PaymentTableWindow::PaymentTableWindow(LoanDocument& document, Printing& printing, const WindowNames& names)
-    : PaintedWindow(document, printing, names, QStringLiteral("PTAB"), PaymentTablePrintX)
+    : PaintedWindow(document, printing, names, QStringLiteral("PTAB"), PaymentTablePrintX, PaymentTableRows)
 {
     setWindowIcon(programIcon(QStringLiteral("ptab")));
-    showFigures(PaymentTableRows(m_document.loan()));
-}
-
-void PaymentTableWindow::followLoan()
-{
-    showFigures(PaymentTableRows(m_document.loan()));
-    update();
 }
 
 void PaymentTableWindow::paintPage(DrawingSurface& surface)
@@ -42,16 +35,10 @@ Outcome PaymentTableWindow::printPage(DrawingSurface& surface) const
 }
 
 MortgageTableWindow::MortgageTableWindow(LoanDocument& document, Printing& printing, const WindowNames& names)
-    : PaintedWindow(document, printing, names, QStringLiteral("MGTAB"), MortgageTablePrintX)
+    : PaintedWindow(document, printing, names, QStringLiteral("MGTAB"), MortgageTablePrintX,
+                    MortgageTableRows)
 {
     setWindowIcon(programIcon(QStringLiteral("ptab")));
-    showFigures(MortgageTableRows(m_document.loan()));
-}
-
-void MortgageTableWindow::followLoan()
-{
-    showFigures(MortgageTableRows(m_document.loan()));
-    update();
 }
 
 void MortgageTableWindow::paintPage(DrawingSurface& surface)

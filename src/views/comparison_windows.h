@@ -2,9 +2,10 @@
 // Copyright (C) 2026 The Quorvant developers
 
 // The payment comparison window (PTAB) and the mortgage comparison window
-// (MGTAB). Neither holds a figure: every paint computes the table from the
-// loan as it is and draws the whole client area, never touching the loan's
-// derived values or the schedule table; a change of the loan repaints it.
+// (MGTAB). Every paint computes the table from the loan as it is and draws
+// the whole client area, never touching the loan's derived values or the
+// schedule table; a change of the loan repaints it and gives screen readers
+// the table of the loan anew.
 #pragma once
 
 #include "views/painted_window.h"
@@ -22,7 +23,6 @@ public:
 protected:
     void paintPage(DrawingSurface& surface) override;
     Outcome printPage(DrawingSurface& surface) const override;
-    void followLoan() override;
 };
 
 class MortgageTableWindow : public PaintedWindow {
@@ -36,7 +36,6 @@ public:
 protected:
     void paintPage(DrawingSurface& surface) override;
     Outcome printPage(DrawingSurface& surface) const override;
-    void followLoan() override;
 };
 
 } // namespace quorvant

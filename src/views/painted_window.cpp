@@ -23,8 +23,9 @@ constexpr int PrintButtonSize = 12;
 } // namespace
 
 PaintedWindow::PaintedWindow(LoanDocument& document, Printing& printing, const WindowNames& names,
-                             const QString& objectName, int printX)
-    : MdiChild(names), m_document(document), m_printing(printing), m_printJob(names.printJob)
+                             const QString& objectName, int printX, FiguresOfLoan figuresOf)
+    : MdiChild(names), m_document(document), m_printing(printing), m_printJob(names.printJob),
+      m_figuresOf(figuresOf)
 {
     setObjectName(objectName);
     setAccessibleName(windowTitle());
@@ -37,6 +38,15 @@ PaintedWindow::PaintedWindow(LoanDocument& document, Printing& printing, const W
     connect(button, &QAbstractButton::clicked, this,
             [this] { print(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
     connect(&m_document, &LoanDocument::loanChanged, this, [this] { followLoan(); });
+    if (m_figuresOf)
+        showFigures(m_figuresOf(m_document.loan()));
+}
+
+void PaintedWindow::followLoan()
+{
+    if (m_figuresOf)
+        showFigures(m_figuresOf(m_document.loan()));
+    update();
 }
 
 void PaintedWindow::print(bool preview)

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quorvant developers
 
-// What the payment and mortgage comparison windows and the balance chart
-// share: a page of the loan painted on white over the whole window, and a
-// small PRINT button that prints the window's page through the print job,
-// or with Shift held shows it in the print preview first. Each follows the
-// loan: when the document says it changed, the window repaints (the chart
-// computes again first). What a window paints is also a table for screen
-// readers, which the window feeds with showFigures: the table has the focus
-// when the window does.
+// What the payment and mortgage comparison windows, the balance chart and
+// the payment plan window share: a page of the loan painted on white over
+// the whole window, and a small PRINT button that prints the window's page
+// through the print job, or with Shift held shows it in the print preview
+// first. Each follows the loan: when the document says it changed, the
+// window repaints (the chart computes again first). What a window paints is
+// also a table for screen readers, which the window feeds with showFigures,
+// or which the base class keeps up itself from a function of the loan: the
+// table has the focus when the window does.
 #pragma once
 
 #include "desktop/mdi_child.h"
@@ -32,10 +33,13 @@ public:
     QWidget* figures() const { return m_figures; }
 
 protected:
+    using FiguresOfLoan = ListingTable (*)(const LoanRecord& loan);
+
     // The window `objectName` (its class in the program's terms), with its
-    // PRINT button at `printX`.
+    // PRINT button at `printX`; with `figuresOf`, the figures it paints are
+    // that table of the loan, shown now and again whenever the loan changes.
     PaintedWindow(LoanDocument& document, Printing& printing, const WindowNames& names,
-                  const QString& objectName, int printX);
+                  const QString& objectName, int printX, FiguresOfLoan figuresOf = nullptr);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -45,8 +49,9 @@ protected:
     // The window's page on its client area, and on paper.
     virtual void paintPage(DrawingSurface& surface) = 0;
     virtual Outcome printPage(DrawingSurface& surface) const = 0;
-    // The loan changed: a new paint shows it.
-    virtual void followLoan() { update(); }
+    // The loan changed: a new paint shows it, and the figures of the loan
+    // given at construction.
+    virtual void followLoan();
 
     LoanDocument& m_document;
 
@@ -55,6 +60,7 @@ private:
 
     Printing& m_printing;
     PrintJobTexts (*m_printJob)();
+    FiguresOfLoan m_figuresOf;
     QAbstractButton* m_print;
     QWidget* m_figures = nullptr;
     ListingModel* m_figureRows = nullptr;
