@@ -7,14 +7,18 @@
 
 #include <QAbstractItemModel>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace quorvant {
 namespace {
 
 constexpr char ModelProperty[] = "quorvantTableModel";
+constexpr char CurrentRowProperty[] = "quorvantCurrentRow";
+constexpr char CurrentColumnProperty[] = "quorvantCurrentColumn";
 
 QAbstractItemModel* modelOf(const QObject* widget)
 {
@@ -81,6 +85,7 @@ public:
     }
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override;
@@ -125,6 +130,15 @@ public:
         return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override
+    {
+        return widget()->hasFocus() ? cellAt(currentRow(widget()), currentColumn(widget())) : nullptr;
+    }
+    // Whether the cell is the current one of a widget with the focus.
+    bool isFocused(int row, int column) const
+    {
+        return widget()->hasFocus() && row == currentRow(widget()) && column == currentColumn(widget());
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -235,6 +249,14 @@ QString HeaderCell::text(QAccessible::Text t) const
     return t == QAccessible::Name ? m_table->headerText(m_orientation, m_section) : QString();
 }
 
+QAccessible::State Cell::state() const
+{
+    QAccessible::State state = TablePart::state();
+    state.focusable = true;
+    state.focused = m_table->isFocused(m_row, m_column);
+    return state;
+}
+
 QString Cell::text(QAccessible::Text t) const
 {
     return t == QAccessible::Name || t == QAccessible::Value ? m_table->cellText(m_row, m_column) : QString();
@@ -263,6 +285,37 @@ void tellModelChange(QWidget* widget)
     QAccessible::updateAccessibility(&change);
 }
 
+// The current cell takes the focus, for a widget that has it.
+void tellCurrentCell(QWidget* widget)
+{
+    const QAbstractItemModel* model = modelOf(widget);
+    if (!widget->hasFocus() || !model || currentRow(widget) >= model->rowCount() ||
+        currentColumn(widget) >= model->columnCount())
+        return;
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    focus.setChild(currentRow(widget) * model->columnCount() + currentColumn(widget));
+    QAccessible::updateAccessibility(&focus);
+}
+
+// After Qt tells of the widget's focus, the current cell's.
+class FocusTeller : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const QPointer<QWidget> widget(static_cast<QWidget*>(watched));
+            QTimer::singleShot(0, this, [widget] {
+                if (widget)
+                    tellCurrentCell(widget);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void showAsTable(QWidget* widget, QAbstractItemModel* model)
@@ -277,6 +330,26 @@ void showAsTable(QWidget* widget, QAbstractItemModel* model)
     QObject::connect(model, &QAbstractItemModel::modelReset, widget, changed);
     QObject::connect(model, &QAbstractItemModel::dataChanged, widget, changed);
     QObject::connect(model, &QAbstractItemModel::layoutChanged, widget, changed);
+    widget->installEventFilter(new FocusTeller(widget));
+}
+
+void setCurrentCell(QWidget* widget, int row, int column)
+{
+    if (row == currentRow(widget) && column == currentColumn(widget))
+        return;
+    widget->setProperty(CurrentRowProperty, row);
+    widget->setProperty(CurrentColumnProperty, column);
+    tellCurrentCell(widget);
+}
+
+int currentRow(const QWidget* widget)
+{
+    return widget->property(CurrentRowProperty).toInt();
+}
+
+int currentColumn(const QWidget* widget)
+{
+    return widget->property(CurrentColumnProperty).toInt();
 }
 
 QAccessibleInterface* accessibleTableFor(QObject* object)

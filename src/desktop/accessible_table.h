@@ -21,6 +21,14 @@ namespace quorvant {
 // long as the widget.
 void showAsTable(QWidget* widget, QAbstractItemModel* model);
 
+// The cell a keyboard user is on in a widget shown as a table (the first
+// one until the widget says otherwise): it has the focus while the widget
+// does, and screen readers hear of it, with its headers, when the widget
+// gets the focus and whenever the cell changes while it has it.
+void setCurrentCell(QWidget* widget, int row, int column);
+int currentRow(const QWidget* widget);
+int currentColumn(const QWidget* widget);
+
 // The table interface of a widget showAsTable was given, else null; for the
 // program's accessibility factory.
 QAccessibleInterface* accessibleTableFor(QObject* object);

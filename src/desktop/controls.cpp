@@ -7,6 +7,8 @@
 #include "desktop/pictures.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace quorvant {
 
@@ -76,6 +78,15 @@ Shade::Shade(Kind kind, QWidget* parent) : QFrame(parent)
         break;
     }
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void drawFocusFrame(QPainter& painter, const QWidget* widget, const QRect& rect)
+{
+    QStyleOptionFocusRect focus;
+    focus.initFrom(widget);
+    focus.rect = rect;
+    focus.backgroundColor = widget->palette().color(QPalette::Base);
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
 }
 
 } // namespace quorvant

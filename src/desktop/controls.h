@@ -3,12 +3,16 @@
 
 // The small controls every dialog of the program is built from: picture
 // buttons with normal, pressed and focused faces, pictures that only decorate,
-// and recessed frames and lines.
+// and recessed frames and lines; and the style's focus frame for a widget
+// that paints itself.
 #pragma once
 
 #include <QAbstractButton>
 #include <QFrame>
 #include <QStringList>
+
+class QPainter;
+class QRect;
 
 namespace quorvant {
 
@@ -45,5 +49,8 @@ public:
     enum Kind { GroupFrame, HorizontalLine, VerticalLine };
     explicit Shade(Kind kind, QWidget* parent = nullptr);
 };
+
+// Draws the style's focus frame around `rect` of `widget` on `painter`.
+void drawFocusFrame(QPainter& painter, const QWidget* widget, const QRect& rect);
 
 } // namespace quorvant

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Quorvant developers
 
 // A ListingTable as a Qt table model: a text for each cell, the columns'
-// headers and each row's header, and the kind of each row. A window feeds it
+// headers and each row's header. A window feeds it
 // the table of what it shows and feeds it again when that changes; screen
 // readers read it through the widget it is shown on (showAsTable).
 #pragma once
@@ -16,15 +16,16 @@ namespace quorvant {
 class ListingModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The kind of a row (ListingTable::RowKind), under this role of a cell.
-    static constexpr int RowKindRole = Qt::UserRole;
-
     explicit ListingModel(QObject* parent = nullptr);
     ListingModel(ListingTable table, QObject* parent);
 
     // Shows `table` in place of the one before: a reset of the model.
     void setTable(ListingTable table);
     const ListingTable& table() const { return m_table; }
+    // The row that stands for line `line` of the listing's text: the last
+    // row at or above it (a blank line belongs to the row before it); 0 when
+    // none is.
+    int rowOfLine(int line) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,5 +35,13 @@ public:
 private:
     ListingTable m_table;
 };
+
+// Makes the cell at `position` of line `line` of the listing's text (whose
+// text is `lineText`) the current cell of `shownOn`, the widget that shows
+// the listing as `model`'s table: the line's row; the figure the position
+// is on or after, the label counting as the first figure's; on a year's or
+// the total's line, its one figure.
+void showCurrentLine(QWidget* shownOn, const ListingModel& model, int line, const QString& lineText,
+                     int position);
 
 } // namespace quorvant

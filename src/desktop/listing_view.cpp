@@ -3,12 +3,12 @@
 
 #include "desktop/listing_view.h"
 
+#include "desktop/controls.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QTextOption>
 
 #include <algorithm>
@@ -153,13 +153,8 @@ void ListingView::paintEvent(QPaintEvent*)
     for (int line = firstVisibleLine(), y = Margin; line < lineCount() && y < viewport()->height();
          ++line, y += height)
         painter.drawText(QRectF(left, y, width, height), lineText(line), option);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(viewport());
-        focus.rect = viewport()->rect().adjusted(0, 0, -1, -1);
-        focus.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus())
+        drawFocusFrame(painter, viewport(), viewport()->rect().adjusted(0, 0, -1, -1));
 }
 
 void ListingView::resizeEvent(QResizeEvent* event)

@@ -11,7 +11,10 @@
 #include "painting/painter_surface.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quorvant {
 namespace {
@@ -71,6 +74,7 @@ void PaintedWindow::showFigures(ListingTable table)
         m_figures->setGeometry(rect());
         m_figures->lower();
         m_figures->show();
+        m_figures->installEventFilter(this);
         setFocusProxy(m_figures);
         QWidget::setTabOrder(m_figures, m_print);
         m_figureRows = new ListingModel(m_figures);
@@ -79,6 +83,48 @@ void PaintedWindow::showFigures(ListingTable table)
     m_figures->setAccessibleName(QString::fromStdString(table.name));
     m_figures->setAccessibleDescription(QString::fromStdString(table.description));
     m_figureRows->setTable(std::move(table));
+}
+
+bool PaintedWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_figures)
+        return MdiChild::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier)
+        return false;
+    const int rows = m_figureRows->rowCount();
+    const int columns = m_figureRows->columnCount();
+    int row = currentRow(m_figures);
+    int column = currentColumn(m_figures);
+    switch (key->key()) {
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    case Qt::Key_Home:
+        column = 0;
+        break;
+    case Qt::Key_End:
+        column = columns - 1;
+        break;
+    default:
+        return false;
+    }
+    if (rows > 0 && columns > 0)
+        setCurrentCell(m_figures, std::clamp(row, 0, rows - 1), std::clamp(column, 0, columns - 1));
+    return true;
 }
 
 void PaintedWindow::resizeEvent(QResizeEvent* event)
@@ -92,8 +138,12 @@ void PaintedWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    painter.save();
     PainterSurface surface(painter);
     paintPage(surface);
+    painter.restore();
+    if (m_figures && m_figures->hasFocus())
+        drawFocusFrame(painter, this, rect().adjusted(1, 1, -2, -2));
 }
 
 } // namespace quorvant

@@ -43,8 +43,10 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // What the window paints now, as a table. The first call lays the table
-    // over the page, where it takes the window's focus.
+    // over the page, where it takes the window's focus, shows a focus frame
+    // and moves from cell to cell with the arrows, Home and End.
     void showFigures(ListingTable table);
     // The window's page on its client area, and on paper.
     virtual void paintPage(DrawingSurface& surface) = 0;

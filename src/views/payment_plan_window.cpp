@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -157,6 +158,12 @@ PaymentPlanWindow::PaymentPlanWindow(LoanDocument& document, Printing& printing,
     m_listing->setAccessibleName(tr("Payment plan schedule"));
     m_listingRows = new ListingModel(m_listing);
     showAsTable(m_listing, m_listingRows);
+    // The view's top line is where a screen reader is in the table, as the
+    // arrows scroll it.
+    connect(m_listing->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        const int top = m_listing->firstVisibleLine();
+        showCurrentLine(m_listing, *m_listingRows, top, m_listing->lineText(top), 0);
+    });
 
     QWidget::setTabOrder(m_table, m_add);
     QWidget::setTabOrder(m_add, m_remove);

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cstdint>
@@ -94,7 +96,14 @@ ScheduleForm::ScheduleForm(LoanDocument& document, const std::string& listing, L
     m_listing->setObjectName(QStringLiteral("listing%1").arg(ScheduleControl::Listing));
     // Screen readers read the listing as the table it lays out.
     m_listing->setAccessibleName(QString::fromStdString(rows.name));
-    showAsTable(m_listing, new ListingModel(std::move(rows), m_listing));
+    auto* listingRows = new ListingModel(std::move(rows), m_listing);
+    showAsTable(m_listing, listingRows);
+    // The caret is where a screen reader is in the table.
+    connect(m_listing, &QPlainTextEdit::cursorPositionChanged, this, [this, listingRows] {
+        const QTextCursor caret = m_listing->textCursor();
+        showCurrentLine(m_listing, *listingRows, caret.blockNumber(), caret.block().text(),
+                        caret.positionInBlock());
+    });
     m_listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A window narrower than the listing scrolls it; its columns never wrap.
     m_listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

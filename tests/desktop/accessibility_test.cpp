@@ -30,7 +30,10 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -41,6 +44,15 @@ namespace {
 QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
+}
+
+// The cell of `widget`'s table that has the focus, as (column, row).
+QPoint focusedCell(QWidget* widget)
+{
+    QAccessibleInterface* cell = accessible(widget)->focusChild();
+    if (!cell || !cell->tableCellInterface() || !cell->state().focused)
+        return {-1, -1};
+    return {cell->tableCellInterface()->columnIndex(), cell->tableCellInterface()->rowIndex()};
 }
 
 } // namespace
@@ -305,6 +317,45 @@ private slots:
         QCOMPARE(table->rowCount(), 391);
         QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("0.00"));
         QCOMPARE(years->columnCount(), 3);
+    }
+
+    // A keyboard user is always on one cell of a table, which has the focus
+    // (the focus event that tells a screen reader so needs a real bus): where
+    // the caret is in the schedule listing, the top line of the plan's, the
+    // cell the arrows move to in a painted window.
+    void the_cell_a_keyboard_user_is_on_has_the_focus()
+    {
+        auto* schedule = windowOf<ScheduleWindow>(Command::Schedule);
+        QPlainTextEdit* listing = schedule->form()->listingField();
+        listing->setFocus();
+        QTRY_COMPARE(focusedCell(listing), QPoint(0, 0));
+        // Line 13 is the interest of 1992; then January 1993's balance.
+        QTextCursor caret(listing->document()->findBlockByNumber(13));
+        listing->setTextCursor(caret);
+        QCOMPARE(focusedCell(listing), QPoint(1, 12));
+        caret = QTextCursor(listing->document()->findBlockByNumber(15));
+        caret.movePosition(QTextCursor::EndOfBlock);
+        listing->setTextCursor(caret);
+        QCOMPARE(focusedCell(listing), QPoint(2, 13));
+
+        auto* payments = windowOf<PaymentTableWindow>(Command::PaymentTable);
+        QWidget* grid = payments->figures();
+        QTRY_VERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(focusedCell(grid), QPoint(1, 1));
+        QTest::keyClick(grid, Qt::Key_End);
+        QCOMPARE(focusedCell(grid), QPoint(6, 1));
+        QTest::keyClick(grid, Qt::Key_Right); // the last column stays
+        QTest::keyClick(grid, Qt::Key_Up);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(focusedCell(grid), QPoint(6, 0));
+
+        auto* plan = windowOf<PaymentPlanWindow>(Command::PaymentPlan);
+        ListingView* planListing = plan->listingField();
+        planListing->setFocus();
+        planListing->verticalScrollBar()->setValue(13);
+        QCOMPARE(focusedCell(planListing), QPoint(2, 12));
     }
 
     // Whether each new value is told is read on a real accessibility bus by

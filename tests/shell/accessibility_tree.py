@@ -17,7 +17,8 @@ is not a spin button with its range and steps, on a menu item that is not
 shown, on a result window without a table of rows and columns with their
 headers, on a table cell that differs from what the program shows for the
 same loan (quorvant-cli's figures), on a window or dialog that opens with
-the focus nowhere, and on a what-if result that changes without telling.
+the focus nowhere, on a table of figures whose cells Down does not move the
+focus through, and on a what-if result that changes without telling.
 --dump writes each window's and dialog's tree, role and name, with the
 first rows of each table.
 """
@@ -571,6 +572,30 @@ def larger_payments(program, dialog, dump):
     dump.append("")
 
 
+def check_keyboard_cell(window, title):
+    """Down on a table of figures with the focus moves a keyboard user to its
+    second row, and the screen reader hears that cell take the focus."""
+    focus = focused_in(window)
+    if focus is None or focus.getRole() != pyatspi.ROLE_TABLE or focus.queryTable().nRows < 2:
+        return
+    table = focus.queryTable()
+    heard = []
+
+    def focused(event):
+        try:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+                heard.append(table.getRowAtIndex(event.source.getIndexInParent()))
+        except GLib.GError:
+            pass
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    pyatspi.Registry.generateKeyboardEvent(0xff54, None, pyatspi.KEY_SYM)  # Down
+    wait_for(f"a cell of {title} to take the focus", lambda: 1 in heard, 5)
+    pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
+    if 1 not in heard:
+        fault(f"{title}: Down told of no cell of its second row taking the focus (heard rows {heard})")
+
+
 def schedule_follow(program, window, dump):
     open_from_button(program, window, "Larger Payments", dump, larger_payments)
     open_from_button(program, window, "Remaining Balance", dump)
@@ -637,6 +662,7 @@ def run(arguments):
             check_focus(child, child.name, on_table=True)
             walk(child, child.name, dump, "window")
             check_table(child.name, child, expected)
+            check_keyboard_cell(child, child.name)
             if child.name.startswith("Schedule("):
                 schedule_follow(program, child, dump)
             continue
