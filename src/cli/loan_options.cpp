@@ -20,7 +20,6 @@ constexpr double LowestAmount = 1000.0;
 constexpr double HighestAmount = 999999.99;
 constexpr double LowestRate = 1.0;
 constexpr double HighestRate = 20.0;
-constexpr int ShownDecimals = 2;
 
 // The other number fields take any count their 16 bits hold without
 // turning negative; the increment field shows dollars, so it holds 65535 /
@@ -79,7 +78,7 @@ std::string loanOptionHelp(const LoanOption& option)
     std::string help(option.help);
     switch (option.kind) {
     case Kind::Decimal:
-        return help + ", " + rangeText(option.lowest, option.highest, ShownDecimals);
+        return help + ", " + rangeText(option.lowest, option.highest, MoneyDecimals);
     case Kind::Integer:
     case Kind::Month:
         return help + ", " + rangeText(static_cast<long>(option.lowest), static_cast<long>(option.highest));
@@ -99,7 +98,7 @@ std::optional<std::string> checkLoanOption(const LoanOption& option, std::string
         break;
     case Kind::Decimal: {
         const OptionValue<double> number =
-            decimalOption(option.name, value, option.lowest, option.highest, ShownDecimals);
+            decimalOption(option.name, value, option.lowest, option.highest, MoneyDecimals);
         if (!number)
             return number.problem;
         // The field keeps the text as given, so it must fit whole.

@@ -21,13 +21,12 @@ namespace {
 // loan amount either way; --after as the Remaining Balance dialog's payment
 // number, an unsigned 16-bit field.
 constexpr double LargestAdditional = 999999.99;
-constexpr int AdditionalDecimals = 2;
 constexpr long LastPaymentNumber = 65535;
 
 OptionValue<double> additionalOf(const Request& request)
 {
     return decimalOption("--additional", request.option("--additional").value_or(""), -LargestAdditional,
-                         LargestAdditional, AdditionalDecimals);
+                         LargestAdditional, MoneyDecimals);
 }
 
 OptionValue<long> afterOf(const Request& request)
