@@ -15,12 +15,6 @@ namespace {
 
 using Kind = LoanOption::Kind;
 
-// The amount and the rate as the Edit Variables dialog checks them.
-constexpr double LowestAmount = 1000.0;
-constexpr double HighestAmount = 999999.99;
-constexpr double LowestRate = 1.0;
-constexpr double HighestRate = 20.0;
-
 // The other number fields take any count their 16 bits hold without
 // turning negative; the increment field shows dollars, so it holds 65535 /
 // 1000 steps.
