@@ -5,6 +5,7 @@
 
 #include "cli/option_values.h"
 #include "formats/parameter_file.h"
+#include "model/schedule.h"
 #include "model/text_values.h"
 
 #include <array>
@@ -25,11 +26,6 @@ long integerOf(const LoanOption& option, std::string_view value)
 {
     return wholeIntegerValue(value, static_cast<long>(option.lowest), static_cast<long>(option.highest))
         .value;
-}
-
-bool isPaymentsPerYear(long value)
-{
-    return value == 1 || value == 4 || value == 12 || value == 24;
 }
 
 } // namespace
@@ -112,7 +108,7 @@ std::optional<std::string> checkLoanOption(const LoanOption& option, std::string
     case Kind::PerYear: {
         const WholeNumber<long> number =
             wholeIntegerValue(value, static_cast<long>(option.lowest), static_cast<long>(option.highest));
-        if (number && isPaymentsPerYear(number.value))
+        if (number && isNumPayChoice(static_cast<int>(number.value)))
             break;
         if (number || number.problem == NumberProblem::OutOfRange)
             return valueRefusal(option.name, value, "is not 1, 4, 12 or 24");
