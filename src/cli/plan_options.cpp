@@ -143,9 +143,14 @@ std::optional<std::string> appendPlanEventOptions(const Request& request, std::v
     return std::nullopt;
 }
 
+void addPlanEventOptions(const LoanJob& job, Session& session)
+{
+    (void)appendPlanEventOptions(job.request, session.Plan.events);
+}
+
 Outcome computeChartWithPlan(const LoanJob& job, Session& session, BalanceChart& chart)
 {
-    (void)appendPlanEventOptions(job.request, session.Plan.events); // checked before any loan was read
+    addPlanEventOptions(job, session);
     if (const Outcome& computed = chart.compute(session.Loan, {.plan = session.Plan}); !computed)
         return computed;
     return chart.planOutcome();
