@@ -16,7 +16,10 @@
 # unpacked. packaging/NOTES.md says what lintian still reports and why.
 include(GNUInstallDirs)
 
-if(QUORVANT_BUILD_UI)
+# Qt is found, and qt_standard_project_setup() called, whenever the painting
+# library is built: for quorvant-cli alone as well as with the desktop
+# program, which builds it.
+if(QUORVANT_BUILD_PAINTING)
     set(qt_library_dir "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBS}")
     if(NOT qt_library_dir STREQUAL CMAKE_INSTALL_FULL_LIBDIR OR qt_library_dir IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
         set(CMAKE_SKIP_INSTALL_RPATH ON)
