@@ -2,7 +2,8 @@
 # Copyright (C) 2026 The Quorvant developers
 
 # How Quorvant is installed and packaged; included before the programs are
-# defined, since their install RUNPATH is decided here.
+# defined, since their install RUNPATH is decided here and the install
+# folders (GNUInstallDirs) every install() names are set here.
 #
 # The installed programs find Qt where the system's loader finds it, so they
 # carry no RUNPATH. qt_standard_project_setup() asks for $ORIGIN and
