@@ -2,7 +2,8 @@
 # Copyright (C) 2026 The Quorvant developers
 
 # How Quorvant is installed and packaged; included before the programs are
-# defined, since their install RUNPATH is decided here.
+# defined, since their install RUNPATH is decided here and the install
+# folders (GNUInstallDirs) every install() names are set here.
 #
 # The installed programs find Qt where the system's loader finds it, so they
 # carry no RUNPATH. qt_standard_project_setup() asks for $ORIGIN and
@@ -16,7 +17,10 @@
 # unpacked. packaging/NOTES.md says what lintian still reports and why.
 include(GNUInstallDirs)
 
-if(QUORVANT_BUILD_UI)
+# Qt is found, and qt_standard_project_setup() called, whenever the painting
+# library is built: for quorvant-cli alone as well as with the desktop
+# program, which builds it.
+if(QUORVANT_BUILD_PAINTING)
     set(qt_library_dir "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBS}")
     if(NOT qt_library_dir STREQUAL CMAKE_INSTALL_FULL_LIBDIR OR qt_library_dir IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
         set(CMAKE_SKIP_INSTALL_RPATH ON)

@@ -11,7 +11,6 @@
 #include "cli/plan_options.h"
 
 #include <string>
-#include <vector>
 
 #if QUORVANT_CLI_PRINT
 #include "cli/offscreen_painting.h"
@@ -63,8 +62,7 @@ OptionValue<QSize> pictureSizeOf(const Request& request)
 
 std::optional<std::string> checkChartOptions(const Request& request)
 {
-    std::vector<PlanEvent> events;
-    if (std::optional<std::string> refused = appendPlanEventOptions(request, events))
+    if (std::optional<std::string> refused = checkPlanOptions(request))
         return refused;
 #if QUORVANT_CLI_PRINT
     if (const OptionValue<QSize> size = pictureSizeOf(request); !size)

@@ -2,16 +2,26 @@
 // Copyright (C) 2026 The Quorvant developers
 
 #include "cli/cli_commands.h"
+#include "cli/option_values.h"
 #include "cli/plan_options.h"
+
+#include "model/loan_record.h"
+
+#include <array>
+#include <string>
 
 namespace quorvant::cli {
 
 std::span<const Command> commands()
 {
+    // larger-payment's --additional goes up to the largest loan amount
+    // either way, as the command reads it.
+    static const std::string additionalHelp =
+        "the amount added to every payment, " + rangeText(-HighestAmount, HighestAmount, MoneyDecimals);
     // One row per command, in the order the usage text lists them. Every
     // command also takes the loan options; a Shape::Loans command takes
     // --jobs too.
-    static constexpr std::array table = {
+    static const std::array table = {
         Command{"balance",
                 "LOAN... --after N [--format text|csv|json]",
                 "write the balance remaining after payment N",
@@ -45,7 +55,7 @@ std::span<const Command> commands()
                 "write the new number of payments and the interest a larger payment saves",
                 Shape::Loans,
                 Formats::Any,
-                {{{"--additional AMOUNT", "the amount added to every payment, -999999.99 to 999999.99"}}},
+                {{{"--additional AMOUNT", additionalHelp}}},
                 runLargerPayment,
                 checkLargerPaymentOptions},
         Command{"listing",

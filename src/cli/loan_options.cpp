@@ -5,6 +5,7 @@
 
 #include "cli/option_values.h"
 #include "formats/parameter_file.h"
+#include "model/schedule.h"
 #include "model/text_values.h"
 
 #include <array>
@@ -14,13 +15,6 @@ namespace quorvant::cli {
 namespace {
 
 using Kind = LoanOption::Kind;
-
-// The amount and the rate as the Edit Variables dialog checks them.
-constexpr double LowestAmount = 1000.0;
-constexpr double HighestAmount = 999999.99;
-constexpr double LowestRate = 1.0;
-constexpr double HighestRate = 20.0;
-constexpr int ShownDecimals = 2;
 
 // The other number fields take any count their 16 bits hold without
 // turning negative; the increment field shows dollars, so it holds 65535 /
@@ -32,11 +26,6 @@ long integerOf(const LoanOption& option, std::string_view value)
 {
     return wholeIntegerValue(value, static_cast<long>(option.lowest), static_cast<long>(option.highest))
         .value;
-}
-
-bool isPaymentsPerYear(long value)
-{
-    return value == 1 || value == 4 || value == 12 || value == 24;
 }
 
 } // namespace
@@ -79,7 +68,7 @@ std::string loanOptionHelp(const LoanOption& option)
     std::string help(option.help);
     switch (option.kind) {
     case Kind::Decimal:
-        return help + ", " + rangeText(option.lowest, option.highest, ShownDecimals);
+        return help + ", " + rangeText(option.lowest, option.highest, MoneyDecimals);
     case Kind::Integer:
     case Kind::Month:
         return help + ", " + rangeText(static_cast<long>(option.lowest), static_cast<long>(option.highest));
@@ -99,7 +88,7 @@ std::optional<std::string> checkLoanOption(const LoanOption& option, std::string
         break;
     case Kind::Decimal: {
         const OptionValue<double> number =
-            decimalOption(option.name, value, option.lowest, option.highest, ShownDecimals);
+            decimalOption(option.name, value, option.lowest, option.highest, MoneyDecimals);
         if (!number)
             return number.problem;
         // The field keeps the text as given, so it must fit whole.
@@ -119,7 +108,7 @@ std::optional<std::string> checkLoanOption(const LoanOption& option, std::string
     case Kind::PerYear: {
         const WholeNumber<long> number =
             wholeIntegerValue(value, static_cast<long>(option.lowest), static_cast<long>(option.highest));
-        if (number && isPaymentsPerYear(number.value))
+        if (number && isNumPayChoice(static_cast<int>(number.value)))
             break;
         if (number || number.problem == NumberProblem::OutOfRange)
             return valueRefusal(option.name, value, "is not 1, 4, 12 or 24");

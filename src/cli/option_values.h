@@ -41,6 +41,10 @@ std::string valueRefusal(std::string_view name, std::string_view text, std::stri
 // escaped, so that it stays one line.
 std::string quotedValue(std::string_view text);
 
+// Digits after the point of an amount or a rate, as the help and the
+// refusals show it.
+inline constexpr int MoneyDecimals = 2;
+
 // "LOWEST to HIGHEST", as the help and the refusals show a range.
 std::string rangeText(long lowest, long highest);
 std::string rangeText(double lowest, double highest, int decimals);

@@ -124,7 +124,7 @@ std::optional<std::string> checkPlanOptions(const Request& request)
 
 void runPlan(const LoanJob& job, Session& session, Reply& reply)
 {
-    (void)appendPlanEventOptions(job.request, session.Plan.events); // checked before any loan was read
+    addPlanEventOptions(job, session);
     PlanSchedule schedule;
     if (const Outcome computed = prepareAndComputePlan(session.Loan, session.Table, session.Plan, schedule);
         !computed)

@@ -10,8 +10,6 @@
 namespace quorvant::cli {
 namespace {
 
-constexpr int ShownDecimals = 2;
-
 std::string_view optionName(const CommandOption& option)
 {
     return option.spelling.substr(0, option.spelling.find(' '));
@@ -59,7 +57,7 @@ public:
     {
         const WholeNumber<double> read = wholeDecimalValue(m_parts[part], lowest, highest);
         if (!read)
-            return refuse(part, name, read.problem, rangeText(lowest, highest, ShownDecimals));
+            return refuse(part, name, read.problem, rangeText(lowest, highest, MoneyDecimals));
         value = read.value;
         return true;
     }
@@ -145,9 +143,14 @@ std::optional<std::string> appendPlanEventOptions(const Request& request, std::v
     return std::nullopt;
 }
 
+void addPlanEventOptions(const LoanJob& job, Session& session)
+{
+    (void)appendPlanEventOptions(job.request, session.Plan.events);
+}
+
 Outcome computeChartWithPlan(const LoanJob& job, Session& session, BalanceChart& chart)
 {
-    (void)appendPlanEventOptions(job.request, session.Plan.events); // checked before any loan was read
+    addPlanEventOptions(job, session);
     if (const Outcome& computed = chart.compute(session.Loan, {.plan = session.Plan}); !computed)
         return computed;
     return chart.planOutcome();

@@ -32,6 +32,11 @@ bool hasPlanEventOptions(const Request& request);
 //   --lump: "x:5": N "x" is not a number
 std::optional<std::string> appendPlanEventOptions(const Request& request, std::vector<PlanEvent>& events);
 
+// Adds the events of the job's three options to the session's plan, after
+// the file's; their values were checked (checkPlanOptions) before any loan
+// was read.
+void addPlanEventOptions(const LoanJob& job, Session& session);
+
 // The balance chart of the job's loan with its plan: the file's events, then
 // the options'. Refused for a loan the model refuses, and for a plan with
 // events that checkPlan refuses.

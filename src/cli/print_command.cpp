@@ -10,7 +10,6 @@
 #include "cli/plan_options.h"
 
 #include <string>
-#include <vector>
 
 #if QUORVANT_CLI_PRINT
 #include "cli/offscreen_painting.h"
@@ -80,8 +79,7 @@ std::optional<std::string> checkPrintOptions(const Request& request)
     if (hasPlanEventOptions(request) && *table != Table::Chart && *table != Table::Plan)
         return std::string("--lump, --extra and --rate-change go with the payment plan: give --table chart "
                            "or --table plan");
-    std::vector<PlanEvent> events;
-    return appendPlanEventOptions(request, events);
+    return checkPlanOptions(request);
 }
 
 void runPrint(const LoanJob& job, Session& session, Reply& reply)
@@ -122,7 +120,7 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
         break;
     }
     case Table::Plan:
-        (void)appendPlanEventOptions(job.request, session.Plan.events); // checked before any loan was read
+        addPlanEventOptions(job, session);
         printed = PrintPaymentPlan(document->surface(), session.Loan, session.Table, session.Plan);
         break;
     }

@@ -9,6 +9,7 @@
 
 #include "model/comparison.h"
 #include "model/format.h"
+#include "model/loan_record.h"
 #include "model/schedule.h"
 #include "model/what_if.h"
 
@@ -17,17 +18,16 @@
 namespace quorvant::cli {
 namespace {
 
-// --additional as the Additional Payments dialog's amount, up to the largest
-// loan amount either way; --after as the Remaining Balance dialog's payment
-// number, an unsigned 16-bit field.
-constexpr double LargestAdditional = 999999.99;
-constexpr int AdditionalDecimals = 2;
+// --after as the Remaining Balance dialog's payment number, an unsigned
+// 16-bit field.
 constexpr long LastPaymentNumber = 65535;
 
+// --additional as the Additional Payments dialog's amount, up to the largest
+// loan amount either way.
 OptionValue<double> additionalOf(const Request& request)
 {
-    return decimalOption("--additional", request.option("--additional").value_or(""), -LargestAdditional,
-                         LargestAdditional, AdditionalDecimals);
+    return decimalOption("--additional", request.option("--additional").value_or(""), -HighestAmount,
+                         HighestAmount, MoneyDecimals);
 }
 
 OptionValue<long> afterOf(const Request& request)

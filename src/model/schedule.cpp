@@ -17,12 +17,12 @@ using Extended = long double;
 constexpr double AmountLimit = 999999999.0;
 constexpr double IntrateLimit = 99999.0;
 
+} // namespace
+
 bool isNumPayChoice(int numPay)
 {
     return numPay == 1 || numPay == 4 || numPay == 12 || numPay == 24;
 }
-
-} // namespace
 
 double periodRateOf(double annualPercent, int numPay)
 {

@@ -87,6 +87,10 @@ inline double addToSum(double sum, double value)
 // `periodRate` per payment. Not rounded.
 long double PaymentFor(double principal, double periodRate, int count);
 
+// Whether `numPay` is one of the payments a year the program offers: 1, 4,
+// 12 or 24.
+bool isNumPayChoice(int numPay);
+
 // Whether the loan's inputs can be computed at all; the reason says why not.
 // Nothing is computed for a refused loan. Payments a year, the rate and the
 // amount are always checked; the comparison tables, which use neither the

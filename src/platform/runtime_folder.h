@@ -33,7 +33,6 @@ public:
     // symbolic link is not followed).
     bool tryLock(const std::string& path);
     void unlock() { m_file.reset(); }
-    bool locked() const { return m_file.valid(); }
 
 private:
     FileDescriptor m_file;

@@ -139,7 +139,10 @@ private:
     QString hintOf(const QAction* item) const; // what a highlighted menu item shows
     void layoutClient();                       // UM_LAYOUT: tool bar, result windows and status line
     void rebuildWindowMenu();
-    void writeParameters(); // clears ParametersChanged once written
+    // Saves the loan and its plan to the current file, which then has no
+    // changes to save, and lists the file among the recent ones; a file that
+    // cannot be written is reported in the Unable to Write message.
+    void writeParameters();
     void childActivated(QMdiSubWindow* window);
     bool runCloseSequence();
     const CommandRow* row(int id) const;

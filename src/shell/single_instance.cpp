@@ -78,8 +78,6 @@ SingleInstance::Start handOver(const QString& path, const HandedFile& request)
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
-SingleInstance::~SingleInstance() = default;
-
 SingleInstance::Start SingleInstance::start(const HandedFile& request)
 {
     const std::optional<std::string> folder = privateRuntimeFolder();

@@ -57,7 +57,6 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
-    ~SingleInstance() override;
 
     enum class Start {
         First,      // this is the running program now; requests arrive as signals

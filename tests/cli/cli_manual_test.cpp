@@ -3,8 +3,9 @@
 
 // The manual page and the bash completion beside the tool: the page renders
 // without warnings and knows every command and option the tool's own help
-// lists, and cmake --install puts both where man and bash look. The
-// completion itself is tried in bash by completion_test.sh.
+// lists, and cmake --install puts both where man and bash look, and the tool
+// itself without a library search path (RUNPATH or RPATH). The completion
+// itself is tried in bash by completion_test.sh.
 #include "base/program_identity.h"
 #include "cli/cli_fixture.h"
 
@@ -86,6 +87,22 @@ TEST_F(CliManual, install_puts_the_manual_page_and_the_completion_where_man_and_
     EXPECT_EQ(readBytes(m_folder.file("usr/share/bash-completion/completions/quorvant-cli")),
               readBytes(Completion));
     EXPECT_TRUE(exists(m_folder.file("usr/bin/quorvant-cli")));
+}
+
+// The installed tool finds its libraries, Qt among them when it draws, where
+// the system's loader looks, whichever parts the build has.
+TEST_F(CliManual, installed_tool_has_no_library_search_path)
+{
+    if (runProgram(m_folder, {"readelf", "--version"}).exitCode != 0)
+        GTEST_SKIP() << "readelf (binutils) is not installed";
+    const ProcessResult installed = runProgram(
+        m_folder, {QUORVANT_CMAKE, "--install", QUORVANT_BUILD_DIR, "--prefix", m_folder.file("usr")});
+    ASSERT_EQ(installed.exitCode, 0) << installed.err;
+    const ProcessResult dynamic =
+        runProgram(m_folder, {"readelf", "-d", m_folder.file("usr/bin/quorvant-cli")});
+    ASSERT_EQ(dynamic.exitCode, 0) << dynamic.err;
+    EXPECT_NE(dynamic.out.find("(NEEDED)"), std::string::npos) << dynamic.out;
+    EXPECT_EQ(dynamic.out.find("PATH)"), std::string::npos) << dynamic.out;
 }
 
 } // namespace
