@@ -417,7 +417,7 @@ void BalanceChart::computePlan(const PaymentPlan& plan)
     const PlanTotals& totals = m_planSchedule.totals();
     ChartLine line;
     line.lastPayment = totals.payments;
-    line.paidOff = m_planSchedule.payoff().balance <= 0.0;
+    line.paidOff = m_planSchedule.paidOff();
     line.lastPaymentDate = PaymentDateOf(m_loan, totals.payments);
     line.interestSaved = totals.interestSaved;
     m_plan = line;

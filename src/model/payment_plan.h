@@ -120,6 +120,11 @@ public:
     // balance only where the loan's own payments never pay it off). Only for
     // a computed schedule.
     const PlanRow& payoff() const { return m_rows.back(); }
+    // Whether the last row pays the loan off: its balance shows as 0.00,
+    // below half a cent, as the listing's last line shows it (the arithmetic
+    // may leave a trace below a cent where the last payment pays exactly
+    // what is owed). Only for a computed schedule.
+    bool paidOff() const { return payoff().balance < 0.005; }
 
 private:
     std::vector<PlanRow> m_rows;

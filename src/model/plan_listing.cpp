@@ -27,13 +27,6 @@ void appendPeriodAndYear(std::string& text, const LoanRecord& loan, int year, in
     }
 }
 
-// Whether the balance shows as a cent or more: what the listing's last line
-// shows, where the arithmetic may leave a trace below a cent.
-bool leavesBalance(const PlanRow& row)
-{
-    return row.balance >= 0.005;
-}
-
 } // namespace
 
 std::string planPaymentText(const LoanRecord& loan, int payment)
@@ -60,12 +53,12 @@ std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule)
 {
     const PlanRow& last = schedule.payoff();
     const PlanTotals& totals = schedule.totals();
-    std::string text = leavesBalance(last) ? "Payment " : "Paid off with payment ";
+    std::string text = schedule.paidOff() ? "Paid off with payment " : "Payment ";
     appendInteger(text, last.number, 0);
     text += " (";
     appendPeriodAndYear(text, loan, last.year, last.periodIndex);
     text += ')';
-    if (leavesBalance(last)) {
+    if (!schedule.paidOff()) {
         text += " leaves ";
         appendMoney(text, last.balance);
         text += " owed";
