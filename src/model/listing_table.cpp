@@ -67,11 +67,7 @@ ListingTable ScheduleListingTable(const LoanRecord& loan, const ScheduleTable& t
     ListingTableLines lines(listing, 1);
     const auto onPayment = [&](const ListedPayment& listed) {
         std::string header;
-        appendPeriodName(header, loan, listed);
-        if (loan.NumPay != 1) {
-            header += ' ';
-            appendInteger(header, listed.year, 0);
-        }
+        appendPeriodAndYear(header, loan, listed.year, listed.periodIndex);
         lines.payment(std::move(header),
                       {listingFigure(listed.row.principal), listingFigure(listed.row.interest),
                        listingFigure(listed.row.balance)});

@@ -17,16 +17,6 @@ void appendMoney(std::string& text, double value)
     appendFixed(text, value, 7, 2);
 }
 
-// "August 1992", or "1992" for one payment a year.
-void appendPeriodAndYear(std::string& text, const LoanRecord& loan, int year, int periodIndex)
-{
-    appendPeriodName(text, loan, year, periodIndex);
-    if (loan.NumPay != 1) {
-        text += ' ';
-        appendInteger(text, year, 0);
-    }
-}
-
 } // namespace
 
 std::string planPaymentText(const LoanRecord& loan, int payment)
