@@ -114,11 +114,7 @@ private:
             appendFormat(line, "\t%s", periodLabel(m_loan.NumPay, row.periodIndex));
         appendFormat(line, "\t %7.2f\t %7.2f\t %7.2f\t %7.2f\t %3.2d", row.principal, row.extra, row.interest,
                      row.balance, row.number);
-        if (row.rateChanged) {
-            line += "\t* rate ";
-            appendDecimal(line, row.rate);
-            line += '%';
-        }
+        appendRateChangeMark(line, row);
         m_pages.drawPayment(line, row.interest);
     }
 

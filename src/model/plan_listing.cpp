@@ -33,10 +33,25 @@ std::string planPaymentText(const LoanRecord& loan, int payment)
 std::string planEventValueText(const PlanEvent& event)
 {
     std::string text;
-    appendDecimal(text, event.value);
     if (event.kind == PlanEventKind::RateChange)
-        text += '%';
+        appendRateText(text, event.value);
+    else
+        appendDecimal(text, event.value);
     return text;
+}
+
+void appendRateText(std::string& text, double rate)
+{
+    appendDecimal(text, rate);
+    text += '%';
+}
+
+void appendRateChangeMark(std::string& text, const PlanRow& row)
+{
+    if (!row.rateChanged)
+        return;
+    text += "\t* rate ";
+    appendRateText(text, row.rate);
 }
 
 std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule)
@@ -79,11 +94,7 @@ void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std:
         appendFixed(text, row.interest, 7, 2);
         text += "\t\t";
         appendFixed(text, row.balance, 7, 2);
-        if (row.rateChanged) {
-            text += "\t* rate ";
-            appendDecimal(text, row.rate);
-            text += '%';
-        }
+        appendRateChangeMark(text, row);
         text += "\r\n";
         interest.add(row.interest, row.year, row.closesYear, onYear);
     }
@@ -102,10 +113,8 @@ ListingTable planListingTable(const LoanRecord& loan, const PlanSchedule& schedu
         std::string header;
         appendPeriodAndYear(header, loan, row.year, row.periodIndex);
         std::string rate;
-        if (row.rateChanged) {
-            appendDecimal(rate, row.rate);
-            rate += '%';
-        }
+        if (row.rateChanged)
+            appendRateText(rate, row.rate);
         lines.payment(std::move(header),
                       {listingFigure(row.principal), listingFigure(row.extra), listingFigure(row.interest),
                        listingFigure(row.balance), std::move(rate)});
