@@ -4,6 +4,7 @@
 #include "layouts/shown_tables.h"
 
 #include "layouts/comparison_texts.h"
+#include "model/blanks.h"
 #include "model/comparison.h"
 #include "model/format.h"
 
@@ -20,7 +21,7 @@ std::string labelText(std::string_view label)
 
 template <class... Args> std::string shown(const char* pattern, const Args&... args)
 {
-    return withoutBlanks(format(pattern, args...));
+    return std::string(trimBlanks(format(pattern, args...)));
 }
 
 } // namespace
