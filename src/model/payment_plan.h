@@ -96,9 +96,8 @@ struct PlanRow {
 };
 
 struct PlanTotals {
-    int lastListedPayment = 0;   // the loan's own: lastListedPayment
     int payments = 0;            // the last row's number
-    int paymentsSaved = 0;       // lastListedPayment less payments
+    int paymentsSaved = 0;       // the loan's lastListedPayment less payments
     double listedInterest = 0.0; // the schedule listing's Total Interest Paid
     double totalInterest = 0.0;  // the sum of the plan's interest
     double interestSaved = 0.0;  // listedInterest less totalInterest
