@@ -254,6 +254,16 @@ Pen planPen(int unit)
     return {Pen::Style::Dotted, 3 * unit, PlanColor};
 }
 
+// The pen of a line sample: the balance line's, the what-if's or the plan's.
+Pen linePenOf(LegendEntry::Sample sample, int unit)
+{
+    if (sample == LegendEntry::Sample::DashedLine)
+        return whatIfPen(unit);
+    if (sample == LegendEntry::Sample::PlanLine)
+        return planPen(unit);
+    return balancePen(unit);
+}
+
 void drawLegend(DrawingSurface& surface, const std::vector<LegendEntry>& entries, int top)
 {
     const int unit = unitOf(surface);
@@ -268,13 +278,9 @@ void drawLegend(DrawingSurface& surface, const std::vector<LegendEntry>& entries
         case LegendEntry::Sample::None:
             break;
         case LegendEntry::Sample::Line:
-            surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, balancePen(unit));
-            break;
         case LegendEntry::Sample::DashedLine:
-            surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, whatIfPen(unit));
-            break;
         case LegendEntry::Sample::PlanLine:
-            surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, planPen(unit));
+            surface.drawLine({entry.x, middle}, {entry.x + sample, middle}, linePenOf(entry.sample, unit));
             break;
         case LegendEntry::Sample::PrincipalBar:
             surface.drawRectangle({entry.x, y + height / 4, entry.x + sample, y + height - height / 4},
@@ -417,7 +423,7 @@ void BalanceChart::computePlan(const PaymentPlan& plan)
     const PlanTotals& totals = m_planSchedule.totals();
     ChartLine line;
     line.lastPayment = totals.payments;
-    line.paidOff = m_planSchedule.payoff().balance <= 0.0;
+    line.paidOff = m_planSchedule.paidOff();
     line.lastPaymentDate = PaymentDateOf(m_loan, totals.payments);
     line.interestSaved = totals.interestSaved;
     m_plan = line;

@@ -157,7 +157,7 @@ Outcome PrintBalanceChart(DrawingSurface& surface, const BalanceChart& chart);
 // A computed chart's figures in words, for screen readers.
 struct ChartDescription {
     std::string name;        // one short sentence
-    std::string description; // the payment, the total interest, the last payment, and the what-if
+    std::string description; // the payment, the total interest, the last payment, the what-if and the plan
 };
 ChartDescription DescribeBalanceChart(const BalanceChart& chart);
 

@@ -23,6 +23,14 @@ constexpr int ClosingLines = 6;
 
 } // namespace
 
+void appendPrintedLabel(std::string& line, const LoanRecord& loan, int year, int periodIndex)
+{
+    if (loan.NumPay == 1)
+        appendFormat(line, "\t%4.4d", year);
+    else
+        appendFormat(line, "\t%s", periodLabel(loan.NumPay, periodIndex));
+}
+
 PrintedListing::PrintedListing(DrawingSurface& surface, std::string_view title, std::string_view columnHeader,
                                std::vector<int> columnStops)
     : m_page(surface), m_title(title), m_columnHeader(columnHeader),
@@ -110,6 +118,7 @@ bool PrintedListing::closeYear(int year, int numPay)
 {
     drawYearLine(year);
     m_yearSum = 0.0;
+    m_lastClosedYear = year;
     // Room for a whole group and its closing lines, so no page starts inside
     // a year group that fits on a page.
     return m_page.lineNumber() <= m_page.linesPerPage() - (numPay + 4) || startNewPage();
@@ -127,7 +136,7 @@ bool PrintedListing::keepRoomToClose()
 
 void PrintedListing::closeListing(int year, std::string_view endLine)
 {
-    drawYearLine(year);
+    drawYearLine(m_lastClosedYear ? *m_lastClosedYear + 1 : year);
     m_page.drawLine(format(TotalLineFormat, m_totalSum));
     m_page.skip(1);
     m_page.drawLine(endLine);

@@ -14,10 +14,17 @@
 #include "layouts/page_writer.h"
 #include "model/loan_record.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace quorvant {
+
+// Appends the label that starts a payment's printed line: a tab, then the
+// period's name padded as the listing pads it ("\t%s" with periodLabel), or
+// the year with four digits for one payment a year ("\t%4.4d").
+void appendPrintedLabel(std::string& line, const LoanRecord& loan, int year, int periodIndex);
 
 class PrintedListing {
 public:
@@ -46,7 +53,10 @@ public:
     // the job stopped.
     bool keepRoomToClose();
     // After the last payment: the year line of its group, the total and
-    // `endLine`.
+    // `endLine`. The group's year is `year`, the last payment's calendar
+    // year, while no year has been closed; after that the year in which the
+    // group's year end falls, the one after the last year closed, also for
+    // the payments after the last year end.
     void closeListing(int year, std::string_view endLine);
     // Ends the page and starts the next with the title, and the column
     // header unless the listing has not begun; what follows goes on at line
@@ -69,6 +79,7 @@ private:
     int m_lastNewFrame = 0;
     double m_yearSum = 0.0;
     double m_totalSum = 0.0;
+    std::optional<int> m_lastClosedYear;
 };
 
 } // namespace quorvant

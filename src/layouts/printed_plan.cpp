@@ -108,39 +108,25 @@ private:
     void drawPaymentLine(const PlanRow& row)
     {
         std::string line;
-        if (m_loan.NumPay == 1)
-            appendFormat(line, "\t%4.4d", row.year);
-        else
-            appendFormat(line, "\t%s", periodLabel(m_loan.NumPay, row.periodIndex));
+        appendPrintedLabel(line, m_loan, row.year, row.periodIndex);
         appendFormat(line, "\t %7.2f\t %7.2f\t %7.2f\t %7.2f\t %3.2d", row.principal, row.extra, row.interest,
                      row.balance, row.number);
-        if (row.rateChanged) {
-            line += "\t* rate ";
-            appendDecimal(line, row.rate);
-            line += '%';
-        }
+        appendRateChangeMark(line, row);
         m_pages.drawPayment(line, row.interest);
     }
 
     void drawListing()
     {
-        // The year a group's line names: the calendar's in the first group,
-        // after that the year in which the group's year end falls, also for
-        // the payments after the last year end.
-        bool firstGroup = true;
-        int nextYear = 0;
         const std::span<const PlanRow> rows = m_schedule.rows();
         for (const PlanRow& row : rows) {
             drawPaymentLine(row);
             if (&row == &rows.back()) {
-                m_pages.closeListing(firstGroup || row.closesYear ? row.year : nextYear, EndText);
+                m_pages.closeListing(row.year, EndText);
                 return;
             }
             if (row.closesYear) {
                 if (!m_pages.closeYear(row.year, m_loan.NumPay))
                     return;
-                firstGroup = false;
-                nextYear = row.year + 1;
             } else if (!m_pages.keepRoomToClose()) {
                 return;
             }

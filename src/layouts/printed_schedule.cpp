@@ -5,6 +5,7 @@
 
 #include "layouts/printed_listing.h"
 #include "model/format.h"
+#include "model/schedule_rows.h"
 #include "model/string_table.h"
 
 #include <string>
@@ -42,10 +43,7 @@ private:
     void drawPaymentLine(int k, int periodIndex, int year)
     {
         std::string line;
-        if (m_loan.NumPay == 1)
-            appendFormat(line, "\t%4.4d", year);
-        else
-            appendFormat(line, "\t%s", periodLabel(m_loan.NumPay, periodIndex));
+        appendPrintedLabel(line, m_loan, year, periodIndex);
         const PresentedRow row = presentRow(m_loan, m_table, k);
         appendFormat(line, "\t %7.2f\t %7.2f\t %7.2f\t %3.2d", row.principal, row.interest, row.balance, k);
         m_pages.drawPayment(line, row.interest);
@@ -53,31 +51,20 @@ private:
 
     void drawListing()
     {
-        const YearGroupingParameters grouping = groupingFor(m_loan);
         const int last = lastListedPayment(m_loan);
-        int periodIndex = grouping.startIndex;
-        int year = m_loan.Year;
-        bool firstGroup = true;
-        for (int k = 1; k <= last; ++k) {
-            if (periodIndex == m_loan.NumPay) {
-                periodIndex = 0;
-                if (firstGroup)
-                    ++year;
-            }
-            drawPaymentLine(k, periodIndex, year);
+        ListingCalendar calendar(m_loan);
+        for (int k = 1; k <= last; ++k, calendar.next()) {
+            drawPaymentLine(k, calendar.periodIndex(), calendar.year());
             if (k == last) {
-                m_pages.closeListing(year, EndText);
+                m_pages.closeListing(calendar.year(), EndText);
                 return;
             }
-            if (periodIndex == grouping.yearEndIndex) {
-                if (!m_pages.closeYear(year, m_loan.NumPay))
+            if (calendar.closesYear()) {
+                if (!m_pages.closeYear(calendar.year(), m_loan.NumPay))
                     return;
-                ++year;
-                firstGroup = false;
             } else if (!m_pages.keepRoomToClose()) {
                 return;
             }
-            ++periodIndex;
         }
     }
 

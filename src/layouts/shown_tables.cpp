@@ -4,6 +4,7 @@
 #include "layouts/shown_tables.h"
 
 #include "layouts/comparison_texts.h"
+#include "model/blanks.h"
 #include "model/comparison.h"
 #include "model/format.h"
 
@@ -20,7 +21,7 @@ std::string labelText(std::string_view label)
 
 template <class... Args> std::string shown(const char* pattern, const Args&... args)
 {
-    return withoutBlanks(format(pattern, args...));
+    return std::string(trimBlanks(format(pattern, args...)));
 }
 
 } // namespace
@@ -44,7 +45,7 @@ ListingTable PaymentTableRows(const LoanRecord& loan)
         ListingTable::Row row;
         row.header = shown("%5.2f%%", grid.percents[i]);
         for (const double payment : grid.payments[i])
-            row.cells.push_back(shown("%7.2f", payment));
+            row.cells.push_back(listingFigure(payment));
         table.rows.push_back(std::move(row));
     }
     return table;
@@ -85,12 +86,12 @@ ListingTable BalanceChartRows(const BalanceChart& chart)
         table.columns.emplace_back("With plan");
     for (const ListedYear& year : chart.years()) {
         ListingTable::Row row{.header = format("%d", year.year),
-                              .cells = {shown("%7.2f", year.principal), shown("%7.2f", year.interest),
-                                        shown("%7.2f", chart.balanceAt(year.lastPayment))}};
+                              .cells = {listingFigure(year.principal), listingFigure(year.interest),
+                                        listingFigure(chart.balanceAt(year.lastPayment))}};
         if (chart.whatIf())
-            row.cells.push_back(shown("%7.2f", chart.whatIfBalanceAt(year.lastPayment)));
+            row.cells.push_back(listingFigure(chart.whatIfBalanceAt(year.lastPayment)));
         if (chart.plan())
-            row.cells.push_back(shown("%7.2f", chart.planBalanceAt(year.lastPayment)));
+            row.cells.push_back(listingFigure(chart.planBalanceAt(year.lastPayment)));
         table.rows.push_back(std::move(row));
     }
     return table;

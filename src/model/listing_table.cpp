@@ -8,14 +8,6 @@
 
 namespace quorvant {
 
-std::string withoutBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string listingFigure(double value)
 {
     std::string text;
@@ -67,11 +59,7 @@ ListingTable ScheduleListingTable(const LoanRecord& loan, const ScheduleTable& t
     ListingTableLines lines(listing, 1);
     const auto onPayment = [&](const ListedPayment& listed) {
         std::string header;
-        appendPeriodName(header, loan, listed);
-        if (loan.NumPay != 1) {
-            header += ' ';
-            appendInteger(header, listed.year, 0);
-        }
+        appendPeriodAndYear(header, loan, listed.year, listed.periodIndex);
         lines.payment(std::move(header),
                       {listingFigure(listed.row.principal), listingFigure(listed.row.interest),
                        listingFigure(listed.row.balance)});

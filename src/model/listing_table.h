@@ -66,7 +66,4 @@ std::string listingFigure(double value);
 // The figures are the text's, without the blanks that align them.
 ListingTable ScheduleListingTable(const LoanRecord& loan, const ScheduleTable& table);
 
-// `text` without the blanks before and after it.
-std::string withoutBlanks(const std::string& text);
-
 } // namespace quorvant

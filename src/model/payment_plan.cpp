@@ -156,13 +156,9 @@ Outcome PlanSchedule::compute(const LoanRecord& loan, const ScheduleTable& table
     double paid = payment; // the payment with the extra, stored as the what-if stores its larger payment
     double balance = loan.Amount;
     double interestSum = 0.0;
-    // The listing's total, summed beside the walk (where the walk never
-    // waits for it) and on to the last listed payment after it.
-    double listedInterest = 0.0;
     ListingCalendar calendar(loan);
     m_rows.reserve(static_cast<std::size_t>(last));
     for (int k = 1; k <= last; ++k, calendar.next()) {
-        listedInterest = addToSum(listedInterest, table[k].Interest);
         PlanRow& row = m_rows.emplace_back();
         row.number = k;
         row.year = calendar.year();
@@ -207,9 +203,10 @@ Outcome PlanSchedule::compute(const LoanRecord& loan, const ScheduleTable& table
         balance = next;
     }
 
-    for (int k = m_rows.back().number + 1; k <= last; ++k)
+    // The listing's total: the interest of every listed payment, in order.
+    double listedInterest = 0.0;
+    for (int k = 1; k <= last; ++k)
         listedInterest = addToSum(listedInterest, table[k].Interest);
-    m_totals.lastListedPayment = last;
     m_totals.payments = m_rows.back().number;
     m_totals.paymentsSaved = last - m_totals.payments;
     m_totals.listedInterest = listedInterest;

@@ -96,9 +96,8 @@ struct PlanRow {
 };
 
 struct PlanTotals {
-    int lastListedPayment = 0;   // the loan's own: lastListedPayment
     int payments = 0;            // the last row's number
-    int paymentsSaved = 0;       // lastListedPayment less payments
+    int paymentsSaved = 0;       // the loan's lastListedPayment less payments
     double listedInterest = 0.0; // the schedule listing's Total Interest Paid
     double totalInterest = 0.0;  // the sum of the plan's interest
     double interestSaved = 0.0;  // listedInterest less totalInterest
@@ -120,6 +119,11 @@ public:
     // balance only where the loan's own payments never pay it off). Only for
     // a computed schedule.
     const PlanRow& payoff() const { return m_rows.back(); }
+    // Whether the last row pays the loan off: its balance shows as 0.00,
+    // below half a cent, as the listing's last line shows it (the arithmetic
+    // may leave a trace below a cent where the last payment pays exactly
+    // what is owed). Only for a computed schedule.
+    bool paidOff() const { return payoff().balance < 0.005; }
 
 private:
     std::vector<PlanRow> m_rows;

@@ -17,23 +17,6 @@ void appendMoney(std::string& text, double value)
     appendFixed(text, value, 7, 2);
 }
 
-// "August 1992", or "1992" for one payment a year.
-void appendPeriodAndYear(std::string& text, const LoanRecord& loan, int year, int periodIndex)
-{
-    appendPeriodName(text, loan, year, periodIndex);
-    if (loan.NumPay != 1) {
-        text += ' ';
-        appendInteger(text, year, 0);
-    }
-}
-
-// Whether the balance shows as a cent or more: what the listing's last line
-// shows, where the arithmetic may leave a trace below a cent.
-bool leavesBalance(const PlanRow& row)
-{
-    return row.balance >= 0.005;
-}
-
 } // namespace
 
 std::string planPaymentText(const LoanRecord& loan, int payment)
@@ -50,22 +33,37 @@ std::string planPaymentText(const LoanRecord& loan, int payment)
 std::string planEventValueText(const PlanEvent& event)
 {
     std::string text;
-    appendDecimal(text, event.value);
     if (event.kind == PlanEventKind::RateChange)
-        text += '%';
+        appendRateText(text, event.value);
+    else
+        appendDecimal(text, event.value);
     return text;
+}
+
+void appendRateText(std::string& text, double rate)
+{
+    appendDecimal(text, rate);
+    text += '%';
+}
+
+void appendRateChangeMark(std::string& text, const PlanRow& row)
+{
+    if (!row.rateChanged)
+        return;
+    text += "\t* rate ";
+    appendRateText(text, row.rate);
 }
 
 std::string planSummary(const LoanRecord& loan, const PlanSchedule& schedule)
 {
     const PlanRow& last = schedule.payoff();
     const PlanTotals& totals = schedule.totals();
-    std::string text = leavesBalance(last) ? "Payment " : "Paid off with payment ";
+    std::string text = schedule.paidOff() ? "Paid off with payment " : "Payment ";
     appendInteger(text, last.number, 0);
     text += " (";
     appendPeriodAndYear(text, loan, last.year, last.periodIndex);
     text += ')';
-    if (leavesBalance(last)) {
+    if (!schedule.paidOff()) {
         text += " leaves ";
         appendMoney(text, last.balance);
         text += " owed";
@@ -96,11 +94,7 @@ void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std:
         appendFixed(text, row.interest, 7, 2);
         text += "\t\t";
         appendFixed(text, row.balance, 7, 2);
-        if (row.rateChanged) {
-            text += "\t* rate ";
-            appendDecimal(text, row.rate);
-            text += '%';
-        }
+        appendRateChangeMark(text, row);
         text += "\r\n";
         interest.add(row.interest, row.year, row.closesYear, onYear);
     }
@@ -119,10 +113,8 @@ ListingTable planListingTable(const LoanRecord& loan, const PlanSchedule& schedu
         std::string header;
         appendPeriodAndYear(header, loan, row.year, row.periodIndex);
         std::string rate;
-        if (row.rateChanged) {
-            appendDecimal(rate, row.rate);
-            rate += '%';
-        }
+        if (row.rateChanged)
+            appendRateText(rate, row.rate);
         lines.payment(std::move(header),
                       {listingFigure(row.principal), listingFigure(row.extra), listingFigure(row.interest),
                        listingFigure(row.balance), std::move(rate)});

@@ -50,4 +50,11 @@ ListingTable planListingTable(const LoanRecord& loan, const PlanSchedule& schedu
 std::string planPaymentText(const LoanRecord& loan, int payment);
 std::string planEventValueText(const PlanEvent& event);
 
+// Appends an annual rate in percent as the plan shows it, "7.50%", with two
+// decimals or as many as it has.
+void appendRateText(std::string& text, double rate);
+// Appends the mark of a payment with which a rate change takes effect, a tab
+// and "* rate 7.50%" with the new rate; nothing for any other payment.
+void appendRateChangeMark(std::string& text, const PlanRow& row);
+
 } // namespace quorvant

@@ -120,4 +120,15 @@ inline void appendPeriodName(std::string& out, const LoanRecord& loan, const Lis
     appendPeriodName(out, loan, listed.year, listed.periodIndex);
 }
 
+// The period's name and its year, "August 1992", or the year alone for one
+// payment a year: how a payment is named in words.
+inline void appendPeriodAndYear(std::string& out, const LoanRecord& loan, int year, int periodIndex)
+{
+    appendPeriodName(out, loan, year, periodIndex);
+    if (loan.NumPay != 1) {
+        out += ' ';
+        appendInteger(out, year, 0);
+    }
+}
+
 } // namespace quorvant

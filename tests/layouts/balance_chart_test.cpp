@@ -6,6 +6,7 @@
 #include "layouts/printed_schedule.h"
 #include "layouts/recording_surface.h"
 #include "model/format.h"
+#include "model/plan_listing.h"
 
 #include "support/column_ranges.h"
 #include "support/print_test_support.h"
@@ -407,6 +408,32 @@ TEST_F(BalanceChartDrawing, a_plan_that_never_pays_off_says_so)
     EXPECT_LT(planLines().front().points.back().y, frame.yOf(0.0));
     EXPECT_TRUE(hasText("With plan: not paid off within 32760 payments, interest saved $ 0.00"))
         << drawnTexts();
+}
+
+TEST_F(BalanceChartDrawing, a_plan_whose_last_payment_leaves_a_trace_below_a_cent_is_paid_off)
+{
+    // The last payment pays exactly what is owed, and the arithmetic leaves
+    // a trace far below a cent: the legend and the plan's summary both call
+    // the loan paid off.
+    loan.setAmountText("5985.00");
+    loan.setIntrateText("12.00");
+    loan.Years = 15;
+    options.plan.events = {PlanEvent::rateChange(25, 6.00)};
+    draw();
+    ASSERT_TRUE(chart.plan());
+    EXPECT_TRUE(chart.plan()->paidOff);
+    EXPECT_EQ(chart.plan()->lastPayment, 180);
+    EXPECT_TRUE(hasText("With plan: last payment in 2006, interest saved $ 3036.50")) << drawnTexts();
+
+    LoanRecord planned = loan;
+    auto table = std::make_unique<ScheduleTable>();
+    PlanSchedule schedule;
+    ASSERT_TRUE(prepareAndComputePlan(planned, *table, options.plan, schedule).ok());
+    EXPECT_GT(schedule.payoff().balance, 0.0) << "the trace this case is about";
+    EXPECT_TRUE(schedule.paidOff());
+    EXPECT_TRUE(
+        planSummary(planned, schedule).starts_with("Paid off with payment 180 (December 2006), 0 payments"))
+        << planSummary(planned, schedule);
 }
 
 TEST_F(BalanceChartDrawing, plan_and_what_if_show_side_by_side)

@@ -5,6 +5,7 @@
 // text it names, with the same figures, for loans whose listings are laid
 // out differently (years closed or not, a balloon, one payment a year,
 // quarters); and its headers.
+#include "model/blanks.h"
 #include "model/listing_table.h"
 #include "model/plan_listing.h"
 #include "model/schedule_listing.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvant {
@@ -30,8 +32,8 @@ std::vector<std::string> fieldsOf(const std::string& line)
     std::vector<std::string> fields;
     std::stringstream in(line);
     for (std::string field; std::getline(in, field, '\t');)
-        if (std::string bare = withoutBlanks(field); !bare.empty())
-            fields.push_back(bare);
+        if (const std::string_view bare = trimBlanks(field); !bare.empty())
+            fields.emplace_back(bare);
     return fields;
 }
 
@@ -80,7 +82,7 @@ TEST_P(ListingTableTest, each_row_is_the_line_of_the_text_it_names)
             EXPECT_NE(line.find(row.header + (row.kind == ListingTable::RowKind::Total ? ": $ " : ": $")),
                       std::string::npos)
                 << line;
-            EXPECT_EQ(withoutBlanks(line.substr(line.rfind('$') + 1)), row.cells[1]) << line;
+            EXPECT_EQ(trimBlanks(std::string_view(line).substr(line.rfind('$') + 1)), row.cells[1]) << line;
         }
     }
 }
@@ -150,7 +152,7 @@ TEST_P(PlanListingTableTest, each_row_is_the_line_of_the_plans_text_it_names)
         ASSERT_EQ(row.cells.size(), 5u);
         if (row.kind != ListingTable::RowKind::Figures) {
             EXPECT_NE(line.find(row.header + ": $"), std::string::npos) << line;
-            EXPECT_EQ(withoutBlanks(line.substr(line.rfind('$') + 1)), row.cells[2]) << line;
+            EXPECT_EQ(trimBlanks(std::string_view(line).substr(line.rfind('$') + 1)), row.cells[2]) << line;
             continue;
         }
         const PlanRow& planned = schedule.rows()[payments++];

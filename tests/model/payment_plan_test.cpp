@@ -329,7 +329,7 @@ TEST(PaymentPlan, small_plan_pays_off_to_the_cent)
     EXPECT_EQ(schedule.rows()[4].rate, 18.0);
     EXPECT_EQ(schedule.rows()[3].rate, 12.0);
     const PlanTotals& totals = schedule.totals();
-    EXPECT_EQ(totals.lastListedPayment, 12);
+    EXPECT_EQ(lastListedPayment(planned.loan()), 12);
     EXPECT_EQ(totals.payments, 8);
     EXPECT_EQ(totals.paymentsSaved, 4);
     EXPECT_EQ(format("%.2f", totals.listedInterest), "661.91");
