@@ -315,12 +315,7 @@ void PrintJobTest::an_abandoned_job_leaves_the_file_that_was_there_untouched()
 
 void PrintJobTest::a_chosen_printer_no_longer_installed_shows_the_callers_message()
 {
-    auto printers = testing::installFakePrinters(
-        m_env.printing().printers(),
-        {{QStringLiteral("Office"), QStringLiteral("Generic"), {QStringLiteral("socket://192.0.2.7")}}});
-    m_env.printing().printers().selectPrinter(
-        {QStringLiteral("Office"), QStringLiteral("Generic"), QStringLiteral("socket://192.0.2.7")});
-    printers->printers.clear();
+    testing::chooseAPrinterThatIsGone(m_env.printing().printers());
     m_env.expectBox(QStringLiteral("Can not print amortization"));
     printSchedule();
     QCOMPARE(m_env.boxes().size(), 1);

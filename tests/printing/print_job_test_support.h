@@ -80,6 +80,17 @@ installFakePrinters(Printers& printers, QList<InstalledPrinter> list = {}, QStri
     return shared;
 }
 
+// The printer "Office" chosen, then gone from the system's printers, as
+// when it was uninstalled after Print Setup.
+inline void chooseAPrinterThatIsGone(Printers& printers)
+{
+    const InstalledPrinter office{
+        QStringLiteral("Office"), QStringLiteral("Generic"), {QStringLiteral("socket://192.0.2.7")}};
+    const std::shared_ptr<FakePrinters::List> installed = installFakePrinters(printers, {office});
+    printers.selectPrinter({office.deviceName, office.driverName, office.ports.front()});
+    installed->printers.clear();
+}
+
 // The system's default paper is Letter, whatever the machine has, and no
 // spooler answers; restoreSystemPaper() undoes it.
 inline void useLetterPaperWithoutSpooler()

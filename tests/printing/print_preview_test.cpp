@@ -165,12 +165,7 @@ private slots:
 
     void without_a_printer_the_preview_says_what_print_says()
     {
-        auto printers = testing::installFakePrinters(
-            env.printing().printers(),
-            {{QStringLiteral("Office"), QStringLiteral("Generic"), {QStringLiteral("socket://192.0.2.7")}}});
-        env.printing().printers().selectPrinter(
-            {QStringLiteral("Office"), QStringLiteral("Generic"), QStringLiteral("socket://192.0.2.7")});
-        printers->printers.clear();
+        testing::chooseAPrinterThatIsGone(env.printing().printers());
         env.expectBox(QStringLiteral("Can not print amortization"));
         frame->onCommand(Command::PrintPreview);
         QCOMPARE(env.boxes().size(), 1);

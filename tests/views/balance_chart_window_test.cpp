@@ -593,12 +593,7 @@ void BalanceChartWindowTest::print_refusals_are_shown_and_print_nothing()
     const QString fileName = m_env.workFolder() + QStringLiteral("/chart.pdf");
     testing::answerPdfFileName(m_env.printing().printers(), fileName);
     if (printerGone) {
-        const QString name = QStringLiteral("Office");
-        const QString driver = QStringLiteral("Generic");
-        const QString port = QStringLiteral("socket://192.0.2.7");
-        auto printers = testing::installFakePrinters(m_env.printing().printers(), {{name, driver, {port}}});
-        m_env.printing().printers().selectPrinter({name, driver, port});
-        printers->printers.clear();
+        testing::chooseAPrinterThatIsGone(m_env.printing().printers());
     } else {
         loadLoan(m_env.session(), QStringLiteral("zero-rate.qrv"));
     }
