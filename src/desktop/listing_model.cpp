@@ -62,8 +62,8 @@ void showCurrentLine(QWidget* shownOn, const ListingModel& model, int line, cons
     const ListingTable::Row& shown = model.table().rows[static_cast<std::size_t>(row)];
     int column = 0;
     if (shown.kind == ListingTable::RowKind::Figures) {
-        // The blank-separated texts that start before the position: the
-        // label, then one a figure.
+        // The texts between tabs, blank ones aside, that start at or before
+        // the position: the label, then one a figure.
         int started = 0;
         for (const QString& field : lineText.left(position + 1).split(u'\t'))
             started += field.trimmed().isEmpty() ? 0 : 1;

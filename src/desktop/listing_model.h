@@ -11,6 +11,8 @@
 
 #include <QAbstractTableModel>
 
+class QWidget;
+
 namespace quorvant {
 
 class ListingModel : public QAbstractTableModel {
