@@ -49,7 +49,7 @@ wait_until_active() {
 
 "$watcher" --window "Another window" >"$work/messages" 2>&1 &
 watching=$!
-for _ in $(seq 100); do grep -qx ready "$work/messages" && break; sleep 0.1; done
+for _ in $(seq 300); do grep -qx ready "$work/messages" && break; sleep 0.1; done
 grep -qx ready "$work/messages" || fail "the watcher did not start"
 other=$(xdotool search --name '^Another window$' | head -n 1)
 [ -n "$other" ] || fail "the watcher's window did not appear"

@@ -15,15 +15,25 @@
 start_x11_session() {
     work=$(mktemp -d)
     trap 'kill "${pid:-}" 2>/dev/null || true; kill "${wm:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-    local display="" n
-    for n in $(seq 90 190); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-    done
-    [ -n "$display" ] || { echo "no free display number"; exit 1; }
-    Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # The server takes a display number no other server holds and writes it
+    # once it listens: tests that start servers at once, and a server still
+    # going away, never meet. It does not reset when its last client goes (as
+    # the check below does), which would refuse the next client meanwhile.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
-    # The socket appears before the server answers: wait until it does.
-    for _ in $(seq 100); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    local display=""
+    for _ in $(seq 300); do
+        [ -s "$work/display" ] && { display=":$(head -n 1 "$work/display")"; break; }
+        sleep 0.1
+    done
+    [ "$display" != ":" ] && [ -n "$display" ] || { echo "the X server did not start"; cat "$work/xvfb.log"; exit 1; }
+    # It answers once it has written the number; a busy machine may still be slow.
+    local up=""
+    for _ in $(seq 300); do
+        DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && { up=1; break; }
+        sleep 0.1
+    done
+    [ -n "$up" ] || { echo "the X server did not start"; cat "$work/xvfb.log"; exit 1; }
     mkdir -m 700 "$work/runtime"
     export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
     unset QT_QPA_PLATFORM
@@ -35,7 +45,7 @@ start_window_manager() {
     command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
