@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto table = std::make_unique<quorvant::ScheduleTable>();
     static quorvant::PlanSchedule schedule;
     if (quorvant::prepareAndComputePlan(loan, *table, plan, schedule)) {
-        check(!schedule.rows().empty() && schedule.totals().payments <= schedule.totals().lastListedPayment);
+        check(!schedule.rows().empty() && schedule.totals().payments <= quorvant::lastListedPayment(loan));
         check(schedule.payoff().number == schedule.totals().payments);
     }
     return 0;
