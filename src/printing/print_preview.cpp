@@ -106,8 +106,11 @@ void Printing::printPreview(QWidget* caller, const PrintJobTexts& texts, const P
     // Print runs the program's own job, with its abort dialog, once the
     // preview has closed.
     bool print = false;
+    // Qt's own name of the preview's Print action, in the language of Qt's
+    // translation (a context of Qt's, not one of the program's texts).
+    const char* const qtContext = "QPrintPreviewDialog";
     for (QAction* action : preview.findChildren<QAction*>()) {
-        if (action->text() != QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+        if (action->text() != QCoreApplication::translate(qtContext, "Print"))
             continue;
         action->disconnect(&preview);
         QObject::connect(action, &QAction::triggered, &preview, [&print, &preview] {

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -134,7 +135,9 @@ std::string prefixOf(int offer)
 // "Offer 2: Rate: Use a decimal point: 7.5".
 std::string decimalPointFor(const QString& name, std::string_view typed)
 {
-    return LoanOffersWindow::tr("%1: %2").arg(name, dialogs::useDecimalPoint(typed)).toStdString();
+    return QCoreApplication::translate("quorvant::LoanOffersWindow", "%1: %2")
+        .arg(name, dialogs::useDecimalPoint(typed))
+        .toStdString();
 }
 
 // A field's text as the number of its field, or why it is none. Only what
@@ -152,10 +155,14 @@ ReadValue readField(const QString& text, int offer, OfferField field, int places
     const QString name = QString::fromStdString(prefixOf(offer) + offerFieldName(field));
     const QString value = QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
     const auto refused = [&](const char* english) {
-        return ReadValue{0, LoanOffersWindow::tr(english).arg(name, value).toStdString()};
+        return ReadValue{0, QCoreApplication::translate("quorvant::LoanOffersWindow", english)
+                                .arg(name, value)
+                                .toStdString()};
     };
     if (typed.empty())
-        return {0, LoanOffersWindow::tr("%1 needs a number.").arg(name).toStdString()};
+        return {0, QCoreApplication::translate("quorvant::LoanOffersWindow", "%1 needs a number.")
+                       .arg(name)
+                       .toStdString()};
     if (places == 0) {
         const WholeNumber<long> whole =
             wholeIntegerValue(typed, std::numeric_limits<Int16>::min(), std::numeric_limits<Int16>::max());
@@ -192,7 +199,9 @@ std::optional<std::string> readRate(const QString& text, int offer)
     const std::string_view typed = trimBlanks(bytes);
     const QString name = QString::fromStdString(prefixOf(offer) + offerFieldName(OfferField::Rate));
     if (typed.empty())
-        return LoanOffersWindow::tr("%1 needs a number.").arg(name).toStdString();
+        return QCoreApplication::translate("quorvant::LoanOffersWindow", "%1 needs a number.")
+            .arg(name)
+            .toStdString();
     if (wholeDecimalValue(typed, LowestRate, HighestRate).problem == NumberProblem::DecimalComma)
         return decimalPointFor(name, typed);
     return std::nullopt;
