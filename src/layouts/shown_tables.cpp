@@ -25,6 +25,42 @@ template <class... Args> std::string trimmed(const char* pattern, const Args&...
     return std::string(trimBlanks(format(pattern, args...)));
 }
 
+std::string chartColumnName(ChartColumn column)
+{
+    switch (column) {
+    case ChartColumn::Principal:
+        return shown(QUORVANT_TEXT("Tables", "Principal"));
+    case ChartColumn::Interest:
+        return shown(QUORVANT_TEXT("Tables", "Interest"));
+    case ChartColumn::Balance:
+        return shown(QUORVANT_TEXT("Tables", "Balance"));
+    case ChartColumn::WhatIf:
+        return shown(QUORVANT_TEXT("Tables", "With larger payments"));
+    case ChartColumn::Plan:
+        return shown(QUORVANT_TEXT("Tables", "With plan"));
+    }
+    return {};
+}
+
+// The year's figure in a column: its principal and interest, the bars, and
+// each line's balance after its last payment, where the line stands at its end.
+double chartFigure(const BalanceChartLines& chart, const ListedYear& year, ChartColumn column)
+{
+    switch (column) {
+    case ChartColumn::Principal:
+        return year.principal;
+    case ChartColumn::Interest:
+        return year.interest;
+    case ChartColumn::Balance:
+        return chart.balanceAt(year.lastPayment);
+    case ChartColumn::WhatIf:
+        return chart.whatIfBalanceAt(year.lastPayment);
+    case ChartColumn::Plan:
+        return chart.planBalanceAt(year.lastPayment);
+    }
+    return 0.0;
+}
+
 } // namespace
 
 ListingTable PaymentTableRows(const LoanRecord& loan)
@@ -63,12 +99,27 @@ ListingTable MortgageTableRows(const LoanRecord& loan)
         table.description = computed.reason();
         return table;
     }
-    table.columns = {std::string(monthlyLabel()), std::string(totalLabel())};
-    for (const MortgageRow& duration : durations)
-        table.rows.push_back(
-            {.header = format("%d ", duration.years) + std::string(yearsLabel()),
-             .cells = {trimmed("$%5.2f", duration.payment), trimmed("$%6.0f", duration.total)}});
+    table.columns.resize(2);
+    table.columns[MortgageMonthlyColumn] = std::string(monthlyLabel());
+    table.columns[MortgageTotalColumn] = std::string(totalLabel());
+    for (const MortgageRow& duration : durations) {
+        ListingTable::Row row{.header = format("%d ", duration.years) + std::string(yearsLabel()),
+                              .cells = std::vector<std::string>(2)};
+        row.cells[MortgageMonthlyColumn] = trimmed("$%5.2f", duration.payment);
+        row.cells[MortgageTotalColumn] = trimmed("$%6.0f", duration.total);
+        table.rows.push_back(std::move(row));
+    }
     return table;
+}
+
+std::vector<ChartColumn> BalanceChartColumns(const BalanceChartLines& chart)
+{
+    std::vector<ChartColumn> columns = {ChartColumn::Principal, ChartColumn::Interest, ChartColumn::Balance};
+    if (chart.whatIf())
+        columns.push_back(ChartColumn::WhatIf);
+    if (chart.plan())
+        columns.push_back(ChartColumn::Plan);
+    return columns;
 }
 
 ListingTable BalanceChartRows(const BalanceChartLines& chart)
@@ -81,20 +132,13 @@ ListingTable BalanceChartRows(const BalanceChartLines& chart)
     }
     // The what-if's and the plan's balances beside the loan's, where the
     // chart draws their lines.
-    table.columns = {shown(QUORVANT_TEXT("Tables", "Principal")), shown(QUORVANT_TEXT("Tables", "Interest")),
-                     shown(QUORVANT_TEXT("Tables", "Balance"))};
-    if (chart.whatIf())
-        table.columns.push_back(shown(QUORVANT_TEXT("Tables", "With larger payments")));
-    if (chart.plan())
-        table.columns.push_back(shown(QUORVANT_TEXT("Tables", "With plan")));
+    const std::vector<ChartColumn> columns = BalanceChartColumns(chart);
+    for (const ChartColumn column : columns)
+        table.columns.emplace_back(chartColumnName(column));
     for (const ListedYear& year : chart.years()) {
-        ListingTable::Row row{.header = format("%d", year.year),
-                              .cells = {listingFigure(year.principal), listingFigure(year.interest),
-                                        listingFigure(chart.balanceAt(year.lastPayment))}};
-        if (chart.whatIf())
-            row.cells.push_back(listingFigure(chart.whatIfBalanceAt(year.lastPayment)));
-        if (chart.plan())
-            row.cells.push_back(listingFigure(chart.planBalanceAt(year.lastPayment)));
+        ListingTable::Row row{.header = format("%d", year.year), .cells = {}};
+        for (const ChartColumn column : columns)
+            row.cells.push_back(listingFigure(chartFigure(chart, year, column)));
         table.rows.push_back(std::move(row));
     }
     return table;
