@@ -225,10 +225,15 @@ void PaymentPlanWindow::resizeEvent(QResizeEvent* event)
     m_listingFrame->setGeometry(frame);
     const int listingLeft = frame.left() + inset;
     const int headingTop = frame.top() + insetY;
-    for (int i = 0; i < m_headings.size(); ++i)
-        m_headings[i]->setGeometry(listingLeft + units.x(Headings[static_cast<std::size_t>(i)].x), headingTop,
-                                   units.x(Headings[static_cast<std::size_t>(i)].width),
-                                   units.y(HeadingHeight));
+    // A heading longer in translation than in English reaches further right,
+    // over the gap before the next column's.
+    for (int i = 0; i < m_headings.size(); ++i) {
+        QLabel* heading = m_headings[i];
+        const Heading& designed = Headings[static_cast<std::size_t>(i)];
+        const int width =
+            std::max(units.x(designed.width), heading->fontMetrics().horizontalAdvance(heading->text()));
+        heading->setGeometry(listingLeft + units.x(designed.x), headingTop, width, units.y(HeadingHeight));
+    }
     const int listingTop = headingTop + units.y(HeadingHeight);
     m_listing->setGeometry(listingLeft, listingTop, frame.width() - 2 * inset,
                            frame.bottom() + 1 - insetY - listingTop);
