@@ -5,181 +5,181 @@
     <name>Apr</name>
     <message>
         <source>The amount financed is %s; it must be above 0.00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der finanzierte Betrag ist %s; er muss über 0.00 liegen.</translation>
     </message>
     <message>
         <source>There are no payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Raten.</translation>
     </message>
     <message>
         <source>%d unit periods a year: it must be 1, 2, 4, 6, 12, 13, 24, 26 or 52.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Einheitsperioden pro Jahr: es müssen 1, 2, 4, 6, 12, 13, 24, 26 oder 52 sein.</translation>
     </message>
     <message>
         <source>The first period must be a whole number of unit periods and a fraction D/U of one, D from 0 to U - 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Periode muss eine ganze Zahl von Einheitsperioden und ein Bruchteil D/U einer Einheitsperiode sein, D von 0 bis U - 1.</translation>
     </message>
     <message>
         <source>The first payment falls at the advance; it must come after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Rate fällt auf die Auszahlung; sie muss danach kommen.</translation>
     </message>
     <message>
         <source>The payments add up to more than the rate can be computed for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raten ergeben zusammen mehr, als sich ein Zinssatz dafür berechnen lässt.</translation>
     </message>
     <message>
         <source>The payments add up to %s, less than the amount financed, %s: no rate at or above 0%% repays it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raten ergeben zusammen %s, weniger als der finanzierte Betrag, %s: kein Zinssatz ab 0%% tilgt ihn.</translation>
     </message>
     <message>
         <source>The rate is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz ist zu groß, um ihn zu berechnen.</translation>
     </message>
 </context>
 <context>
     <name>Budget</name>
     <message>
         <source>A payment of $ %s covers $ %s at %s %% in %s, which need $ %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rate von $ %s deckt $ %s zu %s %% über %s, die $ %s erfordern.</translation>
     </message>
     <message>
         <source>A payment of $ %s does not cover $ %s at %s %% in %s or less, which need $ %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rate von $ %s deckt $ %s zu %s %% über %s oder weniger nicht, die $ %s erfordern.</translation>
     </message>
     <message>
         <source>A payment of $ %s does not cover $ %s at %s %% in %s, which need $ %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rate von $ %s deckt $ %s zu %s %% über %s nicht, die $ %s erfordern.</translation>
     </message>
     <message>
         <source>A payment of $ %s covers the largest amount, $ %s at %s %% in %s, which need $ %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rate von $ %s deckt den größten Betrag, $ %s zu %s %% über %s, die $ %s erfordern.</translation>
     </message>
     <message>
         <source>A payment of $ %s covers the highest rate, $ %s at %s %% in %s, which need $ %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rate von $ %s deckt den höchsten Zinssatz, $ %s zu %s %% über %s, die $ %s erfordern.</translation>
     </message>
     <message>
         <source>%d year</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Jahr</translation>
     </message>
     <message>
         <source>%d years</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Jahre</translation>
     </message>
     <message>
         <source>%d month</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Monat</translation>
     </message>
     <message>
         <source>%d months</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Monate</translation>
     </message>
     <message>
         <source>%s and %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s und %s</translation>
     </message>
     <message>
         <source>The payment you can make must be a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mögliche Rate muss eine Zahl sein.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>	[ BALANCE CHART ]</source>
-        <translation type="unfinished"></translation>
+        <translation>	[ RESTSCHULDDIAGRAMM ]</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>With plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Plan</translation>
     </message>
     <message>
         <source>Additional Payments: the what-if belongs to another schedule window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Zahlungen: die Rechnung gehört zu einem anderen Tilgungsplanfenster</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Payment Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratenhöhe:</translation>
     </message>
     <message>
         <source>Total Interest Paid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlte Zinsen gesamt:</translation>
     </message>
     <message>
         <source>Last Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Rate:</translation>
     </message>
     <message>
         <source>Balloon Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballonzahlung:</translation>
     </message>
     <message>
         <source>last payment in %d</source>
-        <translation type="unfinished"></translation>
+        <translation>letzte Rate %d</translation>
     </message>
     <message>
         <source>not paid off within %d payments</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht getilgt innerhalb von %d Raten</translation>
     </message>
     <message>
         <source>%s at $ %.2f a payment: %s, interest saved $ %.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>%s bei $ %.2f je Rate: %s, Zinsen gespart $ %.2f</translation>
     </message>
     <message>
         <source>%s, interest %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s, Zinsen %s</translation>
     </message>
     <message>
         <source>%s: not drawn. %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s: nicht gezeichnet. %s</translation>
     </message>
     <message>
         <source>Balance chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschulddiagramm</translation>
     </message>
     <message>
         <source>Balance chart of $ %s at %s%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschulddiagramm für $ %s zu %s%%</translation>
     </message>
     <message>
         <source>Payment $ %.2f, %d payments. Total interest $ %.2f; last payment %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate $ %.2f, %d Raten. Zinsen gesamt $ %.2f; letzte Rate %s.</translation>
     </message>
     <message>
         <source>the last payment is in %d</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzte Rate fällt ins Jahr %d</translation>
     </message>
     <message>
         <source>the loan is not paid off within %d payments</source>
-        <translation type="unfinished"></translation>
+        <translation>das Darlehen ist innerhalb von %d Raten nicht getilgt</translation>
     </message>
     <message>
         <source>At $ %.2f a payment %s and $ %.2f of interest is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei $ %.2f je Rate: %s, und $ %.2f Zinsen werden gespart.</translation>
     </message>
     <message>
         <source>The Additional Payments what-if belongs to another schedule window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rechnung Zusätzliche Zahlungen gehört zu einem anderen Tilgungsplanfenster.</translation>
     </message>
     <message>
         <source>With the plan %s, %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Plan: %s, %s.</translation>
     </message>
     <message>
         <source>The plan is not drawn: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan ist nicht gezeichnet: %s</translation>
     </message>
 </context>
 <context>
@@ -187,1030 +187,1034 @@
     <message>
         <source>Replace existing
  %s?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Datei
+ %s ersetzen?</translation>
     </message>
     <message>
         <source>No filename specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dateiname angegeben.</translation>
     </message>
     <message>
         <source>Wildcards not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter sind nicht erlaubt.</translation>
     </message>
 </context>
 <context>
     <name>Listing</name>
     <message>
         <source>Interest paid for %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlte Zinsen %d</translation>
     </message>
     <message>
         <source>Total Interest Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlte Zinsen gesamt</translation>
     </message>
     <message>
         <source>Amortization schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan</translation>
     </message>
     <message>
         <source>PRINCIPAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TILGUNG</translation>
     </message>
     <message>
         <source>INTEREST</source>
-        <translation type="unfinished"></translation>
+        <translation>ZINSEN</translation>
     </message>
     <message>
         <source>BALANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTSCHULD</translation>
     </message>
     <message>
         <source>Interest paid for %d: $ %7.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlte Zinsen %d: $ %7.2f</translation>
     </message>
     <message>
         <source>Total Interest Paid: $ %7.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlte Zinsen gesamt: $ %7.2f</translation>
     </message>
 </context>
 <context>
     <name>Offers</name>
     <message>
         <source>Offer %d: </source>
-        <translation type="unfinished"></translation>
+        <translation>Angebot %d: </translation>
     </message>
     <message>
         <source>%s is out of range (%s to %s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%s liegt außerhalb des Bereichs (%s bis %s).</translation>
     </message>
     <message>
         <source>The amount %s is out of range (%s to %s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag %s liegt außerhalb des Bereichs (%s bis %s).</translation>
     </message>
     <message>
         <source>The amount %s is not a whole number of cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag %s ist kein ganzer Centbetrag.</translation>
     </message>
     <message>
         <source>%s is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ist keine Zahl.</translation>
     </message>
     <message>
         <source>Years 0 and Months 0 give no payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre 0 und Monate 0 ergeben keine Raten.</translation>
     </message>
     <message>
         <source>Points %s (%s) and Fees %s reach the amount, %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disagio %s (%s) und Gebühren %s erreichen den Betrag, %s.</translation>
     </message>
     <message>
         <source>Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehen</translation>
     </message>
     <message>
         <source>Home value</source>
-        <translation type="unfinished"></translation>
+        <translation>Immobilienwert</translation>
     </message>
     <message>
         <source>Property tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundsteuer</translation>
     </message>
     <message>
         <source>Homeowner&apos;s insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäudeversicherung</translation>
     </message>
     <message>
         <source>Dues</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausgeld</translation>
     </message>
     <message>
         <source>Mortgage insurance rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz der Hypothekenversicherung</translation>
     </message>
     <message>
         <source>Horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachtungszeitraum</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Disagio</translation>
     </message>
     <message>
         <source>Fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebühren</translation>
     </message>
     <message>
         <source>There is no offer to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Angebot zu berechnen.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>ends with payment %d (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>endet mit Rate %d (%s)</translation>
     </message>
     <message>
         <source>Offer %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebot %d</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>at once</source>
-        <translation type="unfinished"></translation>
+        <translation>sofort</translation>
     </message>
     <message>
         <source>payment %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate %d</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Payments a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten pro Jahr</translation>
     </message>
     <message>
         <source>Property tax a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundsteuer pro Jahr</translation>
     </message>
     <message>
         <source>Homeowner&apos;s insurance a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäudeversicherung pro Jahr</translation>
     </message>
     <message>
         <source>Dues a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausgeld pro Monat</translation>
     </message>
     <message>
         <source>%s of the amount a year</source>
-        <translation type="unfinished"></translation>
+        <translation>%s des Betrags pro Jahr</translation>
     </message>
     <message>
         <source>%d year</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Jahr</translation>
     </message>
     <message>
         <source>%d years</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Jahre</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Mortgage insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypothekenversicherung</translation>
     </message>
     <message>
         <source>Insurance ends with payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Versicherung endet mit Rate</translation>
     </message>
     <message>
         <source>Escrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer/Versicherung</translation>
     </message>
     <message>
         <source>Total first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zahlung gesamt</translation>
     </message>
     <message>
         <source>APR</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektiver Jahreszins</translation>
     </message>
     <message>
         <source>Total interest percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen gesamt in Prozent</translation>
     </message>
     <message>
         <source>In %d year: payments</source>
-        <translation type="unfinished"></translation>
+        <translation>In %d Jahr: Raten</translation>
     </message>
     <message>
         <source>In %d years: payments</source>
-        <translation type="unfinished"></translation>
+        <translation>In %d Jahren: Raten</translation>
     </message>
     <message>
         <source>In %d year: total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>In %d Jahr: gezahlt gesamt</translation>
     </message>
     <message>
         <source>In %d years: total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>In %d Jahren: gezahlt gesamt</translation>
     </message>
     <message>
         <source>In %d year: principal paid off</source>
-        <translation type="unfinished"></translation>
+        <translation>In %d Jahr: getilgt</translation>
     </message>
     <message>
         <source>In %d years: principal paid off</source>
-        <translation type="unfinished"></translation>
+        <translation>In %d Jahren: getilgt</translation>
     </message>
     <message>
         <source>Cash at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung bei Abschluss</translation>
     </message>
     <message>
         <source>Break-even against offer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnschwelle gegenüber Angebot 1</translation>
     </message>
 </context>
 <context>
     <name>ParameterFile</name>
     <message>
         <source>%s is not a %s loan file</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ist keine %s-Darlehensdatei</translation>
     </message>
     <message>
         <source>Unable to Write
  %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben nicht möglich
+ %s
+%s</translation>
     </message>
 </context>
 <context>
     <name>PcStatus</name>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEIN</translation>
     </message>
 </context>
 <context>
     <name>Periods</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Drittes</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertes</translation>
     </message>
 </context>
 <context>
     <name>Plan</name>
     <message>
         <source>the file&apos;s event %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %d der Datei</translation>
     </message>
     <message>
         <source>event %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %d</translation>
     </message>
     <message>
         <source>The file&apos;s event %d, %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %d der Datei, %s: %s</translation>
     </message>
     <message>
         <source>Event %d, %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %d, %s: %s</translation>
     </message>
     <message>
         <source>there is no payment %d; the plan&apos;s payments run from 1 to %d, the balloon payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Rate %d; die Raten des Plans reichen von 1 bis %d, der Ballonzahlung.</translation>
     </message>
     <message>
         <source>there is no payment %d; the plan&apos;s payments run from 1 to %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Rate %d; die Raten des Plans reichen von 1 bis %d.</translation>
     </message>
     <message>
         <source>Lump sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung</translation>
     </message>
     <message>
         <source>Extra every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatz zu jeder Rate</translation>
     </message>
     <message>
         <source>Rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsänderung</translation>
     </message>
     <message>
         <source>Recast</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuberechnung</translation>
     </message>
     <message>
         <source>Payment holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratenpause</translation>
     </message>
     <message>
         <source>the lump sum with payment %d</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sondertilgung mit Rate %d</translation>
     </message>
     <message>
         <source>the extra with every payment from %d to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zusatz zu jeder Rate von %d bis %s</translation>
     </message>
     <message>
         <source>the extra with every payment from %d on</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zusatz zu jeder Rate ab %d</translation>
     </message>
     <message>
         <source>the rate change with payment %d</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zinsänderung mit Rate %d</translation>
     </message>
     <message>
         <source>the recast with payment %d</source>
-        <translation type="unfinished"></translation>
+        <translation>die Neuberechnung mit Rate %d</translation>
     </message>
     <message>
         <source>the payment holiday from %d to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ratenpause von %d bis %s</translation>
     </message>
     <message>
         <source>a holiday needs its last payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Ratenpause braucht ihre letzte Rate.</translation>
     </message>
     <message>
         <source>its last payment comes before its first.</source>
-        <translation type="unfinished"></translation>
+        <translation>seine letzte Rate liegt vor seiner ersten.</translation>
     </message>
     <message>
         <source>it takes in payment %d, the balloon payment; a holiday ends before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie schließt Rate %d ein, die Ballonzahlung; eine Ratenpause endet davor.</translation>
     </message>
     <message>
         <source>it takes in payment %d, the plan&apos;s last payment; a holiday ends before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie schließt Rate %d ein, die letzte Rate des Plans; eine Ratenpause endet davor.</translation>
     </message>
     <message>
         <source>it overlaps %s, %s; holidays do not overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie überschneidet sich mit %s, %s; Ratenpausen überschneiden sich nicht.</translation>
     </message>
     <message>
         <source>the amount is %s; it must lie from 0.01 to 9,999,999.99.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betrag ist %s; er muss zwischen 0.01 und 9,999,999.99 liegen.</translation>
     </message>
     <message>
         <source>the rate is %s%%; it must lie from 1.00%% to 20.00%%.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zinssatz ist %s%%; er muss zwischen 1.00%% und 20.00%% liegen.</translation>
     </message>
     <message>
         <source>%s changes the rate with that payment already; a payment takes one rate change or recast at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ändert den Zinssatz mit dieser Rate schon; eine Rate nimmt höchstens eine Zinsänderung oder Neuberechnung.</translation>
     </message>
     <message>
         <source>%s recasts the payment with that payment already; a payment takes one rate change or recast at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s berechnet die Rate mit dieser Rate schon neu; eine Rate nimmt höchstens eine Zinsänderung oder Neuberechnung.</translation>
     </message>
     <message>
         <source>The loan has no payments to plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Darlehen hat keine Raten, die sich planen lassen.</translation>
     </message>
     <message>
         <source>the balance grows too large to compute to the cent.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Restschuld wird zu groß, um sie auf den Cent genau zu berechnen.</translation>
     </message>
     <message>
         <source>early %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang %s</translation>
     </message>
     <message>
         <source>late %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende %s</translation>
     </message>
     <message>
         <source>rate %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zins %s</translation>
     </message>
     <message>
         <source>recast %.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuberechnung %.2f</translation>
     </message>
     <message>
         <source>holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>as scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>wie geplant</translation>
     </message>
     <message>
         <source>%d payment sooner</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Rate früher</translation>
     </message>
     <message>
         <source>%d payments sooner</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Raten früher</translation>
     </message>
     <message>
         <source>%d payment later</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Rate später</translation>
     </message>
     <message>
         <source>%d payments later</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Raten später</translation>
     </message>
     <message>
         <source>$ %.2f more</source>
-        <translation type="unfinished"></translation>
+        <translation>$ %.2f mehr</translation>
     </message>
     <message>
         <source>saved $ %.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>gespart $ %.2f</translation>
     </message>
     <message>
         <source>Paid off with payment %d (%s), %s; last payment $ %.2f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Getilgt mit Rate %d (%s), %s; letzte Rate $ %.2f.</translation>
     </message>
     <message>
         <source>Interest $ %.2f, %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen $ %.2f, %s.</translation>
     </message>
     <message>
         <source>Payment plan schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan des Zahlungsplans</translation>
     </message>
     <message>
         <source>EXTRA</source>
-        <translation type="unfinished"></translation>
+        <translation>SONDER</translation>
     </message>
     <message>
         <source>EVENT</source>
-        <translation type="unfinished"></translation>
+        <translation>EREIGNIS</translation>
     </message>
 </context>
 <context>
     <name>Printout</name>
     <message>
         <source>Prepared for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt für:</translation>
     </message>
     <message>
         <source>by:</source>
-        <translation type="unfinished"></translation>
+        <translation>von:</translation>
     </message>
     <message>
         <source>Mortgage Amount: $%9.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag: $%9.2f</translation>
     </message>
     <message>
         <source>Payments: %3.2d</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten: %3.2d</translation>
     </message>
     <message>
         <source>Interest Rate: %5.2f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz: %5.2f%%</translation>
     </message>
     <message>
         <source>Payment Amount: $%7.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratenhöhe: $%7.2f</translation>
     </message>
     <message>
         <source>Balloon Payment: %3.2d</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballonzahlung: %3.2d</translation>
     </message>
     <message>
         <source>	[ LOAN OFFERS ]</source>
-        <translation type="unfinished"></translation>
+        <translation>	[ DARLEHENSANGEBOTE ]</translation>
     </message>
     <message>
         <source>		PRINCIPAL	INTEREST	INSURANCE	 BALANCE	PAYMENT #</source>
-        <translation type="unfinished"></translation>
+        <translation>		TILGUNG	ZINSEN	VERSICHERUNG	 RESTSCHULD	RATE NR.</translation>
     </message>
     <message>
         <source>mortgage insurance %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypothekenversicherung %s</translation>
     </message>
     <message>
         <source>no mortgage insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Hypothekenversicherung</translation>
     </message>
     <message>
         <source>%s%% for %d years and %d months, points %s (%s), fees %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s%% für %d Jahre und %d Monate, Disagio %s (%s), Gebühren %s</translation>
     </message>
     <message>
         <source>Mortgage insurance %s a payment, %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypothekenversicherung %s je Rate, %s</translation>
     </message>
     <message>
         <source>No mortgage insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Hypothekenversicherung</translation>
     </message>
     <message>
         <source>In %d year: %d payments, total paid %s, principal paid off %s</source>
-        <translation type="unfinished"></translation>
+        <translation>In %d Jahr: %d Raten, gezahlt gesamt %s, getilgt %s</translation>
     </message>
     <message>
         <source>In %d years: %d payments, total paid %s, principal paid off %s</source>
-        <translation type="unfinished"></translation>
+        <translation>In %d Jahren: %d Raten, gezahlt gesamt %s, getilgt %s</translation>
     </message>
     <message>
         <source>	[ PAYMENT PLAN ]</source>
-        <translation type="unfinished"></translation>
+        <translation>	[ ZAHLUNGSPLAN ]</translation>
     </message>
     <message>
         <source>	EVENT	KIND	FROM	TO	AMOUNT OR RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>	EREIGNIS	ART	AB	BIS	BETRAG ODER ZINSSATZ</translation>
     </message>
     <message>
         <source>	No events: the loan&apos;s own payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>	Keine Ereignisse: die eigenen Raten des Darlehens.</translation>
     </message>
     <message>
         <source>		PRINCIPAL	EXTRA	INTEREST	 BALANCE	PAYMENT #</source>
-        <translation type="unfinished"></translation>
+        <translation>		TILGUNG	SONDER	ZINSEN	 RESTSCHULD	RATE NR.</translation>
     </message>
     <message>
         <source>	End of Payment Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>	Ende des Zahlungsplans</translation>
     </message>
     <message>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>PAYMENT TABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>RATENTABELLE</translation>
     </message>
     <message>
         <source>MORTGAGE TABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>HYPOTHEKENTABELLE</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
         <source>The number of payments a year is %d; it must be 1, 4, 12 or 24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Raten pro Jahr ist %d; sie muss 1, 4, 12 oder 24 sein.</translation>
     </message>
     <message>
         <source>The start month is %d; it must be a month from January (0) to December (11).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Startmonat ist %d; er muss ein Monat von Januar (0) bis Dezember (11) sein.</translation>
     </message>
     <message>
         <source>The year-end month is %d; it must be a month from January (0) to December (11).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat des Jahresendes ist %d; er muss ein Monat von Januar (0) bis Dezember (11) sein.</translation>
     </message>
     <message>
         <source>The interest rate is %s; a schedule needs a rate above 0%%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz ist %s; ein Tilgungsplan braucht einen Zinssatz über 0%%.</translation>
     </message>
     <message>
         <source>The interest rate %s is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz %s ist zu groß, um ihn zu berechnen.</translation>
     </message>
     <message>
         <source>The interest rate %s is too small to compute a payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz %s ist zu klein, um eine Rate zu berechnen.</translation>
     </message>
     <message>
         <source>The amount %s is too large to compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag %s ist zu groß, um ihn zu berechnen.</translation>
     </message>
     <message>
         <source>The loan has no payments: a duration of %d years and %d further payments gives %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Darlehen hat keine Raten: eine Laufzeit von %d Jahren und %d weiteren Raten ergibt %d.</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Error registering window class</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Registrieren der Fensterklasse</translation>
     </message>
     <message>
         <source>Window creation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <source>Could not locate
  Library: %s!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden:
+ Bibliothek: %s!</translation>
     </message>
     <message>
         <source>Mortgage Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag:</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz:</translation>
     </message>
     <message>
         <source>Payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten:</translation>
     </message>
     <message>
         <source>RATES</source>
-        <translation type="unfinished"></translation>
+        <translation>ZINSSÄTZE</translation>
     </message>
     <message>
         <source>Increment Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite:</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Edit data for calculation of amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten für die Berechnung des Tilgungsplans bearbeiten</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Select a file from the list of files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei aus der Liste wählen</translation>
     </message>
     <message>
         <source>Enter a file name to save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Dateinamen zum Speichern eingeben</translation>
     </message>
     <message>
         <source>Select year, frequency, balloon payment and months</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr, Häufigkeit, Ballonzahlung und Monate wählen</translation>
     </message>
     <message>
         <source>Select the interest type</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zinsart wählen</translation>
     </message>
     <message>
         <source>Information on the program and Brenmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen über das Programm und Brenmoor</translation>
     </message>
     <message>
         <source>Information displayed may not be accurate for clones</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigten Angaben sind bei Nachbauten möglicherweise ungenau</translation>
     </message>
     <message>
         <source>Enter a file name to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Dateinamen für den Export eingeben</translation>
     </message>
     <message>
         <source>Select Printer and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Optionen wählen</translation>
     </message>
     <message>
         <source>Windows Calculator©</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Rechner©</translation>
     </message>
     <message>
         <source>Select items to appear on printed amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben für den gedruckten Tilgungsplan wählen</translation>
     </message>
     <message>
         <source>Hit Enter key or click ABORT to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste drücken oder ABBRECHEN klicken, um anzuhalten</translation>
     </message>
     <message>
         <source>Affect Of Additional Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung zusätzlicher Zahlungen</translation>
     </message>
     <message>
         <source>Remaining Balance After Selected Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld nach der gewählten Rate</translation>
     </message>
     <message>
         <source>	[ AMORTIZATION SCHEDULE ]</source>
-        <translation type="unfinished"></translation>
+        <translation>	[ TILGUNGSPLAN ]</translation>
     </message>
     <message>
         <source>		PRINCIPAL	INTEREST	 BALANCE	PAYMENT #</source>
-        <translation type="unfinished"></translation>
+        <translation>		TILGUNG	ZINSEN	 RESTSCHULD	RATE NR.</translation>
     </message>
     <message>
         <source>	Interest Paid for %d: $ %6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>	Gezahlte Zinsen %d: $ %6.2f</translation>
     </message>
     <message>
         <source>	Total Interest Paid: $ %7.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>	Gezahlte Zinsen gesamt: $ %7.2f</translation>
     </message>
     <message>
         <source>	End of Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>	Ende des Tilgungsplans</translation>
     </message>
     <message>
         <source>Enter the payment you can make and what to solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mögliche Rate eingeben und wählen, was berechnet wird</translation>
     </message>
     <message>
         <source>Focus on Indicated Child Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Fenster aktivieren</translation>
     </message>
     <message>
         <source>Resize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstergröße ändern</translation>
     </message>
     <message>
         <source>Move Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster verschieben</translation>
     </message>
     <message>
         <source>Minimize Window to Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zum Symbol verkleinern</translation>
     </message>
     <message>
         <source>Maximize Window to Fill Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf volle Größe bringen</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Restore to Previous Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Größe wiederherstellen</translation>
     </message>
     <message>
         <source>Switch to Another Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einer anderen Anwendung wechseln</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>Payment Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratentabelle</translation>
     </message>
     <message>
         <source>Mortgage Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypothekentabelle</translation>
     </message>
     <message>
         <source>Balance by year</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld nach Jahren</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>With larger payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit höheren Raten</translation>
     </message>
     <message>
         <source>With plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Plan</translation>
     </message>
 </context>
 <context>
     <name>WhatIf</name>
     <message>
         <source>Use for simple interest loans only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für Darlehen mit einfacher Verzinsung.</translation>
     </message>
     <message>
         <source>There is no payment %ld; the loan has %d payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Rate %ld; das Darlehen hat %d Raten.</translation>
     </message>
 </context>
 <context>
     <name>quorvant::AbortDialog</name>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende</translation>
     </message>
     <message>
         <source>to print spooler.</source>
-        <translation type="unfinished"></translation>
+        <translation>an die Druckwarteschlange.</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUCKEN</translation>
     </message>
 </context>
 <context>
     <name>quorvant::AboutDialog</name>
     <message>
         <source>About Quorvant</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorvant</translation>
     </message>
     <message>
         <source>%1 Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Version %2</translation>
     </message>
     <message>
         <source>Copyright © 1992</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 1992</translation>
     </message>
     <message>
         <source>Brenmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenmoor</translation>
     </message>
     <message>
         <source>Check mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Compiled: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiliert: %1 </translation>
     </message>
     <message>
         <source>&amp;More...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr...</translation>
     </message>
 </context>
 <context>
     <name>quorvant::AccessibleMenus</name>
     <message>
         <source>%1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü %1</translation>
     </message>
 </context>
 <context>
     <name>quorvant::AdditionalPaymentsDialog</name>
     <message>
         <source>Additional Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Zahlungen</translation>
     </message>
     <message>
         <source>Additional payment amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlicher Betrag je Rate:</translation>
     </message>
     <message>
         <source>New duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Laufzeit:</translation>
     </message>
     <message>
         <source>Interest saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparte Zinsen:</translation>
     </message>
     <message>
         <source>Not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl: %1</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
 </context>
 <context>
     <name>quorvant::BudgetDialog</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>&amp;Payment you can make:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mögliche Rate:</translation>
     </message>
     <message>
         <source>Solve for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen:</translation>
     </message>
     <message>
         <source>&amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Betrag</translation>
     </message>
     <message>
         <source>Interest &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zinssatz</translation>
     </message>
     <message>
         <source>&amp;Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laufzeit</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate:</translation>
     </message>
     <message>
         <source>Number of payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Raten:</translation>
     </message>
     <message>
         <source>Total interest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen gesamt:</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Payment must be between $0.01 and $9,999,999.99</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rate muss zwischen $0.01 und $9,999,999.99 liegen</translation>
     </message>
     <message>
         <source>Not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl: %1</translation>
     </message>
     <message>
         <source>Payment must be in whole cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rate muss in ganzen Cent angegeben sein</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag:</translation>
     </message>
     <message>
         <source>Interest rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit:</translation>
     </message>
     <message>
         <source>The loan as it stands needs %1 a payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Darlehen, wie es ist, erfordert %1 je Rate.</translation>
     </message>
 </context>
 <context>
@@ -1218,700 +1222,704 @@
     <message>
         <source>No desktop calculator is installed.
  Install one of %1, or name yours as Calculator= in quorvant.conf in the settings folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Taschenrechner installiert.
+ Installieren Sie einen von %1, oder nennen Sie Ihren als Calculator= in quorvant.conf im Einstellungsordner.</translation>
     </message>
     <message>
         <source>Could not start the calculator
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechner konnte nicht gestartet werden
+ %1</translation>
     </message>
 </context>
 <context>
     <name>quorvant::Commands</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open Existing Parameter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Parameterdatei öffnen</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern...</translation>
     </message>
     <message>
         <source>Save Current Parameters to an Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Parameter in der geöffneten Datei speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save Current Parameters to a New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Parameter in einer neuen Datei speichern</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print an Amortization Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tilgungsplan drucken</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
         <source>Preview the Printed Amortization Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gedruckten Tilgungsplan vorab ansehen</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker&amp;einrichtung...</translation>
     </message>
     <message>
         <source>Select Printer and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Optionen wählen</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>Export to a Spreadsheet File</source>
-        <translation type="unfinished"></translation>
+        <translation>In eine Tabellenkalkulationsdatei exportieren</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>Open the Most Recent Parameter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt verwendete Parameterdatei öffnen</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>Open the Second Most Recent Parameter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweitletzte Parameterdatei öffnen</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>Open the Third Most Recent Parameter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Die drittletzte Parameterdatei öffnen</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>Open the Fourth Most Recent Parameter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Die viertletzte Parameterdatei öffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit Quorvant for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvant für Windows beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Edit Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog zum Bearbeiten</translation>
     </message>
     <message>
         <source>Payment &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ratentabelle</translation>
     </message>
     <message>
         <source>Display Payment Comparison Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster mit dem Ratenvergleich anzeigen</translation>
     </message>
     <message>
         <source>Payment Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratentabelle</translation>
     </message>
     <message>
         <source>Comparative payments for different loans</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich der Raten verschiedener Darlehen</translation>
     </message>
     <message>
         <source>&amp;Mortgage Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hypothekentabelle</translation>
     </message>
     <message>
         <source>Display Mortgage Comparison Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster mit dem Hypothekenvergleich anzeigen</translation>
     </message>
     <message>
         <source>Mortgage Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypothekentabelle</translation>
     </message>
     <message>
         <source>Comparative totals for different loan durations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich der Gesamtbeträge verschiedener Laufzeiten</translation>
     </message>
     <message>
         <source>&amp;Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilgungsplan</translation>
     </message>
     <message>
         <source>Display Amortization Schedule Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster mit dem Tilgungsplan anzeigen</translation>
     </message>
     <message>
         <source>Schedule(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan(%1)</translation>
     </message>
     <message>
         <source>Use the scroll bar to view any part of the amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Bildlaufleiste jeden Teil des Tilgungsplans ansehen</translation>
     </message>
     <message>
         <source>Balance &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld&amp;diagramm</translation>
     </message>
     <message>
         <source>Display Balance Chart Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster mit dem Restschulddiagramm anzeigen</translation>
     </message>
     <message>
         <source>Balance Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschulddiagramm</translation>
     </message>
     <message>
         <source>Balance paid down over the years of the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbau der Restschuld über die Jahre des Darlehens</translation>
     </message>
     <message>
         <source>Payment P&amp;lan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zahlungsplan</translation>
     </message>
     <message>
         <source>Display Payment Plan Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster mit dem Zahlungsplan anzeigen</translation>
     </message>
     <message>
         <source>Payment Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungsplan</translation>
     </message>
     <message>
         <source>Extra payments and rate changes, and the schedule they give</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderzahlungen und Zinsänderungen und der Tilgungsplan, der sich daraus ergibt</translation>
     </message>
     <message>
         <source>Loan &amp;Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehens&amp;angebote</translation>
     </message>
     <message>
         <source>Compare Loan Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensangebote vergleichen</translation>
     </message>
     <message>
         <source>Loan Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensangebote</translation>
     </message>
     <message>
         <source>Offers side by side: their payments, APR and when the points pay off</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebote nebeneinander: Raten, effektiver Jahreszins und wann sich das Disagio lohnt</translation>
     </message>
     <message>
         <source>&amp;PC Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PC-Status...</translation>
     </message>
     <message>
         <source>Display System Status Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog mit dem Systemstatus anzeigen</translation>
     </message>
     <message>
         <source>Tool &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleiste</translation>
     </message>
     <message>
         <source>Display or Close Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste anzeigen oder schließen</translation>
     </message>
     <message>
         <source>Status Ba&amp;r</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusleiste</translation>
     </message>
     <message>
         <source>Display or Close Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste anzeigen oder schließen</translation>
     </message>
     <message>
         <source>&amp;Parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parameter...</translation>
     </message>
     <message>
         <source>Open Parameter Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog Parameter öffnen</translation>
     </message>
     <message>
         <source>&amp;Interest Type...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zinsart...</translation>
     </message>
     <message>
         <source>Open Interest Type Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog Zinsart öffnen</translation>
     </message>
     <message>
         <source>&amp;Budget...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Budget...</translation>
     </message>
     <message>
         <source>Solve the loan for the payment you can make</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Darlehen zur Rate berechnen, die Sie zahlen können</translation>
     </message>
     <message>
         <source>&amp;Windows Calculator©</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Windows-Rechner©</translation>
     </message>
     <message>
         <source>Run the Windows Calculator©</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Windows-Rechner© starten</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
         <source>Arrange Child Windows in Tiled Fashion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster nebeneinander anordnen</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;lappend</translation>
     </message>
     <message>
         <source>Cascade Child Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster überlappend anordnen</translation>
     </message>
     <message>
         <source>Arrange &amp;Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbole anordnen</translation>
     </message>
     <message>
         <source>Arrange Child Window Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstersymbole anordnen</translation>
     </message>
     <message>
         <source>Close &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle schließen</translation>
     </message>
     <message>
         <source>Close All Open Child Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geöffneten Fenster schließen</translation>
     </message>
     <message>
         <source>&amp;Help for help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe zur Hilfe</translation>
     </message>
     <message>
         <source>Windows Help Assistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung zur Hilfe</translation>
     </message>
     <message>
         <source>Help &amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe&amp;index</translation>
     </message>
     <message>
         <source>Main Help for Quorvant</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptseite der Hilfe zu Quorvant</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>About Dialog and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog mit Informationen über Quorvant</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>quorvant::ContactDialog</name>
     <message>
         <source>Contacting Brenmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt zu Brenmoor</translation>
     </message>
     <message>
         <source>Questions about Quorvant? Write or call:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen? Schreiben Sie oder rufen Sie an:</translation>
     </message>
     <message>
         <source>Ellen Hartwig, Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellen Hartwig, Kundendienst</translation>
     </message>
     <message>
         <source>Brenmoor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenmoor Software</translation>
     </message>
     <message>
         <source>1450 Calder Avenue, Suite 210</source>
-        <translation type="unfinished"></translation>
+        <translation>1450 Calder Avenue, Suite 210</translation>
     </message>
     <message>
         <source>Portland, OR 97205</source>
-        <translation type="unfinished"></translation>
+        <translation>Portland, OR 97205</translation>
     </message>
     <message>
         <source>Telephone (503) 555-0147</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon (503) 555-0147</translation>
     </message>
     <message>
         <source>Check mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Häkchen</translation>
     </message>
 </context>
 <context>
     <name>quorvant::DialogParts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Use a decimal point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie einen Dezimalpunkt: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvant::EditVariablesDialog</name>
     <message>
         <source>Edit Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Betrag:</translation>
     </message>
     <message>
         <source>&amp;Interest Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zinssatz:</translation>
     </message>
     <message>
         <source>&amp;Number of Years:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzahl Jahre:</translation>
     </message>
     <message>
         <source>&amp;Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monate:</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eschreibung:</translation>
     </message>
     <message>
         <source>&amp;By:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von:</translation>
     </message>
     <message>
         <source>&amp;For:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Für:</translation>
     </message>
     <message>
         <source>By, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von, Zeile %1</translation>
     </message>
     <message>
         <source>For, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für, Zeile %1</translation>
     </message>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleistift</translation>
     </message>
     <message>
         <source>Amount must be between $1,000.00 and $999,999.99</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag muss zwischen $1,000.00 und $999,999.99 liegen</translation>
     </message>
     <message>
         <source>Interest rate must be between 1.00% and 20.00%</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz muss zwischen 1.00% und 20.00% liegen</translation>
     </message>
     <message>
         <source>EDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEARBEITEN</translation>
     </message>
 </context>
 <context>
     <name>quorvant::FileDialogBase</name>
     <message>
         <source>  &amp;Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Pfad:</translation>
     </message>
     <message>
         <source>F&amp;iles</source>
-        <translation type="unfinished"></translation>
+        <translation>Da&amp;teien</translation>
     </message>
     <message>
         <source>&amp;Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verzeichnisse</translation>
     </message>
 </context>
 <context>
     <name>quorvant::FrameWindow</name>
     <message>
         <source>Child Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentfenster</translation>
     </message>
     <message>
         <source>Save changes to
  %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen in
+ %1 speichern?</translation>
     </message>
     <message>
         <source>Save current changes to
  %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Änderungen in
+ %1 speichern?</translation>
     </message>
     <message>
         <source>F1=Help</source>
-        <translation type="unfinished"></translation>
+        <translation>F1=Hilfe</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEICHERN</translation>
     </message>
 </context>
 <context>
     <name>quorvant::HelpWindow</name>
     <message>
         <source>Quorvant Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvant-Hilfe</translation>
     </message>
     <message>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethema</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vor</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Quorvant Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvant-Hilfe - %1</translation>
     </message>
     <message>
         <source>%1 link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweis %1</translation>
     </message>
 </context>
 <context>
     <name>quorvant::InterestTypeDialog</name>
     <message>
         <source>Interest Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsart</translation>
     </message>
     <message>
         <source>Simple Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Verzinsung</translation>
     </message>
     <message>
         <source>Rule of 78</source>
-        <translation type="unfinished"></translation>
+        <translation>78er-Regel</translation>
     </message>
     <message>
         <source>Per cent sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentzeichen</translation>
     </message>
 </context>
 <context>
     <name>quorvant::LoanOffersWindow</name>
     <message>
         <source>percent of the amount a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent des Betrags pro Jahr</translation>
     </message>
     <message>
         <source>&amp;Add Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Angebot</translation>
     </message>
     <message>
         <source>the loan&apos;s own, as in Edit Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>die des Darlehens, wie in Variablen bearbeiten</translation>
     </message>
     <message>
         <source>the loan itself</source>
-        <translation type="unfinished"></translation>
+        <translation>das Darlehen selbst</translation>
     </message>
     <message>
         <source>Use This Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Angebot übernehmen</translation>
     </message>
     <message>
         <source>Remove Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebot entfernen</translation>
     </message>
     <message>
         <source>Loan offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensangebote</translation>
     </message>
     <message>
         <source>the figures of each offer, an offer a column</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahlen jedes Angebots, ein Angebot je Spalte</translation>
     </message>
     <message>
         <source>ends with payment 999</source>
         <extracomment>The widest word group of an offer&apos;s figures, as the core words it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>endet mit Rate 999</translation>
     </message>
     <message>
         <source>In 35 years: principal paid off</source>
         <extracomment>The widest label of the figures, as the core words it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In 35 Jahren: getilgt</translation>
     </message>
     <message>
         <source>Ho&amp;me value</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Immobilienwert</translation>
     </message>
     <message>
         <source>Property &amp;tax a year</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;rundsteuer pro Jahr</translation>
     </message>
     <message>
         <source>Homeowner&apos;s &amp;insurance a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude&amp;versicherung pro Jahr</translation>
     </message>
     <message>
         <source>&amp;Dues a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausge&amp;ld pro Monat</translation>
     </message>
     <message>
         <source>Mort&amp;gage insurance rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Satz der Hypothekenversicherung</translation>
     </message>
     <message>
         <source>Hori&amp;zon in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;trachtungszeitraum in Jahren</translation>
     </message>
     <message>
         <source>&amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zinssatz</translation>
     </message>
     <message>
         <source>&amp;Years</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahre</translation>
     </message>
     <message>
         <source>Mo&amp;nths</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monate</translation>
     </message>
     <message>
         <source>&amp;Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Disa&amp;gio</translation>
     </message>
     <message>
         <source>Fee&amp;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb&amp;ühren</translation>
     </message>
     <message>
         <source>%1 needs a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Zahl.</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>%1 %2 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 liegt außerhalb des Bereichs.</translation>
     </message>
     <message>
         <source>%1 %2 is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist keine Zahl.</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number of cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist kein ganzer Centbetrag.</translation>
     </message>
     <message>
         <source>%1 %2 has more than three decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 hat mehr als drei Nachkommastellen.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>quorvant::MdiChild</name>
     <message>
         <source>OK to close window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen?</translation>
     </message>
 </context>
 <context>
     <name>quorvant::MortgageTableWindow</name>
     <message>
         <source>Duration of loan must be at least 10 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laufzeit des Darlehens muss mindestens 10 Jahre betragen</translation>
     </message>
 </context>
 <context>
     <name>quorvant::OpenFileDialog</name>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖFFNEN</translation>
     </message>
 </context>
 <context>
@@ -1920,285 +1928,354 @@
         <source>Unable to Read
  %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen nicht möglich
+ %1
+%2</translation>
     </message>
     <message>
         <source>%1
 no longer exists and leaves the list of recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+existiert nicht mehr und wird aus der Liste der zuletzt verwendeten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
     <name>quorvant::ParametersDialog</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Start &amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start&amp;jahr:</translation>
     </message>
     <message>
         <source>&amp;Balloon Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ballonzahlung:</translation>
     </message>
     <message>
         <source>&amp;Comparison Increment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichsschritt:</translation>
     </message>
     <message>
         <source>&amp;Annual Payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raten pro Jahr:</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>&amp;Start Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startmonat</translation>
     </message>
     <message>
         <source>&amp;End Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endmonat</translation>
     </message>
 </context>
 <context>
     <name>quorvant::PaymentPlanWindow</name>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Payment plan schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan des Zahlungsplans</translation>
     </message>
     <message>
         <source>This loan uses the Rule of 78. A payment plan needs simple interest: choose Simple Interest in Options, Interest Type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Darlehen verwendet die 78er-Regel. Ein Zahlungsplan braucht einfache Verzinsung: wählen Sie Einfache Verzinsung unter Optionen, Zinsart.</translation>
     </message>
     <message>
         <source>PRINCIPAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TILGUNG</translation>
     </message>
     <message>
         <source>EXTRA</source>
-        <translation type="unfinished"></translation>
+        <translation>SONDER</translation>
     </message>
     <message>
         <source>INTEREST</source>
-        <translation type="unfinished"></translation>
+        <translation>ZINSEN</translation>
     </message>
     <message>
         <source>BALANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTSCHULD</translation>
     </message>
 </context>
 <context>
     <name>quorvant::PcStatusDialog</name>
     <message>
         <source>PC Status</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Status</translation>
     </message>
     <message>
         <source>Personal computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal Computer</translation>
     </message>
     <message>
         <source>Current Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Pfad:</translation>
     </message>
     <message>
         <source>Drive               Total Space              Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk            Gesamt                   Frei</translation>
     </message>
     <message>
         <source>Machine Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnertyp:</translation>
     </message>
     <message>
         <source>Standard Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardspeicher:</translation>
     </message>
     <message>
         <source>Free Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicher:</translation>
     </message>
     <message>
         <source>Parallel Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallele Ports:</translation>
     </message>
     <message>
         <source>Serial Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Ports:</translation>
     </message>
     <message>
         <source>Coprocessor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprozessor:</translation>
     </message>
     <message>
         <source>Game Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gameport:</translation>
     </message>
     <message>
         <source>DOS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS-Version:</translation>
     </message>
     <message>
         <source>Windows Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Version:</translation>
     </message>
     <message>
         <source>Logical Drives:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke:</translation>
     </message>
     <message>
         <source>Current Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitslaufwerk:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::PdfDocument</name>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the document was not completed</source>
+        <translation>das Dokument wurde nicht fertiggestellt</translation>
     </message>
 </context>
 <context>
     <name>quorvant::PlanEventsModel</name>
     <message>
         <source>Event %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %1, %2</translation>
     </message>
     <message>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Amount or Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag oder Zinssatz</translation>
     </message>
     <message>
         <source>A payment number is a whole number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ratennummer ist eine ganze Zahl: %1</translation>
     </message>
     <message>
         <source>Payment number must be between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ratennummer muss zwischen 1 und %1 liegen</translation>
     </message>
     <message>
         <source>Event %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis %1, %2: %3</translation>
     </message>
     <message>
         <source>A holiday needs its last payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ratenpause braucht ihre letzte Rate</translation>
     </message>
     <message>
         <source>Amount must be between $0.01 and $9,999,999.99</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag muss zwischen $0.01 und $9,999,999.99 liegen</translation>
     </message>
     <message>
         <source>Interest rate must be between 1.00% and 20.00%</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz muss zwischen 1.00% und 20.00% liegen</translation>
     </message>
     <message>
         <source>Not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvant::PrintJobTexts</name>
+    <message>
+        <source>Amortization</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Can not print amortization</source>
+        <translation>Tilgungsplan kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Payment Table</source>
+        <translation>Ratentabelle</translation>
+    </message>
+    <message>
+        <source>Can not print payment table</source>
+        <translation>Ratentabelle kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Mortgage Table</source>
+        <translation>Hypothekentabelle</translation>
+    </message>
+    <message>
+        <source>Can not print mortgage table</source>
+        <translation>Hypothekentabelle kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Balance Chart</source>
+        <translation>Restschulddiagramm</translation>
+    </message>
+    <message>
+        <source>Can not print balance chart</source>
+        <translation>Restschulddiagramm kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Payment Plan</source>
+        <translation>Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>Can not print payment plan</source>
+        <translation>Zahlungsplan kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Loan Offers</source>
+        <translation>Darlehensangebote</translation>
+    </message>
+    <message>
+        <source>Can not print loan offers</source>
+        <translation>Darlehensangebote können nicht gedruckt werden</translation>
     </message>
 </context>
 <context>
     <name>quorvant::PrintOptionsDialog</name>
     <message>
         <source>Print Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckoptionen</translation>
     </message>
     <message>
         <source>Print:   by / for?     Description?</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken:  von / für?   Beschr.?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>quorvant::PrintPreview</name>
     <message>
         <source>Preview tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge der Vorschau</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
 </context>
 <context>
     <name>quorvant::PrinterSetupDialog</name>
     <message>
         <source>Printer setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucker:</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>No printers installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Drucker installiert.</translation>
     </message>
     <message>
         <source>Cannot find printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckertreiber wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Invalid printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Druckertreiber.</translation>
     </message>
     <message>
         <source>Insufficient memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher.</translation>
     </message>
 </context>
 <context>
@@ -2206,167 +2283,168 @@ no longer exists and leaves the list of recent files.</source>
     <message>
         <source>Unable to start print job
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckauftrag kann nicht gestartet werden
+%1</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2</translation>
     </message>
 </context>
 <context>
     <name>quorvant::Printing</name>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUCKEN</translation>
     </message>
 </context>
 <context>
     <name>quorvant::RemainingBalanceDialog</name>
     <message>
         <source>Remaining Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>&amp;Payment Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ratennummer:</translation>
     </message>
     <message>
         <source>Balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld:</translation>
     </message>
     <message>
         <source>no such payment</source>
-        <translation type="unfinished"></translation>
+        <translation>keine solche Rate</translation>
     </message>
 </context>
 <context>
     <name>quorvant::ResultWindow</name>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUCKEN</translation>
     </message>
     <message>
         <source>This window has no page to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster hat keine Seite zum Drucken.</translation>
     </message>
 </context>
 <context>
     <name>quorvant::SaveFileAsDialog</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern unter</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
 </context>
 <context>
     <name>quorvant::ScheduleForm</name>
     <message>
         <source>Mortgage Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag:</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz:</translation>
     </message>
     <message>
         <source>Balloon Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballonzahlung:</translation>
     </message>
     <message>
         <source>Payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten:</translation>
     </message>
     <message>
         <source>Year End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss:</translation>
     </message>
     <message>
         <source>Payment Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratenhöhe:</translation>
     </message>
     <message>
         <source>Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr:</translation>
     </message>
     <message>
         <source>PRINCIPAL</source>
-        <translation type="unfinished"></translation>
+        <translation>TILGUNG</translation>
     </message>
     <message>
         <source>INTEREST</source>
-        <translation type="unfinished"></translation>
+        <translation>ZINSEN</translation>
     </message>
     <message>
         <source>BALANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTSCHULD</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Haus</translation>
     </message>
     <message>
         <source>Annual Payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten pro Jahr:</translation>
     </message>
     <message>
         <source>&amp;Remaining Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restschuld</translation>
     </message>
     <message>
         <source>&amp;Larger Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Ra&amp;ten</translation>
     </message>
     <message>
         <source>Additional Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Zahlung</translation>
     </message>
 </context>
 <context>
     <name>quorvant::ScheduleWindow</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan</translation>
     </message>
 </context>
 <context>
     <name>quorvant::ToolBar</name>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
 </context>
 <context>
     <name>quorvant::WhatIfDialog</name>
     <message>
         <source>Close the dialog with OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Dialog mit OK schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
