@@ -13,7 +13,11 @@
 // the dollar sign, and number input still takes a decimal point.
 #include "dialogkit/control_ids.h"
 #include "dialogs/edit_variables_dialog.h"
+#include "document/loan_document.h"
+#include "formats/spreadsheet_export.h"
 #include "integration/user_language.h"
+#include "model/loan_record.h"
+#include "model/payment_plan.h"
 #include "model/session.h"
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
@@ -311,15 +315,16 @@ private slots:
         QTest::addColumn<QString>("amountLabel");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("scheduleTitle");
         const QStringList english = {QStringLiteral("&File"),   QStringLiteral("&Edit"),
                                      QStringLiteral("&View"),   QStringLiteral("&Options"),
                                      QStringLiteral("&Window"), QStringLiteral("&Help")};
         const QString englishRefusal = QStringLiteral("Amount must be between $1,000.00 and $999,999.99");
         QTest::newRow("LANG=C") << QByteArray("C") << english << QStringLiteral("&Amount:") << englishRefusal
-                                << QStringLiteral("&Yes");
+                                << QStringLiteral("&Yes") << QStringLiteral("Schedule(1)");
         QTest::newRow("LANG=en_US.UTF-8")
             << QByteArray("en_US.UTF-8") << english << QStringLiteral("&Amount:") << englishRefusal
-            << QStringLiteral("&Yes");
+            << QStringLiteral("&Yes") << QStringLiteral("Schedule(1)");
         QTest::newRow("LANG=de_DE.UTF-8")
             << QByteArray("de_DE.UTF-8")
             << QStringList{QStringLiteral("&Datei"),   QStringLiteral("&Bearbeiten"),
@@ -327,7 +332,7 @@ private slots:
                            QStringLiteral("&Fenster"), QStringLiteral("&Hilfe")}
             << QStringLiteral("&Betrag:")
             << QStringLiteral("Der Betrag muss zwischen $1,000.00 und $999,999.99 liegen")
-            << QStringLiteral("&Ja");
+            << QStringLiteral("&Ja") << QStringLiteral("Tilgungsplan(1)");
     }
     void the_language_comes_from_the_environment()
     {
@@ -336,6 +341,7 @@ private slots:
         QFETCH(QString, amountLabel);
         QFETCH(QString, refusal);
         QFETCH(QString, yes);
+        QFETCH(QString, scheduleTitle);
         const QByteArray language = qgetenv("LANGUAGE");
         const QByteArray all = qgetenv("LC_ALL");
         const QByteArray messages = qgetenv("LC_MESSAGES");
@@ -371,9 +377,36 @@ private slots:
         QTest::keyClick(amount, Qt::Key_Tab);
         QVERIFY2(env.allExpectedBoxesShown(), qPrintable(env.failures()));
 
+        // A result window's title.
+        frame->onCommand(Command::Schedule);
+        QVERIFY(frame->mdiArea()->activeSubWindow());
+        QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(), scheduleTitle);
+
         // Qt's own standard buttons.
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+    }
+
+    void the_parameter_file_and_the_export_are_english_in_german()
+    {
+        // A plan and offers in the file too, whose lines name kinds and
+        // fields.
+        env.session().Plan = {{PlanEvent::lumpSum(3, 5000.00), PlanEvent::rateChange(49, 11.50)}};
+        env.session().Loan.Description = "Haus";
+        QByteArray files[2][2];
+        for (const int german : {0, 1}) {
+            useLanguage(german ? QStringLiteral("de") : QString());
+            const QString saved = env.workFolder() + QStringLiteral("/loan%1.qrv").arg(german);
+            const QString exported = env.workFolder() + QStringLiteral("/loan%1.wkt").arg(german);
+            QVERIFY(env.document().saveAs(saved.toStdString()));
+            QVERIFY(env.document().exportSchedule(exported.toStdString()).ok());
+            files[german][0] = testing::fileBytes(saved);
+            files[german][1] = testing::fileBytes(exported);
+        }
+        QVERIFY(files[0][0].contains("[Payment Plan]"));
+        QVERIFY(files[0][1].contains("End of Amortization"));
+        QCOMPARE(files[1][0], files[0][0]);
+        QCOMPARE(files[1][1], files[0][1]);
     }
 
     void german_figures_keep_the_decimal_point_and_the_dollar_sign()
