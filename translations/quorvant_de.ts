@@ -1818,7 +1818,7 @@
     <message>
         <source>In 35 years: principal paid off</source>
         <extracomment>The widest label of the figures, as the core words it.</extracomment>
-        <translation>In 35 Jahren: getilgt</translation>
+        <translation>Gewinnschwelle gegenüber Angebot 1</translation>
     </message>
     <message>
         <source>Ho&amp;me value</source>

@@ -968,7 +968,12 @@ void LoanOffersWindow::layOut()
 
     // The offers: the figures' table sets the columns, and the terms stand
     // over its columns.
-    const int labelColumn = metrics.horizontalAdvance(tr(WidestLabel)) + 3 * metrics.averageCharWidth();
+    int widestLabel = metrics.horizontalAdvance(tr(WidestLabel));
+    for (int row = 0; row < m_table->model()->rowCount(); ++row)
+        widestLabel =
+            std::max(widestLabel,
+                     metrics.horizontalAdvance(m_table->model()->headerData(row, Qt::Vertical).toString()));
+    const int labelColumn = widestLabel + 3 * metrics.averageCharWidth();
     const int offerColumn = std::max(units.x(MoneyWidth + 8), metrics.horizontalAdvance(tr(WidestFigure)) +
                                                                   2 * metrics.averageCharWidth());
     m_table->verticalHeader()->setFixedWidth(labelColumn);

@@ -172,9 +172,9 @@ QStringList cutTexts(QWidget* window)
                 continue;
             const QString text = header->model()->headerData(section, header->orientation()).toString();
             const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-            if (header->orientation() == Qt::Horizontal)
-                check(header, text, header->fontMetrics().horizontalAdvance(text) + margin,
-                      header->sectionSize(section));
+            const int needs = header->fontMetrics().horizontalAdvance(text) + margin;
+            check(header, text, needs,
+                  header->orientation() == Qt::Horizontal ? header->sectionSize(section) : header->width());
         }
     }
     if (auto* menu = qobject_cast<QMenu*>(window)) {
