@@ -2111,7 +2111,7 @@ existiert nicht mehr und wird aus der Liste der zuletzt verwendeten Dateien entf
     </message>
     <message>
         <source>Amount or Rate</source>
-        <translation>Betrag oder Zinssatz</translation>
+        <translation>Betrag/Zinssatz</translation>
     </message>
     <message>
         <source>A payment number is a whole number: %1</source>

@@ -26,6 +26,7 @@
 #include "windows_to_look_at.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,6 +178,21 @@ QStringList cutTexts(QWidget* window)
                   header->orientation() == Qt::Horizontal ? header->sectionSize(section) : header->width());
         }
     }
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (!visible(view) || !view->model() || qobject_cast<const QHeaderView*>(view))
+            continue;
+        const QAbstractItemModel* model = view->model();
+        const int padding = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                const QRect cell = view->visualRect(index);
+                if (cell.isEmpty())
+                    continue;
+                const QString text = index.data().toString();
+                check(view, text, view->fontMetrics().horizontalAdvance(text) + padding, cell.width());
+            }
+    }
     if (auto* menu = qobject_cast<QMenu*>(window)) {
         for (QAction* action : menu->actions()) {
             if (action->isSeparator() || !action->isVisible())
@@ -263,6 +279,11 @@ private slots:
         testing::installFakePrinters(env.printing().printers());
         testing::answerPdfFileName(env.printing().printers(),
                                    env.workFolder() + QStringLiteral("/printout.pdf"));
+        // A plan with an event of every kind, so that the plan's table shows
+        // each kind's name.
+        env.session().Plan = {{PlanEvent::lumpSum(3, 5000.00), PlanEvent::extraEveryPayment(100.00, 4, 40),
+                               PlanEvent::rateChange(49, 11.50), PlanEvent::recast(60),
+                               PlanEvent::paymentHoliday(70, 72)}};
     }
     void cleanup()
     {
