@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Break-even against offer 1</source>
-        <translation>Gewinnschwelle gegenüber Angebot 1</translation>
+        <translation>Gewinnschwelle ggü. Angebot 1</translation>
     </message>
 </context>
 <context>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Extra every payment</source>
-        <translation>Zusatz zu jeder Rate</translation>
+        <translation>Zusatz je Rate</translation>
     </message>
     <message>
         <source>Rate change</source>
@@ -578,11 +578,11 @@
     </message>
     <message>
         <source>the extra with every payment from %d to %s</source>
-        <translation>der Zusatz zu jeder Rate von %d bis %s</translation>
+        <translation>der Zusatz je Rate von %d bis %s</translation>
     </message>
     <message>
         <source>the extra with every payment from %d on</source>
-        <translation>der Zusatz zu jeder Rate ab %d</translation>
+        <translation>der Zusatz je Rate ab %d</translation>
     </message>
     <message>
         <source>the rate change with payment %d</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>		PRINCIPAL	INTEREST	INSURANCE	 BALANCE	PAYMENT #</source>
-        <translation>		TILGUNG	ZINSEN	VERSICHERUNG	 RESTSCHULD	RATE NR.</translation>
+        <translation>		TILGUNG	ZINSEN	PRÄMIE	 RESTSCHULD	RATE NR.</translation>
     </message>
     <message>
         <source>mortgage insurance %s</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>	EVENT	KIND	FROM	TO	AMOUNT OR RATE</source>
-        <translation>	EREIGNIS	ART	AB	BIS	BETRAG ODER ZINSSATZ</translation>
+        <translation>	NR.	ART	AB	BIS	BETRAG/ZINSSATZ</translation>
     </message>
     <message>
         <source>	No events: the loan&apos;s own payments.</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>RATES</source>
-        <translation>ZINSSÄTZE</translation>
+        <translation>ZINS</translation>
     </message>
     <message>
         <source>Increment Amount:</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Monatlich</translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1818,7 +1818,7 @@
     <message>
         <source>In 35 years: principal paid off</source>
         <extracomment>The widest label of the figures, as the core words it.</extracomment>
-        <translation>Gewinnschwelle gegenüber Angebot 1</translation>
+        <translation>Gewinnschwelle ggü. Angebot 1</translation>
     </message>
     <message>
         <source>Ho&amp;me value</source>
