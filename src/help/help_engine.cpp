@@ -10,6 +10,7 @@
 #include "help/help_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,22 +24,11 @@ namespace quorvant {
 
 namespace {
 
-// The folder of the topics' language; empty for English.
+// The language of the topics; empty for English.
 QString& topicLanguage()
 {
     static QString language;
     return language;
-}
-
-QString topicFolder()
-{
-    const QString& language = topicLanguage();
-    return language.isEmpty() ? QStringLiteral("/help/") : QStringLiteral("/help/%1/").arg(language);
-}
-
-bool isTopicOf(const QString& language)
-{
-    return QFile::exists(QStringLiteral(":/help/%1/index.html").arg(language));
 }
 
 // The topic's text; Tab and Shift+Tab go from link to link, and each link
@@ -55,7 +45,7 @@ protected:
             return false;
         const QTextCursor link = textCursor();
         if (hasFocus() && link.hasSelection() && link != before)
-            announce(QObject::tr("%1 link").arg(link.selectedText()));
+            announce(QCoreApplication::translate("quorvant::HelpWindow", "%1 link").arg(link.selectedText()));
         return true;
     }
 
@@ -64,6 +54,31 @@ protected:
         return QTextBrowser::loadResource(type, HelpEngine::topicResource(name));
     }
 };
+
+// The folder of the topics in the language named `code` ("de", "de_DE",
+// "de_AT.UTF-8@euro", "de-CH"): that country's where it has topics of its
+// own, else the language's; empty for English, and for a language without
+// topics of its own.
+QString folderOfLanguage(const QString& code)
+{
+    QString name = code.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z0-9]+)?$"));
+    if (!word.match(name).hasMatch())
+        return {};
+    for (const QString& folder : {name, name.section(QLatin1Char('_'), 0, 0)})
+        if (QFile::exists(QStringLiteral(":/help/%1/index.html").arg(folder)))
+            return folder;
+    return {};
+}
+
+// Where the topics of the language in use are: ":/help/de/" or, for
+// English, ":/help/".
+QString topicFolder()
+{
+    const QString folder = folderOfLanguage(topicLanguage());
+    return folder.isEmpty() ? QStringLiteral("/help/") : QStringLiteral("/help/%1/").arg(folder);
+}
 
 } // namespace
 
@@ -130,26 +145,7 @@ HelpEngine::~HelpEngine()
 
 void HelpEngine::setLanguage(const QString& code)
 {
-    // "de_DE.UTF-8@euro" is German of Germany, "de-AT" German of Austria:
-    // the topics of that country's German where there are any, else of German.
-    QString name = code.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const auto usable = [](const QString& folder) {
-        static const QRegularExpression word(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z0-9]+)?$"));
-        return word.match(folder).hasMatch() && isTopicOf(folder);
-    };
-    const QString language = name.section(QLatin1Char('_'), 0, 0);
-    if (usable(name))
-        topicLanguage() = name;
-    else if (usable(language))
-        topicLanguage() = language;
-    else
-        topicLanguage().clear();
-}
-
-QString HelpEngine::language()
-{
-    return topicLanguage();
+    topicLanguage() = code;
 }
 
 QUrl HelpEngine::topicUrl(int context)
@@ -168,7 +164,8 @@ QUrl HelpEngine::topicUrl(int context)
 QUrl HelpEngine::topicResource(const QUrl& url)
 {
     const QString folder = topicFolder();
-    if (url.scheme() != QLatin1String("qrc") || topicLanguage().isEmpty() || !url.path().startsWith(folder))
+    if (url.scheme() != QLatin1String("qrc") || folder == QLatin1String("/help/") ||
+        !url.path().startsWith(folder))
         return url;
     const QString name = url.path().mid(folder.size());
     if (name.contains(QLatin1Char('/')) || QFile::exists(QLatin1Char(':') + url.path()))
@@ -176,6 +173,11 @@ QUrl HelpEngine::topicResource(const QUrl& url)
     QUrl english = url;
     english.setPath(QStringLiteral("/help/") + name);
     return english;
+}
+
+QString HelpEngine::language()
+{
+    return folderOfLanguage(topicLanguage());
 }
 
 bool HelpEngine::hasTopic(int context)

@@ -39,12 +39,8 @@ public:
     void showHelpOnHelp();
     void quit(); // closes the help window; nothing is shown then
 
-    // The language of the topics from now on, for every help window: a
-    // language code as the user's locale names it ("de", "de_DE",
-    // "de-AT"); one without topics of its own, or an empty one, is English.
+    // The language of the topics from now on ("de"); empty for English.
     static void setLanguage(const QString& code);
-    // The folder of the topics' language ("de"); empty for English.
-    static QString language();
 
     static bool hasTopic(int context);
     // The topic in the language's folder (which shows the English topic
@@ -53,6 +49,10 @@ public:
     // The resource a topic's address names: its own where that exists,
     // else the English topic of that name; other addresses as they are.
     static QUrl topicResource(const QUrl& url);
+    // The folder of the topics' language ("de"): the language set where it
+    // has topics of its own, in its country's or its own folder, as a
+    // locale names it ("de_DE", "de_AT.UTF-8", "de-CH"); empty for English.
+    static QString language();
 
     // The topic shown ("index", "helponhelp" or the number); empty when none.
     QString lastTopic() const { return m_lastTopic; }

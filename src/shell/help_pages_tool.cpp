@@ -29,8 +29,9 @@
 
 namespace {
 
-// The context the frame translates the command table's texts in.
-constexpr const char* CommandRowsContext = "quorvant::CommandTable";
+// The context the program translates the command table's texts in (its
+// menu titles and items, hints and the result windows' hints).
+constexpr const char* CommandRowsContext = "quorvant::Commands";
 
 bool readFile(const std::filesystem::path& path, std::string& text)
 {
@@ -114,7 +115,12 @@ int main(int argc, char** argv)
         if (!out.flush())
             return fail("cannot write " + written.string());
     }
-    if (rows && !rows->untranslated().empty())
+    if (rows && !translated)
+        std::fprintf(stderr,
+                     "help_pages_tool: the program has no %s translation: the %s topics show the "
+                     "command table's texts in English\n",
+                     language.c_str(), language.c_str());
+    else if (rows && !rows->untranslated().empty())
         std::fprintf(stderr,
                      "help_pages_tool: %zu texts of the command table have no %s translation: "
                      "the %s topics show them in English\n",

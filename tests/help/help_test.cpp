@@ -6,6 +6,7 @@
 #include "help/help_window.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/help_pages.h"
 #include "support/window_test.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QWindow>
 
 #include <memory>
@@ -101,6 +103,62 @@ QList<int> everyContext()
     return unique;
 }
 
+// A command table's text as the program shows it in German: through the
+// German translation where the program has one compiled in, else as it
+// stands. The translation is installed while the object lives.
+class GermanCommandTexts {
+public:
+    GermanCommandTexts()
+    {
+        if (m_translation.load(QStringLiteral(":/i18n/quorvant_de.qm")))
+            QCoreApplication::installTranslator(&m_translation);
+    }
+    ~GermanCommandTexts() { QCoreApplication::removeTranslator(&m_translation); }
+    GermanCommandTexts(const GermanCommandTexts&) = delete;
+    GermanCommandTexts& operator=(const GermanCommandTexts&) = delete;
+
+    // A menu text as a help topic writes it: without its mnemonic.
+    static QString command(std::string_view english) { return asWritten(translated(english), true); }
+    // A hint as a help topic writes it.
+    static QString hint(std::string_view english) { return asWritten(translated(english), false); }
+    static QString englishHint(std::string_view english)
+    {
+        return asWritten(QString::fromUtf8(english.data(), english.size()), false);
+    }
+    static QString word(const std::string& english)
+    {
+        return asWritten(QCoreApplication::translate(HelpPagesContext, english.c_str()), false);
+    }
+
+private:
+    static QString translated(std::string_view english)
+    {
+        return QCoreApplication::translate("quorvant::Commands", std::string(english).c_str());
+    }
+    // With & < > escaped, and its mnemonic's & left out where `menuText`.
+    static QString asWritten(QString text, bool menuText)
+    {
+        for (qsizetype i = 0; menuText && i + 1 < text.size(); ++i)
+            if (text[i] == QLatin1Char('&'))
+                text.remove(i, 1);
+        return text.replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+            .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
+            .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    }
+
+    QTranslator m_translation;
+};
+
+// The texts of the links to `target` in `topic` ("1, 2, 3, 4" is four).
+QStringList linkTexts(const QString& topic, const QString& target)
+{
+    QStringList texts;
+    for (const QString& text :
+         matches(topic, QStringLiteral("<a href=\"%1\">([^<]*)</a>").arg(QRegularExpression::escape(target))))
+        texts << text.split(QStringLiteral(", "));
+    return texts;
+}
+
 } // namespace
 
 class HelpTest : public QObject {
@@ -154,24 +212,50 @@ private slots:
         QVERIFY(help.window()->browser()->toPlainText().size() > 300);
     }
 
+    // Each language's topics link among themselves only: every link names a
+    // topic of the same folder (and an anchor of it, where it names one),
+    // every picture a topic shows is in the program, and every topic is
+    // reached from the index.
+    void every_topic_is_reached_from_the_index_and_every_link_has_its_topic_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << German + QLatin1Char('/');
+    }
     void every_topic_is_reached_from_the_index_and_every_link_has_its_topic()
     {
-        const QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+        QFETCH(QString, folder);
+        const QStringList topics =
+            QDir(QStringLiteral(":/help/") + folder).entryList({QStringLiteral("*.html")}, QDir::Files);
         QVERIFY(topics.contains(QStringLiteral("index.html")));
         // The topics the index links to, and those they link to in turn.
-        const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+        const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
+        const QRegularExpression picture(QStringLiteral("<img[^>]*src=\"([^\"]*)\""));
         QStringList reached{QStringLiteral("index.html")};
         QStringList broken;
         for (qsizetype next = 0; next < reached.size(); ++next) {
-            QFile topic(QStringLiteral(":/help/") + reached[next]);
-            QVERIFY2(topic.open(QIODevice::ReadOnly), qPrintable(reached[next]));
-            const QString text = QString::fromUtf8(topic.readAll());
+            const QString text = topicText(folder + reached[next]);
+            QVERIFY2(!text.isEmpty(), qPrintable(reached[next]));
             for (auto found = link.globalMatch(text); found.hasNext();) {
-                const QString target = found.next().captured(1);
+                const QRegularExpressionMatch match = found.next();
+                const QString target = match.captured(1).isEmpty() ? reached[next] : match.captured(1);
+                const QString anchor = match.captured(2);
+                const QString anchored =
+                    QStringLiteral("(?:name|id)=\"%1\"").arg(QRegularExpression::escape(anchor));
                 if (!topics.contains(target))
-                    broken << reached[next] + QStringLiteral(" -> ") + target;
+                    broken << reached[next] + QStringLiteral(" -> ") + match.captured(0);
+                else if (!anchor.isEmpty() &&
+                         !topicText(folder + target).contains(QRegularExpression(anchored)))
+                    broken << reached[next] + QStringLiteral(" -> ") + match.captured(0) +
+                                  QStringLiteral(" (no anchor)");
                 else if (!reached.contains(target))
                     reached << target;
+            }
+            for (auto found = picture.globalMatch(text); found.hasNext();) {
+                const QString source = found.next().captured(1);
+                const QUrl address = QUrl(QStringLiteral("qrc:/help/") + folder).resolved(QUrl(source));
+                if (!QFile::exists(QLatin1Char(':') + address.path()))
+                    broken << reached[next] + QStringLiteral(" shows ") + source;
             }
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
@@ -340,9 +424,16 @@ private slots:
                                                        << "de";
         QTest::newRow("written as a tag") << "de-CH"
                                           << "de";
+        QTest::newRow("German of Germany, with its codeset") << "de_DE.UTF-8"
+                                                             << "de";
+        QTest::newRow("German of Austria") << "de_AT"
+                                           << "de";
         QTest::newRow("English") << "en_US.UTF-8" << QString();
+        QTest::newRow("English without a codeset") << "en_US" << QString();
         QTest::newRow("a language without topics") << "fr_FR" << QString();
+        QTest::newRow("an unknown language") << "xx_YY.UTF-8" << QString();
         QTest::newRow("the C locale") << "C" << QString();
+        QTest::newRow("the POSIX locale") << "POSIX" << QString();
         QTest::newRow("none") << QString() << QString();
         QTest::newRow("a path") << "../de" << QString();
     }
@@ -481,6 +572,97 @@ private slots:
         QVERIFY2(german.contains(expected), qPrintable(german));
         QVERIFY(!german.contains(english));
         QVERIFY(topicText(topic).contains(english));
+    }
+
+    // The build fills the German topics' tables and status lines with the
+    // command table's texts as the German program shows them (English where
+    // its translation has none): every command in its menu's topic and in
+    // the index, its hint in its own topic, the menus in the index, and the
+    // tables' own words.
+    void the_german_tables_name_each_command_as_the_german_program_does_data()
+    {
+        QTest::addColumn<int>("command");
+        for (const CommandRow& command : commandTable())
+            QTest::newRow(qPrintable(QString::number(command.id))) << command.id;
+    }
+    void the_german_tables_name_each_command_as_the_german_program_does()
+    {
+        QFETCH(int, command);
+        const GermanCommandTexts german;
+        const CommandRow* row = findCommand(commandTable(), command);
+        const QString target = QString::number(row->helpTopic) + QStringLiteral(".html");
+        const QString text = GermanCommandTexts::command(row->text);
+        const QString index = topicText(QStringLiteral("de/index.html"));
+        QVERIFY2(linkTexts(index, target).contains(text), qPrintable(linkTexts(index, target).join(u'|')));
+        for (const MenuTitleRow& title : menuTitles()) {
+            if (title.title != row->menu || title.helpTopic <= 0 || title.helpTopic == row->helpTopic)
+                continue;
+            const QString menu = topicText(QStringLiteral("de/%1.html").arg(title.helpTopic));
+            QVERIFY2(linkTexts(menu, target).contains(text), qPrintable(QString::number(title.helpTopic)));
+            const TableWords words = englishTableWords();
+            QVERIFY(menu.contains(
+                QStringLiteral("<th align=\"left\">%1</th><th align=\"left\">%2</th>")
+                    .arg(GermanCommandTexts::word(words.item), GermanCommandTexts::word(words.whatItDoes))));
+            QVERIFY2(linkTexts(index, QString::number(title.helpTopic) + QStringLiteral(".html"))
+                         .contains(GermanCommandTexts::command(title.text)),
+                     "the menu in the index");
+        }
+        // Its hint on its topic's status line, where the English topic has it.
+        const QString hinted = QStringLiteral("Statuszeile: ") + GermanCommandTexts::hint(row->hint) +
+                               QStringLiteral("</small>");
+        if (topicText(target).contains(QStringLiteral("Status line: ") +
+                                       GermanCommandTexts::englishHint(row->hint) +
+                                       QStringLiteral("</small>")))
+            QVERIFY2(topicText(German + QLatin1Char('/') + target).contains(hinted), qPrintable(hinted));
+    }
+
+    // The Tool Bar topic lists each button by what its picture shows, as the
+    // German topic says it, and by its command's German name; every picture
+    // it describes is one of the tool bar's.
+    void the_german_tool_bar_topic_describes_every_button_data()
+    {
+        QTest::addColumn<int>("command");
+        for (const CommandRow& command : commandTable())
+            if (!command.picture.empty())
+                QTest::newRow(command.picture.data()) << command.id;
+    }
+    void the_german_tool_bar_topic_describes_every_button()
+    {
+        QFETCH(int, command);
+        const GermanCommandTexts german;
+        const CommandRow* row = findCommand(commandTable(), command);
+        const QString topic = topicText(QStringLiteral("de/3250.html"));
+        const QString picture = QString::fromUtf8(row->picture.data(), row->picture.size());
+        const QStringList described =
+            matches(topic, QStringLiteral("<meta name=\"picture:%1\" content=\"([^\"]*)\"")
+                               .arg(QRegularExpression::escape(picture)));
+        QCOMPARE(described.size(), 1);
+        QFile svg(QStringLiteral(":/bitmaps/%1.svg").arg(picture));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY2(!QString::fromUtf8(svg.readAll()).contains(described.front()), "the English title");
+        QString name = GermanCommandTexts::command(row->text);
+        if (name.endsWith(QStringLiteral("...")))
+            name.chop(3);
+        const QString button =
+            QStringLiteral("<td valign=\"top\">%1</td><td valign=\"top\"><a href=\"%2.html\">%3</a>")
+                .arg(described.front())
+                .arg(row->helpTopic)
+                .arg(name);
+        QVERIFY2(topic.contains(button), qPrintable(button));
+        const TableWords words = englishTableWords();
+        QVERIFY(topic.contains(
+            QStringLiteral("<th align=\"left\">%1</th><th align=\"left\">%2</th>")
+                .arg(GermanCommandTexts::word(words.button), GermanCommandTexts::word(words.command))));
+    }
+
+    void every_picture_the_german_tool_bar_topic_describes_is_a_buttons()
+    {
+        QStringList pictures;
+        for (const CommandRow& command : commandTable())
+            pictures << QString::fromUtf8(command.picture.data(), command.picture.size());
+        for (const QString& described : matches(topicText(QStringLiteral("de/3250.html")),
+                                                QStringLiteral("<meta name=\"picture:([^\"]*)\"")))
+            QVERIFY2(pictures.contains(described), qPrintable(described));
     }
 
     void under_german_f1_on_a_menu_item_opens_its_german_topic_data()
