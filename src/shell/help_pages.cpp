@@ -7,8 +7,6 @@
 #include "formats/parameter_file.h"
 #include "model/loan_fields.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -198,6 +196,27 @@ std::optional<std::string> hintOf(std::string_view topic, std::span<const Comman
     return std::nullopt;
 }
 
+// The page's <meta name="PREFIXNAME" content="..."> lines, by NAME; a line
+// whose quotes do not close is left out.
+std::map<std::string, std::string, std::less<>> namedMetas(std::string_view page, std::string_view prefix)
+{
+    const std::string start = "<meta name=\"" + std::string(prefix);
+    constexpr std::string_view Content = "\" content=\"";
+    std::map<std::string, std::string, std::less<>> metas;
+    for (std::size_t at = page.find(start); at != std::string_view::npos; at = page.find(start, at + 1)) {
+        const std::size_t name = at + start.size();
+        const std::size_t content = page.find(Content, name);
+        const std::size_t end =
+            content == std::string_view::npos ? content : page.find('"', content + Content.size());
+        if (end == std::string_view::npos ||
+            page.substr(name, content - name).find('"') != std::string_view::npos)
+            continue;
+        metas[std::string(page.substr(name, content - name))] =
+            std::string(page.substr(content + Content.size(), end - content - Content.size()));
+    }
+    return metas;
+}
+
 void replaceAll(std::string& page, std::string_view mark, const std::string& text)
 {
     for (std::size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + text.size()))
@@ -219,63 +238,68 @@ std::string topicSummary(std::string_view page)
 
 PictureDescriptions topicPictureDescriptions(std::string_view page)
 {
-    constexpr std::string_view Start = "<meta name=\"picture:";
-    constexpr std::string_view Content = "\" content=\"";
-    PictureDescriptions pictures;
-    for (std::size_t at = page.find(Start); at != std::string_view::npos; at = page.find(Start, at + 1)) {
-        const std::size_t name = at + Start.size();
-        const std::size_t content = page.find(Content, name);
-        const std::size_t end =
-            content == std::string_view::npos ? content : page.find('"', content + Content.size());
-        if (end == std::string_view::npos ||
-            page.substr(name, content - name).find('"') != std::string_view::npos)
-            continue;
-        pictures[std::string(page.substr(name, content - name))] =
-            std::string(page.substr(content + Content.size(), end - content - Content.size()));
-    }
-    return pictures;
+    return namedMetas(page, "picture:");
 }
-
-static_assert(std::string_view(HelpPagesContext) == "quorvant::HelpPages",
-              "the context the words are marked in");
 
 TableWords englishTableWords()
 {
-    // The words lupdate finds for the translations.
     return {
-        .item = QT_TRANSLATE_NOOP("quorvant::HelpPages", "Item"),
-        .whatItDoes = QT_TRANSLATE_NOOP("quorvant::HelpPages", "What it does"),
-        .menu = QT_TRANSLATE_NOOP("quorvant::HelpPages", "Menu"),
-        .items = QT_TRANSLATE_NOOP("quorvant::HelpPages", "Items"),
-        .button = QT_TRANSLATE_NOOP("quorvant::HelpPages", "Button"),
-        .command = QT_TRANSLATE_NOOP("quorvant::HelpPages", "Command"),
-        .openWindows = QT_TRANSLATE_NOOP("quorvant::HelpPages", "the list of open windows"),
+        .item = "Item",
+        .whatItDoes = "What it does",
+        .menu = "Menu",
+        .items = "Items",
+        .button = "Button",
+        .command = "Command",
+        .openWindows = "the list of open windows",
     };
+}
+
+void TopicTableWords::read(std::string_view page)
+{
+    for (auto& [word, text] : namedMetas(page, "table:"))
+        m_words[word] = std::move(text);
+}
+
+Outcome TopicTableWords::words(TableWords& words) const
+{
+    const std::pair<const char*, std::string*> wanted[] = {
+        {"item", &words.item},
+        {"what-it-does", &words.whatItDoes},
+        {"menu", &words.menu},
+        {"items", &words.items},
+        {"button", &words.button},
+        {"command", &words.command},
+        {"open-windows", &words.openWindows},
+    };
+    for (const auto& [word, text] : wanted) {
+        const auto found = m_words.find(word);
+        if (found == m_words.end() || found->second.empty())
+            return Outcome::refused(std::string("no topic gives the tables' word ") + word +
+                                    " (<meta name=\"table:" + word + "\" content=\"...\">)");
+        *text = found->second;
+    }
+    return Outcome::success();
 }
 
 TranslatedSources::TranslatedSources(std::span<const MenuTitleRow> titles,
                                      std::span<const CommandRow> commands, const char* rowsContext,
                                      const Translator& translate)
     : m_titles(titles.begin(), titles.end()), m_commands(commands.begin(), commands.end()),
-      m_words(englishTableWords())
+      m_context(rowsContext)
 {
     for (MenuTitleRow& title : m_titles)
-        title.text = translated(rowsContext, title.text, translate);
+        title.text = translated(title.text, translate);
     for (CommandRow& command : m_commands) {
-        command.text = translated(rowsContext, command.text, translate);
-        command.hint = translated(rowsContext, command.hint, translate);
+        command.text = translated(command.text, translate);
+        command.hint = translated(command.hint, translate);
         if (command.window)
-            command.window->hint = translated(rowsContext, command.window->hint, translate);
+            command.window->hint = translated(command.window->hint, translate);
     }
-    for (std::string* word : {&m_words.item, &m_words.whatItDoes, &m_words.menu, &m_words.items,
-                              &m_words.button, &m_words.command, &m_words.openWindows})
-        *word = std::string(translated(HelpPagesContext, *word, translate));
 }
 
-std::string_view TranslatedSources::translated(const char* context, std::string_view english,
-                                               const Translator& translate)
+std::string_view TranslatedSources::translated(std::string_view english, const Translator& translate)
 {
-    std::string text = translate(context, english);
+    std::string text = translate(m_context, english);
     if (text.empty()) {
         if (std::find(m_untranslated.begin(), m_untranslated.end(), english) == m_untranslated.end())
             m_untranslated.emplace_back(english);

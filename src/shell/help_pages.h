@@ -24,10 +24,11 @@
 //
 // A language's topics (resources/help/LANGUAGE) are filled the same way, in
 // that language: the menus' texts and the hints as the program's
-// translation gives them (TranslatedSources), the tables' own words too,
-// the summaries from the language's own topics, and what each button's
-// picture shows from <meta name="picture:PICTURE" content="..."> in one of
-// them, in place of the picture's own English title.
+// translation gives them (TranslatedSources), the summaries from the
+// language's own topics, what each button's picture shows from
+// <meta name="picture:PICTURE" content="..."> in one of them, in place of
+// the picture's own English title, and the tables' own words from
+// <meta name="table:WORD" content="..."> in one of them.
 #pragma once
 
 #include "base/outcome.h"
@@ -72,10 +73,22 @@ struct TableWords {
     std::string openWindows;
 };
 
-// The tables' words in English, the program's own; the translations have
-// them under HelpPagesContext.
+// The tables' words in English, the program's own.
 TableWords englishTableWords();
-inline constexpr const char* HelpPagesContext = "quorvant::HelpPages";
+
+// A language's tables' words from its topics' <meta name="table:WORD"
+// content="..."> lines, WORD being item, what-it-does, menu, items, button,
+// command or open-windows; given the text of every topic of the language
+// in turn, the last says a word, and words() has them all or says which
+// is missing.
+class TopicTableWords {
+public:
+    void read(std::string_view page);
+    Outcome words(TableWords& words) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> m_words;
+};
 
 // What fills the marks: the menu titles and the commands, the topics'
 // summaries and the tool-bar pictures' descriptions, and the tables' words.
@@ -90,10 +103,9 @@ struct HelpSources {
 // A text as a translation gives it in `context`; empty where it has none.
 using Translator = std::function<std::string(const char* context, std::string_view english)>;
 
-// The menu titles, the commands and the tables' words with every text a
-// topic shows from them (menu texts, hints, the windows' hints) as
-// `translate` gives it in `rowsContext` (the tables' words in
-// HelpPagesContext); a text it has no translation of stays English and is
+// The menu titles and the commands with every text a topic shows from them
+// (menu texts, hints, the windows' hints) as `translate` gives it in
+// `rowsContext`; a text it has no translation of stays English and is
 // listed in untranslated(), once.
 class TranslatedSources {
 public:
@@ -104,16 +116,15 @@ public:
 
     std::span<const MenuTitleRow> titles() const { return m_titles; }
     std::span<const CommandRow> commands() const { return m_commands; }
-    const TableWords& words() const { return m_words; }
     const std::vector<std::string>& untranslated() const { return m_untranslated; }
 
 private:
-    std::string_view translated(const char* context, std::string_view english, const Translator& translate);
+    std::string_view translated(std::string_view english, const Translator& translate);
 
     std::deque<std::string> m_texts; // what the rows' texts point into
     std::vector<MenuTitleRow> m_titles;
     std::vector<CommandRow> m_commands;
-    TableWords m_words;
+    const char* m_context;
     std::vector<std::string> m_untranslated;
 };
 

@@ -8,10 +8,11 @@
 // pages are that language's topics, and the texts the marks take from the
 // command table come from the program's translation into it, compiled into
 // the program (:/i18n/quorvant_LANGUAGE.qm); a text the translation lacks
-// stays English, and the tool says how many did. A topic an item needs a
-// summary of that gives none, a button's picture that says nothing of what
-// it shows, or a page that cannot be read or written, fails the build with
-// the reason.
+// stays English, and the tool says how many did; the tables' own words
+// come from the language's topics. A topic an item needs a summary of that
+// gives none, a button's picture that says nothing of what it shows, a
+// language's topics without one of the tables' words, or a page that
+// cannot be read or written, fails the build with the reason.
 //   help_pages_tool [--language LANGUAGE] PICTURE_FOLDER OUTPUT_FOLDER PAGE...
 #include "shell/help_pages.h"
 
@@ -78,7 +79,6 @@ int main(int argc, char** argv)
         rows.emplace(quorvant::menuTitles(), quorvant::commandTable(), CommandRowsContext, translate);
         sources.titles = rows->titles();
         sources.commands = rows->commands();
-        sources.words = rows->words();
     }
 
     for (const quorvant::CommandRow& command : sources.commands) {
@@ -91,6 +91,7 @@ int main(int argc, char** argv)
         std::string text;
     };
     std::vector<Page> pages;
+    quorvant::TopicTableWords words;
     for (std::size_t i = 2; i < arguments.size(); ++i) {
         Page page{arguments[i], {}};
         if (!readFile(page.path, page.text))
@@ -100,8 +101,12 @@ int main(int argc, char** argv)
             sources.summaries[std::stoi(stem)] = quorvant::topicSummary(page.text);
         for (auto& [picture, description] : quorvant::topicPictureDescriptions(page.text))
             sources.pictures[picture] = description;
+        words.read(page.text);
         pages.push_back(std::move(page));
     }
+    if (!language.empty())
+        if (const quorvant::Outcome given = words.words(sources.words); !given)
+            return fail("the " + language + " topics: " + given.reason());
     std::error_code error;
     std::filesystem::create_directories(output, error);
     for (Page& page : pages) {

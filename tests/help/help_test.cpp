@@ -6,7 +6,6 @@
 #include "help/help_window.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
-#include "shell/help_pages.h"
 #include "support/window_test.h"
 
 #include <QDialog>
@@ -124,10 +123,6 @@ public:
     static QString englishHint(std::string_view english)
     {
         return asWritten(QString::fromUtf8(english.data(), english.size()), false);
-    }
-    static QString word(const std::string& english)
-    {
-        return asWritten(QCoreApplication::translate(HelpPagesContext, english.c_str()), false);
     }
 
 private:
@@ -388,11 +383,10 @@ private slots:
         QVERIFY2(!german.isEmpty(), "no German topic");
         const QString link = QStringLiteral("href=\"([^\"]*)\"");
         QCOMPARE(matches(german, link), matches(english, link));
-        const QString anchor = QStringLiteral("(?:name|id)=\"([^\"]*)\"");
+        // An anchor is a name or id of the text, not of the head's meta lines.
+        const QString anchor = QStringLiteral("<(?!meta)[^>]*\\b(?:name|id)=\"([^\"]*)\"");
         const QString summary = QStringLiteral("<meta name=\"description\" content=\"([^\"]*)\"");
-        QStringList anchors = matches(german, anchor);
-        anchors.removeIf([](const QString& found) { return found.startsWith(QStringLiteral("picture:")); });
-        QCOMPARE(anchors, matches(english, anchor));
+        QCOMPARE(matches(german, anchor), matches(english, anchor));
         QCOMPARE(matches(german, summary).size(), matches(english, summary).size());
         QVERIFY(german.contains(QStringLiteral("<html lang=\"de\">")));
         QVERIFY(!titleOf(german).isEmpty());
@@ -594,15 +588,16 @@ private slots:
         const QString text = GermanCommandTexts::command(row->text);
         const QString index = topicText(QStringLiteral("de/index.html"));
         QVERIFY2(linkTexts(index, target).contains(text), qPrintable(linkTexts(index, target).join(u'|')));
+        QVERIFY(
+            index.contains(QStringLiteral("<th align=\"left\">Menü</th><th align=\"left\">Menüpunkte</th>")));
+        QVERIFY(index.contains(QStringLiteral(">die Liste der geöffneten Fenster</a>")));
         for (const MenuTitleRow& title : menuTitles()) {
             if (title.title != row->menu || title.helpTopic <= 0 || title.helpTopic == row->helpTopic)
                 continue;
             const QString menu = topicText(QStringLiteral("de/%1.html").arg(title.helpTopic));
             QVERIFY2(linkTexts(menu, target).contains(text), qPrintable(QString::number(title.helpTopic)));
-            const TableWords words = englishTableWords();
             QVERIFY(menu.contains(
-                QStringLiteral("<th align=\"left\">%1</th><th align=\"left\">%2</th>")
-                    .arg(GermanCommandTexts::word(words.item), GermanCommandTexts::word(words.whatItDoes))));
+                QStringLiteral("<th align=\"left\">Menüpunkt</th><th align=\"left\">Was er bewirkt</th>")));
             QVERIFY2(linkTexts(index, QString::number(title.helpTopic) + QStringLiteral(".html"))
                          .contains(GermanCommandTexts::command(title.text)),
                      "the menu in the index");
@@ -649,10 +644,8 @@ private slots:
                 .arg(row->helpTopic)
                 .arg(name);
         QVERIFY2(topic.contains(button), qPrintable(button));
-        const TableWords words = englishTableWords();
         QVERIFY(topic.contains(
-            QStringLiteral("<th align=\"left\">%1</th><th align=\"left\">%2</th>")
-                .arg(GermanCommandTexts::word(words.button), GermanCommandTexts::word(words.command))));
+            QStringLiteral("<th align=\"left\">Schaltfläche</th><th align=\"left\">Befehl</th>")));
     }
 
     void every_picture_the_german_tool_bar_topic_describes_is_a_buttons()

@@ -11,9 +11,9 @@
 // number of lines are the parameter file's own. An item whose
 // topic gives no summary, and a mark in a topic it has no meaning in, are
 // refused, naming the topic. A language's topics get the tables in their
-// language: the rows' texts and the tables' words as its translation gives
-// them, English where it gives none, and the pictures as its topic
-// describes them.
+// language: the rows' texts as its translation gives them, English where
+// it gives none, and the pictures and the tables' words as its topics give
+// them.
 #include "formats/parameter_file.h"
 #include "model/loan_fields.h"
 #include "shell/help_pages.h"
@@ -217,10 +217,6 @@ private slots:
             {{"rows", "Open a File"}, "Eine Datei <öffnen>"},
             {{"rows", "The loan's figures"}, "Die Werte des Darlehens"},
             {{"rows", "&Tile"}, "&Nebeneinander"},
-            {{HelpPagesContext, "Item"}, "Menüpunkt"},
-            {{HelpPagesContext, "What it does"}, "Was er bewirkt"},
-            {{HelpPagesContext, "Menu"}, "Menü"},
-            {{HelpPagesContext, "the list of open windows"}, "die Liste der geöffneten Fenster"},
             {{"elsewhere", "&2"}, "&Zwei"},
         };
         const std::vector<CommandRow> rows = commands();
@@ -229,16 +225,19 @@ private slots:
                 const auto found = german.find({context, std::string(english)});
                 return found == german.end() ? std::string() : found->second;
             });
+        TableWords words = englishTableWords();
+        words.item = "Menüpunkt";
+        words.menu = "Menü";
+        words.openWindows = "die Liste der geöffneten Fenster";
         const auto fill = [&](std::string page, const char* name) {
             const Outcome outcome = fillHelpPage(
-                page, name,
-                {translated.titles(), translated.commands(), Summaries, Pictures, translated.words()});
+                page, name, {translated.titles(), translated.commands(), Summaries, Pictures, words});
             return outcome ? QString::fromStdString(page) : QString::fromStdString(outcome.reason());
         };
 
         const QString items = fill("<!--menu items-->", "1000");
-        QVERIFY2(items.contains(QStringLiteral("<th align=\"left\">Menüpunkt</th><th align=\"left\">Was er "
-                                               "bewirkt</th>")),
+        QVERIFY2(items.contains(QStringLiteral("<th align=\"left\">Menüpunkt</th><th align=\"left\">What it "
+                                               "does</th>")),
                  qPrintable(items));
         QVERIFY2(items.contains(QStringLiteral("<a href=\"1050.html\">Öffnen...</a>")), qPrintable(items));
         // "&2" has a translation in another context only.
@@ -255,15 +254,54 @@ private slots:
         QCOMPARE(fill("<!--hint-->", "1450"), QStringLiteral("Most Recent"));
 
         // What stays English, each text once: the rows' "&2" and "&Edit" (a
-        // title and a command), and the words without a translation.
+        // title and a command) and a hint.
         const std::vector<std::string>& english = translated.untranslated();
-        for (const char* text : {"&2", "&Edit", "Most Recent", "Items", "Button", "Command"})
+        for (const char* text : {"&2", "&Edit", "Most Recent"})
             QVERIFY2(std::count(english.begin(), english.end(), text) == 1, text);
-        for (const char* text : {"&File", "&Open...", "Open a File", "Item"})
+        for (const char* text : {"&File", "&Open...", "Open a File"})
             QVERIFY2(std::count(english.begin(), english.end(), text) == 0, text);
         // The command table itself stays as it was.
         QCOMPARE(QString::fromUtf8(rows.front().text.data(), rows.front().text.size()),
                  QStringLiteral("&Open..."));
+    }
+
+    // A language's topics give the tables' words, in any of its topics, the
+    // last that gives a word having it; without all of them the words are
+    // refused, naming the one missing.
+    void a_languages_topics_give_the_tables_words()
+    {
+        const std::string all = "<meta name=\"table:item\" content=\"Menüpunkt\">\n"
+                                "<meta name=\"table:what-it-does\" content=\"Was er bewirkt\">\n"
+                                "<meta name=\"table:menu\" content=\"Menü\">\n"
+                                "<meta name=\"table:items\" content=\"Menüpunkte\">\n"
+                                "<meta name=\"table:button\" content=\"Schaltfläche\">\n"
+                                "<meta name=\"table:command\" content=\"Befehl\">\n";
+        const std::string windows = "<meta name=\"table:open-windows\" content=\"die Liste der Fenster\">";
+        TopicTableWords given;
+        given.read(all);
+        given.read("<meta name=\"picture:table\" content=\"ein Gitter\"><p>table:menu</p>");
+        given.read(windows);
+        given.read("<meta name=\"table:command\" content=\"Kommando\">");
+        TableWords words;
+        QVERIFY(given.words(words));
+        for (const auto& [text, expected] :
+             std::vector<std::pair<std::string*, const char*>>{{&words.item, "Menüpunkt"},
+                                                               {&words.whatItDoes, "Was er bewirkt"},
+                                                               {&words.menu, "Menü"},
+                                                               {&words.items, "Menüpunkte"},
+                                                               {&words.button, "Schaltfläche"},
+                                                               {&words.command, "Kommando"},
+                                                               {&words.openWindows, "die Liste der Fenster"}})
+            QCOMPARE(QString::fromStdString(*text), QString::fromUtf8(expected));
+
+        TopicTableWords withoutOne;
+        withoutOne.read(all);
+        withoutOne.read("<meta name=\"table:open-windows\" content=\"\">");
+        const Outcome refused = withoutOne.words(words);
+        QVERIFY(!refused);
+        QCOMPARE(QString::fromStdString(refused.reason()),
+                 QStringLiteral("no topic gives the tables' word open-windows (<meta "
+                                "name=\"table:open-windows\" content=\"...\">)"));
     }
 
     void a_languages_topic_says_what_each_picture_shows()
