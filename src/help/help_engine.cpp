@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -47,7 +48,37 @@ protected:
             announce(QCoreApplication::translate("quorvant::HelpWindow", "%1 link").arg(link.selectedText()));
         return true;
     }
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        return QTextBrowser::loadResource(type, HelpEngine::topicResource(name));
+    }
 };
+
+// The folder of the topics in the language named `code` ("de", "de_DE",
+// "de_AT.UTF-8@euro", "de-CH"): that country's where it has topics of its
+// own, else the language's; empty for English, and for a language without
+// topics of its own.
+QString folderOfLanguage(const QString& code)
+{
+    QString name = code.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z0-9]+)?$"));
+    if (!word.match(name).hasMatch())
+        return {};
+    for (const QString& folder : {name, name.section(QLatin1Char('_'), 0, 0)})
+        if (QFile::exists(QStringLiteral(":/help/%1/index.html").arg(folder)))
+            return folder;
+    return {};
+}
+
+// Where the topics of the language in use are: ":/help/de/" or, for
+// English, ":/help/".
+QString topicFolder()
+{
+    const QString folder = folderOfLanguage(topicLanguage());
+    return folder.isEmpty() ? QStringLiteral("/help/") : QStringLiteral("/help/%1/").arg(folder);
+}
 
 } // namespace
 
@@ -119,11 +150,34 @@ void HelpEngine::setLanguage(const QString& code)
 
 QUrl HelpEngine::topicUrl(int context)
 {
+    QString name = QString::number(context);
     if (context == HelpContext::Index)
-        return QUrl(QStringLiteral("qrc:/help/index.html"));
-    if (context == HelpContext::HelpOnHelp)
-        return QUrl(QStringLiteral("qrc:/help/helponhelp.html"));
-    return QUrl(QStringLiteral("qrc:/help/%1.html").arg(context));
+        name = QStringLiteral("index");
+    else if (context == HelpContext::HelpOnHelp)
+        name = QStringLiteral("helponhelp");
+    QUrl url;
+    url.setScheme(QStringLiteral("qrc"));
+    url.setPath(topicFolder() + name + QStringLiteral(".html"));
+    return url;
+}
+
+QUrl HelpEngine::topicResource(const QUrl& url)
+{
+    const QString folder = topicFolder();
+    if (url.scheme() != QLatin1String("qrc") || folder == QLatin1String("/help/") ||
+        !url.path().startsWith(folder))
+        return url;
+    const QString name = url.path().mid(folder.size());
+    if (name.contains(QLatin1Char('/')) || QFile::exists(QLatin1Char(':') + url.path()))
+        return url;
+    QUrl english = url;
+    english.setPath(QStringLiteral("/help/") + name);
+    return english;
+}
+
+QString HelpEngine::language()
+{
+    return folderOfLanguage(topicLanguage());
 }
 
 bool HelpEngine::hasTopic(int context)

@@ -114,11 +114,15 @@ cat "$work/lintian.log"
 while read -r tag; do
     printf '%s\n' "${explained[@]}" | grep -qx "$tag" || fail "lintian reports $tag, which packaging/NOTES.md does not explain"
 done < <(sed -n 's/^[EWIPX]: [^ ]*: \([a-z0-9-]*\).*/\1/p' "$work/lintian.log" | sort -u)
-if grep -q "spelling-error-in-binary" "$work/lintian.log"; then
-    [ "$(grep -c spelling-error-in-binary "$work/lintian.log")" -eq 1 ] &&
-        grep -q 'spelling-error-in-binary ment meant \[usr/bin/quorvant-cli\]' "$work/lintian.log" ||
-        fail "lintian finds a misspelling other than the one NOTES.md explains"
-fi
+# The misspellings NOTES.md explains: "ment" in quorvant-cli's machine code,
+# and German words of the German help topics in quorvant.
+while read -r misspelt; do
+    case "$misspelt" in
+        "ment meant [usr/bin/quorvant-cli]" | "Programm Program [usr/bin/quorvant]" | \
+            "Programms Programs [usr/bin/quorvant]") ;;
+        *) fail "lintian finds a misspelling other than those NOTES.md explains: $misspelt" ;;
+    esac
+done < <(sed -n 's/^[EWIPX]: [^ ]*: spelling-error-in-binary //p' "$work/lintian.log")
 echo "lintian: no tag beyond those packaging/NOTES.md explains"
 
 # The desktop of the scratch root: the MIME type by name and by content,
