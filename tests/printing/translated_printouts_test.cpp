@@ -22,8 +22,8 @@
 #include <QTest>
 
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace quorvant;
@@ -77,8 +77,10 @@ private:
         const int average = fontMetrics().averageCharWidth;
         const auto width = [this](std::string_view piece) { return textWidth(piece); };
         const auto none = [](std::string_view) { return 0; };
-        const std::vector<TabbedSegment> drawn = layoutTabbedText(text, x, tabStops, tabOrigin, average, width);
-        const std::vector<TabbedSegment> empty = layoutTabbedText(text, x, tabStops, tabOrigin, average, none);
+        const std::vector<TabbedSegment> drawn =
+            layoutTabbedText(text, x, tabStops, tabOrigin, average, width);
+        const std::vector<TabbedSegment> empty =
+            layoutTabbedText(text, x, tabStops, tabOrigin, average, none);
         Line line{{}, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))};
         for (std::size_t i = 1; i < drawn.size() && i < empty.size(); ++i)
             if (drawn[i].x != empty[i].x) {
@@ -100,7 +102,8 @@ std::vector<ColumnCheck::Line> printedLines(const Printout& print, const QString
     // An event of every kind, with a description and the names on the
     // schedule's first page.
     session.Plan = {{PlanEvent::lumpSum(3, 5000.00), PlanEvent::extraEveryPayment(100.00, 4, 40),
-                     PlanEvent::rateChange(49, 11.50), PlanEvent::recast(60), PlanEvent::paymentHoliday(70, 72)}};
+                     PlanEvent::rateChange(49, 11.50), PlanEvent::recast(60),
+                     PlanEvent::paymentHoliday(70, 72)}};
     session.Loan.Descsw = 1;
     session.Loan.Bfsw = 1;
     PdfDocument document(QStringLiteral("printout"));
@@ -118,9 +121,11 @@ struct PrintoutCase {
 };
 
 const PrintoutCase Printouts[] = {
-    {"schedule", [](DrawingSurface& s, Session& session) { return PrintSchedule(s, session.Loan, session.Table); }},
+    {"schedule",
+     [](DrawingSurface& s, Session& session) { return PrintSchedule(s, session.Loan, session.Table); }},
     {"payment table", [](DrawingSurface& s, Session& session) { return PrintPaymentTable(s, session.Loan); }},
-    {"mortgage table", [](DrawingSurface& s, Session& session) { return PrintMortgageTable(s, session.Loan); }},
+    {"mortgage table",
+     [](DrawingSurface& s, Session& session) { return PrintMortgageTable(s, session.Loan); }},
     {"payment plan",
      [](DrawingSurface& s, Session& session) {
          return PrintPaymentPlan(s, session.Loan, session.Table, session.Plan);
@@ -162,7 +167,8 @@ private slots:
         for (std::size_t i = 0; i < german.size(); ++i)
             for (const std::size_t cell : german[i].pushed)
                 if (!english[i].pushed.contains(cell))
-                    pushed << QStringLiteral("cell %1 of \"%2\" (\"%3\" in English) stands a stop too far right")
+                    pushed << QStringLiteral(
+                                  "cell %1 of \"%2\" (\"%3\" in English) stands a stop too far right")
                                   .arg(cell)
                                   .arg(german[i].text, english[i].text);
         QVERIFY2(pushed.isEmpty(), qPrintable(pushed.join(u'\n')));
