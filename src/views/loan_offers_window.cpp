@@ -889,6 +889,13 @@ void LoanOffersWindow::showOnPage(QWidget* widget)
     m_scroll->ensureWidgetVisible(widget, 0, 0);
 }
 
+int LoanOffersWindow::widthNeeded()
+{
+    ensurePolished();
+    layOut();
+    return m_page->minimumWidth() + 2 * m_scroll->frameWidth();
+}
+
 void LoanOffersWindow::resizeEvent(QResizeEvent* event)
 {
     ResultWindow::resizeEvent(event);
