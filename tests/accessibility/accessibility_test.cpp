@@ -18,6 +18,7 @@
 #include "document/loan_document.h"
 #include "shell/frame_window.h"
 #include "shell/tool_bar.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
@@ -66,12 +67,12 @@ class AccessibilityTest : public QObject {
     QWidget* dialogOf(int command, DialogSlot slot)
     {
         frame->onCommand(command);
-        return frame->dialogInSlot(slot);
+        return frame->dialogs().kept(slot);
     }
     template <class Window> Window* windowOf(int command)
     {
         frame->onCommand(command);
-        return frame->childOfType<Window>();
+        return frame->workspace().childOfType<Window>();
     }
 
 private slots:

@@ -17,6 +17,7 @@
 #include "model/string_table.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/comparison_windows.h"
 
@@ -115,7 +116,7 @@ void BudgetDialogTest::init()
 void BudgetDialogTest::cleanup()
 {
     if (m_frame)
-        m_frame->closeAllChildren();
+        m_frame->workspace().closeAll();
     m_frame.reset();
     m_env.cleanup();
 }
@@ -123,7 +124,7 @@ void BudgetDialogTest::cleanup()
 BudgetDialog* BudgetDialogTest::openDialog()
 {
     m_frame->onCommand(Command::Budget);
-    auto* dialog = qobject_cast<BudgetDialog*>(m_frame->dialogInSlot(DialogSlot::Budget));
+    auto* dialog = qobject_cast<BudgetDialog*>(m_frame->dialogs().kept(DialogSlot::Budget));
     if (dialog && !QTest::qWaitForWindowActive(dialog))
         return nullptr;
     return dialog;
@@ -412,7 +413,7 @@ void BudgetDialogTest::use_puts_the_answer_into_the_loan_and_the_open_windows_fo
 {
     QFETCH(BudgetUnknown, unknown);
     m_frame->onCommand(Command::PaymentTable);
-    auto* payments = m_frame->childOfType<PaymentTableWindow>();
+    auto* payments = m_frame->workspace().childOfType<PaymentTableWindow>();
     QVERIFY(payments);
     QAccessibleTableInterface* grid =
         QAccessible::queryAccessibleInterface(payments->figures())->tableInterface();
@@ -434,7 +435,7 @@ void BudgetDialogTest::use_puts_the_answer_into_the_loan_and_the_open_windows_fo
     QVERIFY(m_env.session().ParametersChanged);
     QCOMPARE(changed.count(), 1);
     QTRY_VERIFY(!dialog);
-    QVERIFY(!m_frame->dialogInSlot(DialogSlot::Budget));
+    QVERIFY(!m_frame->dialogs().kept(DialogSlot::Budget));
     QTEST(grid->columnDescription(0), "firstAmount");
     QTEST(grid->rowDescription(0), "firstRate");
     QTEST(grid->cellAt(0, 0)->text(QAccessible::Value), "firstPayment");
@@ -455,7 +456,7 @@ void BudgetDialogTest::enter_in_the_payment_field_is_use()
     QCOMPARE(m_env.session().Loan.Years, Int16{18});
     QCOMPARE(m_env.session().Loan.Months, Int16{11});
     QVERIFY(m_env.session().ParametersChanged);
-    QTRY_VERIFY(!m_frame->dialogInSlot(DialogSlot::Budget));
+    QTRY_VERIFY(!m_frame->dialogs().kept(DialogSlot::Budget));
 }
 
 void BudgetDialogTest::close_and_escape_leave_the_loan_as_it_was()
@@ -549,7 +550,7 @@ void BudgetDialogTest::opens_once_with_the_focus_in_the_payment_field()
     // A second command brings the open one forward, as it stands.
     m_frame->activateWindow();
     m_frame->onCommand(Command::Budget);
-    QCOMPARE(m_frame->dialogInSlot(DialogSlot::Budget), dialog);
+    QCOMPARE(m_frame->dialogs().kept(DialogSlot::Budget), dialog);
     QCOMPARE(m_frame->findChildren<BudgetDialog*>().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QCOMPARE(dialog->paymentField()->text(), QStringLiteral("1500"));
@@ -630,7 +631,7 @@ void BudgetDialogTest::help_and_hints()
     QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BudgetHint));
     QTest::mouseClick(testing::dialogButton(dialog, DialogControl::Help), Qt::LeftButton);
     QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("24000"));
-    QVERIFY(m_frame->dialogInSlot(DialogSlot::Budget));
+    QVERIFY(m_frame->dialogs().kept(DialogSlot::Budget));
     // F1 with the key in the payment field, whichever window a window
     // manager activates once the help window has gone.
     m_frame->helpEngine().quit();

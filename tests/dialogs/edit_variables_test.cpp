@@ -99,7 +99,7 @@ void EditVariablesTest::cleanup()
 EditVariablesDialog* EditVariablesTest::openDialog()
 {
     m_frame->onCommand(Command::Edit);
-    auto* dialog = qobject_cast<EditVariablesDialog*>(m_frame->dialogInSlot(DialogSlot::Edit));
+    auto* dialog = qobject_cast<EditVariablesDialog*>(m_frame->dialogs().kept(DialogSlot::Edit));
     if (dialog && QTest::qWaitForWindowActive(dialog))
         dialog->field(EditControl::Amount)->setFocus();
     return dialog;
@@ -567,7 +567,7 @@ void EditVariablesTest::a_second_edit_command_brings_the_open_dialog_forward()
 {
     EditVariablesDialog* dialog = openDialog();
     m_frame->onCommand(Command::Edit);
-    QCOMPARE(m_frame->dialogInSlot(DialogSlot::Edit), static_cast<QWidget*>(dialog));
+    QCOMPARE(m_frame->dialogs().kept(DialogSlot::Edit), static_cast<QWidget*>(dialog));
     QCOMPARE(m_frame->findChildren<EditVariablesDialog*>().size(), 1);
 }
 

@@ -8,9 +8,11 @@
 // each command opens what its row's kind says.
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
+#include "shell/command_context.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "shell/program_texts.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -102,7 +104,7 @@ private slots:
 
     void a_row_opens_a_window_by_its_type_exactly_when_it_names_one()
     {
-        using Handler = void (*)(FrameWindow&, const CommandRow&);
+        using Handler = void (*)(CommandContext&, const CommandRow&);
         for (const CommandRow& command : commandTable()) {
             const QString id = QString::number(command.id);
             const Handler* handler = command.handler.target<Handler>();
@@ -143,7 +145,7 @@ private slots:
             const std::unique_ptr<FrameWindow> frame = env.makeFrame();
             QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
             const QList<QWidget*> before = shownTopLevels();
-            const qsizetype children = frame->mdiArea()->subWindowList().size();
+            const qsizetype children = frame->workspace().area()->subWindowList().size();
             // A dialog the command runs modally is closed again at once.
             testing::WhenModalShows<QDialog> modal([](QDialog* dialog) { dialog->reject(); });
             frame->onCommand(command);
@@ -151,7 +153,7 @@ private slots:
             for (QWidget* widget : before)
                 opened.removeAll(widget);
             const bool dialog = modal.shown() || !opened.isEmpty();
-            const bool window = frame->mdiArea()->subWindowList().size() > children;
+            const bool window = frame->workspace().area()->subWindowList().size() > children;
             QCOMPARE(dialog, row->kind == CommandKind::OpensDialog);
             QCOMPARE(window, row->kind == CommandKind::OpensWindow);
         }

@@ -13,6 +13,7 @@
 // refused, naming the topic.
 #include "formats/parameter_file.h"
 #include "model/loan_fields.h"
+#include "shell/command_context.h"
 #include "shell/help_pages.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ const WindowNames Loan{.type = {}, .title = "Loan", .hint = "The loan's figures"
 
 std::vector<CommandRow> commands()
 {
-    const CommandHandler nothing = [](FrameWindow&, const CommandRow&) {};
+    const CommandHandler nothing = [](CommandContext&, const CommandRow&) {};
     return {
         {.id = 1050,
          .menu = MenuTitle::File,

@@ -21,6 +21,7 @@
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "shell/tool_bar.h"
+#include "shell/workspace.h"
 #include "support/drawn_texts.h"
 #include "support/window_test.h"
 
@@ -229,7 +230,7 @@ std::function<void(FrameWindow&, const Look&)> buttonOfWindow(int id, int button
 {
     return [id, button](FrameWindow& frame, const Look& look) {
         frame.onCommand(id);
-        QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
+        QMdiSubWindow* sub = frame.workspace().area()->activeSubWindow();
         auto* pushed =
             sub ? sub->findChild<QAbstractButton*>(QStringLiteral("button%1").arg(button)) : nullptr;
         if (!pushed)
@@ -268,7 +269,7 @@ std::vector<Target> targets()
         {"a window behind another",
          [](FrameWindow& frame, const Look& look) {
              frame.onCommand(Command::PaymentTable);
-             QMdiSubWindow* behind = frame.mdiArea()->activeSubWindow();
+             QMdiSubWindow* behind = frame.workspace().area()->activeSubWindow();
              frame.onCommand(Command::MortgageTable);
              look(behind);
          }},
@@ -327,7 +328,7 @@ std::vector<Target> targets()
         {"Payment Plan while a print job keeps the frame disabled", [](FrameWindow& frame, const Look& look) {
              frame.onCommand(Command::PaymentPlan);
              frame.setEnabled(false);
-             look(frame.mdiArea()->activeSubWindow());
+             look(frame.workspace().area()->activeSubWindow());
              frame.setEnabled(true);
          }});
     // Every dialog and window a command opens. The print preview's pages
@@ -339,7 +340,7 @@ std::vector<Target> targets()
         else if (row.kind == CommandKind::OpensWindow)
             all.push_back({row.window->title, [id = row.id](FrameWindow& frame, const Look& look) {
                                frame.onCommand(id);
-                               look(frame.mdiArea()->activeSubWindow());
+                               look(frame.workspace().area()->activeSubWindow());
                            }});
     }
     return all;

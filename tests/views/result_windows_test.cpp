@@ -18,6 +18,7 @@
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/result_window.h"
 
@@ -93,7 +94,7 @@ private slots:
         m_env.session().Plan = {{PlanEvent::lumpSum(3, 5000.00), PlanEvent::rateChange(49, 11.50)}};
         m_frame->onCommand(command);
 
-        QMdiSubWindow* sub = m_frame->mdiArea()->activeSubWindow();
+        QMdiSubWindow* sub = m_frame->workspace().area()->activeSubWindow();
         QVERIFY2(sub, "the command opened no window");
         QVERIFY(row->window->type.kind->cast(sub->widget()));
         auto* window = qobject_cast<ResultWindow*>(sub->widget());
@@ -164,7 +165,7 @@ private slots:
             break;
         }
         m_frame->onCommand(command);
-        QMdiSubWindow* sub = m_frame->mdiArea()->activeSubWindow();
+        QMdiSubWindow* sub = m_frame->workspace().area()->activeSubWindow();
         QVERIFY(sub);
         auto* window = qobject_cast<ResultWindow*>(sub->widget());
         QVERIFY(window && window->printButton());
