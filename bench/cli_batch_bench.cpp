@@ -6,12 +6,16 @@
 // one call (in one thread and in the default number of threads) beside 10
 // single-file calls, and reports each as a ratio to one single-file call,
 // which is one process start plus one loan. The aim: the 10,000 summaries
-// in one call cost less than 25 single-file calls. Not a test.
-// Usage: cli_batch_bench [QUORVANT-CLI]
+// in one call cost less than 25 single-file calls. First, one single-file
+// call beside the yardstick read_parameter_file, a C++ program that reads
+// the file and prints one line, the two started in turn, and the shared
+// libraries (Qt's among them) that ldd lists for each. Not a test.
+// Usage: cli_batch_bench [QUORVANT-CLI [READ_PARAMETER_FILE]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +31,7 @@ namespace {
 
 constexpr int LoanCount = 10000;
 constexpr int SingleCalls = 10;
+constexpr int BaselineRuns = 41;
 constexpr int BatchRuns = 3;
 
 using Clock = std::chrono::steady_clock;
@@ -65,6 +70,31 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+struct Libraries {
+    int all = 0;
+    int qt = 0;
+};
+
+// What ldd lists for `program`: its shared libraries, and of them Qt's.
+Libraries librariesOf(const std::string& program)
+{
+    Libraries count;
+    const std::string command = "ldd '" + program + "' 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    if (out == nullptr)
+        return count;
+    char line[4096];
+    while (std::fgets(line, sizeof line, out) != nullptr) {
+        if (std::strstr(line, "=>") == nullptr)
+            continue; // the vDSO and the dynamic loader itself
+        ++count.all;
+        if (std::strstr(line, "libQt") != nullptr)
+            ++count.qt;
+    }
+    pclose(out);
+    return count;
+}
+
 // Loans of every kind the program takes: amounts, rates and durations
 // spread over their ranges, all four payment frequencies, some Rule of 78.
 std::vector<std::string> writeLoans(const std::filesystem::path& folder)
@@ -87,6 +117,7 @@ std::vector<std::string> writeLoans(const std::filesystem::path& folder)
 int main(int argc, char** argv)
 {
     const std::string cli = argc > 1 ? argv[1] : QUORVANT_CLI;
+    const std::string baseline = argc > 2 ? argv[2] : READ_PARAMETER_FILE;
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvant-cli-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         std::perror("mkdtemp");
@@ -95,8 +126,26 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = pattern;
     const std::vector<std::string> files = writeLoans(folder);
 
-    std::vector<double> singles;
+    // One call of each in turn, so that both meet the machine as it is.
+    std::vector<double> ours;
+    std::vector<double> yardstick;
     (void)timeRun({cli, "summary", files[0]}); // warm the caches
+    (void)timeRun({baseline, files[0]});
+    for (int i = 0; i < BaselineRuns; ++i) {
+        const std::string& file = files[static_cast<std::size_t>(i)];
+        ours.push_back(timeRun({cli, "summary", file}));
+        yardstick.push_back(timeRun({baseline, file}));
+    }
+    const Libraries cliLibraries = librariesOf(cli);
+    const Libraries baselineLibraries = librariesOf(baseline);
+    std::printf("quorvant-cli summary FILE: %.2f ms, %d shared libraries, %d of them Qt's\n",
+                median(ours) * 1e3, cliLibraries.all, cliLibraries.qt);
+    std::printf("read_parameter_file FILE:  %.2f ms, %d shared libraries, %d of them Qt's\n",
+                median(yardstick) * 1e3, baselineLibraries.all, baselineLibraries.qt);
+    std::printf("ratio: %.2f (medians of %d calls each, in turn)\n", median(ours) / median(yardstick),
+                BaselineRuns);
+
+    std::vector<double> singles;
     for (int i = 0; i < SingleCalls; ++i)
         singles.push_back(timeRun({cli, "summary", files[static_cast<std::size_t>(i)]}));
     const double single = median(singles);

@@ -5,8 +5,10 @@
 // schedule of the default loan (several pages) beside the one-page payment
 // table, and their ratio. Each run writes a whole PDF file, from the start of
 // the document to the file under its name. Then the balance chart of the
-// longest loan, 31,200 payments: painted at the window's opening size, written
-// as a PNG picture and printed, each beside the computation of its schedule.
+// longest loan, 31,200 payments: computed and painted at the window's opening
+// size, painted again as the window's paint events paint it (at that size,
+// and at a width that changes from paint to paint), written as a PNG picture
+// and printed, each beside the computation of its schedule.
 // Runs on the offscreen platform; not a test.
 #include "layouts/balance_chart.h"
 #include "layouts/printed_schedule.h"
@@ -14,6 +16,7 @@
 #include "model/loan_record.h"
 #include "model/schedule.h"
 #include "painting/chart_picture.h"
+#include "painting/line_layers.h"
 #include "painting/painter_surface.h"
 #include "painting/pdf_document.h"
 
@@ -90,7 +93,8 @@ void computeLongestSchedule(benchmark::State& state)
     }
 }
 
-// What a window's paint does: compute the chart and draw it with QPainter.
+// What a change of the loan costs the window: compute the chart and paint
+// it, nothing kept from the paint before.
 void paintLongestChart(benchmark::State& state)
 {
     const LoanRecord loan = longestLoan();
@@ -103,6 +107,33 @@ void paintLongestChart(benchmark::State& state)
         QPainter painter(&window);
         PainterSurface surface(painter);
         PaintBalanceChart(surface, *chart, window.width(), window.height());
+    }
+}
+
+// What the window's paint event costs between two changes: paint the chart
+// it computed, as the window does, keeping its long lines from one paint to
+// the next; with `resized`, at a width one pixel wider than the paint
+// before, as while the window's edge is dragged (from 401 to 560 pixels,
+// and again).
+void repaintLongestChart(benchmark::State& state, bool resized)
+{
+    const LoanRecord loan = longestLoan();
+    auto chart = std::make_unique<BalanceChart>();
+    if (!chart->compute(loan, {.additional = Additional}).ok()) {
+        state.SkipWithError("the chart was not computed");
+        return;
+    }
+    QImage window(560, 360, QImage::Format_ARGB32_Premultiplied);
+    LineLayers layers;
+    int width = window.width();
+    for (auto _ : state) {
+        window.fill(Qt::white);
+        QPainter painter(&window);
+        PainterSurface surface(painter);
+        surface.keepLongLinesIn(&layers);
+        if (resized)
+            width = width == window.width() ? 401 : width + 1;
+        PaintBalanceChart(surface, *chart, width, window.height());
     }
 }
 
@@ -157,6 +188,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("ComputeSchedule31200", computeLongestSchedule)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PaintChart31200", paintLongestChart)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RepaintChart31200", repaintLongestChart, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ResizeChart31200", repaintLongestChart, true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WriteChart31200Png", writeLongestChartPng)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PrintChart31200ToPdf", printLongestChart)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
@@ -170,13 +205,16 @@ int main(int argc, char** argv)
                     schedule, schedule < 200.0 ? "yes" : "NO", table, schedule / table);
     const double computation = reporter.milliseconds["ComputeSchedule31200"];
     const double paint = reporter.milliseconds["PaintChart31200"];
+    const double repaint = reporter.milliseconds["RepaintChart31200"];
+    const double resize = reporter.milliseconds["ResizeChart31200"];
     const double png = reporter.milliseconds["WriteChart31200Png"];
     const double page = reporter.milliseconds["PrintChart31200ToPdf"];
-    if (computation > 0 && paint > 0 && png > 0 && page > 0)
-        std::printf(
-            "31200-payment chart: schedule %.2f ms; window paint %.2f ms (under 50 ms: %s, ratio %.1f); "
-            "PNG %.2f ms (under 2 s: %s, ratio %.1f); printed page %.2f ms (ratio %.1f)\n",
-            computation, paint, paint < 50.0 ? "yes" : "NO", paint / computation, png,
-            png < 2000.0 ? "yes" : "NO", png / computation, page, page / computation);
+    if (computation > 0 && paint > 0 && repaint > 0 && resize > 0 && png > 0 && page > 0)
+        std::printf("31200-payment chart: schedule %.2f ms; computed and painted %.2f ms (under 50 ms: %s, "
+                    "ratio %.1f); window repaint %.2f ms (ratio %.1f), at a new width %.2f ms (ratio %.1f); "
+                    "PNG %.2f ms (under 2 s: %s, ratio %.1f); printed page %.2f ms (ratio %.1f)\n",
+                    computation, paint, paint < 50.0 ? "yes" : "NO", paint / computation, repaint,
+                    repaint / computation, resize, resize / computation, png, png < 2000.0 ? "yes" : "NO",
+                    png / computation, page, page / computation);
     return 0;
 }

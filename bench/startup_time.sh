@@ -4,28 +4,30 @@
 
 # Times the program from its start until its frame is on screen, on a private
 # Xvfb server, beside a bare Qt main window with an MDI area started the same
-# way, and prints the medians and their ratio.
+# way, the two in turn; reads the resident memory of each at that moment;
+# prints the medians and their ratios.
 # Usage: bench/startup_time.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:?usage: startup_time.sh BUILD_DIR [RUNS]}
 runs=${2:-15}
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-display=""
-for n in $(seq 150 199); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+# The server takes a display number no other holds and writes it once it
+# listens; it answers a moment later.
+Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-# The socket appears before the server answers: wait until it does.
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n 1 "$work/display")"
+[ "$display" != ":" ] || { echo "the X server did not start"; exit 1; }
 for _ in $(seq 100); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config
+mkdir -m 700 "$work/runtime"
+export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 unset QT_QPA_PLATFORM
 
-# Milliseconds from start until a window titled $2 is mapped.
+# "MS KB": the milliseconds from start until a window titled $2 is mapped,
+# and the kilobytes the program then has resident.
 time_to_window() {
-    local program=$1 title=$2 start end pid
+    local program=$1 title=$2 start end pid rss
     start=$(date +%s%N)
     "$program" >/dev/null 2>&1 &
     pid=$!
@@ -34,8 +36,9 @@ time_to_window() {
         sleep 0.002
     done
     end=$(date +%s%N)
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
     kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo $(( (end - start) / 1000000 ))
+    echo "$(( (end - start) / 1000000 )) $rss"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -49,8 +52,11 @@ for _ in $(seq "$runs"); do
     bare+=("$(time_to_window "$build/bench/bare_mdi_window" '^Bare MDI window$')")
     ours+=("$(time_to_window "$build/src/app/quorvant" '^Quorvant 2\.5$')")
 done
-b=$(printf '%s\n' "${bare[@]}" | median)
-o=$(printf '%s\n' "${ours[@]}" | median)
-echo "bare MDI window: ${b} ms (median of $runs)"
-echo "Quorvant frame:  ${o} ms (median of $runs)"
-awk -v o="$o" -v b="$b" 'BEGIN { printf "ratio: %.2f\n", o / b }'
+column() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median; }
+bt=$(column 1 "${bare[@]}"); bm=$(column 2 "${bare[@]}")
+ot=$(column 1 "${ours[@]}"); om=$(column 2 "${ours[@]}")
+awk -v bt="$bt" -v bm="$bm" -v ot="$ot" -v om="$om" -v runs="$runs" 'BEGIN {
+    printf "bare MDI window: %d ms, %.1f MB resident (medians of %d)\n", bt, bm / 1024, runs
+    printf "Quorvant frame:  %d ms, %.1f MB resident (medians of %d)\n", ot, om / 1024, runs
+    printf "ratio: %.2f start-up, %.2f resident memory\n", ot / bt, om / bm
+}'

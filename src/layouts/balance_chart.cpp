@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace quorvant {
@@ -321,9 +323,11 @@ bool multipleOf(int year, int step)
 }
 
 // The smallest of 1, 2, 5, 10, 20, 50... years between labels at which the
-// labels of the years it picks stay apart.
+// labels of the years it picks stay apart; widths.of(g) is the width of year
+// g's label.
+template <typename Widths>
 int yearLabelStep(const DrawingSurface& surface, const std::vector<ListedYear>& years,
-                  const std::vector<int>& centres)
+                  const std::vector<int>& centres, Widths& widths)
 {
     const int gap = charWidthOf(surface);
     for (int power = 1;; power *= 10) {
@@ -334,7 +338,7 @@ int yearLabelStep(const DrawingSurface& surface, const std::vector<ListedYear>& 
             for (std::size_t g = 0; g < years.size() && apart; ++g) {
                 if (!multipleOf(years[g].year, step))
                     continue;
-                const int width = surface.textWidth(yearText(years[g].year));
+                const int width = widths.of(g);
                 const int left = centres[g] - width / 2;
                 apart = left >= previousRight + gap;
                 previousRight = left + width;
@@ -345,147 +349,94 @@ int yearLabelStep(const DrawingSurface& surface, const std::vector<ListedYear>& 
     }
 }
 
+// std::lround of `value` (halves away from zero) without the library's call,
+// which the lines' many points would make the dearest part of their drawing.
+long long roundedHalfAway(long double value)
+{
+    constexpr long double Limit = 0x1p62L;
+    if (!(value > -Limit && value < Limit))
+        return std::llround(value);
+    const auto whole = static_cast<long long>(value);                     // towards zero
+    const long double fraction = value - static_cast<long double>(whole); // exact
+    if (fraction >= 0.5L)
+        return whole + 1;
+    if (fraction <= -0.5L)
+        return whole - 1;
+    return whole;
+}
+
 } // namespace
 
 int ChartFrame::xOf(int k) const
 {
-    const long double width = plot.right - plot.left;
-    return plot.left + static_cast<int>(std::lround(k * width / span));
+    // k × width / span to the nearest pixel, halves away from zero, in
+    // whole numbers.
+    const long long scaled = 2LL * k * (plot.right - plot.left);
+    const long long divisor = 2LL * span;
+    const long long pixels = scaled >= 0 ? (scaled + span) / divisor : -((span - scaled) / divisor);
+    return plot.left + static_cast<int>(pixels);
 }
 
 int ChartFrame::yOf(double value) const
 {
     const long double height = plot.bottom - plot.top;
-    return plot.bottom - static_cast<int>(std::lround((value - axis.low) * height / (axis.high - axis.low)));
+    return plot.bottom -
+           static_cast<int>(roundedHalfAway((value - axis.low) * height / (axis.high - axis.low)));
 }
+
+// The widths of the year labels, each measured when first asked for: a
+// drawing measures only the labels it may show.
+class BalanceChart::YearLabelWidths {
+public:
+    YearLabelWidths(const DrawingSurface& surface, const std::vector<ListedYear>& years)
+        : m_surface(surface), m_years(years), m_widths(years.size(), -1)
+    {
+    }
+
+    int of(std::size_t g)
+    {
+        if (m_widths[g] < 0)
+            m_widths[g] = m_surface.textWidth(yearText(m_years[g].year));
+        return m_widths[g];
+    }
+
+private:
+    const DrawingSurface& m_surface;
+    const std::vector<ListedYear>& m_years;
+    std::vector<int> m_widths;
+};
+
+// What a drawing worked out of the lines on its frame: each line's points,
+// a few a pixel column, as drawn. The frame decides them all.
+struct BalanceChart::Drawn {
+    std::uint64_t generation = 0;
+    ChartFrame frame;
+    std::vector<Point> balance;
+    std::vector<Point> plan;
+    std::vector<Point> whatIf;
+};
 
 BalanceChart::BalanceChart() = default;
 
-const Outcome& BalanceChart::compute(const LoanRecord& loan, const ChartOptions& options)
-{
-    m_loan = loan;
-    m_years.clear();
-    m_whatIf.reset();
-    m_whatIfOfAnotherLoan = false;
-    m_plan.reset();
-    m_planOutcome = Outcome::success();
-    m_listedInterest = 0.0;
-    m_lastPayment = 0;
-    m_outcome = prepareAndCompute(m_loan, m_table);
-    if (!m_outcome)
-        return m_outcome;
+BalanceChart::~BalanceChart() = default;
 
-    m_listedInterest = ListYears(m_loan, m_table, m_years);
-    m_lastPayment = lastListedPayment(m_loan);
-    m_lastPaymentDate = PaymentDateOf(m_loan, m_lastPayment);
-    m_lowest = std::min(0.0, m_loan.Amount);
-    m_highest = std::max(0.0, m_loan.Amount);
-    for (int k = 1; k <= m_lastPayment; ++k)
-        takeIn(balanceAt(k));
-    for (const ListedYear& year : m_years) {
-        // Stacked as the bars are: amounts above zero upwards, below it downwards.
-        const double up = std::max(0.0, year.principal) + std::max(0.0, year.interest);
-        const double down = std::min(0.0, year.principal) + std::min(0.0, year.interest);
-        m_highest = std::max(m_highest, up);
-        m_lowest = std::min(m_lowest, down);
-    }
-
-    if (options.additional)
-        computeWhatIf(*options.additional);
-    else
-        m_whatIfOfAnotherLoan = options.whatIfOfAnotherLoan;
-    if (!options.plan.empty())
-        computePlan(options.plan);
-    return m_outcome;
-}
-
-void BalanceChart::takeIn(double balance)
-{
-    m_lowest = std::min(m_lowest, balance);
-    m_highest = std::max(m_highest, balance);
-}
-
-void BalanceChart::computeWhatIf(double additional)
-{
-    // The larger payment's schedule starts from the same opening balance
-    // and writes only the chart's second table.
-    using Extended = long double;
-    LoanRecord faster = m_loan;
-    m_whatIfTable[0] = m_table[0];
-    const LargerPaymentResult result = LargerPaymentWhatIf(faster, m_whatIfTable, additional);
-    ChartLine line;
-    // A balloon payment before the new duration pays off what is left, as
-    // it does in the listing.
-    line.lastPayment = std::min(result.newDuration, m_lastPayment);
-    line.paidOff = line.lastPayment == m_loan.Balloon || m_whatIfTable[line.lastPayment].Balance <= 0.0;
-    line.lastPaymentDate = PaymentDateOf(m_loan, line.lastPayment);
-    double interest = 0.0;
-    for (int k = 1; k <= line.lastPayment; ++k)
-        interest = addToSum(interest, m_whatIfTable[k].Interest);
-    line.interestSaved = static_cast<double>(Extended{m_listedInterest} - interest);
-    m_whatIf = ChartWhatIf{faster.LargerPayment, result, line};
-    for (int k = 0; k <= line.lastPayment; ++k)
-        takeIn(whatIfBalanceAt(k));
-}
-
-void BalanceChart::computePlan(const PaymentPlan& plan)
-{
-    m_planOutcome = m_planSchedule.compute(m_loan, m_table, plan);
-    if (!m_planOutcome)
-        return;
-    const PlanTotals& totals = m_planSchedule.totals();
-    ChartLine line;
-    line.lastPayment = totals.payments;
-    line.paidOff = true; // every plan ends paying what is left
-    line.lastPaymentDate = PaymentDateOf(m_loan, totals.payments);
-    line.interestSaved = totals.interestSaved;
-    m_plan = line;
-    for (int k = 0; k <= line.lastPayment; ++k)
-        takeIn(planBalanceAt(k));
-}
-
-double BalanceChart::balanceAt(int k) const
-{
-    if (k <= 0)
-        return m_table[0].Balance;
-    return presentRow(m_loan, m_table, k).balance;
-}
-
-double BalanceChart::whatIfBalanceAt(int k) const
-{
-    if (!m_whatIf || k <= 0)
-        return m_table[0].Balance;
-    // The payment that brings the balance to zero or below pays it off, and
-    // so does the balloon payment.
-    if (k >= m_whatIf->line.lastPayment && m_whatIf->line.paidOff)
-        return 0.0;
-    return m_whatIfTable[k].Balance;
-}
-
-double BalanceChart::planBalanceAt(int k) const
-{
-    if (!m_plan || k <= 0)
-        return m_table[0].Balance;
-    const std::span<const PlanRow> rows = m_planSchedule.rows();
-    return rows[static_cast<std::size_t>(std::min(k, m_plan->lastPayment) - 1)].balance;
-}
-
-ChartFrame BalanceChart::frameFor(DrawingSurface& surface, const Rect& area, int legendHeight) const
+ChartFrame BalanceChart::frameFor(DrawingSurface& surface, const Rect& area, int legendHeight,
+                                  YearLabelWidths& labelWidths) const
 {
     const int unit = unitOf(surface);
     const int lineHeight = lineHeightOf(surface);
     const int tick = 3 * unit;
     ChartFrame frame;
-    frame.span = std::max(1, m_lastPayment);
+    frame.span = std::max(1, lastPayment());
     // Room above for half the top label, below for the year labels and the legend.
     const int top = area.top + lineHeight / 2 + unit;
     const int bottom = area.bottom - legendHeight - lineHeight - tick - 2 * unit;
-    const MoneyAxis axis = moneyAxisFor(m_lowest, m_highest, (bottom - top) / (3 * lineHeight) + 1);
+    const MoneyAxis axis = moneyAxisFor(lowest(), highest(), (bottom - top) / (3 * lineHeight) + 1);
     frame.axis = axis;
     int labelWidth = 0;
     for (int i = 0; i < axis.ticks; ++i)
         labelWidth = std::max(labelWidth, surface.textWidth(moneyTickLabel(axis.tick(i), axis.step)));
-    const int lastLabel = m_years.empty() ? 0 : surface.textWidth(yearText(m_years.back().year));
+    const int lastLabel = years().empty() ? 0 : labelWidths.of(years().size() - 1);
     frame.plot = {area.left + labelWidth + tick + unit, top, area.right - lastLabel / 2 - unit, bottom};
     if (!frame.hasPlot())
         frame.plot = {};
@@ -494,17 +445,18 @@ ChartFrame BalanceChart::frameFor(DrawingSurface& surface, const Rect& area, int
 
 ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const FontRequest& font) const
 {
-    if (!m_outcome || !surface.selectFont(font))
+    if (!outcome() || !surface.selectFont(font))
         return {};
     const std::vector<LegendEntry> legend = legendFor(*this, surface, area.left, area.right);
     const int legendHeight = legendRows(legend) * lineHeightOf(surface);
-    const ChartFrame frame = frameFor(surface, area, legendHeight);
+    YearLabelWidths labelWidths(surface, years());
+    const ChartFrame frame = frameFor(surface, area, legendHeight, labelWidths);
     if (!frame.hasPlot())
         return frame;
     drawMoneyTicks(surface, frame);
     const std::vector<int> centres = drawBars(surface, frame);
     drawAxes(surface, frame);
-    drawYearLabels(surface, frame, centres);
+    drawYearLabels(surface, frame, centres, labelWidths);
     drawBalanceLines(surface, frame);
     drawLegend(surface, legend, area.bottom - legendHeight);
     return frame;
@@ -542,11 +494,11 @@ std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFram
     // Outlined at any height, so that the last years' few dollars of
     // interest still show; all alike, and only where a whole year's bar
     // leaves room for some fill between its outline.
-    const int yearWidth = frame.xOf(m_loan.NumPay) - frame.xOf(0);
+    const int yearWidth = frame.xOf(loan().NumPay) - frame.xOf(0);
     const bool outlined = yearWidth - 2 * insetOf(yearWidth) >= 4;
     std::vector<int> centres;
-    centres.reserve(m_years.size());
-    for (const ListedYear& year : m_years) {
+    centres.reserve(years().size());
+    for (const ListedYear& year : years()) {
         const int x0 = frame.xOf(year.firstPayment - 1);
         const int x1 = frame.xOf(year.lastPayment);
         centres.push_back((x0 + x1) / 2);
@@ -585,33 +537,33 @@ void BalanceChart::drawAxes(DrawingSurface& surface, const ChartFrame& frame) co
 }
 
 void BalanceChart::drawYearLabels(DrawingSurface& surface, const ChartFrame& frame,
-                                  const std::vector<int>& centres) const
+                                  const std::vector<int>& centres, YearLabelWidths& widths) const
 {
     // The first and the last always, between them every step-th year that
     // leaves them apart; each with a tick below the bar's centre.
-    if (m_years.empty())
+    const std::vector<ListedYear>& years = this->years();
+    if (years.empty())
         return;
     const int unit = unitOf(surface);
     const int tick = 3 * unit;
     const Pen axisPen{Pen::Style::Solid, unit, Black};
     const Rect& plot = frame.plot;
-    const int step = yearLabelStep(surface, m_years, centres);
+    const int step = yearLabelStep(surface, years, centres, widths);
     const int gap = charWidthOf(surface);
     const int labelTop = plot.bottom + tick + unit;
-    const std::size_t last = m_years.size() - 1;
-    const int lastWidth = surface.textWidth(yearText(m_years[last].year));
-    const int lastLeft = centres[last] - lastWidth / 2;
+    const std::size_t last = years.size() - 1;
+    const int lastLeft = centres[last] - widths.of(last) / 2;
     int previousRight = INT_MIN / 2;
     for (std::size_t g = 0; g <= last; ++g) {
-        const std::string text = yearText(m_years[g].year);
-        const int width = surface.textWidth(text);
-        const int left = centres[g] - width / 2;
         const bool end = g == 0 || g == last;
-        if (!end && (!multipleOf(m_years[g].year, step) || left < previousRight + gap ||
-                     left + width + gap > lastLeft))
+        if (!end && !multipleOf(years[g].year, step))
+            continue;
+        const int width = widths.of(g);
+        const int left = centres[g] - width / 2;
+        if (!end && (left < previousRight + gap || left + width + gap > lastLeft))
             continue;
         surface.drawLine({centres[g], plot.bottom}, {centres[g], plot.bottom + tick}, axisPen);
-        surface.drawText(left, labelTop, text);
+        surface.drawText(left, labelTop, yearText(years[g].year));
         previousRight = left + width;
     }
 }
@@ -619,30 +571,35 @@ void BalanceChart::drawYearLabels(DrawingSurface& surface, const ChartFrame& fra
 void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame) const
 {
     // The listing's balance, the plan's and the larger payment's when there
-    // are any, each reduced to a few points a pixel column. The balloon
-    // payment pays the whole balance at once: a step straight down from the
-    // balance it pays off.
+    // are any, each reduced to a few points a pixel column, worked out once
+    // for a frame. The balloon payment pays the whole balance at once: a
+    // step straight down from the balance it pays off.
+    if (!m_drawn || m_drawn->generation != generation() || !(m_drawn->frame == frame)) {
+        if (!m_drawn)
+            m_drawn = std::make_unique<Drawn>();
+        const int balloon = loan().Balloon;
+        const auto pointsOf = [&](std::span<const double> balances, std::vector<Point>& points) {
+            ColumnReducer line(points);
+            for (std::size_t k = 0; k < balances.size(); ++k) {
+                const int x = frame.xOf(static_cast<int>(k));
+                if (k > 0 && static_cast<int>(k) == balloon)
+                    line.add({x, frame.yOf(balances[k - 1])});
+                line.add({x, frame.yOf(balances[k])});
+            }
+            line.finish();
+        };
+        pointsOf(balances(), m_drawn->balance);
+        pointsOf(planBalances(), m_drawn->plan);
+        pointsOf(whatIfBalances(), m_drawn->whatIf);
+        m_drawn->generation = generation();
+        m_drawn->frame = frame;
+    }
     const int unit = unitOf(surface);
-    std::vector<Point> points;
-    const auto drawLine = [&](int last, const auto& balanceAt, const Pen& pen) {
-        ColumnReducer line(points);
-        for (int k = 0; k <= last; ++k) {
-            const int x = frame.xOf(k);
-            if (k > 0 && k == m_loan.Balloon)
-                line.add({x, frame.yOf(balanceAt(k - 1))});
-            line.add({x, frame.yOf(balanceAt(k))});
-        }
-        line.finish();
-        surface.drawPolyline(points, pen);
-    };
-    drawLine(
-        m_lastPayment, [this](int k) { return balanceAt(k); }, balancePen(unit));
-    if (m_plan)
-        drawLine(
-            m_plan->lastPayment, [this](int k) { return planBalanceAt(k); }, planPen(unit));
-    if (m_whatIf)
-        drawLine(
-            m_whatIf->line.lastPayment, [this](int k) { return whatIfBalanceAt(k); }, whatIfPen(unit));
+    surface.drawPolyline(m_drawn->balance, balancePen(unit));
+    if (plan())
+        surface.drawPolyline(m_drawn->plan, planPen(unit));
+    if (whatIf())
+        surface.drawPolyline(m_drawn->whatIf, whatIfPen(unit));
 }
 
 namespace {

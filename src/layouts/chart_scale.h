@@ -23,6 +23,7 @@ struct MoneyAxis {
     int ticks = 2;
 
     double tick(int i) const { return (firstTick + i) * step; }
+    friend bool operator==(const MoneyAxis&, const MoneyAxis&) = default;
 };
 
 // The axis that takes in `low` to `high` and zero with at most `maxTicks`

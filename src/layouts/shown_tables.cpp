@@ -69,7 +69,7 @@ ListingTable MortgageTableRows(const LoanRecord& loan)
     return table;
 }
 
-ListingTable BalanceChartRows(const BalanceChart& chart)
+ListingTable BalanceChartRows(const BalanceChartLines& chart)
 {
     ListingTable table;
     table.name = "Balance by year";

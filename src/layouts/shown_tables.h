@@ -9,7 +9,7 @@
 // table without rows, its reason as the description.
 #pragma once
 
-#include "layouts/balance_chart.h"
+#include "layouts/balance_chart_lines.h"
 #include "model/listing_table.h"
 
 namespace quorvant {
@@ -18,6 +18,6 @@ ListingTable PaymentTableRows(const LoanRecord& loan);
 ListingTable MortgageTableRows(const LoanRecord& loan);
 // Each year of a computed chart: its principal and interest, the bars, and
 // the balance after its last payment, where the line stands at its end.
-ListingTable BalanceChartRows(const BalanceChart& chart);
+ListingTable BalanceChartRows(const BalanceChartLines& chart);
 
 } // namespace quorvant

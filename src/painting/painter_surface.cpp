@@ -3,13 +3,15 @@
 
 #include "painting/painter_surface.h"
 
+#include "painting/line_layers.h"
+
 #include <QColor>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QList>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointF>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -125,13 +127,21 @@ int PainterSurface::pageHeight() const
 bool PainterSurface::selectFont(const FontRequest& font)
 {
     m_painter.setFont(fontFor(font));
+    if (m_font != font) {
+        m_font = font;
+        m_metrics.reset();
+        m_widths.clear();
+    }
     return true;
 }
 
 FontMetrics PainterSurface::fontMetrics() const
 {
-    const QFontMetrics metrics = m_painter.fontMetrics();
-    return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth()};
+    if (!m_metrics) {
+        const QFontMetrics metrics = m_painter.fontMetrics();
+        m_metrics = FontMetrics{metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth()};
+    }
+    return *m_metrics;
 }
 
 // Leading blanks take the width of a digit, so numbers padded by their format
@@ -139,11 +149,18 @@ FontMetrics PainterSurface::fontMetrics() const
 // a digit in a proportional face.
 int PainterSurface::textWidth(std::string_view text) const
 {
+    if (const auto known = m_widths.find(text); known != m_widths.end())
+        return known->second;
     const QFontMetrics metrics = m_painter.fontMetrics();
     const QString content = textOf(text);
     const qsizetype blanks = leadingBlanks(content);
-    return static_cast<int>(blanks) * metrics.horizontalAdvance(QLatin1Char('0')) +
-           metrics.horizontalAdvance(content.mid(blanks));
+    const int width = static_cast<int>(blanks) * metrics.horizontalAdvance(QLatin1Char('0')) +
+                      metrics.horizontalAdvance(content.mid(blanks));
+    // A long printout measures texts by the thousand, few of them twice.
+    if (m_widths.size() >= MeasuredTextsKept)
+        m_widths.clear();
+    m_widths.emplace(text, width);
+    return width;
 }
 
 void PainterSurface::setTextColor(Rgb color)
@@ -247,7 +264,7 @@ void PainterSurface::drawPolyline(std::span<const Point> points, const Pen& pen)
     // A line of odd width is centred on the middle of the points' pixels, so
     // a one-pixel line covers exactly one row or column of pixels.
     const qreal centre = pen.width % 2 != 0 ? 0.5 : 0.0;
-    QList<QPointF> line;
+    QPolygonF line;
     line.reserve(static_cast<qsizetype>(points.size()));
     for (const Point& point : points)
         line.append(QPointF(point.x + centre, point.y + centre));
@@ -256,7 +273,10 @@ void PainterSurface::drawPolyline(std::span<const Point> points, const Pen& pen)
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setPen(
         QPen(colorOf(pen.color), std::max(1, pen.width), penStyleOf(pen.style), Qt::FlatCap, Qt::RoundJoin));
-    m_painter.drawPolyline(line.constData(), static_cast<int>(line.size()));
+    if (m_lineLayers != nullptr && LineLayers::takes(m_painter, points.size()))
+        m_lineLayers->draw(m_painter, points, pen, line);
+    else
+        m_painter.drawPolyline(line);
     m_painter.restore();
 }
 

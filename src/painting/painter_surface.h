@@ -6,6 +6,7 @@
 // first installed of Liberation Sans, Arial and Helvetica, else the system's
 // sans-serif face, sized in pixels of the device's logical resolution. Blanks
 // that open a text are a digit wide, so padded numbers align on the right.
+// Each text is measured once in each font the surface selects.
 #pragma once
 
 #include "layouts/drawing_surface.h"
@@ -15,12 +16,18 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
 namespace quorvant {
+
+class LineLayers;
 
 class PainterSurface : public DrawingSurface {
 public:
@@ -42,6 +49,10 @@ public:
     void setAbortProcedure(std::function<bool()> procedure) { m_abortProcedure = std::move(procedure); }
     // Where printAborted() reads the user's stop.
     void setAbortedQuery(std::function<bool()> query) { m_abortedQuery = std::move(query); }
+    // Long lines are laid over from `layers`, which keeps them for the next
+    // paint that draws them again (line_layers.h); a window that paints
+    // anew at each paint event keeps one.
+    void keepLongLinesIn(LineLayers* layers) { m_lineLayers = layers; }
 
     static QString sansSerifFamily();
     static QFont fontFor(const FontRequest& font);
@@ -72,14 +83,28 @@ public:
     bool documentCompleted() const { return m_completed; }
 
 private:
+    // A string hash that also takes a view, to look a text up unchanged.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static constexpr std::size_t MeasuredTextsKept = 4096;
+
     void beginPendingPage();
     void fill(const QRect& area, const Brush& brush);
 
     QPainter& m_painter;
+    // The metrics of the font selected last and the widths measured in it:
+    // the layouts measure the same labels again as they try one arrangement
+    // after another.
+    std::optional<FontRequest> m_font;
+    mutable std::optional<FontMetrics> m_metrics;
+    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_widths;
     QPagedPaintDevice* m_pages = nullptr;
     std::function<void()> m_discard;
     std::function<bool()> m_abortProcedure;
     std::function<bool()> m_abortedQuery;
+    LineLayers* m_lineLayers = nullptr;
     bool m_pagePending = false;
     bool m_failed = false;
     bool m_cancelled = false;

@@ -22,6 +22,7 @@ void PaintedWindow::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.save();
     PainterSurface surface(painter);
+    surface.keepLongLinesIn(&m_lineLayers);
     paintPage(surface);
     painter.restore();
     paintFocusFrame(painter);

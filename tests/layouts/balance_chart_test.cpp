@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -643,6 +644,145 @@ INSTANTIATE_TEST_SUITE_P(Widths, YearLabels,
                          [](const testing::TestParamInfo<YearLabelCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A recording surface that also keeps what the drawing measured.
+class MeasuringSurface : public RecordingSurface {
+public:
+    using RecordingSurface::RecordingSurface;
+    int textWidth(std::string_view text) const override
+    {
+        ++measured[std::string(text)];
+        return RecordingSurface::textWidth(text);
+    }
+    mutable std::map<std::string, int> measured; // each text and how often
+};
+
+TEST(YearLabelsOfALongLoan, are_measured_once_each_and_only_those_a_step_may_show)
+{
+    LoanRecord loan;
+    loan.NumPay = 24;
+    loan.Years = 1300;
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(loan).ok());
+    MeasuringSurface surface(screen());
+    ASSERT_TRUE(chart.draw(surface, {0, 0, 600, 300}, ScreenFont).hasPlot());
+    int yearLabels = 0;
+    for (const ListedYear& year : chart.years()) {
+        const auto found = surface.measured.find(format("%d", year.year));
+        if (found == surface.measured.end())
+            continue;
+        ++yearLabels;
+        EXPECT_EQ(found->second, 1) << year.year;
+    }
+    EXPECT_TRUE(surface.measured.count("1992") && surface.measured.count("3291"));
+    // Some twenty labels are tried at the steps that do not fit and the one
+    // that does, not the 1,300 of every year.
+    EXPECT_LT(yearLabels, 130);
+}
+
+// What one drawing keeps for the next drawing on the same frame: a second
+// drawing after a change draws what a chart that never drew draws.
+struct DrawnAgainCase {
+    const char* name;
+    void (*change)(LoanRecord& loan, ChartOptions& options, Rect& area);
+    bool sameFrame; // the change leaves the plot, its span and its axis as they were
+};
+
+void PrintTo(const DrawnAgainCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DrawnAgain : public testing::TestWithParam<DrawnAgainCase> {};
+
+std::vector<std::string> callsIn(const RecordingSurface& surface)
+{
+    std::vector<std::string> calls;
+    for (const RecordedCall& call : surface.calls()) {
+        std::string line = format(
+            "%d %d,%d %s [%d %d %d %d] %d/%d/%d,%d,%d pen %d/%d/%d,%d,%d:", static_cast<int>(call.kind),
+            call.x, call.y, call.text.c_str(), call.rect.left, call.rect.top, call.rect.right,
+            call.rect.bottom, static_cast<int>(call.brush.style), call.brush.color.red,
+            call.brush.color.green, call.brush.color.blue, call.font.height, static_cast<int>(call.pen.style),
+            call.pen.width, call.pen.color.red, call.pen.color.green, call.pen.color.blue);
+        for (const Point& point : call.points)
+            appendFormat(line, " %d,%d", point.x, point.y);
+        calls.push_back(std::move(line));
+    }
+    return calls;
+}
+
+TEST_P(DrawnAgain, after_a_change_as_a_chart_drawn_for_the_first_time)
+{
+    const DrawnAgainCase& c = GetParam();
+    LoanRecord loan;
+    ChartOptions options;
+    Rect area{0, 0, 600, 400};
+    BalanceChart chart;
+    ASSERT_TRUE(chart.compute(loan, options).ok());
+    RecordingSurface before(screen());
+    const ChartFrame first = chart.draw(before, area, ScreenFont);
+
+    c.change(loan, options, area);
+    ASSERT_TRUE(chart.compute(loan, options).ok());
+    RecordingSurface again(screen());
+    const ChartFrame second = chart.draw(again, area, ScreenFont);
+    BalanceChart fresh;
+    ASSERT_TRUE(fresh.compute(loan, options).ok());
+    RecordingSurface expected(screen());
+    EXPECT_EQ(fresh.draw(expected, area, ScreenFont), second);
+    EXPECT_EQ(first == second, c.sameFrame);
+    EXPECT_EQ(callsIn(again), callsIn(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DrawnAgain,
+    testing::Values(
+        DrawnAgainCase{"nothing", [](LoanRecord&, ChartOptions&, Rect&) {}, true},
+        DrawnAgainCase{"a_wider_area", [](LoanRecord&, ChartOptions&, Rect& area) { area.right = 750; },
+                       false},
+        // Lines of other balances on the very same plot and axis, and
+        // lines added to it.
+        DrawnAgainCase{"another_rate",
+                       [](LoanRecord& loan, ChartOptions&, Rect&) { loan.setIntrateText("8.00"); }, true},
+        DrawnAgainCase{"a_what_if",
+                       [](LoanRecord&, ChartOptions& options, Rect&) { options.additional = 100.00; }, true},
+        DrawnAgainCase{"a_plan",
+                       [](LoanRecord&, ChartOptions& options, Rect&) {
+                           options.plan.events = {PlanEvent::lumpSum(12, 20000.00)};
+                       },
+                       true},
+        DrawnAgainCase{"a_balloon", [](LoanRecord& loan, ChartOptions&, Rect&) { loan.Balloon = 120; },
+                       false}),
+    [](const testing::TestParamInfo<DrawnAgainCase>& info) { return std::string(info.param.name); });
+
+// The payment's place across the plot in whole numbers, as the quotient
+// k × width / span rounds to the nearest pixel (halves away from zero), and
+// the amount's place as its long double quotient rounds.
+TEST(ChartFrame, places_payments_and_amounts_on_the_pixels_their_quotients_round_to)
+{
+    for (int span = 1; span <= 40; ++span)
+        for (int width = 0; width <= 40; ++width) {
+            ChartFrame frame;
+            frame.plot = {7, 0, 7 + width, 100};
+            frame.span = span;
+            for (int k = -3; k <= span + 3; ++k) {
+                const long double quotient = static_cast<long double>(k) * width / span;
+                ASSERT_EQ(frame.xOf(k), 7 + static_cast<int>(std::lround(quotient)))
+                    << k << " of " << span << " across " << width;
+            }
+        }
+    ChartFrame frame;
+    frame.plot = {0, 10, 100, 310};
+    frame.axis.low = -300.0;
+    frame.axis.high = 300.0;
+    for (int half = -700; half <= 700; ++half)
+        for (const double nudge : {0.0, 1e-9, -1e-9}) {
+            const double value = half * 0.5 + nudge;
+            const long double place = (value - frame.axis.low) * 300.0L / 600.0L;
+            ASSERT_EQ(frame.yOf(value), 310 - static_cast<int>(std::lround(place))) << value;
+        }
+}
 
 TEST(BalanceChartWindow, shows_the_loans_figures_above_the_chart_and_the_legend_below_it)
 {

@@ -20,7 +20,8 @@ set -euo pipefail
 print_to_queue=$1
 stalled_spooler=$2
 loan=$3
-queue=QuorvantTest
+# A queue of this run's own name: cups-pdf names its log after it.
+queue=QuorvantTest$$
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: the private CUPS spooler needs root: lpadmin over its socket is refused to other users"
@@ -107,14 +108,16 @@ CONF
 chown lp:lp "$folder"/{spool,cache,state,log,tmp}
 
 export CUPS_SERVER=$folder/cups.sock
+# lpstat -r ends with 0 either way; what it says tells.
+spooler_runs() { [ "$(lpstat -r 2> /dev/null)" = 'scheduler is running' ]; }
 cupsd -f -c "$folder/etc/cupsd.conf" -s "$folder/etc/cups-files.conf" > "$folder/cupsd.out" 2>&1 &
 cupsd_pid=$!
-for _ in $(seq 50); do
-    lpstat -r > /dev/null 2>&1 && break
+for _ in $(seq 150); do
+    spooler_runs && break
     kill -0 "$cupsd_pid" 2> /dev/null || break
     sleep 0.2
 done
-if ! lpstat -r > /dev/null 2>&1; then
+if ! spooler_runs; then
     echo "FAIL: the private cupsd did not start"
     cat "$folder/cupsd.out" "$folder/log/error_log" 2> /dev/null || true
     exit 1
@@ -191,7 +194,7 @@ for stall in lookup lp; do
     [ "$(field "message boxes" "$output")" = 0 ] || { echo "FAIL: a stopped job showed a message"; exit 1; }
     # Whatever the spooler had been sent, it now has had time to act on.
     sleep 3
-    lpstat -r > /dev/null || { echo "FAIL: the spooler did not answer again"; exit 1; }
+    spooler_runs || { echo "FAIL: the spooler did not answer again"; exit 1; }
     [ "$(wc -l < "$folder/log/page_log")" = "$logged_before" ] || {
         echo "FAIL: the spooler printed a stopped job"; tail -1 "$folder/log/page_log"; exit 1; }
     jobs=$(lpstat -o "$queue" 2> /dev/null || true)
@@ -215,7 +218,7 @@ for printer in "$queue" "PDF file"; do
     [ "$(field "message boxes" "$output")" = 1 ] &&
         [ "$(field "last message" "$output")" = "Can not print amortization" ] || {
         echo "FAIL: Print Preview did not say that it cannot print"; exit 1; }
-    lpstat -r > /dev/null || { echo "FAIL: the spooler did not answer again"; exit 1; }
+    spooler_runs || { echo "FAIL: the spooler did not answer again"; exit 1; }
 done
 echo "PASS: the spooler received \"Amortization\" with $pages pages; stopped jobs reached it never;" \
     "Print Preview gave up on a stopped spooler"

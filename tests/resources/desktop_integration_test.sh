@@ -32,7 +32,10 @@ remarks=$(appstreamcli validate --pedantic --no-net --format yaml "$metainfo" | 
 expected=cid-contains-uppercase-letter
 if [ "$(appstreamcli --version | sed -n 's/^AppStream version: \([0-9]*\)\..*/\1/p')" = 0 ]; then
     expected=$(printf '%s\n' cid-contains-uppercase-letter unknown-tag)
-    appstreamcli validate --pedantic --no-net "$metainfo" | grep -q 'unknown-tag developer$' ||
+    # The whole report first: grep -q ends at its match, and the validator
+    # still writing would then fail the pipe.
+    report=$(appstreamcli validate --pedantic --no-net "$metainfo" || true)
+    grep -q 'unknown-tag developer$' <<< "$report" ||
         { echo "FAIL: the unknown tag is not the developer element"; exit 1; }
 fi
 [ "$remarks" = "$expected" ] || { echo "FAIL: appstreamcli validate --pedantic says:"; appstreamcli validate --pedantic --no-net "$metainfo"; exit 1; }

@@ -279,6 +279,13 @@ def check_number_fields(window, title):
             fault(f"{title}: '{name}' did not step back to {before:g}")
 
 
+def top_level_of(node):
+    """The program's window that holds `node`."""
+    while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        node = node.parent
+    return node
+
+
 def focused_in(window):
     """The innermost object of `window` with the focus: a window holding the
     focus says so too."""
@@ -620,9 +627,16 @@ def check_keyboard_cell(window, title):
         except GLib.GError:
             pass
 
+    # The key goes where the X server sends the keys: to the program's window
+    # once it has them back, which the window manager gives it a moment
+    # after the last dialog closed, a longer one on a busy machine.
+    top = top_level_of(window)
+    if not wait_for(f"the keys in {top.name}", lambda: states(top).contains(pyatspi.STATE_ACTIVE)):
+        fault(f"{title}: its window never had the keyboard for Down")
+        return
     pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
     pyatspi.Registry.generateKeyboardEvent(0xff54, None, pyatspi.KEY_SYM)  # Down
-    wait_for(f"a cell of {title} to take the focus", lambda: 1 in heard, 5)
+    wait_for(f"a cell of {title} to take the focus", lambda: 1 in heard)
     pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
     if 1 not in heard:
         fault(f"{title}: Down told of no cell of its second row taking the focus (heard rows {heard})")

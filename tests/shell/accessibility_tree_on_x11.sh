@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvant developers
 
-# What a screen reader meets: starts a private D-Bus session with the
-# accessibility bus and its registry on it, starts the program on a private X
+# What a screen reader meets: starts the accessibility bus and its registry
+# on the private session's D-Bus, starts the program on its private X
 # server with Qt's accessibility on, and walks its tree with
 # accessibility_tree.py, which opens every window and dialog through the
 # accessibility actions and fails on what a screen reader could not use.
@@ -36,30 +36,18 @@ source "$here/x11_session.sh"
 start_x11_session
 # A window manager gives each new window the focus, as on a desktop.
 start_window_manager
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || { echo "the session has no bus"; exit 1; }
 
-# The processes this test starts, each stopped by its own id: the program,
-# the bus launcher with what it started (the accessibility bus and the
-# registry), the session bus, and the X server.
-stop_all() {
+# The bus launcher starts the accessibility bus and the registry on the
+# session's bus; each is stopped by its own id when the test ends.
+stop_accessibility_bus() {
     local children=""
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-    if [ -n "${launcher_pid:-}" ]; then
-        children=$(pgrep -P "$launcher_pid" 2>/dev/null || true)
-        kill "$launcher_pid" 2>/dev/null || true
-    fi
-    [ -n "${dbus_pid:-}" ] && kill "$dbus_pid" 2>/dev/null || true
+    [ -n "${launcher_pid:-}" ] || return 0
+    children=$(pgrep -P "$launcher_pid" 2>/dev/null || true)
+    kill "$launcher_pid" 2>/dev/null || true
     for child in $children; do kill "$child" 2>/dev/null || true; done
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
 }
-trap stop_all EXIT
-
-dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1 >"$work/dbus.info"
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/dbus.info")
-dbus_pid=$(sed -n 2p "$work/dbus.info")
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] && [ -n "$dbus_pid" ] || { echo "the session bus did not start"; exit 1; }
+at_exit stop_accessibility_bus
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 launcher_pid=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0

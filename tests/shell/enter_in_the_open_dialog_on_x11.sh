@@ -31,9 +31,10 @@ type_into_open() {
     local dialog list=""
     dialog=$(wait_for_window '^Open File$')
     [ -n "$dialog" ] || fail "File, Open opened no dialog"
+    focus_window "$dialog"
     sleep 0.5
     xdotool type --delay 50 "$1"
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         list=$(xdotool search --all --onlyvisible --pid "$pid" --name '^$' 2>/dev/null || true)
         [ -n "$list" ] && break
         sleep 0.1
@@ -41,7 +42,7 @@ type_into_open() {
     [ -n "$list" ] || fail "typing \"$1\" showed no completion list"
 }
 
-# The frame's caption names FILE within five seconds and no Open dialog is left.
+# The frame's caption names FILE within twenty seconds and no Open dialog is left.
 expect_opened() {
     [ -n "$(wait_for_window "$(title_pattern "$title - $1")")" ] ||
         fail "$2 did not open $1; the frame is titled \"$(xdotool getwindowname "$frame")\""

@@ -28,8 +28,8 @@ if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
 mkdir "$work/disk"
 mount -t tmpfs -o size=64k,mode=0755 tmpfs "$work/disk" || { echo "SKIP: cannot mount a tmpfs"; exit 77; }
 # Unmounted before the session's own clean-up removes the folder.
-session_cleanup=$(trap -p EXIT | sed "s/^trap -- '\(.*\)' EXIT\$/\1/")
-trap 'umount -l "$work/disk" 2>/dev/null || true; '"$session_cleanup" EXIT
+at_exit 'umount -l "$work/disk" 2>/dev/null'
+
 write_loan "$work/disk/loan.qrv" Amount=5000.00 Intrate=7.50 Years=0 Months=3
 cp "$work/disk/loan.qrv" "$work/loan.before"
 write_loan "$work/other.qrv" Years=25

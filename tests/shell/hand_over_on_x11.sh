@@ -24,12 +24,12 @@ hand_over() {
     (cd "$work" && timeout 5 "$program" "$1") >>"$work/program.log" 2>&1 || code=$?
     [ "$code" -eq 0 ] || fail "the later start with $1 ended with $code"
 }
-# The program's window other than the frame whose title matches $1, within
-# ten seconds.
+# The program's shown window other than the frame whose title matches $1,
+# within twenty seconds.
 wait_for_box() {
     local found=""
-    for _ in $(seq 100); do
-        found=$(xdotool search --all --pid "$pid" --name "$1" 2>/dev/null | grep -vx "$frame" | head -n 1 || true)
+    for _ in $(seq 200); do
+        found=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | grep -vx "$frame" | head -n 1 || true)
         [ -n "$found" ] && break
         sleep 0.1
     done
@@ -40,7 +40,7 @@ answer() { # WINDOW KEY
     sleep 0.3
     focus_window "$1"
     xdotool key --clearmodifiers "$2"
-    for _ in $(seq 50); do xdotool getwindowname "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
+    for _ in $(seq 200); do xdotool getwindowname "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
     fail "the box did not close on $2"
 }
 

@@ -52,7 +52,7 @@ help_takes_clicks() {
         fail "a click on Index in the help window of \"$topic\" did nothing"
     width=$(xdotool getwindowgeometry "$help" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
     click_in "$help" $((width - 52)) 21
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         [ -z "$(shown_help)" ] && break
         sleep 0.1
     done

@@ -42,33 +42,26 @@ mkdir -p "$work/home" "$work/data" "$work/cache" "$work/orca" "$work/speech-disp
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache GSETTINGS_BACKEND=memory
 unset AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
 
-# The processes this test starts, each stopped by its own id.
-stop_all() {
+# The processes this test starts beside the session's, each stopped by its
+# own id when it ends.
+stop_reader() {
     local children=""
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
     if [ -n "${orca_pid:-}" ]; then
         kill "$orca_pid" 2>/dev/null || true
         for _ in $(seq 20); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
         kill -9 "$orca_pid" 2>/dev/null || true
     fi
     [ -n "${speech_pid:-}" ] && kill "$speech_pid" 2>/dev/null || true
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
     if [ -n "${launcher_pid:-}" ]; then
         children=$(pgrep -P "$launcher_pid" 2>/dev/null || true)
         kill "$launcher_pid" 2>/dev/null || true
     fi
-    [ -n "${dbus_pid:-}" ] && kill "$dbus_pid" 2>/dev/null || true
     for child in $children; do kill "$child" 2>/dev/null || true; done
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
 }
-trap stop_all EXIT
+at_exit stop_reader
 
-dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1 >"$work/dbus.info"
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/dbus.info")
-dbus_pid=$(sed -n 2p "$work/dbus.info")
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] && [ -n "$dbus_pid" ] || { echo "the session bus did not start"; exit 1; }
+# The accessibility bus and its registry on the session's bus.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || { echo "the session has no bus"; exit 1; }
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 launcher_pid=$!
 "$python" "$here/accessibility_tree.py" --wait-for-registry

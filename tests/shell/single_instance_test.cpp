@@ -437,7 +437,9 @@ private slots:
         QCOMPARE(m_requests.front().givenName, QByteArray("later.qrv"));
         QCOMPARE(m_requests.front().launch.startupId, QByteArray("launcher/Quorvant/42-0-host_TIME1234"));
         QCOMPARE(m_requests.front().launch.activationToken, QByteArray("0123456789abcdef"));
-        QVERIFY(m_later->waitForFinished(LaterStartMs));
+        // This program's answer goes out from its event loop, which must run
+        // while the later start waits for it.
+        QVERIFY(runUntil([&] { return m_later->state() == QProcess::NotRunning; }, LaterStartMs));
         QCOMPARE(m_later->exitCode(), 0);
     }
 

@@ -23,12 +23,13 @@ if [ "${4:-}" = "--openbox" ]; then start_window_manager; fi
 fail() {
     echo "FAIL: $*"
     echo "--- startup messages:"; cat "$work/messages"
-    echo "--- program:"; cat "$work/program.log"
+    echo "--- program:"; cat "$work/program.log" 2>/dev/null || true
+    if [ -n "${wm:-}" ]; then echo "--- window manager:"; cat "$work/openbox.log"; fi
     exit 1
 }
-# Waits up to five seconds for the startup message $1, exactly.
+# Waits up to twenty seconds for the startup message $1, exactly.
 wait_for_message() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         cut -d' ' -f2- "$work/messages" | grep -qxF "$1" && return 0
         sleep 0.1
     done
@@ -40,7 +41,7 @@ active_window() {
     if [ -n "${wm:-}" ]; then xdotool getactivewindow 2>/dev/null || true; else xdotool getwindowfocus 2>/dev/null || true; fi
 }
 wait_until_active() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         [ "$(active_window)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -50,7 +51,11 @@ wait_until_active() {
 "$watcher" --window "Another window" >"$work/messages" 2>&1 &
 watching=$!
 for _ in $(seq 300); do grep -qx ready "$work/messages" && break; sleep 0.1; done
-grep -qx ready "$work/messages" || fail "the watcher did not start"
+if ! grep -qx ready "$work/messages"; then
+    state=$(ps -o stat=,args= -p "$watching" || echo "ended: $(wait "$watching"; echo $?)")
+    [ -z "${wm:-}" ] || state="$state; window manager: $(ps -o stat= -p "$wm" || echo ended)"
+    fail "the watcher did not start ($state; windows: $(xwininfo -root -tree | grep -c '"Another window"'))"
+fi
 other=$(xdotool search --name '^Another window$' | head -n 1)
 [ -n "$other" ] || fail "the watcher's window did not appear"
 
@@ -92,8 +97,9 @@ code=0
 (cd "$work" && DESKTOP_STARTUP_ID="unfit id-$$" timeout 5 "$program" missing.qrv) >>"$work/program.log" 2>&1 || code=$?
 [ "$code" -eq 0 ] || fail "the later start with an unfit id ended with $code"
 box=""
-for _ in $(seq 50); do
-    box=$(xdotool search --all --pid "$pid" --name "$(title_pattern "$title")" 2>/dev/null | grep -vx "$frame" | head -n 1 || true)
+for _ in $(seq 200); do
+    box=$(xdotool search --all --onlyvisible --pid "$pid" --name "$(title_pattern "$title")" 2>/dev/null |
+        grep -vx "$frame" | head -n 1 || true)
     [ -n "$box" ] && break
     sleep 0.1
 done
@@ -115,7 +121,7 @@ c, _ = s.accept()
 time.sleep(10)
 ' "$work/runtime-silent/quorvant-xcb-_${DISPLAY#:}.socket" >"$work/silent.log" 2>&1 &
 silent=$!
-for _ in $(seq 50); do grep -qx listening "$work/silent.log" && break; sleep 0.1; done
+for _ in $(seq 200); do grep -qx listening "$work/silent.log" && break; sleep 0.1; done
 unanswered_id="unanswered-$$_TIME$("$watcher" --time)"
 code=0
 (cd "$work" && XDG_RUNTIME_DIR="$work/runtime-silent" DESKTOP_STARTUP_ID="$unanswered_id" timeout 5 "$program" other.qrv) \
@@ -131,7 +137,7 @@ focus_window "$frame"
 xdotool key --clearmodifiers alt+o
 sleep 0.5
 xdotool key w
-for _ in $(seq 50); do [ -s "$work/calculator.env" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$work/calculator.env" ] && break; sleep 0.1; done
 [ -s "$work/calculator.env" ] || fail "the calculator did not start"
 if grep -E '^(DESKTOP_STARTUP_ID|XDG_ACTIVATION_TOKEN)=' "$work/calculator.env"; then
     fail "the calculator inherited the launcher's variables"

@@ -1,20 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvant developers
 
-# Sourced by the tests that run the program on a real X server:
-# start_x11_session starts a private Xvfb server and makes a temporary folder
-# of its own ($work, with $work/config as the settings folder and
-# $work/runtime as the runtime folder, so that no other running program is
-# met), and removes both when the test ends; start_program PROGRAM [ARG...]
-# starts the program on it in $work and sets $pid; start_on_x11 PROGRAM does
-# both. start_window_manager runs openbox on the server. window_titled and
-# wait_for_window find the program's windows by a title pattern; title_pattern
-# makes one that matches a text exactly; focus_window gives one the keyboard,
-# with or without a window manager.
+# Sourced by the tests that run the program on a real X server, so that any
+# number of them run at once, each meeting nothing the others or the machine's
+# desktop use: start_x11_session starts a private Xvfb server on a display
+# number of its own, a private D-Bus session bus, and makes a temporary
+# folder of its own ($work, with $work/config as the settings folder,
+# $work/runtime as the runtime folder and the cache, data and state folders
+# beside them), points the printing at a spooler socket in it where none
+# listens unless the test starts one (CUPS_SERVER), and removes it all when
+# the test ends; start_program PROGRAM [ARG...] starts the program on it in
+# $work and sets $pid; start_on_x11 PROGRAM does both. start_window_manager
+# runs openbox on the server. window_titled and wait_for_window find the
+# program's shown windows by a title pattern; title_pattern makes one that
+# matches a text exactly; focus_window gives one the keyboard, with or
+# without a window manager. A test that starts more processes of its own has
+# at_exit stop them, before the session's own stop; it sets no EXIT trap of
+# its own.
 
 start_x11_session() {
     work=$(mktemp -d)
-    trap 'kill "${pid:-}" 2>/dev/null || true; kill "${wm:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap stop_x11_session EXIT
     # The server takes a display number no other server holds and writes it
     # once it listens: tests that start servers at once, and a server still
     # going away, never meet. It does not reset when its last client goes (as
@@ -35,18 +41,52 @@ start_x11_session() {
     done
     [ -n "$up" ] || { echo "the X server did not start"; cat "$work/xvfb.log"; exit 1; }
     mkdir -m 700 "$work/runtime"
-    export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+    mkdir "$work/cache" "$work/data" "$work/state"
+    export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime \
+        XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state \
+        CUPS_SERVER=$work/cups.sock
     unset QT_QPA_PLATFORM
+    # A session bus of the test's own, for whatever the program or the
+    # desktop's tools ask of one (the accessibility bus is found through it).
+    unset DBUS_SESSION_BUS_ADDRESS
+    if command -v dbus-daemon >/dev/null; then
+        dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1 >"$work/dbus.info" ||
+            { echo "the session bus did not start"; exit 1; }
+        DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/dbus.info")
+        dbus=$(sed -n 2p "$work/dbus.info")
+        [ -n "$DBUS_SESSION_BUS_ADDRESS" ] && [ -n "$dbus" ] || { echo "the session bus did not start"; exit 1; }
+        export DBUS_SESSION_BUS_ADDRESS
+    fi
 }
 
-# Openbox on the server, once it has taken over the screen; without openbox
-# the test is skipped (exit code 77).
+# Runs COMMAND (a command line, as eval reads it) when the test ends, before
+# the session's processes stop, later ones first.
+exit_commands=()
+at_exit() { exit_commands=("$*" "${exit_commands[@]}"); }
+
+# Stops what the test and the session started, each by its own id, and
+# removes the session's folder; the EXIT trap of start_x11_session.
+stop_x11_session() {
+    local command
+    for command in "${exit_commands[@]}"; do eval "$command" || true; done
+    kill "${pid:-}" 2>/dev/null || true
+    kill "${wm:-}" 2>/dev/null || true
+    kill "${dbus:-}" 2>/dev/null || true
+    kill "${xvfb:-}" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# Openbox on the server, once it has taken over the screen and set itself up;
+# without openbox the test is skipped (exit code 77). It names itself the
+# window manager (_NET_SUPPORTING_WM_CHECK) before it is done starting, and
+# a window mapped meanwhile may never be shown; its list of windows
+# (_NET_CLIENT_LIST) comes after.
 start_window_manager() {
     command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
     for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)' && return 0
         sleep 0.1
     done
     echo "openbox did not start"; cat "$work/openbox.log"; exit 1
@@ -70,15 +110,17 @@ title_pattern() {
     printf '^%s$' "$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<< "$1")"
 }
 
-# The first window of the program whose title matches, or nothing.
+# The first shown window of the program whose title matches, or nothing. A
+# window is shown once it is mapped: then it takes the focus and the keys.
 window_titled() {
-    xdotool search --all --pid "$pid" --name "$1" 2>/dev/null | head -n 1 || true
+    xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1 || true
 }
 
-# The same, waiting up to ten seconds for it.
+# The same, waiting up to twenty seconds for it, which a machine running
+# many tests at once may take.
 wait_for_window() {
     local found=""
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         found=$(window_titled "$1")
         [ -n "$found" ] && break
         sleep 0.1

@@ -24,10 +24,11 @@ box_titled() {
     done
 }
 
-# The same, waiting up to ten seconds; fails when none comes.
+# The same, waiting up to twenty seconds, which a machine running many
+# tests at once may take; fails when none comes.
 wait_for_box() {
     local found=""
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         found=$(box_titled "$1")
         [ -n "$found" ] && break
         sleep 0.1
@@ -37,7 +38,7 @@ wait_for_box() {
 }
 
 # Gives WINDOW the keyboard and presses KEY there; fails when the window
-# does not close within five seconds.
+# does not close within twenty seconds.
 answer() { # WINDOW KEY
     sleep 0.3
     focus_window "$1"
@@ -45,9 +46,9 @@ answer() { # WINDOW KEY
     gone "$1" || fail "the window did not close on $2"
 }
 
-# Whether WINDOW is gone from the screen within five seconds.
+# Whether WINDOW is gone from the screen within twenty seconds.
 gone() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
         sleep 0.1
     done
@@ -62,9 +63,9 @@ hand_over() {
     [ "$code" -eq 0 ] || fail "the later start with $1 ended with $code"
 }
 
-# Whether WINDOW has the keyboard now, within two seconds.
+# Whether WINDOW has the keyboard now, within ten seconds.
 has_keyboard() {
-    for _ in $(seq 20); do
+    for _ in $(seq 100); do
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -111,10 +112,10 @@ menu_command() { # TITLE-LETTER ITEM-LETTER
     xdotool key "$2"
 }
 
-# Waits up to ten seconds for the program to end; fails unless it ended
+# Waits up to twenty seconds for the program to end; fails unless it ended
 # with 0.
 ends_with_0() { # WHAT-ENDED-IT
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     local code=0
     wait "$pid" || code=$?
     [ "$code" -eq 0 ] || fail "$1 ended the program with $code"

@@ -151,6 +151,7 @@ private slots:
     void menu_and_tool_bar_open_one_chart_at_the_top_left();
     void f1_opens_the_chart_topic_and_close_asks_first();
     void the_drawing_is_the_picture_of_the_window_size_and_scales_with_it();
+    void the_longest_chart_is_the_picture_paint_after_paint();
     void repaints_with_the_loan_after_edit_variables_ok_and_after_open();
     void draws_on_its_own_chart_never_on_the_schedule_table();
     void larger_payment_line_shows_while_additional_payments_holds_an_amount();
@@ -286,6 +287,24 @@ void BalanceChartWindowTest::the_drawing_is_the_picture_of_the_window_size_and_s
     const QImage large = shown(window);
     QVERIFY(large.size() != small.size());
     QCOMPARE(large, picture(window));
+}
+
+void BalanceChartWindowTest::the_longest_chart_is_the_picture_paint_after_paint()
+{
+    // The window keeps its long lines from one paint to the next; each paint
+    // is the picture quorvant-cli draws anew.
+    LoanRecord& loan = m_env.session().Loan;
+    loan.NumPay = 24;
+    loan.Years = 1300;
+    loan.Intsw = RuleOf78;
+    BalanceChartWindow* window = openChart();
+    QVERIFY(window);
+    QCOMPARE(window->chart().loan().PaymentCount, 31200);
+    const QImage expected = picture(window);
+    QCOMPARE(shown(window), expected);
+    QCOMPARE(shown(window), expected);
+    window->repaint();
+    QCOMPARE(shown(window), expected);
 }
 
 void BalanceChartWindowTest::repaints_with_the_loan_after_edit_variables_ok_and_after_open()

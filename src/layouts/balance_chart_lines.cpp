@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Quorvant developers
+
+#include "layouts/balance_chart_lines.h"
+
+#include <algorithm>
+
+namespace quorvant {
+
+BalanceChartLines::BalanceChartLines() = default;
+
+const Outcome& BalanceChartLines::compute(const LoanRecord& loan, const ChartOptions& options)
+{
+    ++m_generation;
+    m_loan = loan;
+    m_years.clear();
+    m_whatIf.reset();
+    m_whatIfOfAnotherLoan = false;
+    m_plan.reset();
+    m_planOutcome = Outcome::success();
+    m_listedInterest = 0.0;
+    m_lastPayment = 0;
+    m_balances.clear();
+    m_whatIfBalances.clear();
+    m_planBalances.clear();
+    m_outcome = prepareAndCompute(m_loan, m_table);
+    if (!m_outcome)
+        return m_outcome;
+
+    m_listedInterest = ListYears(m_loan, m_table, m_years);
+    m_lastPayment = lastListedPayment(m_loan);
+    m_lastPaymentDate = PaymentDateOf(m_loan, m_lastPayment);
+    m_balances.resize(static_cast<std::size_t>(m_lastPayment) + 1);
+    m_balances[0] = m_table[0].Balance;
+    for (int k = 1; k <= m_lastPayment; ++k)
+        m_balances[static_cast<std::size_t>(k)] = presentRow(m_loan, m_table, k).balance;
+    m_lowest = std::min(0.0, m_loan.Amount);
+    m_highest = std::max(0.0, m_loan.Amount);
+    takeIn(balances().subspan(1));
+    for (const ListedYear& year : m_years) {
+        // Stacked as the bars are: amounts above zero upwards, below it downwards.
+        const double up = std::max(0.0, year.principal) + std::max(0.0, year.interest);
+        const double down = std::min(0.0, year.principal) + std::min(0.0, year.interest);
+        m_highest = std::max(m_highest, up);
+        m_lowest = std::min(m_lowest, down);
+    }
+
+    if (options.additional)
+        computeWhatIf(*options.additional);
+    else
+        m_whatIfOfAnotherLoan = options.whatIfOfAnotherLoan;
+    if (!options.plan.empty())
+        computePlan(options.plan);
+    return m_outcome;
+}
+
+void BalanceChartLines::takeIn(std::span<const double> balances)
+{
+    for (const double balance : balances) {
+        m_lowest = std::min(m_lowest, balance);
+        m_highest = std::max(m_highest, balance);
+    }
+}
+
+void BalanceChartLines::computeWhatIf(double additional)
+{
+    // The larger payment's schedule starts from the same opening balance
+    // and writes only the second table.
+    using Extended = long double;
+    LoanRecord faster = m_loan;
+    m_whatIfTable[0] = m_table[0];
+    const LargerPaymentResult result = LargerPaymentWhatIf(faster, m_whatIfTable, additional);
+    ChartLine line;
+    // A balloon payment before the new duration pays off what is left, as
+    // it does in the listing.
+    line.lastPayment = std::min(result.newDuration, m_lastPayment);
+    line.paidOff = line.lastPayment == m_loan.Balloon || m_whatIfTable[line.lastPayment].Balance <= 0.0;
+    line.lastPaymentDate = PaymentDateOf(m_loan, line.lastPayment);
+    double interest = 0.0;
+    for (int k = 1; k <= line.lastPayment; ++k)
+        interest = addToSum(interest, m_whatIfTable[k].Interest);
+    line.interestSaved = static_cast<double>(Extended{m_listedInterest} - interest);
+    m_whatIf = ChartWhatIf{faster.LargerPayment, result, line};
+    m_whatIfBalances.resize(static_cast<std::size_t>(std::max(0, line.lastPayment)) + 1);
+    for (int k = 0; k <= line.lastPayment; ++k)
+        m_whatIfBalances[static_cast<std::size_t>(k)] = whatIfBalanceAt(k);
+    takeIn(whatIfBalances());
+}
+
+void BalanceChartLines::computePlan(const PaymentPlan& plan)
+{
+    m_planOutcome = m_planSchedule.compute(m_loan, m_table, plan);
+    if (!m_planOutcome)
+        return;
+    const PlanTotals& totals = m_planSchedule.totals();
+    ChartLine line;
+    line.lastPayment = totals.payments;
+    line.paidOff = true; // every plan ends paying what is left
+    line.lastPaymentDate = PaymentDateOf(m_loan, totals.payments);
+    line.interestSaved = totals.interestSaved;
+    m_plan = line;
+    m_planBalances.resize(static_cast<std::size_t>(std::max(0, line.lastPayment)) + 1);
+    for (int k = 0; k <= line.lastPayment; ++k)
+        m_planBalances[static_cast<std::size_t>(k)] = planBalanceAt(k);
+    takeIn(planBalances());
+}
+
+double BalanceChartLines::balanceAt(int k) const
+{
+    if (k <= 0)
+        return m_table[0].Balance;
+    if (static_cast<std::size_t>(k) < m_balances.size())
+        return m_balances[static_cast<std::size_t>(k)];
+    return presentRow(m_loan, m_table, k).balance;
+}
+
+double BalanceChartLines::whatIfBalanceAt(int k) const
+{
+    if (!m_whatIf || k <= 0)
+        return m_table[0].Balance;
+    // The payment that brings the balance to zero or below pays it off, and
+    // so does the balloon payment.
+    if (k >= m_whatIf->line.lastPayment && m_whatIf->line.paidOff)
+        return 0.0;
+    return m_whatIfTable[k].Balance;
+}
+
+double BalanceChartLines::planBalanceAt(int k) const
+{
+    if (!m_plan || k <= 0)
+        return m_table[0].Balance;
+    const std::span<const PlanRow> rows = m_planSchedule.rows();
+    return rows[static_cast<std::size_t>(std::min(k, m_plan->lastPayment) - 1)].balance;
+}
+
+} // namespace quorvant
