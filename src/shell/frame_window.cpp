@@ -3,15 +3,12 @@
 
 #include "shell/frame_window.h"
 
-#include "base/program_identity.h"
 #include "dialogkit/dialog_parts.h"
 #include "dialogkit/frame_link.h"
 #include "dialogkit/help_context.h"
 #include "dialogkit/menu_bar_style.h"
-#include "dialogkit/message_box.h"
 #include "dialogkit/own_colours.h"
 #include "dialogkit/shown_names.h"
-#include "dialogkit/title_bar_style.h"
 #include "document/loan_document.h"
 #include "integration/pictures.h"
 #include "model/string_table.h"

@@ -73,12 +73,13 @@ void raiseFrame(QWidget& frame, const LaunchIds& launch, QWidget* holder)
 
 void answerLaterStarts(SingleInstance& instance, QWidget& frame, FileCommands& files)
 {
-    QObject::connect(&instance, &SingleInstance::requested, &frame, [&frame, &files](const HandedFile& request) {
-        const bool withFile = !request.path.isEmpty();
-        raiseFrame(frame, request.launch, withFile ? files.dialogHoldingFiles() : nullptr);
-        if (withFile)
-            files.waitingFiles().offer({request.givenName.toStdString(), request.path.toStdString()});
-    });
+    QObject::connect(
+        &instance, &SingleInstance::requested, &frame, [&frame, &files](const HandedFile& request) {
+            const bool withFile = !request.path.isEmpty();
+            raiseFrame(frame, request.launch, withFile ? files.dialogHoldingFiles() : nullptr);
+            if (withFile)
+                files.waitingFiles().offer({request.givenName.toStdString(), request.path.toStdString()});
+        });
 }
 
 } // namespace quorvant
