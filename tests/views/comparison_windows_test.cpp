@@ -430,7 +430,7 @@ void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_pain
 }
 
 // A file dropped on the frame, chosen from the recent files or handed over
-// by a second start opens through openNamedParameterFile.
+// by a second start opens through the file commands (openNamed).
 void ComparisonWindowsTest::a_loan_opened_by_name_brings_a_new_paint()
 {
     MdiChild* window = open(PaymentKind);
