@@ -3,6 +3,8 @@
 
 #include "accessibility/accessible_controls.h"
 
+#include "accessibility/accessible_choice.h"
+#include "accessibility/accessible_menus.h"
 #include "accessibility/accessible_table.h"
 #include "accessibility/accessible_text.h"
 #include "dialogkit/controls.h"
@@ -13,6 +15,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -154,8 +158,47 @@ public:
     QVariant minimumStepSize() const override { return {}; }
 };
 
+// A window in the frame's window area: a pane of the frame, named by its
+// title, holding the window's contents. Not a window of its own to screen
+// readers: one that presents the focus within the window it takes for the
+// top one would otherwise take each child for a window, and the frame for
+// another window each time the frame is activated, and present the frame
+// anew over what the focus had just told.
+class ChildWindow : public QAccessibleWidget {
+public:
+    explicit ChildWindow(QMdiSubWindow* window) : QAccessibleWidget(window, QAccessible::LayeredPane) {}
+
+    QMdiSubWindow* subWindow() const { return static_cast<QMdiSubWindow*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && subWindow()->accessibleName().isEmpty())
+            return subWindow()->windowTitle().remove(QStringLiteral("[*]"));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.active = subWindow()->mdiArea() && subWindow()->mdiArea()->activeSubWindow() == subWindow();
+        return state;
+    }
+    int childCount() const override { return subWindow()->widget() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && subWindow()->widget()
+                   ? QAccessible::queryAccessibleInterface(subWindow()->widget())
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && subWindow()->widget() && child->object() == subWindow()->widget() ? 0 : -1;
+    }
+};
+
 QAccessibleInterface* programFactory(const QString&, QObject* object)
 {
+    if (QAccessibleInterface* menus = accessibleMenuPartFor(object))
+        return menus;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
@@ -166,8 +209,12 @@ QAccessibleInterface* programFactory(const QString&, QObject* object)
             return new SpinField(field, spin);
     if (QAccessibleInterface* field = accessibleTextFieldFor(widget))
         return field;
+    if (QAccessibleInterface* choice = accessibleChoiceFor(widget))
+        return choice;
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->property(FigureProperty).toBool())
         return new Figure(label);
+    if (auto* child = qobject_cast<QMdiSubWindow*>(widget))
+        return new ChildWindow(child);
     if (auto* button = qobject_cast<BitmapButton*>(widget); button && button->decorationOnly())
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (const QVariant role = widget->property(RoleProperty); role.isValid())
@@ -185,6 +232,7 @@ void installAccessibility()
     static const bool installed = [] {
         QAccessible::installFactory(programFactory);
         installFocusSelectionGate();
+        installChoiceTeller();
         return true;
     }();
     Q_UNUSED(installed);

@@ -7,7 +7,8 @@
 // actions that step it), and the up-down control is no object of its own;
 // a picture that only decorates is an image; a widget given a role keeps
 // it; a figure that a dialog recomputes has a value and tells when it
-// changes; and a widget shown as a table (accessible_table.h) is one.
+// changes; a combo box reads its choice (accessible_choice.h); and a
+// widget shown as a table (accessible_table.h) is one.
 #pragma once
 
 #include <QAccessible>

@@ -6,6 +6,7 @@
 #include "accessibility/accessible_controls.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QHash>
@@ -25,14 +26,39 @@ QAbstractItemModel* modelOf(const QObject* widget)
     return qobject_cast<QAbstractItemModel*>(widget->property(ModelProperty).value<QObject*>());
 }
 
+constexpr char PlacesName[] = "quorvantCellPlaces";
+
+// The places of a widget's cells, kept with the widget under its name.
+class CellPlaces : public QObject {
+public:
+    CellPlaces(QWidget* widget, CellPlace place) : QObject(widget), m_place(std::move(place))
+    {
+        setObjectName(QString::fromLatin1(PlacesName));
+    }
+    QRect place(int row, int column) const { return m_place(row, column); }
+
+private:
+    CellPlace m_place;
+};
+
+CellPlaces* placesOf(const QWidget* widget)
+{
+    return static_cast<CellPlaces*>(
+        widget->findChild<QObject*>(QString::fromLatin1(PlacesName), Qt::FindDirectChildrenOnly));
+}
+
 class AccessibleTable;
 
-// What every part of a table shares: no object, no children, the table as
-// its parent and the table's window and place.
-class TablePart : public QAccessibleInterface {
+// A cell: no object and no children of its own, the table as its parent.
+class Cell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    explicit TablePart(const AccessibleTable* table) : m_table(table) {}
+    Cell(const AccessibleTable* table, int row, int column) : m_table(table), m_row(row), m_column(column) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                       : nullptr;
+    }
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override;
@@ -41,55 +67,16 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
-
-protected:
-    const AccessibleTable* m_table;
-};
-
-// A row's or a column's header.
-class HeaderCell : public TablePart {
-public:
-    HeaderCell(const AccessibleTable* table, Qt::Orientation orientation, int section)
-        : TablePart(table), m_orientation(orientation), m_section(section)
-    {
-    }
-    QString text(QAccessible::Text t) const override;
-    QAccessible::Role role() const override
-    {
-        return m_orientation == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
-    }
-
-private:
-    Qt::Orientation m_orientation;
-    int m_section;
-};
-
-class Cell : public TablePart, public QAccessibleTableCellInterface {
-public:
-    Cell(const AccessibleTable* table, int row, int column) : TablePart(table), m_row(row), m_column(column)
-    {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
-                                                       : nullptr;
-    }
-    QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
+    QRect rect() const override;
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    // The headers are in the cells' names (see above).
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_column; }
     int rowIndex() const override { return m_row; }
     int columnExtent() const override { return 1; }
@@ -97,6 +84,7 @@ public:
     QAccessibleInterface* table() const override;
 
 private:
+    const AccessibleTable* m_table;
     int m_row;
     int m_column;
 };
@@ -156,14 +144,14 @@ public:
             return nullptr;
         return part(m_cells, key(row, column), [&] { return new Cell(this, row, column); });
     }
-    QAccessibleInterface* header(Qt::Orientation orientation, int section) const
+    // Where the cell is shown on the screen; empty when out of sight.
+    QRect cellRect(int row, int column) const
     {
-        const int sections = orientation == Qt::Horizontal ? columnCount() : rowCount();
-        if (section < 0 || section >= sections)
-            return nullptr;
-        QHash<quint64, QAccessible::Id>& headers =
-            orientation == Qt::Horizontal ? m_columnHeaders : m_rowHeaders;
-        return part(headers, key(section, 0), [&] { return new HeaderCell(this, orientation, section); });
+        const CellPlaces* places = placesOf(widget());
+        if (!places)
+            return rect();
+        const QRect shown = places->place(row, column) & widget()->rect();
+        return shown.isEmpty() ? QRect() : QRect(widget()->mapToGlobal(shown.topLeft()), shown.size());
     }
     int columnCount() const override { return model() ? model()->columnCount() : 0; }
     int rowCount() const override { return model() ? model()->rowCount() : 0; }
@@ -179,9 +167,7 @@ public:
     }
     // A cell as a screen reader speaks it: its figure with its column
     // ("PRINCIPAL 41.94"), and the first figure of a row after the row's
-    // header ("January 1992, PRINCIPAL 41.94"), so that a row read cell
-    // by cell, as Orca reads the row the user moves to, says where it is
-    // and what each figure is; an empty cell says nothing.
+    // header ("January 1992, PRINCIPAL 41.94"); an empty cell says nothing.
     QString spokenCell(int row, int column) const
     {
         const QString figure = cellText(row, column);
@@ -232,49 +218,42 @@ private:
     }
     void forgetParts()
     {
-        for (QHash<quint64, QAccessible::Id>* parts : {&m_cells, &m_columnHeaders, &m_rowHeaders}) {
-            for (const QAccessible::Id id : std::as_const(*parts))
-                QAccessible::deleteAccessibleInterface(id);
-            parts->clear();
-        }
+        for (const QAccessible::Id id : std::as_const(m_cells))
+            QAccessible::deleteAccessibleInterface(id);
+        m_cells.clear();
     }
 
     mutable QHash<quint64, QAccessible::Id> m_cells;
-    mutable QHash<quint64, QAccessible::Id> m_columnHeaders;
-    mutable QHash<quint64, QAccessible::Id> m_rowHeaders;
 };
 
-bool TablePart::isValid() const
+bool Cell::isValid() const
 {
     return m_table->isValid();
 }
 
-QWindow* TablePart::window() const
+QWindow* Cell::window() const
 {
     return m_table->window();
 }
 
-QAccessibleInterface* TablePart::parent() const
+QAccessibleInterface* Cell::parent() const
 {
     return m_table->self();
 }
 
-QRect TablePart::rect() const
-{
-    return m_table->rect();
-}
-
-QString HeaderCell::text(QAccessible::Text t) const
-{
-    return t == QAccessible::Name ? m_table->headerText(m_orientation, m_section) : QString();
-}
-
 QAccessible::State Cell::state() const
 {
-    QAccessible::State state = TablePart::state();
+    QAccessible::State state;
+    state.readOnly = true;
     state.focusable = true;
     state.focused = m_table->isFocused(m_row, m_column);
+    state.offscreen = rect().isEmpty();
     return state;
+}
+
+QRect Cell::rect() const
+{
+    return m_table->cellRect(m_row, m_column);
 }
 
 QString Cell::text(QAccessible::Text t) const
@@ -282,18 +261,6 @@ QString Cell::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return m_table->cellText(m_row, m_column);
     return t == QAccessible::Name ? m_table->spokenCell(m_row, m_column) : QString();
-}
-
-QList<QAccessibleInterface*> Cell::columnHeaderCells() const
-{
-    QAccessibleInterface* header = m_table->header(Qt::Horizontal, m_column);
-    return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
-}
-
-QList<QAccessibleInterface*> Cell::rowHeaderCells() const
-{
-    QAccessibleInterface* header = m_table->header(Qt::Vertical, m_row);
-    return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
 }
 
 QAccessibleInterface* Cell::table() const
@@ -340,9 +307,12 @@ protected:
 
 } // namespace
 
-void showAsTable(QWidget* widget, QAbstractItemModel* model)
+void showAsTable(QWidget* widget, QAbstractItemModel* model, CellPlace place)
 {
     widget->setProperty(ModelProperty, QVariant::fromValue(static_cast<QObject*>(model)));
+    delete placesOf(widget);
+    if (place)
+        new CellPlaces(widget, std::move(place));
     resetAccessible(widget);
     const QPointer<QWidget> shown(widget);
     const auto changed = [shown] {
@@ -353,6 +323,38 @@ void showAsTable(QWidget* widget, QAbstractItemModel* model)
     QObject::connect(model, &QAbstractItemModel::dataChanged, widget, changed);
     QObject::connect(model, &QAbstractItemModel::layoutChanged, widget, changed);
     widget->installEventFilter(new FocusTeller(widget));
+}
+
+void tellCurrentCellOnFocus(QAbstractItemView* view)
+{
+    class Teller : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusIn) {
+                const QPointer<QAbstractItemView> view(static_cast<QAbstractItemView*>(watched));
+                QTimer::singleShot(0, this, [view] {
+                    if (!view || !view->hasFocus() || !view->currentIndex().isValid() ||
+                        !QAccessible::isActive())
+                        return;
+                    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(view.data());
+                    QAccessibleTableInterface* table = shown ? shown->tableInterface() : nullptr;
+                    QAccessibleInterface* cell =
+                        table ? table->cellAt(view->currentIndex().row(), view->currentIndex().column())
+                              : nullptr;
+                    if (!cell)
+                        return;
+                    QAccessibleEvent focus(cell, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                });
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    view->installEventFilter(new Teller(view));
 }
 
 void setCurrentCell(QWidget* widget, int row, int column)

@@ -200,16 +200,21 @@ void AccessibleTextField::replaceText(int start, int end, const QString& text)
         field()->setText(field()->text().replace(start, end - start, text));
 }
 
-QAccessibleInterface* accessibleTextFieldFor(QObject* object)
+bool isPlainTextField(const QObject* object)
 {
-    auto* field = qobject_cast<QLineEdit*>(object);
+    const auto* field = qobject_cast<const QLineEdit*>(object);
     if (!field || field->echoMode() != QLineEdit::Normal)
-        return nullptr;
+        return false;
     // Qt's spin boxes and combo boxes read their own edit fields.
     for (const QWidget* up = field->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
         if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up))
-            return nullptr;
-    return new AccessibleTextField(field);
+            return false;
+    return true;
+}
+
+QAccessibleInterface* accessibleTextFieldFor(QObject* object)
+{
+    return isPlainTextField(object) ? new AccessibleTextField(static_cast<QLineEdit*>(object)) : nullptr;
 }
 
 namespace {
@@ -218,19 +223,47 @@ namespace {
 // is taking the focus, or of the one that lost it, is known as such.
 QPointer<QObject> lastFocusTold;
 QAccessible::UpdateHandler otherHandler = nullptr;
-bool gateOpen = false;
+// While the focus moves (see below).
+bool focusMoving = false;
 
+bool isTextEvent(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether `event` is left untold: a change of a plain text field without
+// the focus, which the program makes (an editor filled in before it takes
+// the focus) and which a screen reader would take for the user's typing
+// once the field has the focus; and while the focus moves, a selection
+// change other than that of the field the focus went to.
+bool untold(QAccessibleEvent* event)
+{
+    if (!isTextEvent(event->type()))
+        return false;
+    if (isPlainTextField(event->object()) && !static_cast<const QLineEdit*>(event->object())->hasFocus())
+        return true;
+    return focusMoving && event->type() == QAccessible::TextSelectionChanged &&
+           (event->object() != lastFocusTold || event->object() != QApplication::focusWidget());
+}
+
+void programHandler(QAccessibleEvent* event);
 void passOn(QAccessibleEvent* event);
 
-// In force only while the focus moves (see below).
-void focusChangeHandler(QAccessibleEvent* event)
+void programHandler(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::Focus)
         lastFocusTold = event->object();
-    if (event->type() == QAccessible::TextSelectionChanged &&
-        (event->object() != lastFocusTold || event->object() != QApplication::focusWidget()))
-        return;
-    passOn(event);
+    if (!untold(event))
+        passOn(event);
 }
 
 void passOn(QAccessibleEvent* event)
@@ -242,16 +275,7 @@ void passOn(QAccessibleEvent* event)
     // Qt's own way to the screen reader is the one taken without a handler.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(focusChangeHandler);
-}
-
-void closeGate()
-{
-    if (!gateOpen)
-        return;
-    gateOpen = false;
-    QAccessible::installUpdateHandler(otherHandler);
-    otherHandler = nullptr;
+    QAccessible::installUpdateHandler(programHandler);
 }
 
 // Watches the focus leave and arrive: from the first of those events to
@@ -264,12 +288,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if ((event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) &&
-            qobject_cast<QLineEdit*>(watched) && !gateOpen) {
-            gateOpen = true;
-            otherHandler = QAccessible::installUpdateHandler(focusChangeHandler);
+            qobject_cast<QLineEdit*>(watched) && !focusMoving) {
+            focusMoving = true;
             // The change ends once the focus is told; at the latest when
             // the event loop runs again.
-            QTimer::singleShot(0, qApp, closeGate);
+            QTimer::singleShot(0, qApp, [] { focusMoving = false; });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -278,7 +301,7 @@ protected:
 // Records where the focus went outside of a change the watch saw.
 void followFocus(QWidget*, QWidget* now)
 {
-    if (!gateOpen)
+    if (!focusMoving)
         lastFocusTold = now;
 }
 
@@ -287,6 +310,7 @@ void followFocus(QWidget*, QWidget* now)
 void installFocusSelectionGate()
 {
     static const bool installed = [] {
+        otherHandler = QAccessible::installUpdateHandler(programHandler);
         qApp->installEventFilter(new FocusChangeWatch(qApp));
         QObject::connect(qApp, &QApplication::focusChanged, qApp, followFocus);
         return true;
@@ -342,6 +366,16 @@ bool tellDescriptionOnBus(QAccessibleInterface* told, const QString& description
     return bus.send(event);
 }
 
+// Tells `description` as the new one of `told`'s object: on the bus, or,
+// without one, through Qt.
+void tellDescription(QAccessibleInterface* told, const QString& description)
+{
+    if (!tellDescriptionOnBus(told, description)) {
+        QAccessibleEvent change(told, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&change);
+    }
+}
+
 } // namespace
 
 void announce(const QString& text)
@@ -356,10 +390,9 @@ void announce(const QString& text)
     static QPointer<QWidget> toldLast;
     if (toldLast && toldLast != focused) {
         toldLast->setProperty(AnnouncementProperty, QVariant());
-        if (QAccessible::isActive()) {
-            QAccessibleEvent change(toldLast.data(), QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&change);
-        }
+        if (QAccessible::isActive())
+            if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(toldLast.data()))
+                tellDescription(before, before->text(QAccessible::Description));
     }
     toldLast = focused;
     focused->setProperty(AnnouncementProperty, text);
@@ -370,10 +403,28 @@ void announce(const QString& text)
         return;
     if (QAccessibleInterface* child = told->focusChild())
         told = child;
-    if (!tellDescriptionOnBus(told, text)) {
-        QAccessibleEvent change(told, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&change);
-    }
+    tellDescription(told, text);
+    // A control that does not keep the news as its description (one whose
+    // news is what it shows, or one of Qt's) has its own told again:
+    // screen readers keep the last description told, and would read the
+    // news with the control from then on.
+    if (const QString own = told->text(QAccessible::Description); own != text)
+        tellDescription(told, own);
+}
+
+void announceAfterFocus(QWidget* window, const QString& text)
+{
+    // The focus an action moves is told as soon as the event loop runs
+    // again (a table's cell right after its widget): the news goes out one
+    // turn later.
+    const QPointer<QWidget> context(window);
+    QTimer::singleShot(0, window, [context, text] {
+        QTimer::singleShot(0, context, [context, text] {
+            const QWidget* focused = QApplication::focusWidget();
+            if (context && focused && (focused == context || context->isAncestorOf(focused)))
+                announce(text);
+        });
+    });
 }
 
 QString announcement(const QWidget* widget)

@@ -6,9 +6,11 @@
 // the runs hears all of it; a field that holds only blanks reads as empty.
 // While the focus moves, the selection a field gains or loses on its way is
 // not told: the field that takes the focus is spoken once, with what it has
-// selected. A result that changes while the user types elsewhere is told as
-// a new description of the focused control, which is what screen readers
-// speak of a control they are on.
+// selected. Nor is a change of a field without the focus, which only the
+// program makes (an editor filled in before it takes the focus), and which
+// a screen reader would speak again as typing once the focus arrives. A result that changes while the user
+// types elsewhere is told as a new description of the focused control, which is what screen readers speak of
+// a control they are on.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -55,18 +57,29 @@ public:
     void replaceText(int start, int end, const QString& text) override;
 };
 
-// The accessible the factory makes for a line edit that is a plain text
-// field (not part of a Qt spin box or combo box, not a password), else null.
+// Whether `object` is a line edit that is a plain text field (not part of
+// a Qt spin box or combo box, not a password).
+bool isPlainTextField(const QObject* object);
+
+// The accessible the factory makes for a plain text field, else null.
 QAccessibleInterface* accessibleTextFieldFor(QObject* object);
 
-// Leaves the selection events of a focus change untold (see above); for
-// installAccessibility.
+// Leaves untold the selection events of a focus change and the changes of
+// a field without the focus (see above); for installAccessibility.
 void installFocusSelectionGate();
 
 // Tells screen readers `text` as news of the control that has the focus,
-// without moving it: it becomes that control's description, until news is
-// told to another control. Nothing is told without a focused control.
+// without moving it, as a new description of it. A text field keeps it as
+// its description until news is told to another control; any other control
+// keeps its own, which is told again right after the news. Nothing is told
+// without a focused control.
 void announce(const QString& text);
+
+// announce(text) once the focus that the user's action moves has been
+// told, for a result that such an action changes: a screen reader speaks
+// news only of the control it is on. Nothing is told if by then the focus
+// is outside `window`, or `window` has gone.
+void announceAfterFocus(QWidget* window, const QString& text);
 
 // The description `widget` was given by announce(), if any.
 QString announcement(const QWidget* widget);

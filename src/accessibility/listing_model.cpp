@@ -4,8 +4,13 @@
 #include "accessibility/listing_model.h"
 
 #include "accessibility/accessible_table.h"
+#include "accessibility/listing_view.h"
 
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -78,22 +83,44 @@ void showCurrentLine(QWidget* shownOn, const ListingModel& model, int line, cons
 
 namespace {
 
-// Where each figure of a line starts: the texts between tabs, blank ones
-// and the line's label aside.
-QList<int> figureStarts(const QString& line)
+// The texts between tabs of a line that are not blank, each without the
+// blanks around it.
+QList<TextSpan> fields(const QString& line)
 {
-    QList<int> starts;
-    int fields = 0;
-    for (qsizetype at = 0; at < line.size();) {
+    QList<TextSpan> spans;
+    for (qsizetype at = 0; at <= line.size();) {
         qsizetype end = line.indexOf(u'\t', at);
         if (end < 0)
             end = line.size();
-        const QString field = line.mid(at, end - at);
-        const auto lead = std::find_if(field.cbegin(), field.cend(), [](QChar c) { return !c.isSpace(); });
-        if (lead != field.cend() && fields++ > 0)
-            starts.append(static_cast<int>(at + (lead - field.cbegin())));
+        qsizetype first = at;
+        qsizetype last = end;
+        while (first < last && line.at(first).isSpace())
+            ++first;
+        while (last > first && line.at(last - 1).isSpace())
+            --last;
+        if (first < last)
+            spans.append({static_cast<int>(first), static_cast<int>(last)});
         at = end + 1;
     }
+    return spans;
+}
+
+// Where each figure of a line is: its texts between tabs, blank ones and
+// the line's label aside.
+QList<TextSpan> figures(const QString& line)
+{
+    QList<TextSpan> spans = fields(line);
+    if (!spans.isEmpty())
+        spans.removeFirst();
+    return spans;
+}
+
+// Where each figure of a line starts.
+QList<int> figureStarts(const QString& line)
+{
+    QList<int> starts;
+    for (const TextSpan& figure : figures(line))
+        starts.append(figure.start);
     return starts;
 }
 
@@ -135,6 +162,38 @@ CaretPlace listingCaretStep(int key, int line, int position, int lineCount,
     return {};
 }
 
+TextSpan cellSpan(const ListingModel& model, int row, int column, const QString& lineText)
+{
+    if (row < 0 || row >= model.rowCount() || column < 0 || column >= model.columnCount())
+        return {};
+    const ListingTable::Row& shown = model.table().rows[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(column);
+    if (at >= shown.cells.size() || shown.cells[at].empty())
+        return {};
+    if (shown.kind != ListingTable::RowKind::Figures) {
+        // A year's or the total's line: its label and its figure are one text.
+        const QList<TextSpan> all = fields(lineText);
+        return all.isEmpty() ? TextSpan{} : TextSpan{all.front().start, all.back().end};
+    }
+    // The figures of the line are the row's cells that are not empty, in
+    // their order.
+    const auto before = std::count_if(shown.cells.begin(), shown.cells.begin() + column,
+                                      [](const std::string& cell) { return !cell.empty(); });
+    const QList<TextSpan> spans = figures(lineText);
+    return before < spans.size() ? spans[before] : TextSpan{};
+}
+
+TextSpan fieldAround(const QString& lineText, int position)
+{
+    const QList<TextSpan> all = fields(lineText);
+    for (const TextSpan& field : all) {
+        const int tab = static_cast<int>(lineText.indexOf(u'\t', field.end));
+        if (position < (tab < 0 ? lineText.size() + 1 : tab + 1))
+            return field;
+    }
+    return all.isEmpty() ? TextSpan{} : all.back();
+}
+
 QVariant ListingModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || section < 0)
@@ -143,6 +202,44 @@ QVariant ListingModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Horizontal)
         return at < m_table.columns.size() ? QString::fromStdString(m_table.columns[at]) : QVariant();
     return at < m_table.rows.size() ? QString::fromStdString(m_table.rows[at].header) : QVariant();
+}
+
+CellPlace placesIn(const QPlainTextEdit* view, const ListingModel* model)
+{
+    return [shown = QPointer<const QPlainTextEdit>(view), model](int row, int column) -> QRect {
+        if (!shown || row < 0 || row >= model->rowCount())
+            return {};
+        const int line = model->table().rows[static_cast<std::size_t>(row)].line;
+        // Only the lines in sight are laid out on the screen.
+        const QWidget* viewport = shown->viewport();
+        const int first = shown->cursorForPosition(QPoint(0, 0)).blockNumber();
+        const int last = shown->cursorForPosition(QPoint(0, viewport->height() - 1)).blockNumber();
+        if (line < first || line > last)
+            return {};
+        const QTextBlock block = shown->document()->findBlockByNumber(line);
+        const TextSpan span = cellSpan(*model, row, column, block.text());
+        if (span.empty())
+            return {};
+        QTextCursor at(block);
+        at.setPosition(block.position() + span.start);
+        const QRect start = shown->cursorRect(at);
+        at.setPosition(block.position() + span.end);
+        const QRect end = shown->cursorRect(at);
+        const QRect inViewport =
+            QRect(start.topLeft(), QPoint(end.left(), start.bottom())) & viewport->rect();
+        return inViewport.isEmpty() ? QRect() : inViewport.translated(viewport->pos());
+    };
+}
+
+CellPlace placesIn(const ListingView* view, const ListingModel* model)
+{
+    return [shown = QPointer<const ListingView>(view), model](int row, int column) -> QRect {
+        if (!shown || row < 0 || row >= model->rowCount())
+            return {};
+        const int line = model->table().rows[static_cast<std::size_t>(row)].line;
+        const TextSpan span = cellSpan(*model, row, column, shown->lineText(line));
+        return span.empty() ? QRect() : shown->textRect(line, span.start, span.end);
+    };
 }
 
 } // namespace quorvant

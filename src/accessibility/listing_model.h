@@ -7,15 +7,19 @@
 // readers read it through the widget it is shown on (showAsTable).
 #pragma once
 
+#include "accessibility/accessible_table.h"
 #include "model/listing_table.h"
 
 #include <QAbstractTableModel>
 
 #include <functional>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace quorvant {
+
+class ListingView;
 
 class ListingModel : public QAbstractTableModel {
     Q_OBJECT
@@ -61,5 +65,28 @@ struct CaretPlace {
 };
 CaretPlace listingCaretStep(int key, int line, int position, int lineCount,
                             const std::function<QString(int)>& lines);
+
+// Characters `start` to `end` of a line of a listing's text.
+struct TextSpan {
+    int start = -1;
+    int end = -1;
+    bool empty() const { return start < 0 || end <= start; }
+};
+
+// Where the cell at (`row`, `column`) of `model`'s table stands in
+// `lineText`, the text of the row's line: its figure, from its first
+// character to its last; on a year's or the total's line, the line's text;
+// nothing for an empty cell.
+TextSpan cellSpan(const ListingModel& model, int row, int column, const QString& lineText);
+
+// The text between tabs of `lineText` that `position` is in, without the
+// blanks around it; for a position on blanks, the next text after them
+// (the last one at the end of the line); nothing on a blank line.
+TextSpan fieldAround(const QString& lineText, int position);
+
+// Where `view`, which shows the listing's text, shows each cell of
+// `model`'s table: the cell's text on its line; for showAsTable.
+CellPlace placesIn(const QPlainTextEdit* view, const ListingModel* model);
+CellPlace placesIn(const ListingView* view, const ListingModel* model);
 
 } // namespace quorvant

@@ -3,6 +3,7 @@
 
 #include "accessibility/listing_view.h"
 
+#include "accessibility/listing_model.h"
 #include "dialogkit/controls.h"
 
 #include <QFontMetrics>
@@ -48,6 +49,9 @@ void ListingView::setText(std::string text)
     }
     measureWidth();
     updateScrollBars();
+    // The user stays on the line, as far as the new text reaches.
+    m_currentLine = std::clamp(m_currentLine, 0, std::max(0, lineCount() - 1));
+    m_currentPosition = std::clamp(m_currentPosition, 0, static_cast<int>(lineText(m_currentLine).size()));
     viewport()->update();
 }
 
@@ -74,6 +78,53 @@ int ListingView::firstVisibleLine() const
     return verticalScrollBar()->value();
 }
 
+void ListingView::setCurrent(int line, int position)
+{
+    line = std::clamp(line, 0, std::max(0, lineCount() - 1));
+    position = std::clamp(position, 0, static_cast<int>(lineText(line).size()));
+    const bool moved = line != m_currentLine || position != m_currentPosition;
+    m_currentLine = line;
+    m_currentPosition = position;
+    scrollToCurrent();
+    viewport()->update();
+    if (moved)
+        emit currentChanged(line, position);
+}
+
+void ListingView::scrollToCurrent()
+{
+    QScrollBar* vertical = verticalScrollBar();
+    if (m_currentLine < vertical->value())
+        vertical->setValue(m_currentLine);
+    else if (m_currentLine >= vertical->value() + visibleLines())
+        vertical->setValue(m_currentLine - visibleLines() + 1);
+    // The figure's columns in sight as well, its start first.
+    const QString line = lineText(m_currentLine);
+    const TextSpan shown = fieldAround(line, m_currentPosition);
+    if (shown.empty())
+        return;
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int left = Margin + textX(line, shown.start);
+    const int right = Margin + textX(line, shown.end);
+    if (right - horizontal->value() > viewport()->width())
+        horizontal->setValue(right - viewport()->width());
+    if (left - horizontal->value() < 0)
+        horizontal->setValue(left - Margin);
+}
+
+QRect ListingView::textRect(int line, int start, int end) const
+{
+    const int first = firstVisibleLine();
+    if (line < first || line >= first + visibleLines() || line >= lineCount() || end <= start)
+        return {};
+    const QString text = lineText(line);
+    const int left = textLeft() + textX(text, start);
+    const int right = textLeft() + textX(text, end);
+    const QRect inViewport =
+        QRect(left, Margin + (line - first) * lineHeight(), right - left, lineHeight()) & viewport()->rect();
+    return inViewport.isEmpty() ? QRect() : inViewport.translated(viewport()->pos());
+}
+
 void ListingView::setTabStopDistance(int pixels)
 {
     m_tabStopDistance = std::max(1, pixels);
@@ -90,6 +141,26 @@ int ListingView::textLeft() const
 int ListingView::lineHeight() const
 {
     return std::max(1, fontMetrics().lineSpacing());
+}
+
+int ListingView::textX(const QString& line, int position) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int x = 0;
+    for (qsizetype at = 0; at < position && at < line.size();) {
+        const qsizetype tab = line.indexOf(u'\t', at);
+        if (tab < 0 || tab >= position)
+            return x + metrics.horizontalAdvance(line.mid(at, position - at));
+        x += metrics.horizontalAdvance(line.mid(at, tab - at));
+        x = (x / m_tabStopDistance + 1) * m_tabStopDistance;
+        at = tab + 1;
+    }
+    return x;
+}
+
+int ListingView::visibleLines() const
+{
+    return std::max(1, (viewport()->height() - 2 * Margin) / lineHeight());
 }
 
 int ListingView::lineWidth(std::string_view line) const
@@ -128,10 +199,9 @@ void ListingView::measureWidth()
 
 void ListingView::updateScrollBars()
 {
-    const int visibleLines = std::max(1, (viewport()->height() - 2 * Margin) / lineHeight());
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(0, std::max(0, lineCount() - visibleLines));
-    vertical->setPageStep(visibleLines);
+    vertical->setRange(0, std::max(0, lineCount() - visibleLines()));
+    vertical->setPageStep(visibleLines());
     vertical->setSingleStep(1);
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, std::max(0, m_textWidth + 2 * Margin - viewport()->width()));
@@ -153,8 +223,14 @@ void ListingView::paintEvent(QPaintEvent*)
     for (int line = firstVisibleLine(), y = Margin; line < lineCount() && y < viewport()->height();
          ++line, y += height)
         painter.drawText(QRectF(left, y, width, height), lineText(line), option);
-    if (hasFocus())
-        drawFocusFrame(painter, viewport(), viewport()->rect().adjusted(0, 0, -1, -1));
+    // The figure the user is on, framed.
+    const TextSpan current = fieldAround(lineText(m_currentLine), m_currentPosition);
+    if (hasFocus() && !current.empty()) {
+        const QRect shown =
+            textRect(m_currentLine, current.start, current.end).translated(-viewport()->pos());
+        if (!shown.isEmpty())
+            drawFocusFrame(painter, viewport(), shown.adjusted(-2, 0, 2, 0));
+    }
 }
 
 void ListingView::resizeEvent(QResizeEvent* event)
@@ -165,16 +241,57 @@ void ListingView::resizeEvent(QResizeEvent* event)
 
 void ListingView::keyPressEvent(QKeyEvent* event)
 {
-    // Home and End, with Ctrl or without, go to the first and the last lines.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) &&
-        (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
-        QScrollBar* vertical = verticalScrollBar();
-        vertical->setValue(event->key() == Qt::Key_Home ? vertical->minimum() : vertical->maximum());
-        event->accept();
+    const auto lines = [this](int line) { return lineText(line); };
+    const auto step = [&](int key, int line, int position) {
+        return listingCaretStep(key, line, position, lineCount(), lines);
+    };
+    CaretPlace place;
+    bool handled = false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (modifiers != Qt::NoModifier)
+            break;
+        place = step(event->key(), m_currentLine, m_currentPosition);
+        handled = true;
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        if (modifiers != Qt::NoModifier)
+            break;
+        // A page of lines with text, as many as the view shows.
+        const int key = event->key() == Qt::Key_PageDown ? Qt::Key_Down : Qt::Key_Up;
+        for (int i = 0; i < visibleLines(); ++i) {
+            const CaretPlace next = step(key, place.line < 0 ? m_currentLine : place.line,
+                                         place.line < 0 ? m_currentPosition : place.position);
+            if (next.line < 0)
+                break;
+            place = next;
+        }
+        handled = true;
+        break;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // With Ctrl or without, the first and the last lines with text.
+        if (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)
+            break;
+        place = event->key() == Qt::Key_Home ? step(Qt::Key_Down, -1, 0) : step(Qt::Key_Up, lineCount(), 0);
+        handled = true;
+        break;
+    default:
+        break;
+    }
+    if (!handled) {
+        QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    QAbstractScrollArea::keyPressEvent(event);
+    event->accept();
+    if (place.line >= 0)
+        setCurrent(place.line, place.position);
 }
 
 void ListingView::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 
 #include "help/help_engine.h"
 
+#include "accessibility/accessible_text.h"
 #include "dialogkit/dialog_parts.h"
 #include "dialogkit/help_context.h"
 #include "dialogkit/own_colours.h"
@@ -13,12 +14,36 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace quorvant {
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+namespace {
+
+// The topic's text; Tab and Shift+Tab go from link to link, and each link
+// they reach is told as news of the text, which tells nothing of it itself.
+class TopicText : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const QTextCursor before = textCursor();
+        if (!QTextBrowser::focusNextPrevChild(next))
+            return false;
+        const QTextCursor link = textCursor();
+        if (hasFocus() && link.hasSelection() && link != before)
+            announce(QObject::tr("%1 link").arg(link.selectedText()));
+        return true;
+    }
+};
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new TopicText(this))
 {
     setWindowTitle(tr("Quorvant Help"));
     setObjectName(QStringLiteral("helpWindow"));
@@ -36,8 +61,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    connect(m_browser, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(tr("Quorvant Help - %1").arg(m_browser->documentTitle())); });
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+        setWindowTitle(tr("Quorvant Help - %1").arg(m_browser->documentTitle()));
+        // A link followed from the keyboard: the topic it went to.
+        if (m_browser->hasFocus())
+            announce(m_browser->documentTitle());
+    });
     // The topics are pages with grey captions of their own: they show as
     // pages, black on white with blue links, whatever the theme. A link
     // takes its colour as the page is read, from the style sheet, else from
@@ -46,6 +75,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     m_browser->document()->setDefaultStyleSheet(
         QStringLiteral("a { color: %1; }").arg(colours::LinkOnWhite.name()));
     m_browser->setOpenExternalLinks(false);
+    // A caret the arrows move, so that a screen reader reads the topic line
+    // by line.
+    m_browser->setTextInteractionFlags(m_browser->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+
     m_browser->setSearchPaths({QStringLiteral(":/help")});
 
     auto* buttons = new QHBoxLayout;

@@ -3,6 +3,7 @@
 
 #include "shell/frame_window.h"
 
+#include "accessibility/accessible_menus.h"
 #include "dialogkit/dialog_parts.h"
 #include "dialogkit/frame_link.h"
 #include "dialogkit/help_context.h"
@@ -269,6 +270,8 @@ void FrameWindow::buildMenu()
     }
     // The bar hears of the items highlighted in its menus too, after them.
     connect(bar, &QMenuBar::hovered, this, [this](QAction* item) { showHintText(this, hintOf(item)); });
+    // Screen readers speak each item with the hint the status line shows.
+    describeMenus(bar, [this](const QAction* item) { return hintOf(item); });
 }
 
 QString FrameWindow::hintOf(const QAction* item) const

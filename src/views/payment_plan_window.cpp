@@ -3,6 +3,8 @@
 
 #include "views/payment_plan_window.h"
 
+#include "accessibility/accessible_table.h"
+#include "accessibility/accessible_text.h"
 #include "accessibility/listing_model.h"
 #include "accessibility/listing_view.h"
 #include "dialogkit/controls.h"
@@ -77,6 +79,8 @@ public:
         auto* kinds = new QComboBox(parent);
         for (const PlanEventKind kind : PlanEventKinds)
             kinds->addItem(QString::fromUtf8(planEventKindName(kind)), static_cast<int>(kind));
+        // Named by its column, as a screen reader tells the choice in it.
+        kinds->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
         return kinds;
     }
 
@@ -135,6 +139,9 @@ PaymentPlanWindow::PaymentPlanWindow(LoanDocument& document, Printing& printing,
     m_table->horizontalHeader()->resizeSection(PlanEventsModel::To, units.x(PaymentWidth));
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->installEventFilter(this);
+    // A screen reader is on the cell the user is on whenever the table has
+    // the focus, after an edit too.
+    tellCurrentCellOnFocus(m_table);
 
     m_add = buttonNamed(this, tr("&Add"), QStringLiteral("add"));
     m_remove = buttonNamed(this, tr("&Remove"), QStringLiteral("remove"));
@@ -258,6 +265,7 @@ void PaymentPlanWindow::computeLoan()
 
 void PaymentPlanWindow::computePlan()
 {
+    const QString summaryBefore = m_summary->text();
     std::string listing;
     Outcome computed = m_loanOutcome;
     if (computed && m_loan.Intsw == RuleOf78)
@@ -276,7 +284,14 @@ void PaymentPlanWindow::computePlan()
         m_summary->setText(QString::fromStdString(computed.reason()));
         m_listingRows->setTable({});
     }
+    // What a change of the open window's plan or loan did, heard where the
+    // user is.
+    if (isVisible() && m_summary->text() != summaryBefore)
+        announceAfterFocus(this, m_summary->text().replace(u'\n', u' '));
     m_listing->setText(std::move(listing));
+    // The line the user is on may stand for another row of the new table.
+    const int line = m_listing->currentLine();
+    showCurrentLine(m_listing, *m_listingRows, line, m_listing->lineText(line), m_listing->currentPosition());
 }
 
 void PaymentPlanWindow::fitPaymentColumns()
@@ -296,8 +311,10 @@ void PaymentPlanWindow::fitPaymentColumns()
 void PaymentPlanWindow::addEvent()
 {
     const int row = m_events->addEvent();
-    m_table->setCurrentIndex(m_events->index(row, PlanEventsModel::Kind));
+    // The focus first, so that the new event's first cell takes it as it
+    // becomes the current one.
     m_table->setFocus();
+    m_table->setCurrentIndex(m_events->index(row, PlanEventsModel::Kind));
     updateRemoveButton();
 }
 

@@ -85,6 +85,18 @@ QString PlanEventsModel::paymentText(int payment) const
 
 QVariant PlanEventsModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::AccessibleTextRole && index.isValid()) {
+        // What a screen reader speaks of a cell: its text with its column,
+        // and the event's number before the first ("Event 1, Kind Lump
+        // sum"), so that an event read cell by cell says which it is and
+        // what each text is.
+        const QString shown = data(index, Qt::DisplayRole).toString();
+        if (shown.isEmpty())
+            return shown;
+        const QString cell =
+            headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() + u' ' + shown;
+        return index.column() == 0 ? tr("Event %1, %2").arg(index.row() + 1).arg(cell) : cell;
+    }
     if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const PlanEvent& event = m_events[static_cast<std::size_t>(index.row())];

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -124,7 +123,7 @@ void ResultWindow::showListing(QPlainTextEdit* listing, ListingTable table)
 {
     listing->setAccessibleName(QString::fromStdString(table.name));
     auto* rows = new ListingModel(std::move(table), listing);
-    showAsTable(listing, rows);
+    showAsTable(listing, rows, placesIn(listing, rows));
     // The caret is where a screen reader is in the table.
     connect(listing, &QPlainTextEdit::cursorPositionChanged, this, [listing, rows] {
         const QTextCursor caret = listing->textCursor();
@@ -139,12 +138,10 @@ void ResultWindow::showListing(QPlainTextEdit* listing, ListingTable table)
 ListingModel* ResultWindow::showListing(ListingView* listing)
 {
     auto* rows = new ListingModel(listing);
-    showAsTable(listing, rows);
-    // The view's top line is where a screen reader is in the table, as the
-    // arrows scroll it.
-    connect(listing->verticalScrollBar(), &QScrollBar::valueChanged, this, [listing, rows] {
-        const int top = listing->firstVisibleLine();
-        showCurrentLine(listing, *rows, top, listing->lineText(top), 0);
+    showAsTable(listing, rows, placesIn(listing, rows));
+    // The figure the user is on is where a screen reader is in the table.
+    connect(listing, &ListingView::currentChanged, this, [listing, rows](int line, int position) {
+        showCurrentLine(listing, *rows, line, listing->lineText(line), position);
     });
     return rows;
 }

@@ -14,7 +14,7 @@
 // A window gives its figures in one of three ways: figures it paints
 // (showFigures: a table laid over the window, whose current cell the
 // arrows, Home and End move), a listing shown as text (showListing: the
-// caret, or a view's top line, is the current cell), or a table of its own
+// caret, or the figure a view frames, is the current cell), or a table of its own
 // such as an item view (takeFocusOn). The command that opens a window names
 // its type in its row: windowType<Window>() below.
 #pragma once
@@ -67,7 +67,8 @@ protected:
     // Up and Down over blank lines.
     void showListing(QPlainTextEdit* listing, ListingTable table);
     // The listing `listing` shows is the table of the model returned, which
-    // the window feeds; the line at the top of the view is the current row.
+    // the window feeds; the figure the user is on in the view is the
+    // current cell.
     ListingModel* showListing(ListingView* listing);
     // `table`, a table to screen readers of its own (an item view), takes
     // the window's focus.

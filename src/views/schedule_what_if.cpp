@@ -4,6 +4,7 @@
 #include "views/schedule_what_if.h"
 
 #include "accessibility/accessible_controls.h"
+#include "accessibility/accessible_text.h"
 #include "dialogkit/control_ids.h"
 #include "dialogkit/controls.h"
 #include "dialogkit/dialog_parts.h"
@@ -80,7 +81,11 @@ void WhatIfDialog::accept()
     QDialog::accept();
 }
 
-void WhatIfDialog::reject() {}
+void WhatIfDialog::reject()
+{
+    // Esc leaves the dialog open; a screen reader hears how it closes.
+    announce(tr("Close the dialog with OK"));
+}
 
 void WhatIfDialog::closeEvent(QCloseEvent* event)
 {

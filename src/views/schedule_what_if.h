@@ -20,7 +20,7 @@ namespace quorvant {
 class LoanDocument;
 
 // A what-if dialog ends only with OK or its close box, both as OK; Esc does
-// nothing.
+// nothing but tell a screen reader how it closes.
 class WhatIfDialog : public HintedDialog {
     Q_OBJECT
 public:

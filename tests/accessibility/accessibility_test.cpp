@@ -3,10 +3,16 @@
 
 // What a screen reader reads of the program's controls, through the program's
 // accessibility factory: the names and roles of the controls the dialogs and
-// the tool bar build, the number fields as spin buttons that step, the
-// listing and the painted windows as tables with their headers, and the
-// what-if figures as values. The same tree on a real
-// accessibility bus is walked by tests/shell/accessibility_tree.py.
+// the tool bar build, the number fields as spin buttons that step, combo
+// boxes with their choice, menus and their hints, the help topic's caret and
+// links, the listings and the painted windows as tables with their headers
+// in their cells' names and each cell's place, the cell a keyboard user is
+// on, and the what-if figures and the plan's summary as news. The same tree
+// on a real accessibility bus is walked by tests/shell/accessibility_tree.py,
+// and what Orca speaks of it is heard by tests/shell/orca_speech.py.
+//
+// The events that carry the focus and the news to a screen reader need a
+// real bus; here the state they tell of is read instead.
 #include "accessibility/accessible_controls.h"
 #include "accessibility/accessible_text.h"
 #include "accessibility/listing_view.h"
@@ -16,6 +22,8 @@
 #include "dialogs/edit_variables_dialog.h"
 #include "dialogs/parameters_dialog.h"
 #include "document/loan_document.h"
+#include "help/help_engine.h"
+#include "help/help_window.h"
 #include "shell/frame_window.h"
 #include "shell/tool_bar.h"
 #include "shell/workspace.h"
@@ -23,20 +31,28 @@
 #include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
 #include "views/payment_plan_window.h"
+#include "views/plan_events_model.h"
 #include "views/schedule_what_if.h"
 #include "views/schedule_window.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace quorvant;
@@ -319,13 +335,15 @@ private slots:
         QCOMPARE(table->cellAt(12, 0)->text(QAccessible::Name), QString());
         QCOMPARE(table->cellAt(12, 1)->text(QAccessible::Name),
                  QStringLiteral("Interest paid for 1992, INTEREST 10225.74"));
-        // A cell knows its place and its headers, and is the table's child there.
+        // A cell knows its place in the table and is the table's child there;
+        // its headers are in its name, and no header cells say them again.
         QAccessibleInterface* cell = table->cellAt(13, 1);
         QAccessibleTableCellInterface* place = cell->tableCellInterface();
         QCOMPARE(place->rowIndex(), 13);
         QCOMPARE(place->columnIndex(), 1);
-        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("INTEREST"));
-        QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("January 1993"));
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("INTEREST 849.67"));
+        QVERIFY(place->columnHeaderCells().isEmpty());
+        QVERIFY(place->rowHeaderCells().isEmpty());
         QCOMPARE(listing->indexOfChild(cell), 13 * 3 + 1);
         QCOMPARE(listing->child(13 * 3 + 1), cell);
         QCOMPARE(cell->parent(), listing);
@@ -396,6 +414,36 @@ private slots:
         QCOMPARE(years->columnCount(), 3);
     }
 
+    // Each cell of a listing reports where its figure is shown, so that a
+    // screen reader's review of the screen meets the rows line by line and
+    // the figures in their columns; a cell out of sight is not showing.
+    void listing_cells_report_their_own_places_and_out_of_sight_ones_are_not_showing()
+    {
+        auto* schedule = windowOf<ScheduleWindow>(Command::Schedule);
+        auto* plan = windowOf<PaymentPlanWindow>(Command::PaymentPlan);
+        for (QWidget* listing : {static_cast<QWidget*>(schedule->form()->listingField()),
+                                 static_cast<QWidget*>(plan->listingField())}) {
+            listing->window()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(listing->window()));
+            QAccessibleTableInterface* table = accessible(listing)->tableInterface();
+            const QRect shown(listing->mapToGlobal(QPoint(0, 0)), listing->size());
+            const QRect principal = table->cellAt(0, 0)->rect();
+            const QRect interest = table->cellAt(0, table->columnCount() - 2)->rect();
+            const QRect below = table->cellAt(1, 0)->rect();
+            QVERIFY2(shown.contains(principal), qPrintable(listing->objectName()));
+            QVERIFY(!principal.isEmpty());
+            QVERIFY(principal != shown);
+            QVERIFY(interest.left() > principal.right());
+            QCOMPARE(interest.top(), principal.top());
+            QVERIFY(below.top() > principal.top());
+            QVERIFY(std::abs(below.left() - principal.left()) < principal.width()); // one column
+            QVERIFY(!table->cellAt(0, 0)->state().offscreen);
+            QAccessibleInterface* far = table->cellAt(300, 0);
+            QVERIFY(far->state().offscreen);
+            QVERIFY(far->rect().isEmpty());
+        }
+    }
+
     // A keyboard user is always on one cell of a table, which has the focus
     // (the focus event that tells a screen reader so needs a real bus): where
     // the caret is in the schedule listing, the top line of the plan's, the
@@ -431,7 +479,8 @@ private slots:
         auto* plan = windowOf<PaymentPlanWindow>(Command::PaymentPlan);
         ListingView* planListing = plan->listingField();
         planListing->setFocus();
-        planListing->verticalScrollBar()->setValue(13);
+        // Line 13 is the interest of 1992, in the plan's third column.
+        planListing->setCurrent(13, 0);
         QCOMPARE(focusedCell(planListing), QPoint(2, 12));
     }
 
@@ -456,6 +505,247 @@ private slots:
             QCOMPARE(focusedCell(listing), cell);
         }
         QVERIFY(!listing->textCursor().block().text().trimmed().isEmpty());
+    }
+
+    // The plan's listing, which has no caret, is read the same way, with
+    // every row in reach: the last ones too, which never stand at the top.
+    void the_plans_listing_keys_move_by_column_over_blank_lines_to_every_row()
+    {
+        auto* plan = windowOf<PaymentPlanWindow>(Command::PaymentPlan);
+        ListingView* listing = plan->listingField();
+        listing->setFocus();
+        QTRY_COMPARE(focusedCell(listing), QPoint(0, 0));
+        const int lastRow = accessible(listing)->tableInterface()->rowCount() - 1;
+        const QList<std::pair<Qt::Key, QPoint>> steps = {
+            {Qt::Key_Down, {0, 1}},         {Qt::Key_Right, {1, 1}}, {Qt::Key_Right, {2, 1}},
+            {Qt::Key_Right, {3, 1}},        {Qt::Key_Right, {3, 1}}, {Qt::Key_Left, {2, 1}},
+            {Qt::Key_PageDown, {2, 0}},     {Qt::Key_Home, {0, 0}},  {Qt::Key_End, {2, lastRow}},
+            {Qt::Key_Up, {2, lastRow - 1}},
+        };
+        for (const auto& [key, cell] : steps) {
+            QTest::keyClick(listing, key);
+            if (key == Qt::Key_PageDown) {
+                // A page on, over the first year's blank line.
+                QVERIFY(focusedCell(listing).y() > 12);
+                continue;
+            }
+            QCOMPARE(focusedCell(listing), cell);
+        }
+        // The line the user is on is in sight.
+        QVERIFY(listing->currentLine() >= listing->firstVisibleLine());
+        QVERIFY(!listing->lineText(listing->currentLine()).trimmed().isEmpty());
+    }
+
+    // A combo box reads its choice as its text, which a screen reader takes
+    // for its value, and tells each choice made from the keyboard while its
+    // list is closed; one made in the open list is heard there.
+    void combo_boxes_read_their_choice_and_tell_each_one_made_from_the_keyboard()
+    {
+        QWidget* dialog = dialogOf(Command::Parameters, DialogSlot::Parameters);
+        auto* start =
+            dialog->findChild<QComboBox*>(QStringLiteral("list%1").arg(ParametersControl::StartMonth));
+        QVERIFY(start);
+        QAccessibleInterface* shown = accessible(start);
+        QCOMPARE(shown->role(), QAccessible::ComboBox);
+        QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Start Month"));
+        QAccessibleTextInterface* text = shown->textInterface();
+        QVERIFY(text);
+        // The choice without the blanks that pad the month names.
+        QCOMPARE(start->currentText(), QStringLiteral("January  "));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("January"));
+        QCOMPARE(shown->text(QAccessible::Value), QStringLiteral("January"));
+        int runStart = -1;
+        int runEnd = -1;
+        text->attributes(3, &runStart, &runEnd);
+        QCOMPARE(QPoint(runStart, runEnd), QPoint(0, 7));
+        QCOMPARE(shown->childCount(), 1);
+        QCOMPARE(shown->child(0)->object(), start->view());
+
+        dialog->activateWindow();
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        const QList<std::pair<Qt::Key, QString>> keys = {
+            {Qt::Key_Down, QStringLiteral("February")},
+            {Qt::Key_Down, QStringLiteral("March")},
+            {Qt::Key_End, QStringLiteral("December")},
+            {Qt::Key_Up, QStringLiteral("November")},
+        };
+        for (const auto& [key, heard] : keys) {
+            QTest::keyClick(start, key);
+            QTRY_COMPARE(announcement(start), heard);
+        }
+        // A key that changes nothing tells nothing.
+        start->setProperty("quorvantAnnouncement", QVariant());
+        QTest::keyClick(start, Qt::Key_End);
+        QTest::keyClick(start, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(announcement(start), QStringLiteral("December"));
+        start->setProperty("quorvantAnnouncement", QVariant());
+        // The open list is read as it moves; its choice is not told again.
+        start->showPopup();
+        QTRY_VERIFY(start->view()->isVisible());
+        QTest::keyClick(start->view(), Qt::Key_Up);
+        QTest::keyClick(start->view(), Qt::Key_Return);
+        QTRY_VERIFY(!start->view()->isVisible());
+        QCOMPARE(start->currentText().trimmed(), QStringLiteral("November"));
+        QCoreApplication::processEvents();
+        QCOMPARE(announcement(start), QString());
+    }
+
+    // A window of the window area is a pane of the frame named by its title,
+    // holding the window's contents, and no window of its own.
+    void child_windows_are_panes_of_the_frame_named_by_their_titles()
+    {
+        auto* schedule = windowOf<ScheduleWindow>(Command::Schedule);
+        auto* child = qobject_cast<QMdiSubWindow*>(schedule->parentWidget());
+        QVERIFY(child);
+        QAccessibleInterface* shown = accessible(child);
+        QCOMPARE(shown->role(), QAccessible::LayeredPane);
+        QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Schedule(1)"));
+        QCOMPARE(shown->childCount(), 1);
+        QCOMPARE(shown->child(0)->object(), schedule);
+        QCOMPARE(shown->indexOfChild(shown->child(0)), 0);
+    }
+
+    // The plan's events are read as the listings are: each cell with its
+    // column, the first after the event's number. After Add, and after an
+    // edit, the user is on a cell; what the change did to the plan is news
+    // of it.
+    void the_plans_events_are_read_with_their_columns_and_each_change_is_news()
+    {
+        env.document().setPlan({.events = {PlanEvent::lumpSum(3, 5000.00)}});
+        auto* plan = windowOf<PaymentPlanWindow>(Command::PaymentPlan);
+        QTableView* events = plan->eventsTable();
+        QAccessibleTableInterface* table = accessible(events)->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->cellAt(0, PlanEventsModel::Kind)->text(QAccessible::Name),
+                 QStringLiteral("Event 1, Kind Lump sum"));
+        QCOMPARE(table->cellAt(0, PlanEventsModel::From)->text(QAccessible::Name),
+                 QStringLiteral("From 3 (March 1992)"));
+        QCOMPARE(table->cellAt(0, PlanEventsModel::To)->text(QAccessible::Name), QString());
+        QCOMPARE(table->cellAt(0, PlanEventsModel::Value)->text(QAccessible::Name),
+                 QStringLiteral("Amount or Rate 5000.00"));
+
+        QApplication::setActiveWindow(plan->window());
+        QVERIFY(QTest::qWaitForWindowActive(plan->window()));
+        plan->addButton()->setFocus();
+        QTRY_VERIFY(plan->addButton()->hasFocus());
+        QTest::mouseClick(plan->addButton(), Qt::LeftButton);
+        QVERIFY(events->hasFocus());
+        QCOMPARE(events->currentIndex(), events->model()->index(1, PlanEventsModel::Kind));
+        QCOMPARE(accessible(events)->focusChild(), table->cellAt(1, PlanEventsModel::Kind));
+        const QString added = plan->summaryField()->text().replace(u'\n', u' ');
+        QVERIFY(added.startsWith(QStringLiteral("Paid off with payment")));
+        QTRY_COMPARE(announcement(events), added);
+
+        // An edit: the cell again, and the plan's new summary.
+        events->setCurrentIndex(events->model()->index(1, PlanEventsModel::Value));
+        QTest::keyClick(events, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("900"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(events->hasFocus());
+        QCOMPARE(accessible(events)->focusChild(), table->cellAt(1, PlanEventsModel::Value));
+        const QString edited = plan->summaryField()->text().replace(u'\n', u' ');
+        QVERIFY(edited != added);
+        QTRY_COMPARE(announcement(events), edited);
+    }
+
+    // A menu is named by its title, an item described by the hint the status
+    // line shows for it; the tree holds together as Qt's does.
+    void menus_are_named_and_their_items_described_by_their_hints()
+    {
+        QMenuBar* bar = frame->menuBar();
+        QAccessibleInterface* shownBar = accessible(bar);
+        QAction* fileTitle = bar->actions().value(0);
+        QVERIFY(fileTitle && fileTitle->menu());
+        QAccessibleInterface* title = accessible(fileTitle);
+        QCOMPARE(title->role(), QAccessible::MenuItem);
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("File"));
+        QCOMPARE(title->text(QAccessible::Description), QString());
+        QCOMPARE(title->parent(), shownBar);
+        QCOMPARE(shownBar->child(0), title);
+        QAccessibleInterface* menu = title->child(0);
+        QVERIFY(menu);
+        QCOMPARE(menu->object(), fileTitle->menu());
+        QCOMPARE(menu->role(), QAccessible::LayeredPane);
+        QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("File menu"));
+        QCOMPARE(menu->parent(), title);
+        const QList<std::pair<int, QString>> items = {
+            {0, QStringLiteral("Open...|Open Existing Parameter File")},
+            {1, QStringLiteral("Save...|Save Current Parameters to an Open File")},
+        };
+        for (const auto& [index, expected] : items) {
+            QAccessibleInterface* item = menu->child(index);
+            QCOMPARE(item->text(QAccessible::Name) + u'|' + item->text(QAccessible::Description), expected);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(item->parent(), menu);
+            QCOMPARE(menu->indexOfChild(item), index);
+            QVERIFY(
+                item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        // The Edit command stands on the bar itself, with its hint.
+        QAccessibleInterface* edit = shownBar->child(1);
+        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Edit"));
+        QCOMPARE(edit->text(QAccessible::Description), QStringLiteral("Edit Dialog"));
+        // The item the keyboard is on has the focus.
+        frame->activateWindow();
+        fileTitle->menu()->popup(QPoint(0, 0));
+        QTRY_VERIFY(fileTitle->menu()->isVisible());
+        fileTitle->menu()->setActiveAction(fileTitle->menu()->actions().value(1));
+        QVERIFY(menu->child(1)->state().focused);
+        QVERIFY(!menu->child(0)->state().focused);
+        fileTitle->menu()->hide();
+    }
+
+    // The help topic is read line by line with the arrows (its text has a
+    // caret), Tab goes from link to link and each is news of the text, as
+    // is the topic a link from the keyboard opens.
+    void the_help_topic_has_a_caret_and_tells_each_link_tab_reaches()
+    {
+        frame->helpEngine().showIndex();
+        HelpWindow* help = frame->helpEngine().window();
+        QVERIFY(help);
+        QTextBrowser* topic = help->browser();
+        QVERIFY(topic->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QApplication::setActiveWindow(help);
+        topic->setFocus();
+        QTRY_VERIFY(topic->hasFocus());
+        const int before = topic->textCursor().position();
+        QTest::keyClick(topic, Qt::Key_Down);
+        QVERIFY(topic->textCursor().position() > before);
+        QTest::keyClick(topic, Qt::Key_Tab);
+        const QString first = topic->textCursor().selectedText();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(announcement(topic), first + QStringLiteral(" link"));
+        QTest::keyClick(topic, Qt::Key_Tab);
+        const QString second = topic->textCursor().selectedText();
+        QVERIFY(second != first || topic->textCursor().position() > 0);
+        QCOMPARE(announcement(topic), second + QStringLiteral(" link"));
+        QTest::keyClick(topic, Qt::Key_Return);
+        QTRY_COMPARE(announcement(topic), topic->documentTitle());
+        QVERIFY(help->windowTitle().endsWith(topic->documentTitle()));
+    }
+
+    // Esc leaves a what-if dialog open, and says how it closes.
+    void escape_in_a_what_if_dialog_says_how_it_closes()
+    {
+        auto* window = windowOf<ScheduleWindow>(Command::Schedule);
+        QString heard;
+        bool open = false;
+        testing::WhenModalShows<RemainingBalanceDialog> modal([&](RemainingBalanceDialog* dialog) {
+            dialog->activateWindow();
+            dialog->paymentField()->setFocus();
+            QTest::keyClick(dialog->paymentField(), Qt::Key_Escape);
+            heard = announcement(dialog->paymentField());
+            open = dialog->isVisible();
+            dialog->accept();
+        });
+        QTest::mouseClick(window->form()->remainingBalanceButton(), Qt::LeftButton);
+        QVERIFY(modal.shown());
+        QVERIFY(open);
+        QCOMPARE(heard, QStringLiteral("Close the dialog with OK"));
     }
 
     // While the user types an amount, the new figures are news of the

@@ -27,6 +27,9 @@ import sys
 import time
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
+# An utterance of several lines: its first line, and the one that ends it.
+SPEECH_START = re.compile(r" - SPEECH OUTPUT: '(.*)$")
+SPEECH_END = re.compile(r"^\s*(.*)'\s*(\{[^{}]*\})?\s*$")
 KEY_ECHO = "Presenting keyboard event"
 
 
@@ -53,6 +56,7 @@ class Orca:
         self.offset = 0
         self.partial = ""
         self.echo_next = False
+        self.pending = None  # the lines so far of an utterance of several
         self.spoken = []  # (time read, utterance)
 
     def read(self):
@@ -66,16 +70,27 @@ class Orca:
         lines = (self.partial + text).split("\n")
         self.partial = lines.pop()
         for line in lines:
+            if self.pending is not None:
+                end = SPEECH_END.match(line)
+                self.pending.append(end.group(1).strip() if end else line.strip())
+                if end:
+                    self.heard(" ".join(self.pending))
+                    self.pending = None
+                continue
             if KEY_ECHO in line:
                 self.echo_next = True
                 continue
             match = SPEECH.search(line)
-            if not match:
-                continue
-            if self.echo_next:
-                self.echo_next = False
-                continue
-            self.spoken.append((time.monotonic(), match.group(1).strip()))
+            if match:
+                self.heard(match.group(1).strip())
+            elif SPEECH_START.search(line):
+                self.pending = [SPEECH_START.search(line).group(1).strip()]
+
+    def heard(self, utterance):
+        if self.echo_next:
+            self.echo_next = False
+            return
+        self.spoken.append((time.monotonic(), utterance))
 
     def mark(self):
         self.read()
@@ -202,6 +217,72 @@ def drive(session):
            never=[r"Amount: \$"])
     s.step("Budget, 1,5 typed", lambda: s.type("1,5"), hears=[r"Use a decimal point: 1\.5"])
     s.step("Budget, Escape", lambda: s.keys("Escape"), hears=[r"Larger Payments"])
+
+    # A what-if dialog that Esc does not close says so; Remaining Balance's
+    # balance as the payment number is typed.
+    s.step("Larger Payments again", lambda: s.keys("space"), hears=[r"Additional payment amount"])
+    s.step("Additional Payments, Escape", lambda: s.keys("Escape"), hears=[r"^Close the dialog with OK"])
+    s.step("Additional Payments, OK again", lambda: s.keys("Return"), hears=[r"Larger Payments"])
+    s.step("Schedule, Shift+Tab to Remaining Balance", lambda: s.chord("shift", "Tab"),
+           hears=[r"Remaining Balance push button"])
+    s.step("Remaining Balance", lambda: s.keys("space"), hears=[r"^Payment Number"])
+    s.step("Remaining Balance, 12 typed", lambda: s.type("12"), hears=[r"^Balance: \$ 99472\.42"],
+           once=[r"99472\.42"])
+    s.step("Remaining Balance, OK", lambda: s.keys("Return"), hears=[r"Remaining Balance push button"])
+
+    # The menus: each with its name, each item with its hint.
+    s.step("File menu", lambda: s.chord("alt", "f"),
+           hears=[r"^File menu", r"^Open\.\.\.", r"^Open Existing Parameter File"])
+    s.step("File menu, Down", lambda: s.keys("Down"), hears=[r"^Save Current Parameters to an Open File"],
+           never=[r"File menu"])
+    s.step("File menu, Escape", lambda: s.keys("Escape", "Escape"), hears=[r"Remaining Balance push button"])
+
+    # Parameters: Start Month with its choice, and each new one as Down
+    # and Up change it.
+    s.step("Options menu again", lambda: s.chord("alt", "o"), hears=[r"^Options menu", r"^Parameters"])
+    s.step("Options, Parameters", lambda: s.keys("p"), hears=[r"Parameters dialog"])
+    s.step("Parameters, Alt+S to Start Month", lambda: s.chord("alt", "s"),
+           hears=[r"^Start Month combo box", r"^January"])
+    s.step("Start Month, Down", lambda: s.keys("Down"), hears=[r"^February"], once=[r"February"],
+           never=[r"January"])
+    s.step("Start Month, Up", lambda: s.keys("Up"), hears=[r"^January"], once=[r"January"])
+    s.step("Parameters, Escape", lambda: s.keys("Escape"), hears=[r"Remaining Balance push button"])
+
+    # The payment plan: the window's events on opening, without the frame
+    # again; Add, the Kind's combo box, an edit, each new summary; the
+    # listing's columns.
+    s.step("View menu again", lambda: s.chord("alt", "v"), hears=[r"^View menu"])
+    s.step("View, Payment Plan", lambda: s.keys("l"), hears=[r"^Events", r"table with 0 rows"],
+           never=[r"Quorvant 2\.5 frame"])
+    s.step("Payment Plan, Add", lambda: s.chord("alt", "a"),
+           hears=[r"^Event 1, Kind Lump sum", r"^From 1 \(January 1992\)",
+                  r"^Paid off with payment 358 \(October 2021\), 2 payments sooner"],
+           once=[r"Paid off with"], never=[r"Quorvant 2\.5 frame"])
+    s.step("Payment Plan, F2 on Kind", lambda: s.keys("F2"), hears=[r"^Kind combo box", r"^Lump sum"])
+    s.step("Kind, Down", lambda: s.keys("Down"), hears=[r"^Extra every payment"], once=[r"Extra every payment"])
+    s.step("Kind, Return", lambda: s.keys("Return"),
+           hears=[r"Kind Extra every payment", r"^Paid off with payment 230 \(February 2011\)"],
+           once=[r"Paid off with"], never=[r"^Events\.?$"])
+    s.step("Events, Right to From", lambda: s.keys("Right"), hears=[r"From 1 \(January 1992\)"])
+    s.step("From, F2", lambda: s.keys("F2"), hears=[r"\b1 selected"], once=[r"\b1\b"])
+    s.step("From, 3 typed and Return", lambda: s.keys("3", "Return"),
+           hears=[r"From 3 \(March 1992\)", r"^Paid off with payment 231 "], once=[r"Paid off with"])
+    s.step("Payment Plan, Tab to the listing", lambda: s.keys("Tab", "Tab", "Tab"),
+           hears=[r"^Payment plan schedule", r"^January 1992, PRINCIPAL 41\.94"])
+    s.step("Plan listing, Down", lambda: s.keys("Down"),
+           hears=[r"^February 1992, PRINCIPAL 42\.30", r"^EXTRA 0\.00", r"^BALANCE 99915\.76"])
+    s.step("Plan listing, Right", lambda: s.keys("Right"), hears=[r"^EXTRA 0\.00"],
+           never=[r"PRINCIPAL", r"column header"])
+    s.step("Plan listing, Down to the extra", lambda: s.keys("Down"), hears=[r"^EXTRA 100\.00"],
+           never=[r"column header"])
+    s.step("Plan listing, End", lambda: s.keys("End"), hears=[r"^Total Interest Paid, INTEREST"])
+
+    # The help window, read with the arrows and Tab.
+    s.step("Help menu", lambda: s.chord("alt", "h"), hears=[r"^Help menu"])
+    s.step("Help, Index", lambda: s.keys("i"), hears=[r"Help Index", r"^Help topic"])
+    s.step("Help, Down twice", lambda: s.keys("Down", "Down"), hears=[r"^Quorvant helps you plan a loan"])
+    s.step("Help, Down", lambda: s.keys("Down"), hears=[r"^the annual interest rate"])
+    s.step("Help, Tab", lambda: s.keys("Tab"), hears=[r" link$"])
 
 
 def main():
