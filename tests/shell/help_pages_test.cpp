@@ -166,6 +166,17 @@ private slots:
         QVERIFY(page.startsWith(QStringLiteral("<pre>[Quorvant]\nYear=1992\n")));
     }
 
+    void the_texts_of_the_loan_are_listed_by_their_keys_in_the_files_order()
+    {
+        // The texts of Edit Variables; the amount and the rate, which are
+        // numbers, are listed apart.
+        const QString keys = filled("<!--loan text keys-->", "13000");
+        QVERIFY2(keys.startsWith(QStringLiteral("Description, Bname, Badd, Bcity, Fname, Fadd, Fcity")),
+                 qPrintable(keys));
+        QVERIFY2(!keys.contains(QStringLiteral("Amount")) && !keys.contains(QStringLiteral("Intrate")),
+                 qPrintable(keys));
+    }
+
     void what_a_mark_cannot_be_filled_with_is_refused_naming_the_topic_data()
     {
         QTest::addColumn<QString>("page");
