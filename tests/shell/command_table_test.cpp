@@ -23,7 +23,9 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 
 using namespace quorvant;
 
@@ -162,20 +164,19 @@ private slots:
     }
 
     // The rows show exactly the program's texts, in the table's order: each
-    // command's menu text, hint and window names, and a tool tip for each
-    // one with a button.
+    // listed command's menu text, hint and window names, and a tool tip for
+    // each one with a button. A command the table of texts does not list
+    // (a new one) is checked by the rules every row keeps.
     void the_rows_show_the_programs_texts()
     {
-        QStringList ids;
-        QStringList listed;
-        for (const CommandRow& command : commandTable())
-            ids << QString::number(command.id);
-        for (const testing::CommandTexts& texts : testing::programTexts())
-            listed << QString::number(texts.id);
-        QCOMPARE(ids, listed);
+        const std::span<const CommandRow> rows = commandTable();
+        auto next = rows.begin();
         for (const testing::CommandTexts& texts : testing::programTexts()) {
-            const CommandRow* row = findCommand(commandTable(), texts.id);
             const QByteArray id = QByteArray::number(texts.id);
+            next = std::find_if(next, rows.end(),
+                                [&texts](const CommandRow& row) { return row.id == texts.id; });
+            QVERIFY2(next != rows.end(), id.constData()); // gone, or listed out of the table's order
+            const CommandRow* row = &*next++;
             QCOMPARE(QString::fromUtf8(row->text), QString::fromUtf8(texts.menuText));
             QCOMPARE(QString::fromUtf8(row->hint), QString::fromUtf8(texts.hint));
             QVERIFY2(row->picture.empty() == !*texts.toolTip, id.constData());
