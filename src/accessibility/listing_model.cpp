@@ -30,6 +30,22 @@ void ListingModel::setTable(ListingTable table)
     endResetModel();
 }
 
+void ListingModel::updateTable(ListingTable table)
+{
+    const bool sameShape = table.columns == m_table.columns && table.rows.size() == m_table.rows.size() &&
+                           std::equal(table.rows.begin(), table.rows.end(), m_table.rows.begin(),
+                                      [](const ListingTable::Row& a, const ListingTable::Row& b) {
+                                          return a.header == b.header && a.cells.size() == b.cells.size();
+                                      });
+    if (!sameShape) {
+        setTable(std::move(table));
+        return;
+    }
+    m_table = std::move(table);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 int ListingModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_table.rows.size());

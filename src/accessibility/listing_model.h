@@ -29,6 +29,10 @@ public:
 
     // Shows `table` in place of the one before: a reset of the model.
     void setTable(ListingTable table);
+    // The same, but a table with the columns and the rows' headers shown
+    // changes its cells in place, so that a view keeps the cell it is on
+    // and screen readers are not sent back to the table's start.
+    void updateTable(ListingTable table);
     const ListingTable& table() const { return m_table; }
     // The row that stands for line `line` of the listing's text: the last
     // row at or above it (a blank line belongs to the row before it); 0 when

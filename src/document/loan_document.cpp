@@ -38,10 +38,45 @@ void LoanDocument::setPlan(PaymentPlan plan)
     emit planChanged();
 }
 
+void LoanDocument::setOffers(LoanOffers offers)
+{
+    if (offers == m_session.Offers)
+        return;
+    m_session.Offers = std::move(offers);
+    setModified(true);
+    emit offersChanged();
+}
+
+void LoanDocument::useOffer(int number)
+{
+    const std::size_t index = static_cast<std::size_t>(number) - 2;
+    if (number < 2 || index >= m_session.Offers.further.size())
+        return;
+    const OfferTerms chosen = m_session.Offers.further[index];
+    LoanOffers offers = m_session.Offers;
+    offers.further[index] = loanAsOffer(m_session.Loan, offers);
+    offers.points = chosen.points;
+    offers.fees = chosen.fees;
+    // Both are in place before either signal, so that whoever hears one
+    // finds the loan and its offers agreeing.
+    const std::string loanBefore = parameterFileText(m_session.Loan);
+    m_session.Loan.setIntrateText(chosen.rateText);
+    m_session.Loan.Years = chosen.years;
+    m_session.Loan.Months = chosen.months;
+    const bool offersDiffer = offers != m_session.Offers;
+    m_session.Offers = std::move(offers);
+    setModified(true);
+    if (parameterFileText(m_session.Loan) != loanBefore)
+        emit loanChanged();
+    if (offersDiffer)
+        emit offersChanged();
+}
+
 Outcome LoanDocument::replaceContents(const std::function<Outcome()>& read)
 {
     const std::string loanBefore = parameterFileText(m_session.Loan);
     const PaymentPlan planBefore = m_session.Plan;
+    const LoanOffers offersBefore = m_session.Offers;
     Outcome replaced = read();
     if (!replaced)
         return replaced;
@@ -49,6 +84,8 @@ Outcome LoanDocument::replaceContents(const std::function<Outcome()>& read)
         emit loanChanged();
     if (m_session.Plan != planBefore)
         emit planChanged();
+    if (m_session.Offers != offersBefore)
+        emit offersChanged();
     emit contentsReplaced();
     return replaced;
 }

@@ -3,10 +3,10 @@
 
 // The loan as a document: the desktop program's one Session (the loan's input
 // fields, its derived values and schedule table, the payment plan, the
-// current parameter file) and the amount the Additional Payments dialog
-// holds, with a signal for each kind of change. Everything that changes them
-// goes through the document: the input fields and the plan change through
-// mutators that say so, the computations that write the derived values and
+// current parameter file, the loan offers) and the amount the Additional
+// Payments dialog holds, with a signal for each kind of change. Everything
+// that changes them goes through the document: the input fields, the plan
+// and the offers change through mutators that say so, the computations that write the derived values and
 // the table run here, and the windows read the rest as constants. Start-up
 // makes one around its Session and hands it to the frame, which hands it to
 // every dialog and window it opens; a window that shows the loan connects
@@ -37,6 +37,9 @@ public:
     const Session& session() const { return m_session; }
     const LoanRecord& loan() const { return m_session.Loan; }
     const PaymentPlan& plan() const { return m_session.Plan; }
+    // The offers compared with the loan, which is offer 1: the fields they
+    // share, offer 1's points and fees, and the offers after it.
+    const LoanOffers& offers() const { return m_session.Offers; }
     // The inputs changed since they were last saved (ParametersChanged).
     bool isModified() const { return m_session.ParametersChanged; }
     const std::string& fileName() const { return m_session.CurrentFileName; }
@@ -51,6 +54,14 @@ public:
     void changeLoan(const std::function<void(LoanRecord&)>& change);
     // A plan that differs from the loan's is a change to save.
     void setPlan(PaymentPlan plan);
+    // Offers that differ from the loan's are a change to save.
+    void setOffers(LoanOffers offers);
+    // Use This Offer: offer `number` (2 and up, one of offers().further)
+    // becomes the loan's rate and duration, with its points and fees as
+    // offer 1's, and the loan's own terms take its place among the offers,
+    // so that no offer is lost and a second use goes back. Nothing happens
+    // for a number there is no offer of.
+    void useOffer(int number);
 
     // The loan, the plan and the offers from the file the current name designates
     // (the settings file at start-up); a missing file gives the defaults.
@@ -100,12 +111,15 @@ public:
 signals:
     // An input field of the loan changed.
     void loanChanged();
-    // A file was read into the loan and the plan, in place of what they
-    // held, whether or not a value differs: what a dialog that shows the
+    // A file was read into the loan, the plan and the offers, in place of
+    // what they held, whether or not a value differs: what a dialog that shows the
     // loan's fields shows from now on.
     void contentsReplaced();
     // The payment plan changed.
     void planChanged();
+    // The offers changed (offer 1's rate and duration are the loan's, and
+    // say so with loanChanged).
+    void offersChanged();
     // The current file's name changed, or a file other than the settings
     // file was read, which the caption names.
     void fileNameChanged();

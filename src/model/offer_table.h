@@ -34,11 +34,31 @@ struct OfferTableRow {
     std::vector<std::string> cells; // one for each offer, in their order
 };
 
-// The rows the offers are compared by: their terms (Rate, Years, Months,
-// Points, Fees), then Payment, Mortgage insurance, Insurance ends with
-// payment, Escrow, Dues, Total first payment, APR, Total interest
-// percentage, In H years: payments, total paid and principal paid off,
-// Cash at closing and Break-even against offer 1.
+// The rows the offers are compared by, in this order: their terms, then
+// what they cost and when.
+enum class OfferRow : std::size_t {
+    Rate,
+    Years,
+    Months,
+    Points,
+    Fees,
+    Payment,
+    MortgageInsurance,
+    InsuranceEnds, // "Insurance ends with payment": its number, or "none"
+    Escrow,
+    Dues,
+    TotalFirstPayment,
+    Apr,
+    TotalInterestPercentage,
+    HorizonPayments, // "In H years: payments"
+    HorizonTotalPaid,
+    HorizonPrincipalPaid,
+    CashAtClosing,
+    BreakEven, // "Break-even against offer 1"
+};
+inline constexpr std::size_t OfferRowCount = static_cast<std::size_t>(OfferRow::BreakEven) + 1;
+
+// Every row, in the order above (index them by OfferRow).
 std::vector<OfferTableRow> offerTableRows(const OfferComparison& comparison);
 
 // A break-even as the table shows it: "at once", "never" or "payment 38".

@@ -27,6 +27,7 @@
 #include "shell/workspace.h"
 #include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
+#include "views/loan_offers_window.h"
 #include "views/payment_plan_window.h"
 #include "views/schedule_window.h"
 
@@ -256,6 +257,15 @@ const std::vector<CommandRow>& rows()
                                .hint = "Extra payments and rate changes, and the schedule they give",
                                .helpTopic = 23000,
                                .printJob = paymentPlanPrintJob}},
+        {.id = Command::LoanOffers,
+         .menu = MenuTitle::View,
+         .text = "Loan &Offers",
+         .hint = "Compare Loan Offers",
+         .window = WindowNames{.type = windowType<LoanOffersWindow>(),
+                               .title = "Loan Offers",
+                               .hint = "Offers side by side: their payments, APR and when the points pay off",
+                               .helpTopic = 25000,
+                               .printJob = loanOffersPrintJob}},
         {.id = Command::PcStatus,
          .menu = MenuTitle::View,
          .text = "&PC Status...",

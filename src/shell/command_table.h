@@ -19,8 +19,9 @@
 // Ids follow one pattern: the thousands give the menu (1000 File, 2000 Edit,
 // 3000 View, 4000 Options, 5000 Help, 6000 Window) and the items step by 50
 // (Balance Chart, which came later, takes 3175 between Schedule and PC
-// Status, and Payment Plan 3180 after it; Budget takes 4125 beside the other
-// dialogs of the loan, before the calculator); an item's help topic is its
+// Status, Payment Plan 3180 after it and Loan Offers 3190 after that;
+// Budget takes 4125 beside the other dialogs of the loan, before the
+// calculator); an item's help topic is its
 // id (the four recent files share the first one's).
 #pragma once
 
@@ -55,6 +56,7 @@ inline constexpr int MortgageTable = 3100;
 inline constexpr int Schedule = 3150;
 inline constexpr int BalanceChart = 3175;
 inline constexpr int PaymentPlan = 3180;
+inline constexpr int LoanOffers = 3190;
 inline constexpr int PcStatus = 3200;
 inline constexpr int ToolBar = 3250;
 inline constexpr int StatusBar = 3300;

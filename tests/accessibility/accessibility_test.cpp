@@ -15,6 +15,7 @@
 // real bus; here the state they tell of is read instead.
 #include "accessibility/accessible_controls.h"
 #include "accessibility/accessible_text.h"
+#include "accessibility/listing_model.h"
 #include "accessibility/listing_view.h"
 #include "dialogkit/control_ids.h"
 #include "dialogkit/controls.h"
@@ -46,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
@@ -482,6 +484,38 @@ private slots:
         // Line 13 is the interest of 1992, in the plan's third column.
         planListing->setCurrent(13, 0);
         QCOMPARE(focusedCell(planListing), QPoint(2, 12));
+    }
+
+    // A listing given a table of the shape it shows changes its cells in
+    // place, so that a view keeps the cell it is on; a table of another
+    // shape (another row header, another column) resets it.
+    void a_table_of_the_same_shape_changes_its_cells_in_place()
+    {
+        ListingTable table{"Figures",
+                           "",
+                           {"A", "B"},
+                           {{ListingTable::RowKind::Figures, "one", {"1", "2"}, -1},
+                            {ListingTable::RowKind::Figures, "two", {"3", "4"}, -1}}};
+        ListingModel model(table, nullptr);
+        QTableView view;
+        view.setModel(&model);
+        view.setCurrentIndex(model.index(1, 1));
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        table.rows[1].cells[1] = "5";
+        model.updateTable(table);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("5"));
+        QCOMPARE(view.currentIndex(), model.index(1, 1));
+        table.rows[1].header = "three";
+        model.updateTable(table);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(model.headerData(1, Qt::Vertical).toString(), QStringLiteral("three"));
+        table.columns.push_back("C");
+        model.updateTable(table);
+        QCOMPARE(reset.size(), 2);
+        QCOMPARE(model.columnCount(), 3);
     }
 
     // In the schedule listing Left and Right go from figure to figure, so a

@@ -3,7 +3,8 @@
 
 // The loan document: each kind of change says so once, and only when it is a
 // change; reading a file takes the loan, the plan and the offers and names the file in
-// the caption (the settings file leaves it); saving clears the changed flag;
+// the caption (the settings file leaves it); Use This Offer swaps an offer
+// with the loan's own terms; saving clears the changed flag;
 // the computations and the what-if amount change no input field.
 #include "base/program_identity.h"
 #include "document/loan_document.h"
@@ -29,6 +30,7 @@ namespace {
 struct Said {
     int loan = 0;
     int plan = 0;
+    int offers = 0;
     int fileName = 0;
     QList<bool> modified;
     int whatIf = 0;
@@ -38,12 +40,14 @@ Said whatIsSaid(LoanDocument& document, const std::function<void()>& step)
 {
     QSignalSpy loan(&document, &LoanDocument::loanChanged);
     QSignalSpy plan(&document, &LoanDocument::planChanged);
+    QSignalSpy offers(&document, &LoanDocument::offersChanged);
     QSignalSpy fileName(&document, &LoanDocument::fileNameChanged);
     QSignalSpy modified(&document, &LoanDocument::modifiedChanged);
     QSignalSpy whatIf(&document, &LoanDocument::whatIfChanged);
     step();
     Said said{static_cast<int>(loan.size()),
               static_cast<int>(plan.size()),
+              static_cast<int>(offers.size()),
               static_cast<int>(fileName.size()),
               {},
               static_cast<int>(whatIf.size())};
@@ -151,7 +155,7 @@ private slots:
         LoanOffers expected;
         readLoanOffers(bytes, expected);
         QVERIFY(!expected.empty());
-        QVERIFY(document.session().Offers == expected);
+        QVERIFY(document.offers() == expected);
         QVERIFY(document.save());
         QFile saved(QStringLiteral("offers.qrv"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -165,11 +169,72 @@ private slots:
         // A file without offers leaves none of the last file's behind, so a
         // save cannot write them into it.
         QVERIFY(QFile::copy(dataFile("default.qrv"), QStringLiteral("plain.qrv")));
-        QVERIFY(document.openFile("plain.qrv"));
-        QVERIFY(document.session().Offers.empty());
-        QVERIFY(document.openFileRead(bytes, "offers.qrv", "offers.qrv"));
-        QVERIFY(document.openFileRead(parameterFileText(LoanRecord{}), "plain.qrv", "plain.qrv"));
-        QVERIFY(document.session().Offers.empty());
+        QCOMPARE(whatIsSaid(document, [&] { QVERIFY(document.openFile("plain.qrv")); }).offers, 1);
+        QVERIFY(document.offers().empty());
+        QCOMPARE(
+            whatIsSaid(document, [&] { QVERIFY(document.openFileRead(bytes, "offers.qrv", "offers.qrv")); })
+                .offers,
+            1);
+        const Said plain = whatIsSaid(document, [&] {
+            QVERIFY(document.openFileRead(parameterFileText(LoanRecord{}), "plain.qrv", "plain.qrv"));
+        });
+        QCOMPARE(plain.offers, 1);
+        QVERIFY(plain.modified.isEmpty());
+        QVERIFY(document.offers().empty());
+        // The same loan again: the offers did not change.
+        QCOMPARE(whatIsSaid(document, [&] { QVERIFY(document.openFile("plain.qrv")); }).offers, 0);
+    }
+
+    void offers_that_differ_say_so_and_mark_the_loan()
+    {
+        LoanDocument& document = env.document();
+        LoanOffers offers;
+        offers.shared.homeValue = 12'000'000;
+        offers.further.push_back(makeOffer("9.75", 30, 0, 1'000, 250'000));
+        const Said set = whatIsSaid(document, [&] { document.setOffers(offers); });
+        QCOMPARE(set.offers, 1);
+        QCOMPARE(set.modified, QList<bool>{true});
+        QCOMPARE(set.loan + set.plan, 0);
+        QVERIFY(document.offers() == offers);
+        QCOMPARE(whatIsSaid(document, [&] { document.setOffers(offers); }).offers, 0);
+    }
+
+    void using_an_offer_swaps_it_with_the_loans_own_terms()
+    {
+        LoanDocument& document = env.document();
+        LoanOffers offers;
+        offers.points = 500;
+        offers.fees = 120'000;
+        offers.further = {makeOffer("9.75", 30, 0, 1'000, 250'000), makeOffer("9.5", 15, 6, 2'000, 150'000)};
+        document.setOffers(offers);
+        env.session().ParametersChanged = false;
+        const OfferTerms loanBefore = loanAsOffer(document.loan(), document.offers());
+
+        const Said used = whatIsSaid(document, [&] { document.useOffer(3); });
+        QCOMPARE(used.loan, 1);
+        QCOMPARE(used.offers, 1);
+        QCOMPARE(used.modified, QList<bool>{true});
+        QCOMPARE(document.loan().IntrateText, std::string("9.5"));
+        QCOMPARE(document.loan().Intrate, 9.5);
+        QCOMPARE(document.loan().Years, Int16{15});
+        QCOMPARE(document.loan().Months, Int16{6});
+        QCOMPARE(document.offers().points, 2'000);
+        QCOMPARE(document.offers().fees, 150'000LL);
+        QVERIFY(document.offers().further[0] == offers.further[0]);
+        QVERIFY(document.offers().further[1] == loanBefore);
+
+        // Used again, it goes back.
+        document.useOffer(3);
+        QVERIFY(loanAsOffer(document.loan(), document.offers()) == loanBefore);
+        QVERIFY(document.offers() == offers);
+
+        // An offer there is none of changes nothing.
+        const Said none = whatIsSaid(document, [&] {
+            document.useOffer(1);
+            document.useOffer(4);
+        });
+        QCOMPARE(none.loan + none.offers, 0);
+        QVERIFY(none.modified.isEmpty());
     }
 
     void saving_clears_the_changed_flag_and_save_as_keeps_the_caption()

@@ -331,6 +331,7 @@ class Expected:
         self.total_interest = re.search(r"Total Interest Paid: \$ +([\d.]+)", listing).group(1)
         self.grid = list(csv.DictReader(io.StringIO(run("table", "--payment", "--format", "csv"))))
         self.durations = list(csv.DictReader(io.StringIO(run("table", "--mortgage", "--format", "csv"))))
+        self.offers = list(csv.DictReader(io.StringIO(run("offers", "--format", "csv"))))
 
 
 def cell(table, row, column):
@@ -393,6 +394,17 @@ def check_cells(title, node, expected):
         last = table.nRows - 1
         same("the last row's header", table.getRowDescription(last), "Total Interest Paid")
         same("the total interest", cell(table, last, 2), expected.total_interest)
+    elif title == "Loan Offers":
+        # The walk's loan has no offers beside it: offer 1 alone.
+        same("the column headers", columns, [f"Offer {o['number']}" for o in expected.offers])
+        first = expected.offers[0]
+        for header, wanted in (("Payment", first["payment"]), ("APR", first["apr"] + "%"),
+                               ("In 5 years: total paid", first["in_horizon_total_paid"])):
+            r = row_named(table, header)
+            if r < 0:
+                fault(f"{title}: no row '{header}'")
+            else:
+                same(f"offer 1's {header}", cell(table, r, 0), wanted)
     elif title == "Balance Chart":
         year, interest = next(iter(expected.year_interest.items()))
         r = row_named(table, year)

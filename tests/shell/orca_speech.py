@@ -277,6 +277,19 @@ def drive(session):
            never=[r"column header"])
     s.step("Plan listing, End", lambda: s.keys("End"), hears=[r"^Total Interest Paid, INTEREST"])
 
+    # Loan Offers: the figures, an offer a column, each with its row and its
+    # offer; what typing changes, told to the field typed in, which keeps
+    # the focus.
+    s.step("View menu once more", lambda: s.chord("alt", "v"), hears=[r"^View menu"])
+    s.step("View, Loan Offers", lambda: s.keys("o"),
+           hears=[r"Loan offers", r"table with 12 rows 1 column", r"^Payment, Offer 1 896\.11"],
+           never=[r"Quorvant 2\.5 frame"])
+    s.step("Loan Offers, Down", lambda: s.keys("Down"), hears=[r"^Mortgage insurance, Offer 1 none"])
+    s.step("Loan Offers, Alt+R", lambda: s.chord("alt", "r"), hears=[r"^Offer 1 Rate"], once=[r"10\.25"])
+    s.step("Loan Offers, 9 typed", lambda: s.type("9"),
+           hears=[r"^Offer 1: Payment 804\.63, Total first payment 804\.63, APR 9\.000%"],
+           never=[r"table with"])
+
     # The help window, read with the arrows and Tab.
     s.step("Help menu", lambda: s.chord("alt", "h"), hears=[r"^Help menu"])
     s.step("Help, Index", lambda: s.keys("i"), hears=[r"Help Index", r"^Help topic"])

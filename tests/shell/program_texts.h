@@ -54,6 +54,8 @@ inline std::span<const CommandTexts> programTexts()
          "Balance Chart", "Balance paid down over the years of the loan"},
         {Command::PaymentPlan, "Payment P&lan", "Display Payment Plan Window", "", "Payment Plan",
          "Extra payments and rate changes, and the schedule they give"},
+        {Command::LoanOffers, "Loan &Offers", "Compare Loan Offers", "", "Loan Offers",
+         "Offers side by side: their payments, APR and when the points pay off"},
         {Command::PcStatus, "&PC Status...", "Display System Status Dialog", "PC Status"},
         {Command::ToolBar, "Tool &Bar", "Display or Close Tool Bar", ""},
         {Command::StatusBar, "Status Ba&r", "Display or Close Status Bar", ""},
