@@ -47,6 +47,23 @@ CellPlaces* placesOf(const QWidget* widget)
         widget->findChild<QObject*>(QString::fromLatin1(PlacesName), Qt::FindDirectChildrenOnly));
 }
 
+// The part of `widget` in sight, in its own coordinates: none while it is
+// hidden, else what the widgets it lies in leave of it (a child window
+// partly out of the area it is shown in shows only the rest).
+QRect shownPart(const QWidget* widget)
+{
+    if (!widget->isVisible())
+        return {};
+    QRect shown = widget->rect();
+    QPoint origin; // of `widget` in the coordinates of `inner`'s parent
+    for (const QWidget* inner = widget; !inner->isWindow() && inner->parentWidget();
+         inner = inner->parentWidget()) {
+        origin += inner->pos();
+        shown &= inner->parentWidget()->rect().translated(-origin);
+    }
+    return shown;
+}
+
 class AccessibleTable;
 
 // A cell: no object and no children of its own, the table as its parent.
@@ -150,7 +167,7 @@ public:
         const CellPlaces* places = placesOf(widget());
         if (!places)
             return rect();
-        const QRect shown = places->place(row, column) & widget()->rect();
+        const QRect shown = places->place(row, column) & shownPart(widget());
         return shown.isEmpty() ? QRect() : QRect(widget()->mapToGlobal(shown.topLeft()), shown.size());
     }
     int columnCount() const override { return model() ? model()->columnCount() : 0; }

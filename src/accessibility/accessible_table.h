@@ -32,9 +32,10 @@ using CellPlace = std::function<QRect(int row, int column)>;
 // From now on `widget` is the table of `model` to assistive technology; the
 // widget's accessible name and description are the table's. A reset or a
 // change of the model is told to the screen reader. The model must live as
-// long as the widget. With `place` each cell reports where it is shown, and
-// a cell out of sight is not showing; without it every cell reports the
-// widget's rectangle.
+// long as the widget. With `place` each cell reports where it is shown, as
+// far as the widget and the widgets it lies in leave it in sight, and a
+// cell out of sight (or of a hidden widget) is not showing; without it
+// every cell reports the widget's rectangle.
 void showAsTable(QWidget* widget, QAbstractItemModel* model, CellPlace place = {});
 
 // The cell a keyboard user is on in a widget shown as a table (the first

@@ -6,6 +6,7 @@
 #include "layouts/comparison_texts.h"
 #include "layouts/finish_document.h"
 #include "layouts/page_writer.h"
+#include "layouts/shown_tables.h"
 #include "model/format.h"
 #include "model/plan_listing.h"
 
@@ -365,6 +366,23 @@ long long roundedHalfAway(long double value)
     return whole;
 }
 
+// The column of the chart's table (BalanceChartRows) that shows `column`;
+// -1 where the table has none.
+int tableColumnOf(const BalanceChartLines& chart, ChartColumn column)
+{
+    const std::vector<ChartColumn> columns = BalanceChartColumns(chart);
+    const auto found = std::find(columns.begin(), columns.end(), column);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+}
+
+// A point of a line drawn with `pen`: the square the pen covers there.
+Rect placeOfPoint(Point point, const Pen& pen)
+{
+    const int left = point.x - pen.width / 2;
+    const int top = point.y - pen.width / 2;
+    return {left, top, left + pen.width, top + pen.width};
+}
+
 } // namespace
 
 int ChartFrame::xOf(int k) const
@@ -443,7 +461,8 @@ ChartFrame BalanceChart::frameFor(DrawingSurface& surface, const Rect& area, int
     return frame;
 }
 
-ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const FontRequest& font) const
+ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const FontRequest& font,
+                              FigurePlaces* places) const
 {
     if (!outcome() || !surface.selectFont(font))
         return {};
@@ -454,10 +473,10 @@ ChartFrame BalanceChart::draw(DrawingSurface& surface, const Rect& area, const F
     if (!frame.hasPlot())
         return frame;
     drawMoneyTicks(surface, frame);
-    const std::vector<int> centres = drawBars(surface, frame);
+    const std::vector<int> centres = drawBars(surface, frame, places);
     drawAxes(surface, frame);
     drawYearLabels(surface, frame, centres, labelWidths);
-    drawBalanceLines(surface, frame);
+    drawBalanceLines(surface, frame, places);
     drawLegend(surface, legend, area.bottom - legendHeight);
     return frame;
 }
@@ -484,7 +503,8 @@ void BalanceChart::drawMoneyTicks(DrawingSurface& surface, const ChartFrame& fra
     }
 }
 
-std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFrame& frame) const
+std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFrame& frame,
+                                        FigurePlaces* places) const
 {
     // A bar a year, as wide as its payments; principal from zero, the
     // interest on top of it (or from zero on the other side, when a Rule of
@@ -496,9 +516,12 @@ std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFram
     // leaves room for some fill between its outline.
     const int yearWidth = frame.xOf(loan().NumPay) - frame.xOf(0);
     const bool outlined = yearWidth - 2 * insetOf(yearWidth) >= 4;
+    const int principalColumn = tableColumnOf(*this, ChartColumn::Principal);
+    const int interestColumn = tableColumnOf(*this, ChartColumn::Interest);
     std::vector<int> centres;
     centres.reserve(years().size());
-    for (const ListedYear& year : years()) {
+    for (std::size_t g = 0; g < years().size(); ++g) {
+        const ListedYear& year = years()[g];
         const int x0 = frame.xOf(year.firstPayment - 1);
         const int x1 = frame.xOf(year.lastPayment);
         centres.push_back((x0 + x1) / 2);
@@ -509,7 +532,7 @@ std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFram
             continue;
         const bool together = (year.principal >= 0.0) == (year.interest >= 0.0);
         const double interestBase = together ? year.principal : 0.0;
-        const auto bar = [&](double from, double to, const Brush& brush) {
+        const auto bar = [&](double from, double to, const Brush& brush, int column) {
             const int a = frame.yOf(from);
             const int b = frame.yOf(to);
             const Rect rect{left, std::min(a, b), right, std::max(a, b)};
@@ -519,9 +542,11 @@ std::vector<int> BalanceChart::drawBars(DrawingSurface& surface, const ChartFram
                 surface.drawRectangle(rect, brush);
             else
                 surface.fillRectangle(rect, brush);
+            if (places)
+                places->place(static_cast<int>(g), column, rect);
         };
-        bar(0.0, year.principal, PrincipalBrush);
-        bar(interestBase, interestBase + year.interest, InterestBrush);
+        bar(0.0, year.principal, PrincipalBrush, principalColumn);
+        bar(interestBase, interestBase + year.interest, InterestBrush, interestColumn);
     }
     return centres;
 }
@@ -568,7 +593,8 @@ void BalanceChart::drawYearLabels(DrawingSurface& surface, const ChartFrame& fra
     }
 }
 
-void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame) const
+void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame,
+                                    FigurePlaces* places) const
 {
     // The listing's balance, the plan's and the larger payment's when there
     // are any, each reduced to a few points a pixel column, worked out once
@@ -600,6 +626,27 @@ void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& f
         surface.drawPolyline(m_drawn->plan, planPen(unit));
     if (whatIf())
         surface.drawPolyline(m_drawn->whatIf, whatIfPen(unit));
+    if (!places)
+        return;
+    // Each line where it stands at the end of each year it runs into, or
+    // where it ends in the year it pays off.
+    const auto placeEnds = [&](ChartColumn column, std::span<const double> balances, const Pen& pen) {
+        const int tableColumn = tableColumnOf(*this, column);
+        if (tableColumn < 0 || balances.empty())
+            return;
+        const int end = static_cast<int>(balances.size()) - 1;
+        for (std::size_t g = 0; g < years().size(); ++g) {
+            if (years()[g].firstPayment > end)
+                break;
+            const int k = std::min(years()[g].lastPayment, end);
+            places->place(
+                static_cast<int>(g), tableColumn,
+                placeOfPoint({frame.xOf(k), frame.yOf(balances[static_cast<std::size_t>(k)])}, pen));
+        }
+    };
+    placeEnds(ChartColumn::Balance, balances(), balancePen(unit));
+    placeEnds(ChartColumn::WhatIf, whatIfBalances(), whatIfPen(unit));
+    placeEnds(ChartColumn::Plan, planBalances(), planPen(unit));
 }
 
 namespace {
@@ -646,7 +693,8 @@ Rect chartPrintButtonPlace(int width)
     return {left, PrintButtonTop, left + PrintButtonSize, PrintButtonTop + PrintButtonSize};
 }
 
-void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int width, int height)
+void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int width, int height,
+                       FigurePlaces* places)
 {
     surface.setTransparentBackground();
     const FontRequest font{pointsToFontHeight(8, surface.dpiY()), FontWeightNormal};
@@ -671,7 +719,7 @@ void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int w
         surface.drawText(WindowMargin, top, chart.outcome().reason());
         return;
     }
-    chart.draw(surface, {WindowMargin, top, width - WindowMargin, height - WindowMargin}, font);
+    chart.draw(surface, {WindowMargin, top, width - WindowMargin, height - WindowMargin}, font, places);
 }
 
 Outcome PrintBalanceChart(DrawingSurface& surface, const BalanceChart& chart)

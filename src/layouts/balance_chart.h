@@ -22,6 +22,7 @@
 #include "layouts/balance_chart_lines.h"
 #include "layouts/chart_scale.h"
 #include "layouts/drawing_surface.h"
+#include "layouts/figure_places.h"
 
 #include <memory>
 #include <string>
@@ -54,7 +55,14 @@ public:
 
     // Draws the plot with its axes and legend inside `area`, its texts in
     // `font`. Nothing is drawn for a refused loan or an area too small.
-    ChartFrame draw(DrawingSurface& surface, const Rect& area, const FontRequest& font) const;
+    // With `places`, notes where each figure of the chart's table
+    // (BalanceChartRows) went: a year's principal and interest are its
+    // bars, each balance the point of its line at the year's last payment
+    // (or at its end, in the year it pays off), as wide as the line's pen;
+    // a bar too thin to draw and a line that ended before the year went
+    // nowhere.
+    ChartFrame draw(DrawingSurface& surface, const Rect& area, const FontRequest& font,
+                    FigurePlaces* places = nullptr) const;
 
 private:
     struct Drawn;
@@ -63,11 +71,12 @@ private:
     ChartFrame frameFor(DrawingSurface& surface, const Rect& area, int legendHeight,
                         YearLabelWidths& labelWidths) const;
     void drawMoneyTicks(DrawingSurface& surface, const ChartFrame& frame) const;
-    std::vector<int> drawBars(DrawingSurface& surface, const ChartFrame& frame) const; // each bar's centre
+    std::vector<int> drawBars(DrawingSurface& surface, const ChartFrame& frame,
+                              FigurePlaces* places) const; // each bar's centre
     void drawAxes(DrawingSurface& surface, const ChartFrame& frame) const;
     void drawYearLabels(DrawingSurface& surface, const ChartFrame& frame, const std::vector<int>& centres,
                         YearLabelWidths& labelWidths) const;
-    void drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame) const;
+    void drawBalanceLines(DrawingSurface& surface, const ChartFrame& frame, FigurePlaces* places) const;
 
     mutable std::unique_ptr<Drawn> m_drawn; // the last drawing's points, for a drawing like it
 };
@@ -78,8 +87,10 @@ Rect chartPrintButtonPlace(int width);
 
 // The window's client area of `width` × `height` pixels for a computed
 // chart: the loan's figures in an 8-point font, then the chart below them. A
-// refused loan shows the labels and the reason in place of the chart.
-void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int width, int height);
+// refused loan shows the labels and the reason in place of the chart. With
+// `places`, notes where the figures of the chart's table went (draw).
+void PaintBalanceChart(DrawingSurface& surface, const BalanceChart& chart, int width, int height,
+                       FigurePlaces* places = nullptr);
 
 // The printed page of a computed chart on a started document: the title
 // "[ BALANCE CHART ]", the loan's lines and the chart with its legend, on one

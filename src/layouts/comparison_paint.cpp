@@ -4,6 +4,7 @@
 #include "layouts/comparison_paint.h"
 
 #include "layouts/comparison_texts.h"
+#include "layouts/shown_tables.h"
 #include "model/comparison.h"
 #include "model/format.h"
 
@@ -37,7 +38,7 @@ int drawLabel(DrawingSurface& surface, int x, int y, std::string_view label)
 
 } // namespace
 
-void PaintPaymentTable(DrawingSurface& surface, const LoanRecord& loan)
+void PaintPaymentTable(DrawingSurface& surface, const LoanRecord& loan, FigurePlaces* places)
 {
     if (!beginPaint(surface))
         return;
@@ -70,12 +71,12 @@ void PaintPaymentTable(DrawingSurface& surface, const LoanRecord& loan)
     surface.setTextColor(TextRed);
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 7; ++j)
-            surface.drawText(
-                j * 60 + 75, i * 15 + 60,
+            drawFigure(
+                surface, places, i, j, j * 60 + 75, i * 15 + 60,
                 format("%7.2f", grid.payments[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
 }
 
-void PaintMortgageTable(DrawingSurface& surface, const LoanRecord& loan)
+void PaintMortgageTable(DrawingSurface& surface, const LoanRecord& loan, FigurePlaces* places)
 {
     if (beginPaint(surface)) {
         surface.setTextColor(Black);
@@ -91,9 +92,11 @@ void PaintMortgageTable(DrawingSurface& surface, const LoanRecord& loan)
             for (int i = 1; i <= 6; ++i) {
                 const MortgageRow& row = rows[static_cast<std::size_t>(i - 1)];
                 surface.setTextColor(TextRed);
-                surface.drawText(ColumnWidth * i, 80, format("$%6.0f", row.total));
+                drawFigure(surface, places, i - 1, MortgageTotalColumn, ColumnWidth * i, 80,
+                           format("$%6.0f", row.total));
                 surface.setTextColor(Blue);
-                surface.drawText(ColumnWidth * i, 230, format("$%5.2f", row.payment));
+                drawFigure(surface, places, i - 1, MortgageMonthlyColumn, ColumnWidth * i, 230,
+                           format("$%5.2f", row.payment));
             }
         }
         surface.setTextColor(TextRed);

@@ -24,6 +24,42 @@ template <class... Args> std::string shown(const char* pattern, const Args&... a
     return std::string(trimBlanks(format(pattern, args...)));
 }
 
+std::string_view chartColumnName(ChartColumn column)
+{
+    switch (column) {
+    case ChartColumn::Principal:
+        return "Principal";
+    case ChartColumn::Interest:
+        return "Interest";
+    case ChartColumn::Balance:
+        return "Balance";
+    case ChartColumn::WhatIf:
+        return "With larger payments";
+    case ChartColumn::Plan:
+        return "With plan";
+    }
+    return {};
+}
+
+// The year's figure in a column: its principal and interest, the bars, and
+// each line's balance after its last payment, where the line stands at its end.
+double chartFigure(const BalanceChartLines& chart, const ListedYear& year, ChartColumn column)
+{
+    switch (column) {
+    case ChartColumn::Principal:
+        return year.principal;
+    case ChartColumn::Interest:
+        return year.interest;
+    case ChartColumn::Balance:
+        return chart.balanceAt(year.lastPayment);
+    case ChartColumn::WhatIf:
+        return chart.whatIfBalanceAt(year.lastPayment);
+    case ChartColumn::Plan:
+        return chart.planBalanceAt(year.lastPayment);
+    }
+    return 0.0;
+}
+
 } // namespace
 
 ListingTable PaymentTableRows(const LoanRecord& loan)
@@ -62,11 +98,27 @@ ListingTable MortgageTableRows(const LoanRecord& loan)
         table.description = computed.reason();
         return table;
     }
-    table.columns = {std::string(MonthlyLabel), std::string(TotalLabel)};
-    for (const MortgageRow& duration : durations)
-        table.rows.push_back({.header = format("%d ", duration.years) + std::string(YearsLabel),
-                              .cells = {shown("$%5.2f", duration.payment), shown("$%6.0f", duration.total)}});
+    table.columns.resize(2);
+    table.columns[MortgageMonthlyColumn] = MonthlyLabel;
+    table.columns[MortgageTotalColumn] = TotalLabel;
+    for (const MortgageRow& duration : durations) {
+        ListingTable::Row row{.header = format("%d ", duration.years) + std::string(YearsLabel),
+                              .cells = std::vector<std::string>(2)};
+        row.cells[MortgageMonthlyColumn] = shown("$%5.2f", duration.payment);
+        row.cells[MortgageTotalColumn] = shown("$%6.0f", duration.total);
+        table.rows.push_back(std::move(row));
+    }
     return table;
+}
+
+std::vector<ChartColumn> BalanceChartColumns(const BalanceChartLines& chart)
+{
+    std::vector<ChartColumn> columns = {ChartColumn::Principal, ChartColumn::Interest, ChartColumn::Balance};
+    if (chart.whatIf())
+        columns.push_back(ChartColumn::WhatIf);
+    if (chart.plan())
+        columns.push_back(ChartColumn::Plan);
+    return columns;
 }
 
 ListingTable BalanceChartRows(const BalanceChartLines& chart)
@@ -77,21 +129,13 @@ ListingTable BalanceChartRows(const BalanceChartLines& chart)
         table.description = chart.outcome().reason();
         return table;
     }
-    // The what-if's and the plan's balances beside the loan's, where the
-    // chart draws their lines.
-    table.columns = {"Principal", "Interest", "Balance"};
-    if (chart.whatIf())
-        table.columns.emplace_back("With larger payments");
-    if (chart.plan())
-        table.columns.emplace_back("With plan");
+    const std::vector<ChartColumn> columns = BalanceChartColumns(chart);
+    for (const ChartColumn column : columns)
+        table.columns.emplace_back(chartColumnName(column));
     for (const ListedYear& year : chart.years()) {
-        ListingTable::Row row{.header = format("%d", year.year),
-                              .cells = {listingFigure(year.principal), listingFigure(year.interest),
-                                        listingFigure(chart.balanceAt(year.lastPayment))}};
-        if (chart.whatIf())
-            row.cells.push_back(listingFigure(chart.whatIfBalanceAt(year.lastPayment)));
-        if (chart.plan())
-            row.cells.push_back(listingFigure(chart.planBalanceAt(year.lastPayment)));
+        ListingTable::Row row{.header = format("%d", year.year), .cells = {}};
+        for (const ChartColumn column : columns)
+            row.cells.push_back(listingFigure(chartFigure(chart, year, column)));
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -58,9 +58,9 @@ void BalanceChartWindow::followLoan()
     update();
 }
 
-void BalanceChartWindow::paintPage(DrawingSurface& surface)
+void BalanceChartWindow::paintPage(DrawingSurface& surface, FigurePlaces& places)
 {
-    PaintBalanceChart(surface, *m_chart, width(), height());
+    PaintBalanceChart(surface, *m_chart, width(), height(), &places);
 }
 
 void BalanceChartWindow::compute()

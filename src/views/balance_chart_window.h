@@ -37,7 +37,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintPage(DrawingSurface& surface) override;
+    void paintPage(DrawingSurface& surface, FigurePlaces& places) override;
     Outcome printPage(DrawingSurface& surface) const override;
     void followLoan() override;
 

@@ -26,9 +26,9 @@ PaymentTableWindow::PaymentTableWindow(LoanDocument& document, Printing& printin
     setWindowIcon(programIcon(QStringLiteral("ptab")));
 }
 
-void PaymentTableWindow::paintPage(DrawingSurface& surface)
+void PaymentTableWindow::paintPage(DrawingSurface& surface, FigurePlaces& places)
 {
-    PaintPaymentTable(surface, m_document.loan());
+    PaintPaymentTable(surface, m_document.loan(), &places);
 }
 
 Outcome PaymentTableWindow::printPage(DrawingSurface& surface) const
@@ -54,9 +54,9 @@ MortgageTableWindow* MortgageTableWindow::open(LoanDocument& document, Printing&
     return new MortgageTableWindow(document, printing, names);
 }
 
-void MortgageTableWindow::paintPage(DrawingSurface& surface)
+void MortgageTableWindow::paintPage(DrawingSurface& surface, FigurePlaces& places)
 {
-    PaintMortgageTable(surface, m_document.loan());
+    PaintMortgageTable(surface, m_document.loan(), &places);
 }
 
 Outcome MortgageTableWindow::printPage(DrawingSurface& surface) const

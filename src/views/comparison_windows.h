@@ -22,7 +22,7 @@ public:
     static constexpr QSize InitialSize{500, 280};
 
 protected:
-    void paintPage(DrawingSurface& surface) override;
+    void paintPage(DrawingSurface& surface, FigurePlaces& places) override;
     Outcome printPage(DrawingSurface& surface) const override;
 };
 
@@ -39,7 +39,7 @@ public:
                                      int number);
 
 protected:
-    void paintPage(DrawingSurface& surface) override;
+    void paintPage(DrawingSurface& surface, FigurePlaces& places) override;
     Outcome printPage(DrawingSurface& surface) const override;
 };
 

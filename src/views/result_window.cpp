@@ -112,11 +112,20 @@ void ResultWindow::showFigures(ListingTable table)
         if (m_print)
             QWidget::setTabOrder(m_figures, m_print);
         m_figureRows = new ListingModel(m_figures);
-        showAsTable(m_figures, m_figureRows);
+        // The layer lies over the whole window: the window's places are
+        // the layer's.
+        showAsTable(m_figures, m_figureRows,
+                    [this](int row, int column) { return figurePlace(row, column); });
     }
+    ++m_figuresShown;
     m_figures->setAccessibleName(QString::fromStdString(table.name));
     m_figures->setAccessibleDescription(QString::fromStdString(table.description));
     m_figureRows->setTable(std::move(table));
+}
+
+QRect ResultWindow::figurePlace(int, int)
+{
+    return rect();
 }
 
 void ResultWindow::showListing(QPlainTextEdit* listing, ListingTable table)

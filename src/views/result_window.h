@@ -59,8 +59,16 @@ protected:
     // What the window paints now, as a table. The first call lays the table
     // over the window, where it takes the window's focus, shows a focus
     // frame (paintFocusFrame) and moves from cell to cell with the arrows,
-    // Home and End.
+    // Home and End. Each cell is where figurePlace says.
     void showFigures(ListingTable table);
+    // Where the window shows the figure at (row, column) of the table
+    // showFigures gave last, in the window's coordinates; an empty
+    // rectangle for one drawn nowhere. The whole window unless a window
+    // says otherwise.
+    virtual QRect figurePlace(int row, int column);
+    // Counts the tables showFigures gave: a place worked out for one
+    // count is out of date at the next.
+    int figuresShown() const { return m_figuresShown; }
     // The listing `listing` shows as text is `table` to screen readers and
     // takes the window's focus; the line and column of its caret are the
     // current cell. Left and Right move the caret from figure to figure,
@@ -101,6 +109,7 @@ private:
     QPointer<QWidget> m_focusTable;
     QWidget* m_figures = nullptr;
     ListingModel* m_figureRows = nullptr;
+    int m_figuresShown = 0;
     QPointer<QPlainTextEdit> m_listing;
 };
 

@@ -31,21 +31,26 @@
 #include "support/window_test.h"
 #include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
+#include "views/loan_offers_window.h"
 #include "views/payment_plan_window.h"
 #include "views/plan_events_model.h"
+#include "views/result_window.h"
 #include "views/schedule_what_if.h"
 #include "views/schedule_window.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -54,6 +59,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -73,6 +79,31 @@ QPoint focusedCell(QWidget* widget)
     if (!cell || !cell->tableCellInterface() || !cell->state().focused)
         return {-1, -1};
     return {cell->tableCellInterface()->columnIndex(), cell->tableCellInterface()->rowIndex()};
+}
+
+// Where the cell at (row, column) of `table` says it is, in the
+// coordinates of `widget`.
+QRect cellPlaceIn(const QWidget* widget, QAccessibleTableInterface* table, int row, int column)
+{
+    const QRect global = table->cellAt(row, column)->rect();
+    return global.isEmpty() ? QRect() : QRect(widget->mapFromGlobal(global.topLeft()), global.size());
+}
+
+// A pixel a painted window drew on its white page.
+bool isInk(QRgb pixel)
+{
+    return qRed(pixel) < 224 || qGreen(pixel) < 224 || qBlue(pixel) < 224;
+}
+
+// The ink pixels of `image` in `area`.
+int inkIn(const QImage& image, const QRect& area)
+{
+    int ink = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ink += isInk(image.pixel(x, y)) ? 1 : 0;
+    return ink;
 }
 
 } // namespace
@@ -374,9 +405,17 @@ private slots:
         QCOMPARE(totals->cellAt(0, 0)->text(QAccessible::Value), QStringLiteral("$1335.40"));
         QCOMPARE(totals->cellAt(5, 1)->text(QAccessible::Value), QStringLiteral("$369121"));
 
+        const QRect padded = grid->cellAt(0, 0)->rect();
+        QVERIFY(!padded.isEmpty());
+
         env.document().changeLoan([](LoanRecord& loan) { loan.setAmountText("200000.00"); });
         QCOMPARE(grid->columnDescription(0), QStringLiteral("200000"));
         QCOMPARE(totals->cellAt(0, 0)->text(QAccessible::Value), QStringLiteral("$2670.79"));
+        // A cell's place follows its figure: 1792.20 stands where 896.10 and
+        // the blank that padded it stood.
+        QCOMPARE(grid->cellAt(0, 0)->text(QAccessible::Value), QStringLiteral("1792.20"));
+        QCOMPARE(grid->cellAt(0, 0)->rect().right(), padded.right());
+        QVERIFY(grid->cellAt(0, 0)->rect().left() < padded.left());
     }
 
     void the_plans_listing_and_the_charts_lines_are_tables_that_follow_the_plan()
@@ -444,6 +483,155 @@ private slots:
             QVERIFY(far->state().offscreen);
             QVERIFY(far->rect().isEmpty());
         }
+    }
+
+    // Each cell of a painted window reports where the window drew its
+    // figure: the rectangle holds the figure's pixels, the comparison
+    // windows' texts with none of them outside it, and no two cells
+    // overlap. The payment grid's rows stand one below another, each on one
+    // line, so that a screen reader's review of the screen reads them row
+    // by row; the mortgage comparison's durations and the chart's years go
+    // from left to right.
+    void painted_cells_report_where_their_figures_are_drawn_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("texts");    // whether the figures are texts, not bars and lines
+        QTest::addColumn<bool>("rowsDown"); // whether the rows go down, not across
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("Payment Table") << int(Command::PaymentTable) << true << true << 12 << 7;
+        QTest::newRow("Mortgage Table") << int(Command::MortgageTable) << true << false << 6 << 2;
+        QTest::newRow("Balance Chart") << int(Command::BalanceChart) << false << false << 30 << 3;
+    }
+    void painted_cells_report_where_their_figures_are_drawn()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, texts);
+        QFETCH(bool, rowsDown);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        frame->resize(900, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->onCommand(command);
+        auto* window = qobject_cast<ResultWindow*>(frame->workspace().activeChild());
+        QVERIFY(window);
+        QAccessibleTableInterface* table = accessible(window->figures())->tableInterface();
+        QCOMPARE(table->rowCount(), rows);
+        QCOMPARE(table->columnCount(), columns);
+        // Asked before the window paints, as a screen reader may ask, the
+        // places are those the paint then draws at.
+        QList<QRect> places;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                places.append(cellPlaceIn(window, table, row, column));
+        const QImage page = window->grab().toImage();
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                QCOMPARE(cellPlaceIn(window, table, row, column), places[row * columns + column]);
+
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const QRect place = places[row * columns + column];
+                const QString cell = QStringLiteral("(%1, %2) %3 at %4,%5 %6x%7")
+                                         .arg(row)
+                                         .arg(column)
+                                         .arg(table->cellAt(row, column)->text(QAccessible::Value))
+                                         .arg(place.x())
+                                         .arg(place.y())
+                                         .arg(place.width())
+                                         .arg(place.height());
+                QVERIFY2(!place.isEmpty() && window->rect().contains(place), qPrintable(cell));
+                QVERIFY2(!table->cellAt(row, column)->state().offscreen, qPrintable(cell));
+                QVERIFY2(inkIn(page, place) > 0, qPrintable(cell));
+                for (int other = row * columns + column + 1; other < places.size(); ++other)
+                    QVERIFY2(!place.intersects(places[other]),
+                             qPrintable(cell + QStringLiteral(" and cell %1").arg(other)));
+                if (row > 0) {
+                    const QRect before = places[(row - 1) * columns + column];
+                    QVERIFY2(rowsDown ? place.top() >= before.bottom() : place.left() >= before.right(),
+                             qPrintable(cell));
+                }
+                if (rowsDown)
+                    QCOMPARE(place.top(), places[row * columns].top());
+                if (!texts)
+                    continue;
+                // No pixel of the text beside or above or below its place,
+                // unless it is another cell's.
+                const QRect around = place.adjusted(-3, -1, 3, 1);
+                for (int y = around.top(); y <= around.bottom(); ++y)
+                    for (int x = around.left(); x <= around.right(); ++x) {
+                        const QPoint at(x, y);
+                        if (place.contains(at) || !isInk(page.pixel(at)))
+                            continue;
+                        const bool another =
+                            std::any_of(places.cbegin(), places.cend(),
+                                        [&](const QRect& shown) { return shown.contains(at); });
+                        QVERIFY2(another, qPrintable(cell + QStringLiteral(": ink at %1,%2").arg(x).arg(y)));
+                    }
+            }
+        }
+    }
+
+    // A cell the window's size, its scrolled page or the frame leaves out of
+    // sight is not showing, and one partly in sight reports the part that
+    // is; the chart's places follow its size.
+    void cells_out_of_sight_are_not_showing()
+    {
+        frame->resize(900, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        auto* payments = windowOf<PaymentTableWindow>(Command::PaymentTable);
+        QAccessibleTableInterface* grid = accessible(payments->figures())->tableInterface();
+        QWidget* shown = payments->parentWidget(); // its frame in the frame window's area
+        const QRect whole = cellPlaceIn(payments, grid, 0, 3);
+        QVERIFY(!whole.isEmpty());
+        // A window too small for the grid's lower rows and right columns.
+        shown->resize(shown->width() - payments->width() + whole.center().x(),
+                      shown->height() - payments->height() + cellPlaceIn(payments, grid, 5, 0).bottom() + 2);
+        QCOMPARE(payments->width(), whole.center().x());
+        QCOMPARE(cellPlaceIn(payments, grid, 0, 0).isEmpty(), false);
+        QCOMPARE(cellPlaceIn(payments, grid, 0, 3),
+                 whole.adjusted(0, 0, whole.center().x() - whole.right() - 1, 0));
+        QVERIFY(!grid->cellAt(5, 0)->state().offscreen);
+        for (const auto& [row, column] : {std::pair{6, 0}, std::pair{11, 6}, std::pair{0, 4}}) {
+            QVERIFY2(grid->cellAt(row, column)->state().offscreen, qPrintable(QString::number(row)));
+            QVERIFY(grid->cellAt(row, column)->rect().isEmpty());
+        }
+        // Moved partly out of the frame's area, to its left.
+        shown->move(-whole.center().x() + 2, shown->y());
+        QVERIFY(grid->cellAt(0, 0)->state().offscreen);
+        QVERIFY(!grid->cellAt(0, 3)->state().offscreen);
+        QCOMPARE(grid->cellAt(0, 3)->rect().left(),
+                 frame->workspace().area()->viewport()->mapToGlobal(QPoint(0, 0)).x());
+
+        auto* chart = windowOf<BalanceChartWindow>(Command::BalanceChart);
+        QAccessibleTableInterface* years = accessible(chart->figures())->tableInterface();
+        const QRect last = cellPlaceIn(chart, years, 29, 0);
+        QVERIFY(!last.isEmpty());
+        chart->parentWidget()->resize(chart->parentWidget()->size() + QSize(200, 0));
+        QVERIFY(cellPlaceIn(chart, years, 29, 0).left() > last.left() + 100);
+        // Too small for a plot: no figure of it is in sight.
+        chart->parentWidget()->resize(chart->parentWidget()->size() - chart->size() + QSize(80, 40));
+        for (int row : {0, 29})
+            for (int column : {0, 1, 2})
+                QVERIFY(years->cellAt(row, column)->state().offscreen);
+
+        // The offers' figures below the part of the window's page in sight,
+        // then scrolled into it.
+        auto* offers = windowOf<LoanOffersWindow>(Command::LoanOffers);
+        QWidget* table = offers->focusTable();
+        QAccessibleTableInterface* figures = accessible(table)->tableInterface();
+        QVERIFY(!figures->cellAt(0, 0)->state().offscreen);
+        offers->parentWidget()->move(0, 0);
+        offers->parentWidget()->resize(offers->parentWidget()->size() - offers->size() + QSize(500, 120));
+        auto* page = offers->findChild<QScrollArea*>();
+        page->verticalScrollBar()->setValue(0);
+        QVERIFY(table->mapTo(page->viewport(), QPoint(0, 0)).y() > page->viewport()->height());
+        QVERIFY(figures->cellAt(0, 0)->state().offscreen);
+        QVERIFY(figures->cellAt(0, 0)->rect().isEmpty());
+        page->verticalScrollBar()->setValue(table->mapTo(page->widget(), QPoint(0, 0)).y());
+        QVERIFY(!figures->cellAt(0, 0)->state().offscreen);
+        const QRect inSight(page->viewport()->mapToGlobal(QPoint(0, 0)), page->viewport()->size());
+        QVERIFY(inSight.contains(figures->cellAt(0, 0)->rect()));
     }
 
     // A keyboard user is always on one cell of a table, which has the focus

@@ -64,6 +64,15 @@ Shown shownBy(const BudgetDialog* dialog)
             dialog->paymentCount()->text(),  dialog->totalInterest()->text(), read(dialog->sentence())};
 }
 
+// Waits until the dialog itself is the active window, the one keys go to.
+// QTest::qWaitForWindowActive would not do: it takes a dialog for active
+// while the frame that owns it is, and on an X server the frame often
+// takes the keyboard a moment before the dialog does.
+bool waitForKeyboard(QWidget* dialog)
+{
+    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+}
+
 } // namespace
 
 class BudgetDialogTest : public QObject {
@@ -125,8 +134,12 @@ BudgetDialog* BudgetDialogTest::openDialog()
 {
     m_frame->onCommand(Command::Budget);
     auto* dialog = qobject_cast<BudgetDialog*>(m_frame->dialogs().kept(DialogSlot::Budget));
-    if (dialog && !QTest::qWaitForWindowActive(dialog))
+    if (dialog && !waitForKeyboard(dialog)) {
+        const QWidget* active = QApplication::activeWindow();
+        qWarning("Budget never took the keyboard; the active window is %s",
+                 active ? active->metaObject()->className() : "none");
         return nullptr;
+    }
     return dialog;
 }
 
@@ -552,7 +565,7 @@ void BudgetDialogTest::opens_once_with_the_focus_in_the_payment_field()
     m_frame->onCommand(Command::Budget);
     QCOMPARE(m_frame->dialogs().kept(DialogSlot::Budget), dialog);
     QCOMPARE(m_frame->findChildren<BudgetDialog*>().size(), 1);
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(waitForKeyboard(dialog));
     QCOMPARE(dialog->paymentField()->text(), QStringLiteral("1500"));
 }
 

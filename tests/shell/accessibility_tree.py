@@ -17,7 +17,8 @@ is not a spin button with its range and steps, on a menu item that is not
 shown, on a result window without a table of rows and columns with their
 headers (which its cells' names say, with no header objects to say them
 again), on a table cell that differs from what the program shows for the
-same loan (quorvant-cli's figures), on a window or dialog that opens with
+same loan (quorvant-cli's figures), on cells of a table that do not
+report places of their own row by row, on a window or dialog that opens with
 the focus nowhere, on a table of figures whose cells Down does not move the
 focus through, and on a what-if or budget result that changes without
 telling.
@@ -416,6 +417,51 @@ def check_cells(title, node, expected):
         print(f"{title}: a window the walk has no figures for; its table is checked for rows and headers")
 
 
+# The result windows whose table's rows stand side by side on the screen:
+# the mortgage comparison's durations, the chart's years.
+ROWS_ACROSS = {"Mortgage Table", "Balance Chart"}
+
+
+def check_cell_places(title, node):
+    """Each cell of the first rows that is shown reports its own place,
+    inside the table's: none has the table's rectangle and no two share
+    one; each row stands below the one before, its cells on one line (or,
+    in a window whose rows stand side by side, right of it), as a screen
+    reader's review of the screen reads them."""
+    table = node.queryTable()
+    whole = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    whole = (whole.x, whole.y, whole.width, whole.height)
+    rows = {}
+    for r in range(min(table.nRows, 6)):
+        for c in range(table.nColumns):
+            cell = table.getAccessibleAt(r, c)
+            if cell is None or not cell.name or not is_shown(cell):
+                continue
+            box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            rows.setdefault(r, []).append((box.x, box.y, box.width, box.height))
+    places = [box for boxes in rows.values() for box in boxes]
+    if len(rows) < 2:
+        fault(f"{title}: fewer than two of its first rows are shown: {rows}")
+        return
+    for x, y, width, height in places:
+        inside = whole[0] <= x and x + width <= whole[0] + whole[2] and whole[1] <= y and y + height <= whole[1] + whole[3]
+        if (x, y, width, height) == whole or width <= 0 or height <= 0 or not inside:
+            fault(f"{title}: a cell reports {(x, y, width, height)}, not a place of its own in the table's {whole}")
+            return
+    if len(set(places)) < len(places):
+        fault(f"{title}: cells share a place: {rows}")
+    shown = sorted(rows)
+    for before, after in zip(shown, shown[1:]):
+        if title in ROWS_ACROSS:
+            apart = min(x for x, _, _, _ in rows[after]) >= max(x + w for x, _, w, _ in rows[before])
+        else:
+            apart = min(y for _, y, _, _ in rows[after]) >= max(y + h for _, y, _, h in rows[before])
+            if len({y for _, y, _, _ in rows[after]}) > 1:
+                fault(f"{title}: row {after + 1}'s cells are not on one line: {rows[after]}")
+        if not apart:
+            fault(f"{title}: row {after + 1} does not stand apart from row {before + 1}: {rows}")
+
+
 def check_table(title, window, expected):
     """The window's tables: each named, and the one of its figures (the last
     with rows; a table the user fills, such as the plan's events, may have
@@ -447,6 +493,7 @@ def check_table(title, window, expected):
         if not table.getRowDescription(r).strip():
             fault(f"{title}: row {r + 1} has no header")
     check_cells(title, node, expected)
+    check_cell_places(title, node)
 
 
 class Program:

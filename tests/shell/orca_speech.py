@@ -26,10 +26,13 @@ import subprocess
 import sys
 import time
 
-SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
+# An utterance with its voice, or (as flat review speaks a line) a list of
+# the voices of its parts.
+VOICES = r"(\{[^{}]*\}|\[(\{[^{}]*\},?\s*)*\])?"
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*" + VOICES + r"\s*$")
 # An utterance of several lines: its first line, and the one that ends it.
 SPEECH_START = re.compile(r" - SPEECH OUTPUT: '(.*)$")
-SPEECH_END = re.compile(r"^\s*(.*)'\s*(\{[^{}]*\})?\s*$")
+SPEECH_END = re.compile(r"^\s*(.*)'\s*" + VOICES + r"\s*$")
 KEY_ECHO = "Presenting keyboard event"
 
 
@@ -178,6 +181,18 @@ def drive(session):
     s.step("Edit Variables, Tab to Months and Description", lambda: s.keys("Tab", "Tab"),
            hears=[r"^Description"], never=[r"unselected", r"^selected", r"space"])
     s.step("Edit Variables, Escape", lambda: s.keys("Escape"), hears=[r"Quorvant 2\.5"])
+
+    # A painted table under flat review (the keypad's 8 and 9 read the
+    # current and the next line): the payment grid line by line, one rate a
+    # line with its payments, as the window draws them.
+    s.step("View menu for the Payment Table", lambda: s.chord("alt", "v"), hears=[r"^Payment Table"])
+    s.step("View, Payment Table", lambda: s.keys("t"), hears=[r"^10\.25%, 100000 896\.10"])
+    s.step("Payment Table, flat review of the line", lambda: s.keys("KP_Up"),
+           hears=[r"^10\.25%, 100000 896\.10 101000 905\.06 .*106000 949\.87$"], never=[r"10\.50%"])
+    s.step("Payment Table, flat review of the next line", lambda: s.keys("KP_Page_Up"),
+           hears=[r"^10\.50%, 100000 914\.74 .*106000 969\.62$"], never=[r"10\.25%", r"10\.75%"])
+    s.step("Payment Table, Ctrl+F4", lambda: s.keys("ctrl+F4"), hears=[r"OK to close window\?"])
+    s.step("Payment Table closed", lambda: s.keys("Return"), hears=[r"Quorvant 2\.5"])
 
     # The schedule: its rows as the user moves down, and its columns.
     s.step("View menu", lambda: s.chord("alt", "v"), hears=[r"Payment Table"])
