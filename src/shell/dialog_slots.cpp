@@ -9,10 +9,11 @@ QWidget* DialogSlots::openOrFocus(DialogSlot slot, const std::function<QWidget*(
 {
     QPointer<QWidget>& kept = m_dialogs[slot];
     if (kept) {
+        // Activating the dialog gives the keyboard back to the control that
+        // had it when the dialog lost it.
         kept->show();
         kept->raise();
         kept->activateWindow();
-        kept->setFocus();
         return kept;
     }
     kept = create();

@@ -2,8 +2,9 @@
 // Copyright (C) 2026 The Quorvant developers
 
 // The modeless dialogs the frame keeps, one of each: a command that opens
-// one gives the open one the focus instead, and only a dialog that has
-// closed (and so deleted itself) is made anew, owned by the frame.
+// one brings the open one forward instead, with the keyboard on the control
+// the user left it on, and only a dialog that has closed (and so deleted
+// itself) is made anew, owned by the frame.
 #pragma once
 
 #include <QPointer>
@@ -20,7 +21,7 @@ enum class DialogSlot { About, Open, SaveAs, Edit, PcStatus, Parameters, Interes
 class DialogSlots {
 public:
     // Opens the dialog kept in `slot`, made by `create` when none is open,
-    // or gives the open one the focus.
+    // or brings the open one forward.
     QWidget* openOrFocus(DialogSlot slot, const std::function<QWidget*()>& create);
     // The dialog kept in `slot`; none once it has closed.
     QWidget* kept(DialogSlot slot) const;

@@ -566,6 +566,7 @@ void BudgetDialogTest::opens_once_with_the_focus_in_the_payment_field()
     QCOMPARE(m_frame->dialogs().kept(DialogSlot::Budget), dialog);
     QCOMPARE(m_frame->findChildren<BudgetDialog*>().size(), 1);
     QVERIFY(waitForKeyboard(dialog));
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->paymentField());
     QCOMPARE(dialog->paymentField()->text(), QStringLiteral("1500"));
 }
 

@@ -11,6 +11,7 @@
 #include "shell/about_dialog.h"
 #include "shell/command_context.h"
 #include "shell/command_table.h"
+#include "shell/dialog_slots.h"
 #include "shell/file_commands.h"
 #include "shell/frame_window.h"
 #include "shell/splash_dialog.h"
@@ -412,6 +413,49 @@ private slots:
         QTRY_VERIFY(frame->dialogs().kept(DialogSlot::About));
         QApplication::processEvents();
         QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
+    }
+
+    // A modeless dialog that is open comes forward as the user left it:
+    // the keys go on to the control they last went to, never to the dialog
+    // itself, where no control would take them.
+    void a_dialog_brought_forward_keeps_the_focus_on_its_control_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<DialogSlot>("slot");
+        QTest::newRow("Open") << Command::Open << DialogSlot::Open;
+        QTest::newRow("Save As") << Command::SaveAs << DialogSlot::SaveAs;
+        QTest::newRow("Export") << Command::Export << DialogSlot::SaveAs;
+        QTest::newRow("Edit Variables") << Command::Edit << DialogSlot::Edit;
+        QTest::newRow("PC Status") << Command::PcStatus << DialogSlot::PcStatus;
+        QTest::newRow("Parameters") << Command::Parameters << DialogSlot::Parameters;
+        QTest::newRow("Interest Type") << Command::InterestType << DialogSlot::InterestType;
+        QTest::newRow("Budget") << Command::Budget << DialogSlot::Budget;
+        QTest::newRow("About") << Command::About << DialogSlot::About;
+    }
+    void a_dialog_brought_forward_keeps_the_focus_on_its_control()
+    {
+        QFETCH(int, command);
+        QFETCH(DialogSlot, slot);
+        frame->onCommand(command);
+        QWidget* dialog = frame->dialogs().kept(slot);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isModal());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        // Tab takes the focus on from the control the dialog opened on, so
+        // that it is the user's choice that has to come back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* control = QApplication::focusWidget();
+        QVERIFY(control);
+        QVERIFY(control != dialog);
+        QVERIFY(dialog->isAncestorOf(control));
+
+        frame->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), frame.get());
+        frame->onCommand(command);
+        QCOMPARE(frame->dialogs().kept(slot), dialog);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        // The control has it as the dialog becomes active, or never.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control, 1000);
     }
 
     void f1_on_a_highlighted_item_opens_its_topic_and_runs_no_command_data()
