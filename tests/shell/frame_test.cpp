@@ -74,6 +74,23 @@ std::vector<CommandRow> recordingCommands(QList<int>& ran)
     return rows;
 }
 
+// Makes `window` the active one and waits until it is. A window manager
+// may pass over one request while it is busy placing or focusing another
+// window, so the request is made again until it is met.
+bool activate(QWidget* window)
+{
+    QElapsedTimer asked;
+    return QTest::qWaitFor([&] {
+        if (QApplication::activeWindow() == window)
+            return true;
+        if (!asked.isValid() || asked.elapsed() > 500) {
+            window->activateWindow();
+            asked.start();
+        }
+        return false;
+    });
+}
+
 bool isRecentFile(int id)
 {
     return id >= Command::RecentFile1 && id <= Command::RecentFile4;
@@ -449,8 +466,7 @@ private slots:
         QVERIFY(control != dialog);
         QVERIFY(dialog->isAncestorOf(control));
 
-        frame->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), frame.get());
+        QVERIFY(activate(frame.get()));
         frame->onCommand(command);
         QCOMPARE(frame->dialogs().kept(slot), dialog);
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
