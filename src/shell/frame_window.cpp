@@ -38,6 +38,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStyleOptionTitleBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -126,7 +128,6 @@ FrameWindow::FrameWindow(LoanDocument& document, Printing& printing, bool showSp
     const auto showCaption = [this] { setWindowTitle(shownName(m_document.caption())); };
     showCaption();
     connect(&m_document, &LoanDocument::fileNameChanged, this, showCaption);
-    setWindowIcon(applicationIcon());
     setObjectName(QStringLiteral("frame"));
 
     m_client = new Client(this);
@@ -335,6 +336,13 @@ bool FrameWindow::event(QEvent* event)
     if (event->type() == HelpRequestEvent::eventType()) {
         m_help.showContext(static_cast<HelpRequestEvent*>(event)->context());
         return true;
+    }
+    if (event->type() == QEvent::Paint && !m_iconAsked) {
+        // Looking the icon up in the icon theme takes a few milliseconds
+        // that the first frame need not wait for: the window manager shows
+        // the icon once it is set, just after that frame is on screen.
+        m_iconAsked = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon()); });
     }
     return QMainWindow::event(event);
 }

@@ -114,6 +114,7 @@ private:
     std::unique_ptr<CommandContext> m_context;
     bool m_statusLineShown = true;
     bool m_closing = false;
+    bool m_iconAsked = false; // the window's icon, set after its first paint
 };
 
 } // namespace quorvant
