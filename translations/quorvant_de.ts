@@ -807,6 +807,10 @@
         <source>MORTGAGE TABLE</source>
         <translation>HYPOTHEKENTABELLE</translation>
     </message>
+    <message>
+        <source>%s, continued</source>
+        <translation>%s, Fortsetzung</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
