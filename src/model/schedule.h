@@ -185,7 +185,18 @@ struct YearGroupingParameters {
 YearGroupingParameters groupingFor(const LoanRecord& loan);
 
 // The 9-character label of a period index (months, half months, quarters);
-// empty for one payment a year, which is labelled by its year.
+// empty for one payment a year, which is labelled by its year. English, as
+// the export writes it.
 std::string_view periodLabel(int numPay, int periodIndex);
+
+// A month's name in the language shown (model/shown_text.h), without
+// padding: "January", "Januar".
+std::string shownMonthName(int month);
+// A period's name in the language shown, without padding ("January",
+// "Second"); empty for one payment a year.
+std::string shownPeriodName(int numPay, int periodIndex);
+// shownPeriodName padded with blanks to nine characters, as periodLabel is
+// (a longer name as it is): the listings' column of periods.
+std::string shownPeriodLabel(int numPay, int periodIndex);
 
 } // namespace quorvant

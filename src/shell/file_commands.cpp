@@ -30,10 +30,10 @@ namespace {
 
 void showUnableToRead(QWidget& owner, const std::string& name, const Outcome& read)
 {
-    messageBox(
-        &owner,
-        QObject::tr("Unable to Read\n %1\n%2").arg(shownName(name), QString::fromLocal8Bit(read.reason())),
-        QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
+    messageBox(&owner,
+               QCoreApplication::translate("quorvant::FileCommands", "Unable to Read\n %1\n%2")
+                   .arg(shownName(name), QString::fromLocal8Bit(read.reason())),
+               QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
 }
 
 // "NAME is not a Quorvant loan file", in the style of Unable to Read.
@@ -94,7 +94,7 @@ SaveAnswer FileCommands::askToSaveChanges(QWidget* owner)
     if (!m_document.isModified())
         return SaveAnswer::NothingToSave;
     const QString question = tr("Save current changes to\n %1?").arg(shownName(m_document.fileName()));
-    switch (messageBox(owner, question, QStringLiteral("SAVE"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (messageBox(owner, question, tr("SAVE"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         return writeParameters() ? SaveAnswer::Saved : SaveAnswer::Stopped;
     case IDNO: {

@@ -118,7 +118,7 @@ void FrameWindow::Client::paintEvent(QPaintEvent*)
     painter.setPen(colours::RedOnSilver);
     const QFontMetrics metrics(font);
     painter.drawText(r.right() + 1 - HelpMarkFromRight,
-                     bottom - stat.height() + HelpMarkFromTop + metrics.ascent(), QStringLiteral("F1=Help"));
+                     bottom - stat.height() + HelpMarkFromTop + metrics.ascent(), FrameWindow::tr("F1=Help"));
 }
 
 FrameWindow::FrameWindow(LoanDocument& document, Printing& printing, bool showSplash,
@@ -227,7 +227,7 @@ void FrameWindow::buildMenu()
     useMenuBarStyle(bar);
     for (const MenuTitleRow& title : menuTitles()) {
         const auto addCommand = [this](QWidget* menu, const CommandRow& command) {
-            QAction* item = new QAction(QString::fromUtf8(command.text), this);
+            QAction* item = new QAction(commandText(command.text), this);
             menu->addAction(item);
             item->setData(command.id);
             item->setCheckable(command.checkable);
@@ -247,7 +247,7 @@ void FrameWindow::buildMenu()
         }
         if (title.title == MenuTitle::Help)
             bar->addSeparator();
-        QMenu* menu = bar->addMenu(QString::fromUtf8(title.text));
+        QMenu* menu = bar->addMenu(commandText(title.text));
         menu->setProperty(MenuTitleProperty, static_cast<int>(title.title));
         menu->setObjectName(QString::fromUtf8(title.text).remove(QLatin1Char('&')).toLower() +
                             QStringLiteral("Menu"));
@@ -284,7 +284,7 @@ QString FrameWindow::hintOf(const QAction* item) const
         return {};
     const int id = item->data().toInt();
     if (const CommandRow* command = row(id))
-        return QString::fromUtf8(command->hint);
+        return commandText(command->hint);
     return QString::fromUtf8(
         stringText(id >= Command::FirstChild ? StringId::FocusChildHint : StringId::BlankHint));
 }

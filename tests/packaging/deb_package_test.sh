@@ -4,7 +4,7 @@
 
 # The packages CPack builds, checked as a distribution and a user meet them.
 # The .deb: its name and control fields (computed library dependencies,
-# cups-client, qt6-wayland), unpacked with dpkg -x into a scratch root: every
+# cups-client, qt6-translations-l10n, qt6-wayland), unpacked with dpkg -x into a scratch root: every
 # file where Debian wants it, the programs and quorvant-cli's drawing part
 # stripped and without RUNPATH and running from there (print in the drawing
 # part, the computing commands without Qt), the manual pages and the changelog compressed, and
@@ -51,7 +51,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version-1" ] || fail "Version is $(field Version)"
 depends=$(field Depends)
 depended=$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ *(.*//')
-for needed in cups-client libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+for needed in cups-client qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
     grep -qxF "$needed" <<< "$depended" || fail "Depends lacks $needed: $depends"
 done
 # The one running program meets its later starts on a socket of its own.
