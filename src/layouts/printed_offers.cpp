@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quorvant {
@@ -96,9 +97,9 @@ private:
         m_page.skip(1);
     }
 
-    // Ends the page and starts the next with the title, and the payments'
-    // column header while an offer's payments go on; false once the job
-    // was cancelled or stopped.
+    // Ends the page and starts the next with the title; while an offer's
+    // payments go on, the offer they belong to and their column header
+    // follow it. False once the job was cancelled or stopped.
     bool startNewPage()
     {
         m_lastNewFrame = m_page.surface().endPage();
@@ -106,8 +107,13 @@ private:
             return false;
         drawTitle();
         m_page.skip(1);
-        if (m_inPayments)
+        if (m_paymentsOf) {
+            m_page.setTabStops(factStops(m_page.dpiX()));
+            m_page.drawLine(
+                "\t" + shownFormat(QUORVANT_TEXT("Printout", "%s, continued"), offerTitle(*m_paymentsOf)));
+            m_page.skip(1);
             drawPaymentsHeader();
+        }
         return true;
     }
 
@@ -212,7 +218,7 @@ private:
                      : shown(QUORVANT_TEXT("Printout", "No mortgage insurance")))))
             return false;
         m_page.skip(1);
-        m_inPayments = true;
+        m_paymentsOf = result.number;
         if (m_page.lineNumber() + 2 > m_page.linesPerPage()) {
             // The header comes with the next page.
             if (!startNewPage())
@@ -234,7 +240,7 @@ private:
             if (!drawLine(line))
                 return false;
         }
-        m_inPayments = false;
+        m_paymentsOf.reset();
         m_page.skip(1);
         m_page.setTabStops(factStops(m_page.dpiX()));
         const int horizon = m_comparison.shared().horizon;
@@ -253,7 +259,8 @@ private:
     FontRequest m_titleFont;
     FontRequest m_bodyFont;
     int m_lastNewFrame = 0;
-    bool m_inPayments = false;
+    // The offer whose payments are being listed.
+    std::optional<int> m_paymentsOf;
 };
 
 } // namespace

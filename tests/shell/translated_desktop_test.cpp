@@ -23,6 +23,7 @@
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/loan_offers_window.h"
 #include "windows_to_look_at.h"
@@ -404,8 +405,8 @@ private slots:
 
         // A result window's title.
         frame->onCommand(Command::Schedule);
-        QVERIFY(frame->mdiArea()->activeSubWindow());
-        QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(), scheduleTitle);
+        QVERIFY(frame->workspace().area()->activeSubWindow());
+        QCOMPARE(frame->workspace().area()->activeSubWindow()->windowTitle(), scheduleTitle);
 
         // Qt's own standard buttons.
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
@@ -429,7 +430,7 @@ private slots:
         frame->resize(1200, 800);
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         frame->onCommand(Command::LoanOffers);
-        QMdiSubWindow* window = frame->mdiArea()->activeSubWindow();
+        QMdiSubWindow* window = frame->workspace().area()->activeSubWindow();
         QVERIFY(window);
         auto* offers = qobject_cast<LoanOffersWindow*>(window->widget());
         QVERIFY(offers);
@@ -481,7 +482,7 @@ private slots:
         useLanguage(QStringLiteral("de"));
         std::unique_ptr<FrameWindow> frame = env.makeFrame();
         frame->onCommand(Command::Schedule);
-        QMdiSubWindow* sub = frame->mdiArea()->activeSubWindow();
+        QMdiSubWindow* sub = frame->workspace().area()->activeSubWindow();
         QVERIFY(sub);
         QStringList shown;
         for (const QLabel* label : sub->findChildren<QLabel*>())
