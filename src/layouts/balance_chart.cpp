@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -350,18 +351,37 @@ int yearLabelStep(const DrawingSurface& surface, const std::vector<ListedYear>& 
     }
 }
 
+constexpr long double powerOfTwo(int exponent)
+{
+    long double power = 1.0L;
+    for (; exponent > 0; --exponent)
+        power *= 2;
+    return power;
+}
+
+// Added to a value of less than 2^52 and taken away again, it rounds the
+// value to the nearest whole number (the even one at a half): the sum has no
+// bits below the units.
+constexpr long double WholeShift = powerOfTwo(std::numeric_limits<long double>::digits - 1);
+
 // std::lround of `value` (halves away from zero) without the library's call,
 // which the lines' many points would make the dearest part of their drawing.
+// Nor does it convert a long double to an integer, which on x87 switches the
+// rounding mode there and back, a stall in the loop over the points.
 long long roundedHalfAway(long double value)
 {
-    constexpr long double Limit = 0x1p62L;
+    constexpr long double Limit = 0x1p52L;
     if (!(value > -Limit && value < Limit))
         return std::llround(value);
-    const auto whole = static_cast<long long>(value);                     // towards zero
-    const long double fraction = value - static_cast<long double>(whole); // exact
-    if (fraction >= 0.5L)
+    const bool negative = value < 0.0L;
+    const long double nearest =
+        negative ? (value - WholeShift) + WholeShift : (value + WholeShift) - WholeShift;
+    const long double rest = value - nearest; // exact, from -0.5 to 0.5
+    // Whole and below 2^52, it is a double exactly.
+    const auto whole = static_cast<long long>(static_cast<double>(nearest));
+    if (!negative && rest == 0.5L)
         return whole + 1;
-    if (fraction <= -0.5L)
+    if (negative && rest == -0.5L)
         return whole - 1;
     return whole;
 }

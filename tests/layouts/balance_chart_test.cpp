@@ -782,6 +782,31 @@ TEST(ChartFrame, places_payments_and_amounts_on_the_pixels_their_quotients_round
             const long double place = (value - frame.axis.low) * 300.0L / 600.0L;
             ASSERT_EQ(frame.yOf(value), 310 - static_cast<int>(std::lround(place))) << value;
         }
+    // Tall plots and wide axes, with amounts on either side of each half
+    // pixel by the last bits of a double, and the places far outside.
+    struct Axis {
+        double low;
+        double high;
+        int height;
+    };
+    for (const Axis axis : {Axis{-300.0, 300.0, 300}, Axis{0.0, 3.5e6, 1080}, Axis{-2.5e8, 7.5e8, 20000},
+                            Axis{-1.0, 1.0, 1 << 28}}) {
+        ChartFrame tall;
+        tall.plot = {0, 0, 100, axis.height};
+        tall.axis.low = axis.low;
+        tall.axis.high = axis.high;
+        const double pixel = (axis.high - axis.low) / axis.height;
+        for (int step = -40; step <= 2 * axis.height + 40; step += std::max(1, axis.height / 500)) {
+            const double half = axis.low + step * 0.5 * pixel;
+            for (const double value : {half, std::nextafter(half, -1e300), std::nextafter(half, 1e300),
+                                       std::nextafter(std::nextafter(half, 1e300), 1e300)}) {
+                const long double place =
+                    (value - tall.axis.low) * static_cast<long double>(axis.height) / (axis.high - axis.low);
+                ASSERT_EQ(tall.yOf(value), axis.height - static_cast<int>(std::lround(place)))
+                    << value << " on " << axis.low << " to " << axis.high;
+            }
+        }
+    }
 }
 
 TEST(BalanceChartWindow, shows_the_loans_figures_above_the_chart_and_the_legend_below_it)
