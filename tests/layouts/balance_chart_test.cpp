@@ -756,6 +756,60 @@ INSTANTIATE_TEST_SUITE_P(
                        false}),
     [](const testing::TestParamInfo<DrawnAgainCase>& info) { return std::string(info.param.name); });
 
+// A long loan's lines, computed with the schedules side by side, are those
+// of the model's own computations one after another, each on a table of
+// its own.
+TEST(BalanceChartLines, of_a_long_loan_are_the_schedules_computed_one_by_one)
+{
+    struct Case {
+        const char* name;
+        int intsw;
+        int balloon;
+        double additional;
+    };
+    for (const Case c : {Case{"simple interest", 0, 0, 0.05}, Case{"Rule of 78", RuleOf78, 0, 100.0},
+                         Case{"a balloon", 0, 20000, 25.0}, Case{"a smaller payment", 0, 0, -0.01}}) {
+        LoanRecord loan;
+        loan.NumPay = 24;
+        loan.Years = 1300;
+        loan.Intsw = c.intsw;
+        loan.Balloon = static_cast<short>(c.balloon);
+        ChartOptions options{.additional = c.additional};
+        options.plan.events = {PlanEvent::lumpSum(3, 500.00), PlanEvent::rateChange(49, 9.0)};
+        auto chart = std::make_unique<BalanceChartLines>();
+        ASSERT_TRUE(chart->compute(loan, options).ok()) << c.name;
+
+        auto table = std::make_unique<ScheduleTable>();
+        LoanRecord own = loan;
+        ASSERT_TRUE(prepareAndCompute(own, *table).ok());
+        std::vector<ListedYear> years;
+        EXPECT_EQ(chart->listedInterest(), ListYears(own, *table, years)) << c.name;
+        ASSERT_EQ(chart->years().size(), years.size()) << c.name;
+        for (int k = 1; k <= chart->lastPayment(); k += 97)
+            ASSERT_EQ(chart->balanceAt(k), presentRow(own, *table, k).balance) << c.name << " " << k;
+        PlanSchedule plan;
+        const Outcome planned = plan.compute(own, *table, options.plan);
+        EXPECT_EQ(chart->planOutcome().reason(), planned.reason()) << c.name;
+        ASSERT_EQ(chart->plan().has_value(), planned.ok()) << c.name;
+        if (planned) {
+            EXPECT_EQ(chart->plan()->lastPayment, plan.totals().payments) << c.name;
+            EXPECT_EQ(chart->plan()->interestSaved, plan.totals().interestSaved) << c.name;
+            EXPECT_EQ(chart->planBalanceAt(chart->plan()->lastPayment), plan.payoff().balance) << c.name;
+        }
+
+        LoanRecord faster = own;
+        const LargerPaymentResult result = LargerPaymentWhatIf(faster, *table, c.additional);
+        ASSERT_TRUE(chart->whatIf().has_value()) << c.name;
+        EXPECT_EQ(chart->whatIf()->largerPayment, faster.LargerPayment) << c.name;
+        EXPECT_EQ(chart->whatIf()->result.newDuration, result.newDuration) << c.name;
+        EXPECT_EQ(chart->whatIf()->result.interestSaved, result.interestSaved) << c.name;
+        const int last = chart->whatIf()->line.lastPayment;
+        EXPECT_EQ(last, std::min(result.newDuration, lastListedPayment(own))) << c.name;
+        for (int k = 1; k < last; k += 89)
+            ASSERT_EQ(chart->whatIfBalanceAt(k), (*table)[k].Balance) << c.name << " " << k;
+    }
+}
+
 // The payment's place across the plot in whole numbers, as the quotient
 // k × width / span rounds to the nearest pixel (halves away from zero), and
 // the amount's place as its long double quotient rounds.
