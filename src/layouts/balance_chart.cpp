@@ -9,14 +9,17 @@
 #include "layouts/shown_tables.h"
 #include "model/format.h"
 #include "model/plan_listing.h"
+#include "platform/worker_threads.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace quorvant {
 namespace {
@@ -444,6 +447,11 @@ private:
     std::vector<int> m_widths;
 };
 
+// Lines of this many balances or more are reduced to their points in this
+// many parts at once.
+constexpr std::size_t PointsReducedInParts = 8192;
+constexpr std::size_t ReducedParts = 4;
+
 // What a drawing worked out of the lines on its frame: each line's points,
 // a few a pixel column, as drawn. The frame decides them all.
 struct BalanceChart::Drawn {
@@ -452,6 +460,7 @@ struct BalanceChart::Drawn {
     std::vector<Point> balance;
     std::vector<Point> plan;
     std::vector<Point> whatIf;
+    std::vector<std::vector<Point>> parts; // of a long line, reduced side by side
 };
 
 BalanceChart::BalanceChart() = default;
@@ -624,9 +633,10 @@ void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& f
         if (!m_drawn)
             m_drawn = std::make_unique<Drawn>();
         const int balloon = loan().Balloon;
-        const auto pointsOf = [&](std::span<const double> balances, std::vector<Point>& points) {
+        const auto reduce = [&](std::span<const double> balances, std::size_t from, std::size_t to,
+                                std::vector<Point>& points) {
             ColumnReducer line(points);
-            for (std::size_t k = 0; k < balances.size(); ++k) {
+            for (std::size_t k = from; k < to; ++k) {
                 const int x = frame.xOf(static_cast<int>(k));
                 if (k > 0 && static_cast<int>(k) == balloon)
                     line.add({x, frame.yOf(balances[k - 1])});
@@ -634,9 +644,49 @@ void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& f
             }
             line.finish();
         };
-        pointsOf(balances(), m_drawn->balance);
-        pointsOf(planBalances(), m_drawn->plan);
-        pointsOf(whatIfBalances(), m_drawn->whatIf);
+        // A long line is reduced in parts side by side on the worker
+        // threads, each part starting where a new pixel column does, so that
+        // the parts end to end are the whole line's points.
+        const std::span<const double> lines[] = {balances(), planBalances(), whatIfBalances()};
+        std::vector<Point>* const points[] = {&m_drawn->balance, &m_drawn->plan, &m_drawn->whatIf};
+        std::vector<std::function<void()>> tasks;
+        std::vector<std::pair<std::size_t, std::size_t>> parts; // line, first part
+        std::size_t partCount = 0;
+        for (std::size_t l = 0; l < 3; ++l) {
+            const std::span<const double> line = lines[l];
+            if (line.size() < PointsReducedInParts) {
+                tasks.emplace_back([&reduce, line, to = points[l]] { reduce(line, 0, line.size(), *to); });
+                continue;
+            }
+            const std::size_t count = ReducedParts;
+            std::size_t from = 0;
+            for (std::size_t part = 0; part < count; ++part) {
+                std::size_t to = part + 1 == count ? line.size() : line.size() * (part + 1) / count;
+                while (to < line.size() && to > from &&
+                       frame.xOf(static_cast<int>(to)) == frame.xOf(static_cast<int>(to) - 1))
+                    ++to;
+                parts.emplace_back(l, partCount);
+                const std::size_t slot = partCount++;
+                tasks.emplace_back(
+                    [&, line, from, to, slot] { reduce(line, from, to, m_drawn->parts[slot]); });
+                from = to;
+            }
+        }
+        if (m_drawn->parts.size() < partCount)
+            m_drawn->parts.resize(partCount);
+        if (partCount > 0) {
+            runTogether(tasks);
+        } else {
+            for (const std::function<void()>& task : tasks)
+                task();
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            std::vector<Point>& to = *points[parts[i].first];
+            if (i == 0 || parts[i - 1].first != parts[i].first)
+                to.clear();
+            const std::vector<Point>& part = m_drawn->parts[parts[i].second];
+            to.insert(to.end(), part.begin(), part.end());
+        }
         m_drawn->generation = generation();
         m_drawn->frame = frame;
     }

@@ -590,6 +590,14 @@ TEST_F(BalanceChartDrawing, a_long_loan_keeps_a_few_points_a_pixel_column_and_ea
     for (const auto& [x, n] : kept.points)
         EXPECT_LE(n, 4) << "column " << x;
     EXPECT_LE(line.size(), 4u * static_cast<std::size_t>(frame.plot.right - frame.plot.left + 1));
+    // Reduced in parts side by side, the points are those of one pass over
+    // every payment.
+    std::vector<Point> reduced;
+    ColumnReducer reducer(reduced);
+    for (const Point& point : everyPayment)
+        reducer.add(point);
+    reducer.finish();
+    EXPECT_EQ(line, reduced);
 }
 
 struct Label {
