@@ -59,7 +59,7 @@ public:
     static constexpr std::size_t Kept = 4;
     // Lines of this many points or more are stroked in bands, a band for
     // each PointsPerBand of them, up to one for each worker and the caller.
-    static constexpr std::size_t BandedLine = 256;
+    static constexpr std::size_t BandedLine = 512;
     static constexpr std::size_t PointsPerBand = 128;
 
     // Whether a line of `points` on `painter`, with its pen set, is laid
