@@ -3,10 +3,11 @@
 
 # Run by CPack once it has installed the project into its staging folder and
 # before it packs it: for the .deb, what Debian's policy asks beyond the
-# installed tree. The programs (already stripped) lose the compiler's notes
-# as dh_strip removes them; the manual pages are compressed, and the Debian
-# changelog (packaging/changelog) goes beside the copyright file, both with
-# gzip -9n, so the package's bytes do not change with the time it was built.
+# installed tree. The programs and quorvant-cli's drawing part (already
+# stripped) lose the compiler's notes as dh_strip removes them; the manual
+# pages are compressed, and the Debian changelog (packaging/changelog) goes
+# beside the copyright file, both with gzip -9n, so the package's bytes do
+# not change with the time it was built.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
@@ -17,7 +18,7 @@ if(NOT IS_DIRECTORY "${root}/bin")
     message(FATAL_ERROR "no installed programs under ${root}")
 endif()
 
-file(GLOB programs "${root}/bin/*")
+file(GLOB programs "${root}/bin/*" "${root}/libexec/quorvant/*")
 foreach(program IN LISTS programs)
     execute_process(COMMAND ${STRIP} --remove-section=.comment --remove-section=.note "${program}"
                     COMMAND_ERROR_IS_FATAL ANY)

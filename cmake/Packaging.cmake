@@ -44,8 +44,10 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Printing runs CUPS's lp and lpstat; on Wayland Qt needs its plugin.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS cups-client)
+# Printing runs CUPS's lp and lpstat; Qt's standard dialogs and buttons
+# speak the user's language with Qt's own translations (qtbase_LANG.qm; the
+# program's are compiled in); on Wayland Qt needs its plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "cups-client, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[

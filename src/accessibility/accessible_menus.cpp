@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -182,7 +183,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && menu()->accessibleName().isEmpty())
-            return QObject::tr("%1 menu").arg(withoutMnemonic(menu()->title()));
+            return QCoreApplication::translate("quorvant::AccessibleMenus", "%1 menu")
+                .arg(withoutMnemonic(menu()->title()));
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return static_cast<int>(menu()->actions().size()); }

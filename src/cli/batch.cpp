@@ -4,15 +4,14 @@
 #include "cli/batch.h"
 
 #include "cli/loan_options.h"
+#include "cli/standard_output.h"
 #include "formats/parameter_file.h"
 #include "platform/file_bytes.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,13 +25,9 @@ constexpr std::string_view StandardInputName = "-";
 // How far the threads may run ahead of the writer, in loans a thread.
 constexpr std::size_t LoansAheadPerThread = 64;
 
-// Standard output was closed at the start, and whether that has been said.
-bool outputClosed = false;
-bool outputClosedSaid = false;
-
 class Runner {
 public:
-    explicit Runner(const Request& request) : m_request(request)
+    Runner(const Request& request, Handler handler) : m_request(request), m_handler(handler)
     {
         if (std::find(request.loanFiles.begin(), request.loanFiles.end(), StandardInputName) !=
             request.loanFiles.end())
@@ -54,7 +49,7 @@ public:
         for (const auto& [option, value] : m_request.loanOptions)
             applyLoanOption(*option, value, session.Loan); // checked before any loan was read
         const LoanJob job{m_request, fromFile, fileName, m_request.loanFiles.size() > 1};
-        m_request.command->run(job, session, reply);
+        m_handler(job, session, reply);
         // Among several loans, a refusal says whose it is.
         if (job.severalLoans && !reply.error.empty())
             reply.error = std::string(fileName) + ": " + reply.error;
@@ -126,6 +121,7 @@ private:
     }
 
     const Request& m_request;
+    const Handler m_handler;
     Outcome m_standardInput = Outcome::success();
     std::string m_standardInputBytes;
     int m_exitCode = ExitSuccess;
@@ -220,40 +216,9 @@ int runInThreads(Runner& runner, unsigned threadCount)
 
 } // namespace
 
-void standardOutputWasClosed()
+int runRequest(const Request& request, Handler handler)
 {
-    outputClosed = true;
-}
-
-bool writeStandardOutput(std::string_view bytes)
-{
-    if (bytes.empty())
-        return !std::ferror(stdout);
-    if (outputClosed) {
-        if (!outputClosedSaid)
-            std::fprintf(stderr, "quorvant-cli: standard output is closed\n");
-        outputClosedSaid = true;
-        return false;
-    }
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    return !std::ferror(stdout);
-}
-
-bool flushStandardOutput()
-{
-    if (outputClosedSaid)
-        return false;
-    const bool flushed = std::fflush(stdout) == 0;
-    const int error = errno;
-    if (flushed && !std::ferror(stdout))
-        return true;
-    std::fprintf(stderr, "quorvant-cli: cannot write standard output: %s\n", std::strerror(error));
-    return false;
-}
-
-int runRequest(const Request& request)
-{
-    Runner runner(request);
+    Runner runner(request, handler);
     const std::size_t count = runner.loanCount();
     const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
     const unsigned threadCount =

@@ -10,27 +10,12 @@
 
 #include "cli/cli_commands.h"
 
-#include <string_view>
-
 namespace quorvant::cli {
 
-// The exit code is the highest of the loans' (2 refused over 1 unreadable
-// over 0), or 1 at once when standard output cannot be written.
-int runRequest(const Request& request);
-
-// Flushes standard output; false, once standard error has said why, when
-// anything written to it could not be written (a full disk, a file-size
-// limit, standard output closed).
-bool flushStandardOutput();
-
-// Standard output was closed when the tool started: /dev/null stands in for
-// it now, so that no file the tool opens takes its place, and every write to
-// it fails as a write to /dev/null would not.
-void standardOutputWasClosed();
-
-// Writes `bytes` to standard output (nothing at all for none); false when it
-// is known that they cannot reach it: standard output was closed ("standard
-// output is closed" on standard error, once), or a write failed.
-bool writeStandardOutput(std::string_view bytes);
+// `handler` does the work of each loan: the command's own, or the drawing
+// part's for a command that draws. The exit code is the highest of the
+// loans' (2 refused over 1 unreadable over 0), or 1 at once when standard
+// output cannot be written.
+int runRequest(const Request& request, Handler handler);
 
 } // namespace quorvant::cli

@@ -7,89 +7,37 @@
 // the events of --lump, --extra, --rate-change, --recast and --holiday). "-" as OUT writes the
 // SVG to standard output: a dash names no format, and SVG is the one that
 // is text.
-#include "cli/cli_commands.h"
-#include "cli/plan_options.h"
-
-#include <string>
-
-#if QUORVANT_CLI_PRINT
+#include "cli/drawing_commands.h"
+#include "cli/drawing_options.h"
 #include "cli/offscreen_painting.h"
-#include "cli/option_values.h"
+#include "cli/plan_options.h"
 #include "layouts/balance_chart.h"
-#include "model/text_values.h"
 #include "painting/chart_picture.h"
 #include "platform/safe_write.h"
 
 #include <QByteArray>
+#include <QSize>
 
 #include <memory>
-#endif
+#include <string>
 
 namespace quorvant::cli {
 
-#if QUORVANT_CLI_PRINT
-namespace {
-
-constexpr std::string_view StandardOutputName = "-";
-
-// "WxH" in pixels: two whole numbers and an x between them, nothing else,
-// or the line that refuses it.
-OptionValue<QSize> pictureSizeOf(const Request& request)
-{
-    const std::optional<std::string_view> given = request.option("--size");
-    if (!given)
-        return {DefaultChartPictureSize, {}};
-    const std::size_t x = given->find_first_of("xX");
-    if (x != std::string_view::npos) {
-        const WholeNumber<long> width = commandLineInteger(given->substr(0, x), 1, MaxChartPictureSide);
-        const WholeNumber<long> height = commandLineInteger(given->substr(x + 1), 1, MaxChartPictureSide);
-        if (width && height)
-            return {QSize(static_cast<int>(width.value), static_cast<int>(height.value)), {}};
-        const auto isNumber = [](const WholeNumber<long>& side) {
-            return side || side.problem == NumberProblem::OutOfRange;
-        };
-        if (isNumber(width) && isNumber(height))
-            return {
-                {},
-                valueRefusal("--size", *given,
-                             "is out of range (" + rangeText(1, MaxChartPictureSide) + " pixels a side)")};
-    }
-    return {{}, valueRefusal("--size", *given, "is not WIDTHxHEIGHT in pixels, e.g. 800x500")};
-}
-
-} // namespace
-#endif
-
-std::optional<std::string> checkChartOptions(const Request& request)
-{
-    if (std::optional<std::string> refused = checkPlanOptions(request))
-        return refused;
-#if QUORVANT_CLI_PRINT
-    if (const OptionValue<QSize> size = pictureSizeOf(request); !size)
-        return size.problem;
-    if (request.output != StandardOutputName && !pictureFormatFor(std::string(request.output)))
-        return "the picture's name must end in .svg or .png (or be - for an SVG on standard output): '" +
-               std::string(request.output) + "'";
-#else
-    (void)request;
-#endif
-    return std::nullopt;
-}
-
 void runChart(const LoanJob& job, Session& session, Reply& reply)
 {
-#if QUORVANT_CLI_PRINT
     const std::string_view output = job.request.output;
     const bool toStandardOutput = output == StandardOutputName;
+    // Both checked before any loan was read.
     const PictureFormat format =
         toStandardOutput ? PictureFormat::Svg : *pictureFormatFor(std::string(output));
+    const PictureSize size = pictureSizeOf(job.request).value;
 
     const auto application = startOffscreenPainting();
     const auto chart = std::make_unique<BalanceChart>();
     if (const Outcome computed = computeChartWithPlan(job, session, *chart); !computed)
         return reply.refuse(computed);
     QByteArray bytes;
-    if (const Outcome drawn = renderChartPicture(*chart, format, pictureSizeOf(job.request).value, bytes);
+    if (const Outcome drawn = renderChartPicture(*chart, format, QSize(size.width, size.height), bytes);
         !drawn)
         return reply.fail(drawn.reason());
     const std::string_view picture(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -100,11 +48,6 @@ void runChart(const LoanJob& job, Session& session, Reply& reply)
     // The name as given, byte for byte, whatever its encoding.
     if (const Outcome written = writeFileReplacing(std::string(output), picture); !written)
         reply.fail(unableToWrite(output, written.reason()));
-#else
-    (void)job;
-    (void)session;
-    reply.fail("chart is not available: this quorvant-cli was built without Qt");
-#endif
 }
 
 } // namespace quorvant::cli

@@ -9,7 +9,9 @@
 // code and puts its output and any error into a Reply; the runner writes the
 // replies in the order the loans were given.
 //
-// Adding a command takes one row in command_table.cpp and one handler.
+// Adding a command takes one row in command_table.cpp and one handler. A
+// command that draws (print, chart) has its handler in the drawing part,
+// the one part of the tool that loads Qt (drawing_part.h).
 #pragma once
 
 #include "base/outcome.h"
@@ -54,6 +56,14 @@ struct Request;
 struct LoanJob;
 struct Reply;
 
+// A command's work on one loan: it runs the program's own code and puts its
+// output and any error into the reply.
+using Handler = void (*)(const LoanJob& job, Session& session, Reply& reply);
+
+// What a command draws: nothing, or a printout (PDF) or a picture, which
+// only the drawing part can make.
+enum class Drawing { Nothing, Printout, Picture };
+
 struct Command {
     std::string_view name;
     std::string_view arguments; // as the usage text shows them
@@ -61,10 +71,12 @@ struct Command {
     Shape shape = Shape::Loans;
     Formats formats = Formats::TextOnly;
     std::array<CommandOption, 8> options{};
-    void (*run)(const LoanJob& job, Session& session, Reply& reply) = nullptr;
+    Handler run = nullptr; // none for a command that draws
     // What is wrong with the command's own options, or nothing; checked
-    // once, before any loan is read.
+    // once, before any loan is read, and without Qt for a command that draws
+    // too.
     std::optional<std::string> (*checkOptions)(const Request& request) = nullptr;
+    Drawing draws = Drawing::Nothing;
 };
 
 std::span<const Command> commands();
@@ -115,16 +127,15 @@ struct Reply {
 // "Unable to Write NAME: REASON", the message of a file that cannot be written.
 std::string unableToWrite(std::string_view name, const std::string& reason);
 
-// The handlers, one per row of the command table.
+// The handlers of the commands that compute, one per row of the command
+// table.
 void runApr(const LoanJob& job, Session& session, Reply& reply);
 void runBalance(const LoanJob& job, Session& session, Reply& reply);
-void runChart(const LoanJob& job, Session& session, Reply& reply);
 void runExport(const LoanJob& job, Session& session, Reply& reply);
 void runLargerPayment(const LoanJob& job, Session& session, Reply& reply);
 void runListing(const LoanJob& job, Session& session, Reply& reply);
 void runOffers(const LoanJob& job, Session& session, Reply& reply);
 void runPlan(const LoanJob& job, Session& session, Reply& reply);
-void runPrint(const LoanJob& job, Session& session, Reply& reply);
 void runSchedule(const LoanJob& job, Session& session, Reply& reply);
 void runSolve(const LoanJob& job, Session& session, Reply& reply);
 void runSummary(const LoanJob& job, Session& session, Reply& reply);

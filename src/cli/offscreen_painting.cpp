@@ -3,7 +3,6 @@
 
 #include "cli/offscreen_painting.h"
 
-#if QUORVANT_CLI_PRINT
 #include <QString>
 
 #include <cstdio>
@@ -30,4 +29,3 @@ std::unique_ptr<QGuiApplication> startOffscreenPainting()
 }
 
 } // namespace quorvant::cli
-#endif

@@ -7,7 +7,6 @@
 // folder, font fallbacks) kept out of the tool's output.
 #pragma once
 
-#if QUORVANT_CLI_PRINT
 #include <QGuiApplication>
 
 #include <memory>
@@ -17,4 +16,3 @@ namespace quorvant::cli {
 std::unique_ptr<QGuiApplication> startOffscreenPainting();
 
 } // namespace quorvant::cli
-#endif

@@ -7,13 +7,10 @@
 // file printer uses. The chart's plan line and the printed plan take the
 // loan's payment plan with the events of --lump, --extra, --rate-change,
 // --recast and --holiday added; the printed offers are the file's.
-#include "cli/cli_commands.h"
-#include "cli/plan_options.h"
-
-#include <string>
-
-#if QUORVANT_CLI_PRINT
+#include "cli/drawing_commands.h"
+#include "cli/drawing_options.h"
 #include "cli/offscreen_painting.h"
+#include "cli/plan_options.h"
 #include "layouts/balance_chart.h"
 #include "layouts/printed_offers.h"
 #include "layouts/printed_plan.h"
@@ -26,75 +23,38 @@
 #include <QString>
 
 #include <memory>
-#endif
+#include <string>
 
 namespace quorvant::cli {
 namespace {
 
-enum class Table { Schedule, Payment, Mortgage, Chart, Plan, Offers };
-
-std::optional<Table> tableNamed(std::string_view name)
-{
-    if (name == "schedule")
-        return Table::Schedule;
-    if (name == "payment")
-        return Table::Payment;
-    if (name == "mortgage")
-        return Table::Mortgage;
-    if (name == "chart")
-        return Table::Chart;
-    if (name == "plan")
-        return Table::Plan;
-    if (name == "offers")
-        return Table::Offers;
-    return std::nullopt;
-}
-
-#if QUORVANT_CLI_PRINT
-
 // The desktop program's print job of the table, whose name the document takes.
-PrintJobTexts printJobOf(Table table)
+PrintJobTexts printJobOf(PrintedTable table)
 {
     switch (table) {
-    case Table::Schedule:
+    case PrintedTable::Schedule:
         return schedulePrintJob();
-    case Table::Payment:
+    case PrintedTable::Payment:
         return paymentTablePrintJob();
-    case Table::Mortgage:
+    case PrintedTable::Mortgage:
         return mortgageTablePrintJob();
-    case Table::Chart:
+    case PrintedTable::Chart:
         return balanceChartPrintJob();
-    case Table::Plan:
+    case PrintedTable::Plan:
         return paymentPlanPrintJob();
-    case Table::Offers:
+    case PrintedTable::Offers:
         return loanOffersPrintJob();
     }
     return {};
 }
 
-#endif
-
 } // namespace
-
-std::optional<std::string> checkPrintOptions(const Request& request)
-{
-    const std::string_view name = request.option("--table").value_or("schedule");
-    const std::optional<Table> table = tableNamed(name);
-    if (!table)
-        return "unknown table '" + std::string(name) +
-               "': schedule, payment, mortgage, chart, plan or offers";
-    if (hasPlanEventOptions(request) && *table != Table::Chart && *table != Table::Plan)
-        return std::string("--lump, --extra, --rate-change, --recast and --holiday go with the payment plan: "
-                           "give --table chart or --table plan");
-    return checkPlanOptions(request);
-}
 
 void runPrint(const LoanJob& job, Session& session, Reply& reply)
 {
-#if QUORVANT_CLI_PRINT
-    const Table table = *tableNamed(job.request.option("--table").value_or("schedule"));
+    const PrintedTable table = *printedTableOf(job.request); // checked before any loan was read
     const std::string_view output = job.request.output;
-    const bool toStandardOutput = output == "-";
+    const bool toStandardOutput = output == StandardOutputName;
 
     const auto application = startOffscreenPainting();
 
@@ -108,16 +68,16 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
         return reply.fail(unableToWrite(output, document->errorString().toStdString()));
     Outcome printed = Outcome::success();
     switch (table) {
-    case Table::Schedule:
+    case PrintedTable::Schedule:
         printed = PrintSchedule(document->surface(), session.Loan, session.Table);
         break;
-    case Table::Payment:
+    case PrintedTable::Payment:
         printed = PrintPaymentTable(document->surface(), session.Loan);
         break;
-    case Table::Mortgage:
+    case PrintedTable::Mortgage:
         printed = PrintMortgageTable(document->surface(), session.Loan);
         break;
-    case Table::Chart: {
+    case PrintedTable::Chart: {
         const auto chart = std::make_unique<BalanceChart>();
         printed = computeChartWithPlan(job, session, *chart);
         if (printed)
@@ -126,11 +86,11 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
             document->surface().abortDocument();
         break;
     }
-    case Table::Plan:
+    case PrintedTable::Plan:
         addPlanEventOptions(job, session);
         printed = PrintPaymentPlan(document->surface(), session.Loan, session.Table, session.Plan);
         break;
-    case Table::Offers:
+    case PrintedTable::Offers:
         printed = PrintLoanOffers(document->surface(), session.Loan, session.Offers);
         break;
     }
@@ -140,11 +100,6 @@ void runPrint(const LoanJob& job, Session& session, Reply& reply)
         return reply.fail(unableToWrite(output, document->errorString().toStdString()));
     if (toStandardOutput)
         reply.body = document->bytes();
-#else
-    (void)job;
-    (void)session;
-    reply.fail("print is not available: this quorvant-cli was built without Qt");
-#endif
 }
 
 } // namespace quorvant::cli

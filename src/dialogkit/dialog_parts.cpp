@@ -11,12 +11,17 @@
 #include "integration/pictures.h"
 #include "model/loan_record.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QValidator>
 
 namespace quorvant::dialogs {
@@ -35,7 +40,132 @@ public:
     }
 };
 
+// The width `widget`'s text needs, or 0 where it takes no room of its own.
+int widthForText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            return 0;
+        QString drawn;
+        const QString text = label->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (label->buddy() && text[i] == u'&' && i + 1 < text.size())
+                ++i;
+            drawn += text[i];
+        }
+        int widest = 0;
+        for (const QString& line : drawn.split(u'\n'))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        return widest + 2 * label->margin() + label->width() - label->contentsRect().width();
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (!button || button->text().isEmpty())
+        return 0;
+    // The room the style gives the text inside the button, beside its
+    // picture.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    int beside = 0;
+    if (qobject_cast<const QPushButton*>(button)) {
+        beside = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    } else if (qobject_cast<const QCheckBox*>(button)) {
+        contents = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton*>(button)) {
+        contents = QStyle::SE_RadioButtonContents;
+    } else {
+        return 0; // drawn from a picture
+    }
+    QString drawn;
+    const QString text = button->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        drawn += text[i];
+    }
+    const int room = button->style()->subElementRect(contents, &option, button).width() - beside;
+    return button->width() + button->fontMetrics().horizontalAdvance(drawn) - room;
+}
+
+Qt::Alignment horizontalAlignment(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->alignment() & Qt::AlignHorizontal_Mask;
+    if (qobject_cast<const QPushButton*>(widget))
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+// Whether `wider` is free for `widget`, which stands at its geometry now.
+bool roomIsFree(const QWidget* widget, const QRect& wider)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || !parent->rect().contains(wider))
+        return false;
+    const QRect place = widget->geometry();
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == widget || sibling->isHidden() || sibling->isWindow())
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.contains(place)) {
+            // A frame around it: the text stays inside.
+            if (!other.contains(wider))
+                return false;
+        } else if (!other.intersects(place) && other.intersects(wider)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void fitToFreeRoom(QWidget* widget)
+{
+    const int needed = widthForText(widget);
+    const QRect place = widget->geometry();
+    if (needed <= place.width())
+        return;
+    const int more = needed - place.width();
+    QRect wider = place;
+    const Qt::Alignment alignment = horizontalAlignment(widget);
+    if (alignment & Qt::AlignRight)
+        wider.setLeft(place.left() - more);
+    else if (alignment & Qt::AlignHCenter)
+        wider.adjust(-(more / 2), 0, more - more / 2, 0);
+    else
+        wider.setRight(place.right() + more);
+    if (roomIsFree(widget, wider))
+        widget->setGeometry(wider);
+}
+
+// Fits its widget once, when it is first shown: by then the dialog has all
+// its controls in their places.
+class RoomForText : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* widget = qobject_cast<QWidget*>(watched)) {
+                watched->removeEventFilter(this);
+                fitToFreeRoom(widget);
+                deleteLater();
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void giveRoomToText(QWidget* widget)
+{
+    widget->installEventFilter(new RoomForText(widget));
+}
 
 QString controlsAsBlanks(QString text)
 {
@@ -51,6 +181,7 @@ QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, 
     if (id != 0)
         label->setObjectName(QStringLiteral("field%1").arg(id));
     placeAt(label, units, x, y, width, height);
+    giveRoomToText(label);
     return label;
 }
 
@@ -111,6 +242,7 @@ QPushButton* buttonAt(QWidget* parent, const DialogUnits& units, int id, const Q
     else if (id == DialogControl::Help)
         button->setIcon(style->standardIcon(QStyle::SP_DialogHelpButton));
     placeAt(button, units, x, y, width, height);
+    giveRoomToText(button);
     // The roles are set one by one so that the dialog's colours do not
     // propagate into the button.
     const QPalette standard = QApplication::palette();
@@ -132,9 +264,11 @@ DialogButtons addDialogButtons(QDialog* dialog, const DialogUnits& units, QRect 
         return buttonAt(dialog, units, id, text, place.x(), place.y(), place.width(), place.height());
     };
     DialogButtons buttons;
-    buttons.ok = add(ok, DialogControl::Ok, QObject::tr("OK"));
-    buttons.cancel = add(cancel, DialogControl::Cancel, QObject::tr("Cancel"));
-    buttons.help = add(help, DialogControl::Help, QObject::tr("Help"));
+    buttons.ok = add(ok, DialogControl::Ok, QCoreApplication::translate("quorvant::DialogParts", "OK"));
+    buttons.cancel =
+        add(cancel, DialogControl::Cancel, QCoreApplication::translate("quorvant::DialogParts", "Cancel"));
+    buttons.help =
+        add(help, DialogControl::Help, QCoreApplication::translate("quorvant::DialogParts", "Help"));
     if (buttons.ok) {
         buttons.ok->setDefault(true);
         QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
@@ -182,7 +316,7 @@ void useTextOnSilver(QWidget* widget, const QColor& text)
 
 QString useDecimalPoint(std::string_view typed)
 {
-    return QObject::tr("Use a decimal point: %1")
+    return QCoreApplication::translate("quorvant::DialogParts", "Use a decimal point: %1")
         .arg(QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())).replace(u',', u'.'));
 }
 

@@ -30,6 +30,16 @@ class SpinControl;
 
 namespace dialogs {
 
+// A label or button made by the functions below takes the width its text
+// needs, when it is first shown, where its designed place is too narrow
+// for it (a translation runs longer than the English) and the room beside
+// it is free: to the right of a left-aligned text, to the left of a
+// right-aligned one, to both sides of a centred one and of a push button,
+// within its parent and within a frame around it, never over another
+// control. Where the room is not free the text stays cut, as it was.
+// giveRoomToText does the same for a label or button made otherwise.
+void giveRoomToText(QWidget* widget);
+
 // A plain-text label; with an `id`, named "field<id>" (a value field).
 QLabel* labelAt(QWidget* parent, const DialogUnits& units, const QString& text, int x, int y, int width,
                 int height, int id = 0);

@@ -56,6 +56,7 @@ QRadioButton* choiceAt(QWidget* parent, const DialogUnits& units, int id, const 
     auto* choice = new QRadioButton(text, parent);
     choice->setObjectName(QStringLiteral("radio%1").arg(id));
     placeAt(choice, units, x, y, width, 10);
+    dialogs::giveRoomToText(choice);
     return choice;
 }
 

@@ -187,7 +187,7 @@ void EditVariablesDialog::refuse(QLineEdit* field, const QString& message)
 {
     beep();
     m_returningFocus = true;
-    messageBox(focusWindow(), message, QStringLiteral("EDIT"), MB_ICONSTOP | MB_OK);
+    messageBox(focusWindow(), message, tr("EDIT"), MB_ICONSTOP | MB_OK);
     QMetaObject::invokeMethod(
         this, [this, refused = QPointer<QLineEdit>(field)] { returnFocus(refused); }, Qt::QueuedConnection);
 }

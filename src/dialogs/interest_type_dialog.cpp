@@ -31,9 +31,11 @@ InterestTypeDialog::InterestTypeDialog(LoanDocument& document, QWidget* frame)
     m_simple = new QRadioButton(tr("Simple Interest"), this);
     m_simple->setObjectName(QStringLiteral("radio%1").arg(InterestTypeControl::SimpleInterest));
     placeAt(m_simple, units, 16, 18, 78, 10);
+    giveRoomToText(m_simple);
     m_ruleOf78 = new QRadioButton(tr("Rule of 78"), this);
     m_ruleOf78->setObjectName(QStringLiteral("radio%1").arg(InterestTypeControl::RuleOf78));
     placeAt(m_ruleOf78, units, 16, 34, 78, 10);
+    giveRoomToText(m_ruleOf78);
     auto* percent =
         new BitmapButton(InterestTypeControl::Percent, QStringLiteral("per-cent-square"), this, true);
     percent->setAccessibleName(tr("Per cent sign"));

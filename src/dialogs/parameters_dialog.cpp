@@ -33,6 +33,13 @@ QString choiceText(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A month as the lists offer it: its name in the language shown, padded to
+// nine characters as the program's month names are.
+QString monthChoice(std::size_t month)
+{
+    return QString::fromStdString(shownPeriodLabel(12, static_cast<int>(month)));
+}
+
 QComboBox* listAt(QWidget* parent, const DialogUnits& units, int id, int x, int y, int width, int height)
 {
     auto* list = new QComboBox(parent);
@@ -53,7 +60,7 @@ Int16 shownMonth(const QComboBox* list, Int16 previous)
 {
     const QString shown = list->currentText().left(9);
     for (std::size_t i = 0; i < MonthNames.size(); ++i)
-        if (shown == choiceText(MonthNames[i]))
+        if (shown == monthChoice(i).left(9))
             return static_cast<Int16>(i);
     return previous;
 }
@@ -107,9 +114,9 @@ ParametersDialog::ParametersDialog(LoanDocument& document, QWidget* frame)
     QLabel* endLabel = labelAt(this, units, tr("&End Month"), 112, 90, 60, 8);
     QComboBox* end = listAt(this, units, ParametersControl::EndMonth, 112, 100, 70, 13);
     endLabel->setBuddy(end);
-    for (const std::string_view month : MonthNames) {
-        start->addItem(choiceText(month));
-        end->addItem(choiceText(month));
+    for (std::size_t month = 0; month < MonthNames.size(); ++month) {
+        start->addItem(monthChoice(month));
+        end->addItem(monthChoice(month));
     }
     placeAt(new Shade(Shade::HorizontalLine, this), units, 6, 130, 187, 2);
 

@@ -298,7 +298,7 @@ void OpenFileDialog::okPressed()
         applyPattern(text);
         return;
     case OpenAction::NoName:
-        messageBox(this, QString::fromUtf8(NoFilenameMessage), QStringLiteral("OPEN"), MB_OK | MB_ICONSTOP);
+        messageBox(this, QString::fromStdString(shown(NoFilenameMessage)), tr("OPEN"), MB_OK | MB_ICONSTOP);
         return;
     case OpenAction::Open:
         break;
@@ -341,12 +341,12 @@ void SaveFileAsDialog::okPressed()
         done(ResultOk);
         return;
     case SaveNameVerdict::Wildcards:
-        messageBox(this, QString::fromUtf8(WildcardsMessage), QString(), MB_OK | MB_ICONSTOP);
+        messageBox(this, QString::fromStdString(shown(WildcardsMessage)), QString(), MB_OK | MB_ICONSTOP);
         done(ResultOk);
         return;
     case SaveNameVerdict::AskToReplace:
         if (messageBox(this, QString::fromUtf8(ReplaceQuestion(shownName(check.finalName).toStdString())),
-                       QStringLiteral("FILE"), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
+                       tr("FILE"), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
             done(ResultOk);
             return;
         }

@@ -32,10 +32,7 @@ FileDialogSettings ExportSettings()
 
 std::string ReplaceQuestion(std::string_view name)
 {
-    std::string text = "Replace existing\n ";
-    text.append(name);
-    text += '?';
-    return text;
+    return shownFormat(QUORVANT_TEXT("FileNames", "Replace existing\n %s?"), name);
 }
 
 PathParts SplitPath(std::string_view text)

@@ -13,6 +13,8 @@
 // "/") plays the part of a prefix that names a drive.
 #pragma once
 
+#include "model/shown_text.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,9 +33,9 @@ FileDialogSettings OpenSettings();   // "*.qrv", ".qrv"
 FileDialogSettings SaveAsSettings(); // "*.qrv", ".qrv"
 FileDialogSettings ExportSettings(); // "*.wkt", ".wkt", export mode
 
-inline constexpr std::string_view NoFilenameMessage = "No filename specified.";
-inline constexpr std::string_view WildcardsMessage = "Wildcards not allowed.";
-// "Replace existing\n %s?" with the name.
+inline constexpr ProgramText NoFilenameMessage = QUORVANT_TEXT("FileNames", "No filename specified.");
+inline constexpr ProgramText WildcardsMessage = QUORVANT_TEXT("FileNames", "Wildcards not allowed.");
+// "Replace existing\n %s?" with the name, in the language shown.
 std::string ReplaceQuestion(std::string_view name);
 
 struct PathParts {

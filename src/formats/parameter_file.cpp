@@ -8,6 +8,7 @@
 #include "model/fixed_point.h"
 #include "model/format.h"
 #include "model/loan_fields.h"
+#include "model/shown_text.h"
 #include "model/text_values.h"
 #include "platform/file_bytes.h"
 #include "platform/safe_write.h"
@@ -506,11 +507,7 @@ bool holdsLoanSection(std::string_view bytes)
 
 std::string notALoanFileMessage(std::string_view name)
 {
-    std::string message(name);
-    message += " is not a ";
-    message += AppName;
-    message += " loan file";
-    return message;
+    return shownFormat(QUORVANT_TEXT("ParameterFile", "%s is not a %s loan file"), name, AppName);
 }
 
 Outcome readLoanFile(std::string_view bytes, std::string_view name, LoanRecord& loan, PaymentPlan& plan,
@@ -613,11 +610,7 @@ Outcome WriteParameterFile(const Session& session)
 
 std::string unableToWriteMessage(std::string_view name, std::string_view reason)
 {
-    std::string message = "Unable to Write\n ";
-    message += name;
-    message += '\n';
-    message += reason;
-    return message;
+    return shownFormat(QUORVANT_TEXT("ParameterFile", "Unable to Write\n %s\n%s"), name, reason);
 }
 
 } // namespace quorvant

@@ -10,9 +10,11 @@
 #include "help/help_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -21,6 +23,13 @@
 namespace quorvant {
 
 namespace {
+
+// The language of the topics; empty for English.
+QString& topicLanguage()
+{
+    static QString language;
+    return language;
+}
 
 // The topic's text; Tab and Shift+Tab go from link to link, and each link
 // they reach is told as news of the text, which tells nothing of it itself.
@@ -36,10 +45,40 @@ protected:
             return false;
         const QTextCursor link = textCursor();
         if (hasFocus() && link.hasSelection() && link != before)
-            announce(QObject::tr("%1 link").arg(link.selectedText()));
+            announce(QCoreApplication::translate("quorvant::HelpWindow", "%1 link").arg(link.selectedText()));
         return true;
     }
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        return QTextBrowser::loadResource(type, HelpEngine::topicResource(name));
+    }
 };
+
+// The folder of the topics in the language named `code` ("de", "de_DE",
+// "de_AT.UTF-8@euro", "de-CH"): that country's where it has topics of its
+// own, else the language's; empty for English, and for a language without
+// topics of its own.
+QString folderOfLanguage(const QString& code)
+{
+    QString name = code.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z0-9]+)?$"));
+    if (!word.match(name).hasMatch())
+        return {};
+    for (const QString& folder : {name, name.section(QLatin1Char('_'), 0, 0)})
+        if (QFile::exists(QStringLiteral(":/help/%1/index.html").arg(folder)))
+            return folder;
+    return {};
+}
+
+// Where the topics of the language in use are: ":/help/de/" or, for
+// English, ":/help/".
+QString topicFolder()
+{
+    const QString folder = folderOfLanguage(topicLanguage());
+    return folder.isEmpty() ? QStringLiteral("/help/") : QStringLiteral("/help/%1/").arg(folder);
+}
 
 } // namespace
 
@@ -104,13 +143,41 @@ HelpEngine::~HelpEngine()
     quit();
 }
 
+void HelpEngine::setLanguage(const QString& code)
+{
+    topicLanguage() = code;
+}
+
 QUrl HelpEngine::topicUrl(int context)
 {
+    QString name = QString::number(context);
     if (context == HelpContext::Index)
-        return QUrl(QStringLiteral("qrc:/help/index.html"));
-    if (context == HelpContext::HelpOnHelp)
-        return QUrl(QStringLiteral("qrc:/help/helponhelp.html"));
-    return QUrl(QStringLiteral("qrc:/help/%1.html").arg(context));
+        name = QStringLiteral("index");
+    else if (context == HelpContext::HelpOnHelp)
+        name = QStringLiteral("helponhelp");
+    QUrl url;
+    url.setScheme(QStringLiteral("qrc"));
+    url.setPath(topicFolder() + name + QStringLiteral(".html"));
+    return url;
+}
+
+QUrl HelpEngine::topicResource(const QUrl& url)
+{
+    const QString folder = topicFolder();
+    if (url.scheme() != QLatin1String("qrc") || folder == QLatin1String("/help/") ||
+        !url.path().startsWith(folder))
+        return url;
+    const QString name = url.path().mid(folder.size());
+    if (name.contains(QLatin1Char('/')) || QFile::exists(QLatin1Char(':') + url.path()))
+        return url;
+    QUrl english = url;
+    english.setPath(QStringLiteral("/help/") + name);
+    return english;
+}
+
+QString HelpEngine::language()
+{
+    return folderOfLanguage(topicLanguage());
 }
 
 bool HelpEngine::hasTopic(int context)

@@ -6,6 +6,12 @@
 // on each request, closed when the program ends. The frame owns one and
 // answers every HelpRequest with it. The help window takes input while a
 // modal dialog is up, so a dialog's topic can be read beside it.
+//
+// The topics are English (:/help/NAME.html); a language with topics of its
+// own keeps them in a folder named after it (:/help/de/NAME.html). Once the
+// program has chosen its language, every topic comes from that language's
+// folder where the folder has it, else in English: the links of a topic
+// stay in the language, whichever set the topic itself came from.
 #pragma once
 
 #include <QPointer>
@@ -33,8 +39,20 @@ public:
     void showHelpOnHelp();
     void quit(); // closes the help window; nothing is shown then
 
+    // The language of the topics from now on ("de"); empty for English.
+    static void setLanguage(const QString& code);
+
     static bool hasTopic(int context);
+    // The topic in the language's folder (which shows the English topic
+    // where the language has none of its own).
     static QUrl topicUrl(int context);
+    // The resource a topic's address names: its own where that exists,
+    // else the English topic of that name; other addresses as they are.
+    static QUrl topicResource(const QUrl& url);
+    // The folder of the topics' language ("de"): the language set where it
+    // has topics of its own, in its country's or its own folder, as a
+    // locale names it ("de_DE", "de_AT.UTF-8", "de-CH"); empty for English.
+    static QString language();
 
     // The topic shown ("index", "helponhelp" or the number); empty when none.
     QString lastTopic() const { return m_lastTopic; }

@@ -5,6 +5,7 @@
 
 #include "formats/program_settings.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -43,15 +44,18 @@ bool startDesktopCalculator(QString* failure)
     const QString program = findCalculator();
     if (program.isEmpty()) {
         if (failure)
-            *failure =
-                QObject::tr("No desktop calculator is installed.\n Install one of %1, or name yours as "
-                            "Calculator= in quorvant.conf in the settings folder.")
-                    .arg(knownCalculators().join(QStringLiteral(", ")));
+            *failure = QCoreApplication::translate(
+                           "quorvant::Calculator",
+                           "No desktop calculator is installed.\n Install one of %1, or name yours as "
+                           "Calculator= in quorvant.conf in the settings folder.")
+                           .arg(knownCalculators().join(QStringLiteral(", ")));
         return false;
     }
     if (!QProcess::startDetached(program, {})) {
         if (failure)
-            *failure = QObject::tr("Could not start the calculator\n %1").arg(program);
+            *failure =
+                QCoreApplication::translate("quorvant::Calculator", "Could not start the calculator\n %1")
+                    .arg(program);
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <optional>
@@ -165,6 +166,21 @@ QByteArray pictureBytes(const QString& name)
     return bytes;
 }
 
+// The size a picture states in its root element's width and height, in
+// whole pixels, as every picture of the program and every face drawn from
+// one does; invalid when it states none.
+QSize statedSize(const QByteArray& svg)
+{
+    QXmlStreamReader reader(svg);
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("svg"))
+        return {};
+    bool wide = false;
+    bool high = false;
+    const QSize size(reader.attributes().value(QLatin1String("width")).toInt(&wide),
+                     reader.attributes().value(QLatin1String("height")).toInt(&high));
+    return wide && high && !size.isEmpty() ? size : QSize();
+}
+
 } // namespace
 
 QSize bitmapSize(const QString& name)
@@ -173,8 +189,12 @@ QSize bitmapSize(const QString& name)
     const auto known = sizes.constFind(name);
     if (known != sizes.constEnd())
         return *known;
-    QSvgRenderer renderer(pictureBytes(name));
-    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
+    const QByteArray svg = pictureBytes(name);
+    QSize size = statedSize(svg);
+    if (!size.isValid() && !svg.isEmpty()) {
+        const QSvgRenderer renderer(svg);
+        size = renderer.isValid() ? renderer.defaultSize() : QSize();
+    }
     sizes.insert(name, size);
     return size;
 }
@@ -210,7 +230,11 @@ QIcon programIcon(const QString& name)
 
 QIcon applicationIcon()
 {
-    return QIcon::fromTheme(QString::fromLatin1(AppId), programIcon(QStringLiteral("loan")));
+    // The house only when the theme has no icon of the app id: drawing it
+    // needs the SVG icon engine, which an installed program need not load.
+    const QIcon themed = QIcon::fromTheme(QString::fromLatin1(AppId));
+    return themed.isNull() || themed.availableSizes().isEmpty() ? programIcon(QStringLiteral("loan"))
+                                                                : themed;
 }
 
 } // namespace quorvant

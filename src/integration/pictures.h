@@ -21,7 +21,9 @@ namespace quorvant {
 // Bitmap `name` ("open-folder", "open-folder-pressed", "statline"...)
 // rendered at `size` logical pixels for a device of pixel ratio `ratio`;
 // its own size when `size` is empty. Null, and an invalid size, for a name
-// without a bitmap.
+// without a bitmap. The size is read from the picture's own width and
+// height, without drawing it, so a window can be laid out before any
+// picture is drawn.
 QPixmap bitmap(const QString& name, QSize size = {}, qreal ratio = 1.0);
 QSize bitmapSize(const QString& name);
 

@@ -9,6 +9,7 @@
 #include "layouts/shown_tables.h"
 #include "model/format.h"
 #include "model/plan_listing.h"
+#include "model/shown_text.h"
 #include "platform/worker_threads.h"
 
 #include <algorithm>
@@ -33,17 +34,18 @@ constexpr Rgb GridColor{176, 176, 176};
 constexpr Brush PrincipalBrush{Brush::Style::Solid, {176, 196, 222}};
 constexpr Brush InterestBrush{Brush::Style::BackwardDiagonal, {192, 0, 0}};
 
-constexpr std::string_view TitleText = "\t[ BALANCE CHART ]";
-constexpr std::string_view BalanceLabel = "Balance";
-constexpr std::string_view PlanLabel = "With plan";
-constexpr std::string_view WhatIfOfAnotherLoanText =
-    "Additional Payments: the what-if belongs to another schedule window";
-constexpr std::string_view PrincipalLabel = "Principal";
-constexpr std::string_view InterestLabel = "Interest";
-constexpr std::string_view PaymentAmountLabel = "Payment Amount:";
-constexpr std::string_view TotalInterestLabel = "Total Interest Paid:";
-constexpr std::string_view LastPaymentLabel = "Last Payment:";
-constexpr std::string_view BalloonLabel = "Balloon Payment:";
+// The chart's words, each shown in the language shown.
+constexpr ProgramText TitleText = QUORVANT_TEXT("Chart", "\t[ BALANCE CHART ]");
+constexpr ProgramText BalanceLabel = QUORVANT_TEXT("Chart", "Balance");
+constexpr ProgramText PlanLabel = QUORVANT_TEXT("Chart", "With plan");
+constexpr ProgramText WhatIfOfAnotherLoanText =
+    QUORVANT_TEXT("Chart", "Additional Payments: the what-if belongs to another schedule window");
+constexpr ProgramText PrincipalLabel = QUORVANT_TEXT("Chart", "Principal");
+constexpr ProgramText InterestLabel = QUORVANT_TEXT("Chart", "Interest");
+constexpr ProgramText PaymentAmountLabel = QUORVANT_TEXT("Chart", "Payment Amount:");
+constexpr ProgramText TotalInterestLabel = QUORVANT_TEXT("Chart", "Total Interest Paid:");
+constexpr ProgramText LastPaymentLabel = QUORVANT_TEXT("Chart", "Last Payment:");
+constexpr ProgramText BalloonLabel = QUORVANT_TEXT("Chart", "Balloon Payment:");
 
 // Window: figures from (5, 10), a line every 15 pixels, as in the comparison
 // windows.
@@ -76,21 +78,22 @@ int charWidthOf(const DrawingSurface& surface)
 
 std::string dateText(const PaymentDate& date)
 {
-    return format("%s %d", withoutPadding(MonthNames[static_cast<std::size_t>(date.month)]), date.year);
+    return format("%s %d", shownMonthName(date.month), date.year);
 }
 
 // "last payment in 2011", or "not paid off within 360 payments".
 std::string endingText(const ChartLine& line, int paymentCount)
 {
     if (line.paidOff)
-        return format("last payment in %d", line.lastPaymentDate.year);
-    return format("not paid off within %d payments", paymentCount);
+        return shownFormat(QUORVANT_TEXT("Chart", "last payment in %d"), line.lastPaymentDate.year);
+    return shownFormat(QUORVANT_TEXT("Chart", "not paid off within %d payments"), paymentCount);
 }
 
 std::string whatIfText(const ChartWhatIf& whatIf, int paymentCount)
 {
-    return format("%s at $ %.2f a payment: %s, interest saved $ %.2f", BalanceLabel, whatIf.largerPayment,
-                  endingText(whatIf.line, paymentCount), whatIf.line.interestSaved);
+    return shownFormat(QUORVANT_TEXT("Chart", "%s at $ %.2f a payment: %s, interest saved $ %.2f"),
+                       shown(BalanceLabel), whatIf.largerPayment, endingText(whatIf.line, paymentCount),
+                       whatIf.line.interestSaved);
 }
 
 // "130 payments sooner, interest saved $ 94396.47", or "... interest
@@ -100,23 +103,24 @@ std::string planSavingText(const BalanceChart& chart)
     const PlanTotals& totals = chart.planSchedule().totals();
     std::string text;
     appendPlanTiming(text, totals);
-    text += ", interest ";
-    appendPlanSaving(text, totals);
-    return text;
+    std::string saving;
+    appendPlanSaving(saving, totals);
+    return shownFormat(QUORVANT_TEXT("Chart", "%s, interest %s"), text, saving);
 }
 
 std::string planText(const BalanceChart& chart)
 {
     if (const auto& plan = chart.plan())
-        return format("%s: %s, %s", PlanLabel, endingText(*plan, chart.loan().PaymentCount),
+        return format("%s: %s, %s", shown(PlanLabel), endingText(*plan, chart.loan().PaymentCount),
                       planSavingText(chart));
-    return format("%s: not drawn. %s", PlanLabel, chart.planOutcome().reason());
+    return shownFormat(QUORVANT_TEXT("Chart", "%s: not drawn. %s"), shown(PlanLabel),
+                       chart.planOutcome().reason());
 }
 
 // The loan's figures as rows of labels and values; a refused loan has only
 // the values its inputs give.
 struct Figure {
-    std::string_view label;
+    std::string label;
     std::string value;
 };
 using FigureRows = std::vector<std::vector<Figure>>;
@@ -127,15 +131,15 @@ FigureRows figureRows(const BalanceChart& chart)
     const bool computed = chart.outcome().ok();
     const auto when = [computed](std::string value) { return computed ? std::move(value) : std::string(); };
     FigureRows rows = {
-        {{MortgageAmountLabel, format("$ %s", loan.AmountText)},
-         {PaymentsLabel, format("%d", int{paymentCountOf(loan)})},
-         {PaymentAmountLabel, when(format("$ %.2f", loan.PaymentAmount))}},
-        {{InterestRateLabel, format("%s%%", loan.IntrateText)},
-         {TotalInterestLabel, when(format("$ %.2f", chart.listedInterest()))},
-         {LastPaymentLabel, when(dateText(chart.lastPaymentDate()))}},
+        {{mortgageAmountLabel(), format("$ %s", loan.AmountText)},
+         {paymentsLabel(), format("%d", int{paymentCountOf(loan)})},
+         {shown(PaymentAmountLabel), when(format("$ %.2f", loan.PaymentAmount))}},
+        {{interestRateLabel(), format("%s%%", loan.IntrateText)},
+         {shown(TotalInterestLabel), when(format("$ %.2f", chart.listedInterest()))},
+         {shown(LastPaymentLabel), when(dateText(chart.lastPaymentDate()))}},
     };
     if (computed && chart.lastPayment() == loan.Balloon)
-        rows.push_back({{BalloonLabel, format("%d", int{loan.Balloon})}});
+        rows.push_back({{shown(BalloonLabel), format("%d", int{loan.Balloon})}});
     return rows;
 }
 
@@ -212,15 +216,15 @@ std::vector<LegendEntry> legendFor(const BalanceChart& chart, const DrawingSurfa
                                    int right)
 {
     std::vector<LegendEntry> entries = {
-        {LegendEntry::Sample::Line, std::string(BalanceLabel)},
-        {LegendEntry::Sample::PrincipalBar, std::string(PrincipalLabel)},
-        {LegendEntry::Sample::InterestBar, std::string(InterestLabel)},
+        {LegendEntry::Sample::Line, shown(BalanceLabel)},
+        {LegendEntry::Sample::PrincipalBar, shown(PrincipalLabel)},
+        {LegendEntry::Sample::InterestBar, shown(InterestLabel)},
     };
     if (chart.whatIf())
         entries.push_back(
             {LegendEntry::Sample::DashedLine, whatIfText(*chart.whatIf(), chart.loan().PaymentCount)});
     else if (chart.whatIfOfAnotherLoan())
-        entries.push_back({LegendEntry::Sample::None, std::string(WhatIfOfAnotherLoanText)});
+        entries.push_back({LegendEntry::Sample::None, shown(WhatIfOfAnotherLoanText)});
     if (chart.plan())
         entries.push_back({LegendEntry::Sample::PlanLine, planText(chart)});
     else if (!chart.planOutcome())
@@ -802,8 +806,9 @@ Outcome PrintBalanceChart(DrawingSurface& surface, const BalanceChart& chart)
     const int dpi = page.dpiX();
     page.selectFont({pointsToFontHeight(14, page.dpiY()), FontWeightBold});
     page.setLineNumber(1);
-    page.setCentredStop(TitleText);
-    page.drawLine(TitleText);
+    const std::string title = shown(TitleText);
+    page.setCentredStop(title);
+    page.drawLine(title);
 
     const FontRequest body{pointsToFontHeight(10, page.dpiY()), FontWeightNormal};
     page.selectFont(body);
@@ -830,26 +835,36 @@ ChartDescription DescribeBalanceChart(const BalanceChart& chart)
 {
     const LoanRecord& loan = chart.loan();
     if (!chart.outcome())
-        return {"Balance chart", chart.outcome().reason()};
+        return {shown(QUORVANT_TEXT("Chart", "Balance chart")), chart.outcome().reason()};
     ChartDescription text;
-    text.name = format("Balance chart of $ %s at %s%%", loan.AmountText, loan.IntrateText);
-    text.description =
-        format("Payment $ %.2f, %d payments. Total interest $ %.2f; last payment %s.", loan.PaymentAmount,
-               int{loan.PaymentCount}, chart.listedInterest(), dateText(chart.lastPaymentDate()));
+    text.name = shownFormat(QUORVANT_TEXT("Chart", "Balance chart of $ %s at %s%%"), loan.AmountText,
+                            loan.IntrateText);
+    text.description = shownFormat(
+        QUORVANT_TEXT("Chart", "Payment $ %.2f, %d payments. Total interest $ %.2f; last payment %s."),
+        loan.PaymentAmount, int{loan.PaymentCount}, chart.listedInterest(),
+        dateText(chart.lastPaymentDate()));
     const auto ending = [&](const ChartLine& line) {
         if (line.paidOff)
-            return format("the last payment is in %d", line.lastPaymentDate.year);
-        return format("the loan is not paid off within %d payments", int{loan.PaymentCount});
+            return shownFormat(QUORVANT_TEXT("Chart", "the last payment is in %d"),
+                               line.lastPaymentDate.year);
+        return shownFormat(QUORVANT_TEXT("Chart", "the loan is not paid off within %d payments"),
+                           int{loan.PaymentCount});
     };
     if (const auto& whatIf = chart.whatIf())
-        appendFormat(text.description, " At $ %.2f a payment %s and $ %.2f of interest is saved.",
-                     whatIf->largerPayment, ending(whatIf->line), whatIf->line.interestSaved);
+        text.description +=
+            ' ' +
+            shownFormat(QUORVANT_TEXT("Chart", "At $ %.2f a payment %s and $ %.2f of interest is saved."),
+                        whatIf->largerPayment, ending(whatIf->line), whatIf->line.interestSaved);
     else if (chart.whatIfOfAnotherLoan())
-        text.description += " The Additional Payments what-if belongs to another schedule window.";
+        text.description +=
+            ' ' + shown(QUORVANT_TEXT("Chart",
+                                      "The Additional Payments what-if belongs to another schedule window."));
     if (const auto& plan = chart.plan())
-        appendFormat(text.description, " With the plan %s, %s.", ending(*plan), planSavingText(chart));
+        text.description += ' ' + shownFormat(QUORVANT_TEXT("Chart", "With the plan %s, %s."), ending(*plan),
+                                              planSavingText(chart));
     else if (!chart.planOutcome())
-        appendFormat(text.description, " The plan is not drawn: %s", chart.planOutcome().reason());
+        text.description += ' ' + shownFormat(QUORVANT_TEXT("Chart", "The plan is not drawn: %s"),
+                                              chart.planOutcome().reason());
     return text;
 }
 

@@ -43,13 +43,13 @@ void PaintPaymentTable(DrawingSurface& surface, const LoanRecord& loan, FigurePl
     if (!beginPaint(surface))
         return;
     surface.setTextColor(Black);
-    const int x = drawLabel(surface, 5, 10, MortgageAmountLabel);
-    surface.drawText(x + 120, 10, PaymentsLabel);
-    const int x2 = drawLabel(surface, 5, 25, InterestRateLabel);
-    surface.drawText(x + 120, 25, IncrementLabel);
+    const int x = drawLabel(surface, 5, 10, mortgageAmountLabel());
+    surface.drawText(x + 120, 10, paymentsLabel());
+    const int x2 = drawLabel(surface, 5, 25, interestRateLabel());
+    surface.drawText(x + 120, 25, incrementLabel());
 
     surface.setTextColor(Blue);
-    surface.drawText(5, 45, RatesLabel);
+    surface.drawText(5, 45, ratesLabel());
 
     surface.setTextColor(TextRed);
     surface.drawText(x + 10, 10, format("$ %s", loan.AmountText));
@@ -80,11 +80,11 @@ void PaintMortgageTable(DrawingSurface& surface, const LoanRecord& loan, FigureP
 {
     if (beginPaint(surface)) {
         surface.setTextColor(Black);
-        const int x = drawLabel(surface, 5, 10, MortgageAmountLabel);
-        const int x2 = drawLabel(surface, 5, 25, InterestRateLabel);
-        surface.drawText(5, 80, TotalLabel);
-        surface.drawText(5, 210, YearsLabel);
-        surface.drawText(5, 230, MonthlyLabel);
+        const int x = drawLabel(surface, 5, 10, mortgageAmountLabel());
+        const int x2 = drawLabel(surface, 5, 25, interestRateLabel());
+        surface.drawText(5, 80, totalLabel());
+        surface.drawText(5, 210, yearsLabel());
+        surface.drawText(5, 230, monthlyLabel());
 
         MortgageComparisonResult rows;
         const Outcome computed = MortgageComparison(loan, rows);

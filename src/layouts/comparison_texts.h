@@ -8,18 +8,43 @@
 #include "model/string_table.h"
 
 #include <array>
-#include <string_view>
+#include <string>
 
 namespace quorvant {
 
-inline const std::string_view MortgageAmountLabel = stringText(StringId::MortgageAmountLabel);
-inline const std::string_view InterestRateLabel = stringText(StringId::InterestRateLabel);
-inline const std::string_view PaymentsLabel = stringText(StringId::PaymentsLabel);
-inline const std::string_view RatesLabel = stringText(StringId::RatesLabel);
-inline const std::string_view IncrementLabel = stringText(StringId::IncrementAmountLabel);
-inline const std::string_view YearsLabel = stringText(StringId::YearsLabel);
-inline const std::string_view MonthlyLabel = stringText(StringId::MonthlyLabel);
-inline const std::string_view TotalLabel = stringText(StringId::TotalLabel);
+// The labels, in the language shown.
+inline std::string mortgageAmountLabel()
+{
+    return stringText(StringId::MortgageAmountLabel);
+}
+inline std::string interestRateLabel()
+{
+    return stringText(StringId::InterestRateLabel);
+}
+inline std::string paymentsLabel()
+{
+    return stringText(StringId::PaymentsLabel);
+}
+inline std::string ratesLabel()
+{
+    return stringText(StringId::RatesLabel);
+}
+inline std::string incrementLabel()
+{
+    return stringText(StringId::IncrementAmountLabel);
+}
+inline std::string yearsLabel()
+{
+    return stringText(StringId::YearsLabel);
+}
+inline std::string monthlyLabel()
+{
+    return stringText(StringId::MonthlyLabel);
+}
+inline std::string totalLabel()
+{
+    return stringText(StringId::TotalLabel);
+}
 
 // The bars of the printed mortgage table, 10 to 35 years.
 inline constexpr std::array<Brush, 6> PrintedBarBrushes = {

@@ -6,16 +6,13 @@
 #include "layouts/finish_document.h"
 #include "model/format.h"
 #include "model/schedule.h"
+#include "model/shown_text.h"
 #include "model/string_table.h"
 
 #include <string>
 
 namespace quorvant {
 namespace {
-
-// Formats: each string table text is a literal and ends in a zero.
-const char* const YearLineFormat = stringText(StringId::YearInterestLine).data();
-const char* const TotalLineFormat = stringText(StringId::TotalInterestLine).data();
 
 // Lines the listing's closing takes after its last payment line: a blank, the
 // year line, a blank, the total, a blank and the end line.
@@ -28,7 +25,7 @@ void appendPrintedLabel(std::string& line, const LoanRecord& loan, int year, int
     if (loan.NumPay == 1)
         appendFormat(line, "\t%4.4d", year);
     else
-        appendFormat(line, "\t%s", periodLabel(loan.NumPay, periodIndex));
+        appendFormat(line, "\t%s", shownPeriodLabel(loan.NumPay, periodIndex));
 }
 
 PrintedListing::PrintedListing(DrawingSurface& surface, std::string_view title, std::string_view columnHeader,
@@ -70,18 +67,22 @@ void PrintedListing::drawFirstPageHeader(const LoanRecord& loan)
     if (loan.Bfsw == SwitchYes) {
         m_page.skip(2);
         m_page.setTabStops({dpi * 5 / 10, dpi * 2, dpi * 45 / 10, dpi * 5});
-        m_page.drawLine(format("\tPrepared for:\t%s\tby:\t%s", loan.Fname, loan.Bname));
+        m_page.drawLine(format("\t%s\t%s\t%s\t%s", shown(QUORVANT_TEXT("Printout", "Prepared for:")),
+                               loan.Fname, shown(QUORVANT_TEXT("Printout", "by:")), loan.Bname));
         m_page.drawLine(format("\t\t%s\t\t%s", loan.Fadd, loan.Badd));
         m_page.drawLine(format("\t\t%s\t\t%s", loan.Fcity, loan.Bcity));
     }
     m_page.skip(2);
     m_page.setTabStops({dpi * 5 / 10, dpi * 45 / 10, dpi * 45 / 10, dpi * 5});
     m_page.drawLine(
-        format("\tMortgage Amount: $%9.2f\tPayments: %3.2d", loan.Amount, int{loan.PaymentCount}));
+        format("\t%s\t%s", shownFormat(QUORVANT_TEXT("Printout", "Mortgage Amount: $%9.2f"), loan.Amount),
+               shownFormat(QUORVANT_TEXT("Printout", "Payments: %3.2d"), int{loan.PaymentCount})));
     m_page.drawLine(
-        format("\tInterest Rate: %5.2f%%\tPayment Amount: $%7.2f", loan.Intrate, loan.PaymentAmount));
+        format("\t%s\t%s", shownFormat(QUORVANT_TEXT("Printout", "Interest Rate: %5.2f%%"), loan.Intrate),
+               shownFormat(QUORVANT_TEXT("Printout", "Payment Amount: $%7.2f"), loan.PaymentAmount)));
     if (loan.Balloon != 0)
-        m_page.drawLine(format("\tBalloon Payment: %3.2d", int{loan.Balloon}));
+        m_page.drawLine("\t" +
+                        shownFormat(QUORVANT_TEXT("Printout", "Balloon Payment: %3.2d"), int{loan.Balloon}));
 }
 
 bool PrintedListing::startNewPage(bool withColumnHeader)
@@ -110,7 +111,7 @@ void PrintedListing::drawPayment(std::string_view line, double interest)
 void PrintedListing::drawYearLine(int year)
 {
     m_page.skip(1);
-    m_page.drawLine(format(YearLineFormat, year, m_yearSum));
+    m_page.drawLine(format(stringText(StringId::YearInterestLine).c_str(), year, m_yearSum));
     m_page.skip(1);
 }
 
@@ -137,7 +138,7 @@ bool PrintedListing::keepRoomToClose()
 void PrintedListing::closeListing(int year, std::string_view endLine)
 {
     drawYearLine(m_lastClosedYear ? *m_lastClosedYear + 1 : year);
-    m_page.drawLine(format(TotalLineFormat, m_totalSum));
+    m_page.drawLine(format(stringText(StringId::TotalInterestLine).c_str(), m_totalSum));
     m_page.skip(1);
     m_page.drawLine(endLine);
 }

@@ -22,7 +22,7 @@
 namespace quorvant {
 
 // Appends the label that starts a payment's printed line: a tab, then the
-// period's name padded as the listing pads it ("\t%s" with periodLabel), or
+// period's name padded as the listing pads it ("\t%s" with shownPeriodLabel), or
 // the year with four digits for one payment a year ("\t%4.4d").
 void appendPrintedLabel(std::string& line, const LoanRecord& loan, int year, int periodIndex);
 
@@ -71,8 +71,8 @@ private:
     void drawYearLine(int year);
 
     PageWriter m_page;
-    std::string_view m_title;
-    std::string_view m_columnHeader;
+    std::string m_title;
+    std::string m_columnHeader;
     std::vector<int> m_columnStops;
     FontRequest m_titleFont;
     FontRequest m_bodyFont;

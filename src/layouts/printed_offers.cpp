@@ -9,16 +9,20 @@
 #include "model/format.h"
 #include "model/offer_table.h"
 #include "model/schedule_rows.h"
+#include "model/shown_text.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quorvant {
 namespace {
 
-constexpr std::string_view TitleText = "\t[ LOAN OFFERS ]";
-constexpr std::string_view PaymentsHeaderText = "\t\tPRINCIPAL\tINTEREST\tINSURANCE\t BALANCE\tPAYMENT #";
+// The printout's words, each shown in the language shown.
+constexpr ProgramText TitleText = QUORVANT_TEXT("Printout", "\t[ LOAN OFFERS ]");
+constexpr ProgramText PaymentsHeaderText =
+    QUORVANT_TEXT("Printout", "\t\tPRINCIPAL\tINTEREST\tINSURANCE\t BALANCE\tPAYMENT #");
 constexpr std::size_t OffersPerTable = 4;
 // An offer's section begins on a page with room for its two lines, a
 // blank, the column header, a blank and a payment.
@@ -79,8 +83,9 @@ private:
     {
         m_page.selectFont(m_titleFont);
         m_page.setLineNumber(1);
-        m_page.setCentredStop(TitleText);
-        m_page.drawLine(TitleText);
+        const std::string title = shown(TitleText);
+        m_page.setCentredStop(title);
+        m_page.drawLine(title);
         m_page.setLineNumber(3);
         m_page.selectFont(m_bodyFont);
     }
@@ -88,13 +93,13 @@ private:
     void drawPaymentsHeader()
     {
         m_page.setTabStops(paymentStops(m_page.dpiX()));
-        m_page.drawLine(PaymentsHeaderText);
+        m_page.drawLine(shown(PaymentsHeaderText));
         m_page.skip(1);
     }
 
-    // Ends the page and starts the next with the title, and the payments'
-    // column header while an offer's payments go on; false once the job
-    // was cancelled or stopped.
+    // Ends the page and starts the next with the title; while an offer's
+    // payments go on, the offer they belong to and their column header
+    // follow it. False once the job was cancelled or stopped.
     bool startNewPage()
     {
         m_lastNewFrame = m_page.surface().endPage();
@@ -102,8 +107,13 @@ private:
             return false;
         drawTitle();
         m_page.skip(1);
-        if (m_inPayments)
+        if (m_paymentsOf) {
+            m_page.setTabStops(factStops(m_page.dpiX()));
+            m_page.drawLine(
+                "\t" + shownFormat(QUORVANT_TEXT("Printout", "%s, continued"), offerTitle(*m_paymentsOf)));
+            m_page.skip(1);
             drawPaymentsHeader();
+        }
         return true;
     }
 
@@ -178,8 +188,9 @@ private:
         for (const OfferResult& result : m_comparison.results())
             if (!drawLine("\t" + offerTitle(result.number) + ": " +
                           (result.insuranceEnds
-                               ? "mortgage insurance " + insuranceEndText(m_comparison.loan(), result)
-                               : std::string("no mortgage insurance"))))
+                               ? shownFormat(QUORVANT_TEXT("Printout", "mortgage insurance %s"),
+                                             insuranceEndText(m_comparison.loan(), result))
+                               : shown(QUORVANT_TEXT("Printout", "no mortgage insurance")))))
                 return false;
         return true;
     }
@@ -193,17 +204,21 @@ private:
         if (!keepTogether(SectionHeadLines))
             return false;
         m_page.setTabStops(factStops(m_page.dpiX()));
-        if (!drawLine("\t" + offerTitle(result.number) + ": " + terms.rateText + "% for " +
-                      std::to_string(terms.years) + " years and " + std::to_string(terms.months) +
-                      " months, points " + unitsText(terms.points, 3) + " (" +
-                      unitsText(result.pointsAmount, 2) + "), fees " + unitsText(terms.fees, 2)) ||
-            !drawLine(result.insuranceEnds
-                          ? "\tMortgage insurance " + unitsText(result.insurancePerPayment, 2) +
-                                " a payment, " + insuranceEndText(loan, result)
-                          : std::string("\tNo mortgage insurance")))
+        if (!drawLine("\t" + offerTitle(result.number) + ": " +
+                      shownFormat(QUORVANT_TEXT("Printout",
+                                                "%s%% for %d years and %d months, points %s (%s), fees %s"),
+                                  terms.rateText, int{terms.years}, int{terms.months},
+                                  unitsText(terms.points, 3), unitsText(result.pointsAmount, 2),
+                                  unitsText(terms.fees, 2))) ||
+            !drawLine(
+                "\t" +
+                (result.insuranceEnds
+                     ? shownFormat(QUORVANT_TEXT("Printout", "Mortgage insurance %s a payment, %s"),
+                                   unitsText(result.insurancePerPayment, 2), insuranceEndText(loan, result))
+                     : shown(QUORVANT_TEXT("Printout", "No mortgage insurance")))))
             return false;
         m_page.skip(1);
-        m_inPayments = true;
+        m_paymentsOf = result.number;
         if (m_page.lineNumber() + 2 > m_page.linesPerPage()) {
             // The header comes with the next page.
             if (!startNewPage())
@@ -225,14 +240,18 @@ private:
             if (!drawLine(line))
                 return false;
         }
-        m_inPayments = false;
+        m_paymentsOf.reset();
         m_page.skip(1);
         m_page.setTabStops(factStops(m_page.dpiX()));
-        const std::string years = std::to_string(m_comparison.shared().horizon);
-        return drawLine("\tIn " + years + (m_comparison.shared().horizon == 1 ? " year: " : " years: ") +
-                        std::to_string(result.horizonPayments) + " payments, total paid " +
-                        unitsText(result.horizonTotalPaid, 2) + ", principal paid off " +
-                        unitsText(result.horizonPrincipalPaid, 2));
+        const int horizon = m_comparison.shared().horizon;
+        return drawLine(
+            "\t" + shownFormat(horizon == 1
+                                   ? QUORVANT_TEXT("Printout", "In %d year: %d payments, total paid %s, "
+                                                               "principal paid off %s")
+                                   : QUORVANT_TEXT("Printout", "In %d years: %d payments, total paid %s, "
+                                                               "principal paid off %s"),
+                               horizon, result.horizonPayments, unitsText(result.horizonTotalPaid, 2),
+                               unitsText(result.horizonPrincipalPaid, 2)));
     }
 
     PageWriter m_page;
@@ -240,7 +259,8 @@ private:
     FontRequest m_titleFont;
     FontRequest m_bodyFont;
     int m_lastNewFrame = 0;
-    bool m_inPayments = false;
+    // The offer whose payments are being listed.
+    std::optional<int> m_paymentsOf;
 };
 
 } // namespace

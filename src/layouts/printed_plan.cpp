@@ -6,17 +6,20 @@
 #include "layouts/printed_listing.h"
 #include "model/format.h"
 #include "model/plan_listing.h"
+#include "model/shown_text.h"
 
 #include <string>
 
 namespace quorvant {
 namespace {
 
-constexpr std::string_view TitleText = "\t[ PAYMENT PLAN ]";
-constexpr std::string_view EventsHeaderText = "\tEVENT\tKIND\tFROM\tTO\tAMOUNT OR RATE";
-constexpr std::string_view NoEventsText = "\tNo events: the loan's own payments.";
-constexpr std::string_view ColumnHeaderText = "\t\tPRINCIPAL\tEXTRA\tINTEREST\t BALANCE\tPAYMENT #";
-constexpr std::string_view EndText = "\tEnd of Payment Plan";
+// The printout's words, each shown in the language shown.
+constexpr ProgramText TitleText = QUORVANT_TEXT("Printout", "\t[ PAYMENT PLAN ]");
+constexpr ProgramText EventsHeaderText = QUORVANT_TEXT("Printout", "\tEVENT\tKIND\tFROM\tTO\tAMOUNT OR RATE");
+constexpr ProgramText NoEventsText = QUORVANT_TEXT("Printout", "\tNo events: the loan's own payments.");
+constexpr ProgramText ColumnHeaderText =
+    QUORVANT_TEXT("Printout", "\t\tPRINCIPAL\tEXTRA\tINTEREST\t BALANCE\tPAYMENT #");
+constexpr ProgramText EndText = QUORVANT_TEXT("Printout", "\tEnd of Payment Plan");
 
 // The listing's columns: the label at 0.5 inch, the four figures and the
 // payment number 1.1 inches apart from 1.6 inches on, and the mark of a rate
@@ -39,8 +42,8 @@ class PlanPrinter {
 public:
     PlanPrinter(DrawingSurface& surface, const LoanRecord& loan, const PaymentPlan& plan,
                 const PlanSchedule& schedule)
-        : m_pages(surface, TitleText, ColumnHeaderText, columnStops(surface.dpiX())), m_loan(loan),
-          m_plan(plan), m_schedule(schedule)
+        : m_pages(surface, shown(TitleText), shown(ColumnHeaderText), columnStops(surface.dpiX())),
+          m_loan(loan), m_plan(plan), m_schedule(schedule)
     {
     }
 
@@ -65,7 +68,7 @@ private:
                 return false;
             page().setTabStops(eventStops(page().dpiX()));
             if (withHeading)
-                page().drawLine(EventsHeaderText);
+                page().drawLine(shown(EventsHeaderText));
         }
         page().drawLine(line);
         return true;
@@ -76,12 +79,12 @@ private:
         std::string line = "\t";
         appendInteger(line, number, 0);
         line += '\t';
-        line += planEventKindName(event.kind);
+        line += shownPlanEventKindName(event.kind);
         line += '\t';
         line += planPaymentText(loan, event.from);
         line += '\t';
         if (planEventHasLastPayment(event.kind))
-            line += event.to ? planPaymentText(loan, *event.to) : std::string("the end");
+            line += event.to ? planPaymentText(loan, *event.to) : shown(QUORVANT_TEXT("Printout", "the end"));
         line += '\t';
         line += planEventValueText(event);
         return line;
@@ -92,7 +95,7 @@ private:
     {
         page().skip(2);
         page().setTabStops(eventStops(page().dpiX()));
-        if (!drawEventLine(m_plan.empty() ? NoEventsText : EventsHeaderText, false))
+        if (!drawEventLine(shown(m_plan.empty() ? NoEventsText : EventsHeaderText), false))
             return false;
         int number = 0;
         for (const PlanEvent& event : m_plan.events)
@@ -130,7 +133,7 @@ private:
         for (const PlanRow& row : rows) {
             drawPaymentLine(row);
             if (&row == &rows.back()) {
-                m_pages.closeListing(row.year, EndText);
+                m_pages.closeListing(row.year, shown(EndText));
                 return;
             }
             if (row.closesYear) {

@@ -13,10 +13,6 @@
 namespace quorvant {
 namespace {
 
-const std::string_view TitleText = stringText(StringId::ScheduleTitle);
-const std::string_view ColumnHeaderText = stringText(StringId::ScheduleColumnHeader);
-const std::string_view EndText = stringText(StringId::EndOfSchedule);
-
 std::vector<int> columnStops(int dpi)
 {
     return {dpi * 5 / 10, dpi * 2, dpi * 35 / 10, dpi * 5, dpi * 65 / 10};
@@ -25,8 +21,9 @@ std::vector<int> columnStops(int dpi)
 class SchedulePrinter {
 public:
     SchedulePrinter(DrawingSurface& surface, const LoanRecord& loan, const ScheduleTable& table)
-        : m_pages(surface, TitleText, ColumnHeaderText, columnStops(surface.dpiX())), m_loan(loan),
-          m_table(table)
+        : m_pages(surface, stringText(StringId::ScheduleTitle), stringText(StringId::ScheduleColumnHeader),
+                  columnStops(surface.dpiX())),
+          m_loan(loan), m_table(table)
     {
     }
 
@@ -56,7 +53,7 @@ private:
         for (int k = 1; k <= last; ++k, calendar.next()) {
             drawPaymentLine(k, calendar.periodIndex(), calendar.year());
             if (k == last) {
-                m_pages.closeListing(calendar.year(), EndText);
+                m_pages.closeListing(calendar.year(), stringText(StringId::EndOfSchedule));
                 return;
             }
             if (calendar.closesYear()) {

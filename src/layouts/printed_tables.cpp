@@ -8,6 +8,7 @@
 #include "layouts/page_writer.h"
 #include "model/comparison.h"
 #include "model/format.h"
+#include "model/shown_text.h"
 
 #include <array>
 #include <string>
@@ -64,17 +65,17 @@ Outcome PrintPaymentTable(DrawingSurface& surface, const LoanRecord& loan)
     }
     PageWriter page(surface);
     const TableFonts fonts(page.dpiY());
-    drawTitle(page, fonts, "PAYMENT TABLE");
-    page.drawInPlace(format("\t%s\t$ %s\t%s\t%i", MortgageAmountLabel, loan.AmountText, PaymentsLabel,
+    drawTitle(page, fonts, shown(QUORVANT_TEXT("Printout", "PAYMENT TABLE")));
+    page.drawInPlace(format("\t%s\t$ %s\t%s\t%i", mortgageAmountLabel(), loan.AmountText, paymentsLabel(),
                             int{paymentCountOf(loan)}));
     page.skip(1);
-    page.drawInPlace(format("\t%s\t%s%%\t%s\t$ %i", InterestRateLabel, loan.IntrateText, IncrementLabel,
+    page.drawInPlace(format("\t%s\t%s%%\t%s\t$ %i", interestRateLabel(), loan.IntrateText, incrementLabel(),
                             loan.Increment * IncrementDollars));
 
     page.setTabStops(tableStops(page.dpiX()));
     page.selectFont(fonts.heading, false);
     page.skip(3);
-    std::string heading = format("\t%s", RatesLabel);
+    std::string heading = format("\t%s", ratesLabel());
     for (const double amount : grid.amounts)
         appendFormat(heading, "\t%6.0f", amount);
     page.drawInPlace(heading);
@@ -101,17 +102,17 @@ Outcome PrintMortgageTable(DrawingSurface& surface, const LoanRecord& loan)
     }
     PageWriter page(surface);
     const TableFonts fonts(page.dpiY());
-    drawTitle(page, fonts, "MORTGAGE TABLE");
-    page.drawInPlace(format("\t%s\t$ %s", MortgageAmountLabel, loan.AmountText));
+    drawTitle(page, fonts, shown(QUORVANT_TEXT("Printout", "MORTGAGE TABLE")));
+    page.drawInPlace(format("\t%s\t$ %s", mortgageAmountLabel(), loan.AmountText));
     page.skip(1);
-    page.drawInPlace(format("\t%s\t%s%%", InterestRateLabel, loan.IntrateText));
+    page.drawInPlace(format("\t%s\t%s%%", interestRateLabel(), loan.IntrateText));
 
     const std::vector<int> stops = tableStops(page.dpiX());
     page.setTabStops(stops);
     page.selectFont(fonts.heading, false);
     page.skip(3);
-    std::string totals = format("\t%s", TotalLabel);
-    std::string payments = format("\t%s", MonthlyLabel);
+    std::string totals = format("\t%s", totalLabel());
+    std::string payments = format("\t%s", monthlyLabel());
     for (const MortgageRow& row : rows) {
         appendFormat(totals, "\t$%6.0f", row.total);
         appendFormat(payments, "\t$%5.2f", row.payment);
@@ -131,7 +132,7 @@ Outcome PrintMortgageTable(DrawingSurface& surface, const LoanRecord& loan)
 
     page.skip(9);
     page.selectFont(fonts.text);
-    page.drawInPlace(format("\t%s\t     %s\t     %s\t     %s\t     %s\t     %s\t     %s", YearsLabel, "10",
+    page.drawInPlace(format("\t%s\t     %s\t     %s\t     %s\t     %s\t     %s\t     %s", yearsLabel(), "10",
                             "15", "20", "25", "30", "35"));
     page.skip(2);
     page.drawInPlace(payments);

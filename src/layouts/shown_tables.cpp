@@ -7,6 +7,7 @@
 #include "model/blanks.h"
 #include "model/comparison.h"
 #include "model/format.h"
+#include "model/shown_text.h"
 
 namespace quorvant {
 namespace {
@@ -19,24 +20,24 @@ std::string labelText(std::string_view label)
     return std::string(label);
 }
 
-template <class... Args> std::string shown(const char* pattern, const Args&... args)
+template <class... Args> std::string trimmed(const char* pattern, const Args&... args)
 {
     return std::string(trimBlanks(format(pattern, args...)));
 }
 
-std::string_view chartColumnName(ChartColumn column)
+std::string chartColumnName(ChartColumn column)
 {
     switch (column) {
     case ChartColumn::Principal:
-        return "Principal";
+        return shown(QUORVANT_TEXT("Tables", "Principal"));
     case ChartColumn::Interest:
-        return "Interest";
+        return shown(QUORVANT_TEXT("Tables", "Interest"));
     case ChartColumn::Balance:
-        return "Balance";
+        return shown(QUORVANT_TEXT("Tables", "Balance"));
     case ChartColumn::WhatIf:
-        return "With larger payments";
+        return shown(QUORVANT_TEXT("Tables", "With larger payments"));
     case ChartColumn::Plan:
-        return "With plan";
+        return shown(QUORVANT_TEXT("Tables", "With plan"));
     }
     return {};
 }
@@ -65,21 +66,21 @@ double chartFigure(const BalanceChartLines& chart, const ListedYear& year, Chart
 ListingTable PaymentTableRows(const LoanRecord& loan)
 {
     ListingTable table;
-    table.name = "Payment Table";
-    table.description = labelText(MortgageAmountLabel) + " " + format("$ %s", loan.AmountText) + ", " +
-                        labelText(PaymentsLabel) + " " + format("%i", int{paymentCountOf(loan)}) + ", " +
-                        labelText(InterestRateLabel) + " " + format("%s%%", loan.IntrateText) + ", " +
-                        labelText(IncrementLabel) + " " + format("$ %i", loan.Increment * IncrementDollars);
+    table.name = shown(QUORVANT_TEXT("Tables", "Payment Table"));
+    table.description = labelText(mortgageAmountLabel()) + " " + format("$ %s", loan.AmountText) + ", " +
+                        labelText(paymentsLabel()) + " " + format("%i", int{paymentCountOf(loan)}) + ", " +
+                        labelText(interestRateLabel()) + " " + format("%s%%", loan.IntrateText) + ", " +
+                        labelText(incrementLabel()) + " " + format("$ %i", loan.Increment * IncrementDollars);
     PaymentGridResult grid;
     if (const Outcome computed = PaymentGrid(loan, grid); !computed) {
         table.description = computed.reason();
         return table;
     }
     for (const double amount : grid.amounts)
-        table.columns.push_back(shown("%6.0f", amount));
+        table.columns.push_back(trimmed("%6.0f", amount));
     for (std::size_t i = 0; i < grid.percents.size(); ++i) {
         ListingTable::Row row;
-        row.header = shown("%5.2f%%", grid.percents[i]);
+        row.header = trimmed("%5.2f%%", grid.percents[i]);
         for (const double payment : grid.payments[i])
             row.cells.push_back(listingFigure(payment));
         table.rows.push_back(std::move(row));
@@ -90,22 +91,22 @@ ListingTable PaymentTableRows(const LoanRecord& loan)
 ListingTable MortgageTableRows(const LoanRecord& loan)
 {
     ListingTable table;
-    table.name = "Mortgage Table";
-    table.description = labelText(MortgageAmountLabel) + " " + format("$ %s", loan.AmountText) + ", " +
-                        labelText(InterestRateLabel) + " " + format("%s%%", loan.IntrateText);
+    table.name = shown(QUORVANT_TEXT("Tables", "Mortgage Table"));
+    table.description = labelText(mortgageAmountLabel()) + " " + format("$ %s", loan.AmountText) + ", " +
+                        labelText(interestRateLabel()) + " " + format("%s%%", loan.IntrateText);
     MortgageComparisonResult durations;
     if (const Outcome computed = MortgageComparison(loan, durations); !computed) {
         table.description = computed.reason();
         return table;
     }
     table.columns.resize(2);
-    table.columns[MortgageMonthlyColumn] = MonthlyLabel;
-    table.columns[MortgageTotalColumn] = TotalLabel;
+    table.columns[MortgageMonthlyColumn] = std::string(monthlyLabel());
+    table.columns[MortgageTotalColumn] = std::string(totalLabel());
     for (const MortgageRow& duration : durations) {
-        ListingTable::Row row{.header = format("%d ", duration.years) + std::string(YearsLabel),
+        ListingTable::Row row{.header = format("%d ", duration.years) + std::string(yearsLabel()),
                               .cells = std::vector<std::string>(2)};
-        row.cells[MortgageMonthlyColumn] = shown("$%5.2f", duration.payment);
-        row.cells[MortgageTotalColumn] = shown("$%6.0f", duration.total);
+        row.cells[MortgageMonthlyColumn] = trimmed("$%5.2f", duration.payment);
+        row.cells[MortgageTotalColumn] = trimmed("$%6.0f", duration.total);
         table.rows.push_back(std::move(row));
     }
     return table;
@@ -124,11 +125,13 @@ std::vector<ChartColumn> BalanceChartColumns(const BalanceChartLines& chart)
 ListingTable BalanceChartRows(const BalanceChartLines& chart)
 {
     ListingTable table;
-    table.name = "Balance by year";
+    table.name = shown(QUORVANT_TEXT("Tables", "Balance by year"));
     if (!chart.outcome()) {
         table.description = chart.outcome().reason();
         return table;
     }
+    // The what-if's and the plan's balances beside the loan's, where the
+    // chart draws their lines.
     const std::vector<ChartColumn> columns = BalanceChartColumns(chart);
     for (const ChartColumn column : columns)
         table.columns.emplace_back(chartColumnName(column));

@@ -4,6 +4,7 @@
 #include "model/annual_percentage_rate.h"
 
 #include "model/fixed_point.h"
+#include "model/shown_text.h"
 
 #include <array>
 #include <cfloat>
@@ -71,28 +72,33 @@ Outcome checkStream(long long financed, std::span<const long long> payments, int
                     const FirstPeriod& first, long long& total)
 {
     if (financed <= 0)
-        return Outcome::refused("The amount financed is " + unitsText(financed, 2) +
-                                "; it must be above 0.00.");
+        return Outcome::refused(
+            shownFormat(QUORVANT_TEXT("Apr", "The amount financed is %s; it must be above 0.00."),
+                        unitsText(financed, 2)));
     if (payments.empty())
-        return Outcome::refused("There are no payments.");
+        return Outcome::refused(shown(QUORVANT_TEXT("Apr", "There are no payments.")));
     if (!isUnitPeriodsPerYear(perYear))
-        return Outcome::refused(std::to_string(perYear) +
-                                " unit periods a year: it must be 1, 2, 4, 6, 12, 13, 24, 26 or 52.");
+        return Outcome::refused(shownFormat(
+            QUORVANT_TEXT("Apr", "%d unit periods a year: it must be 1, 2, 4, 6, 12, 13, 24, 26 or 52."),
+            perYear));
     if (first.whole < 0 || first.denominator < 1 || first.numerator < 0 ||
         first.numerator >= first.denominator)
         return Outcome::refused(
-            "The first period must be a whole number of unit periods and a fraction D/U of "
-            "one, D from 0 to U - 1.");
+            shown(QUORVANT_TEXT("Apr", "The first period must be a whole number of unit "
+                                       "periods and a fraction D/U of one, D from 0 to U - 1.")));
     if (first.whole == 0 && first.numerator == 0)
-        return Outcome::refused("The first payment falls at the advance; it must come after it.");
+        return Outcome::refused(
+            shown(QUORVANT_TEXT("Apr", "The first payment falls at the advance; it must come after it.")));
     total = 0;
     for (const long long payment : payments)
         if (__builtin_add_overflow(total, payment, &total))
-            return Outcome::refused("The payments add up to more than the rate can be computed for.");
+            return Outcome::refused(shown(
+                QUORVANT_TEXT("Apr", "The payments add up to more than the rate can be computed for.")));
     if (total < financed)
-        return Outcome::refused("The payments add up to " + unitsText(total, 2) +
-                                ", less than the amount financed, " + unitsText(financed, 2) +
-                                ": no rate at or above 0% repays it.");
+        return Outcome::refused(
+            shownFormat(QUORVANT_TEXT("Apr", "The payments add up to %s, less than the amount "
+                                             "financed, %s: no rate at or above 0%% repays it."),
+                        unitsText(total, 2), unitsText(financed, 2)));
     return Outcome::success();
 }
 
@@ -125,7 +131,7 @@ Outcome solveAnnualPercentageRate(long long financed, std::span<const long long>
         low = high;
         high *= 2;
         if (high > HighestUnitRate)
-            return Outcome::refused("The rate is too large to compute.");
+            return Outcome::refused(shown(QUORVANT_TEXT("Apr", "The rate is too large to compute.")));
     }
     for (int step = 0; step < MostBisections; ++step) {
         const Extended middle = low + (high - low) / 2;

@@ -4,6 +4,7 @@
 #include "model/budget.h"
 
 #include "model/format.h"
+#include "model/shown_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,30 +85,39 @@ std::string decimalText(double value)
 std::string budgetSentence(const BudgetAnswer& answer, double target, BudgetUnknown unknown)
 {
     const LoanRecord& loan = answer.loan;
-    std::string text = "A payment of $ " + decimalText(target);
-    text += answer.result == BudgetResult::NotCovered ? " does not cover " : " covers ";
-    if (answer.result == BudgetResult::Limit)
-        text += unknown == BudgetUnknown::Amount ? "the largest amount, " : "the highest rate, ";
-    text += "$ " + decimalText(loan.Amount) + " at " + decimalText(loan.Intrate) + " % in " +
-            durationText(loan.Years, loan.Months);
-    if (answer.result == BudgetResult::NotCovered && unknown == BudgetUnknown::Duration)
-        text += " or less";
-    text += ", which need $ " + decimalText(loan.PaymentAmount) + ".";
-    return text;
+    ProgramText sentence =
+        QUORVANT_TEXT("Budget", "A payment of $ %s covers $ %s at %s %% in %s, which need $ %s.");
+    if (answer.result == BudgetResult::NotCovered)
+        sentence =
+            unknown == BudgetUnknown::Duration
+                ? QUORVANT_TEXT("Budget", "A payment of $ %s does not cover $ %s at %s %% in %s or less, "
+                                          "which need $ %s.")
+                : QUORVANT_TEXT("Budget",
+                                "A payment of $ %s does not cover $ %s at %s %% in %s, which need $ %s.");
+    else if (answer.result == BudgetResult::Limit && unknown == BudgetUnknown::Amount)
+        sentence =
+            QUORVANT_TEXT("Budget", "A payment of $ %s covers the largest amount, $ %s at %s %% in %s, "
+                                    "which need $ %s.");
+    else if (answer.result == BudgetResult::Limit)
+        sentence = QUORVANT_TEXT("Budget", "A payment of $ %s covers the highest rate, $ %s at %s %% in %s, "
+                                           "which need $ %s.");
+    return shownFormat(sentence, decimalText(target), decimalText(loan.Amount), decimalText(loan.Intrate),
+                       durationText(loan.Years, loan.Months), decimalText(loan.PaymentAmount));
 }
 
 } // namespace
 
 std::string durationText(int years, int months)
 {
-    const auto counted = [](int count, const char* unit) {
-        return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
-    };
+    const std::string yearsText = shownFormat(
+        years == 1 ? QUORVANT_TEXT("Budget", "%d year") : QUORVANT_TEXT("Budget", "%d years"), years);
+    const std::string monthsText = shownFormat(
+        months == 1 ? QUORVANT_TEXT("Budget", "%d month") : QUORVANT_TEXT("Budget", "%d months"), months);
     if (months == 0)
-        return counted(years, "year");
+        return yearsText;
     if (years == 0)
-        return counted(months, "month");
-    return counted(years, "year") + " and " + counted(months, "month");
+        return monthsText;
+    return shownFormat(QUORVANT_TEXT("Budget", "%s and %s"), yearsText, monthsText);
 }
 
 int longestPaymentCount(int numPay)
@@ -179,7 +189,7 @@ BudgetAnswer solveBudget(const LoanRecord& loan, double target, BudgetUnknown un
     BudgetAnswer answer;
     answer.loan = loan;
     if (!std::isfinite(target)) {
-        answer.message = "The payment you can make must be a number.";
+        answer.message = shown(QUORVANT_TEXT("Budget", "The payment you can make must be a number."));
         return answer;
     }
     // Whether the loan can be computed with the unknown at its first value;

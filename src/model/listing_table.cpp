@@ -5,6 +5,7 @@
 
 #include "model/format.h"
 #include "model/schedule_rows.h"
+#include "model/shown_text.h"
 
 namespace quorvant {
 
@@ -34,8 +35,7 @@ void ListingTableLines::payment(std::string header, std::vector<std::string> cel
 
 void ListingTableLines::yearInterest(int year, double interest)
 {
-    std::string header = "Interest paid for ";
-    appendInteger(header, year, 0);
+    std::string header = shownFormat(QUORVANT_TEXT("Listing", "Interest paid for %d"), year);
     m_table.rows.push_back({.kind = ListingTable::RowKind::YearInterest,
                             .header = std::move(header),
                             .cells = interestCells(interest),
@@ -46,7 +46,7 @@ void ListingTableLines::yearInterest(int year, double interest)
 void ListingTableLines::total(double total)
 {
     m_table.rows.push_back({.kind = ListingTable::RowKind::Total,
-                            .header = "Total Interest Paid",
+                            .header = shown(QUORVANT_TEXT("Listing", "Total Interest Paid")),
                             .cells = interestCells(total),
                             .line = m_line + 1});
 }
@@ -54,8 +54,10 @@ void ListingTableLines::total(double total)
 ListingTable ScheduleListingTable(const LoanRecord& loan, const ScheduleTable& table)
 {
     ListingTable listing;
-    listing.name = "Amortization schedule";
-    listing.columns = {"PRINCIPAL", "INTEREST", "BALANCE"};
+    listing.name = shown(QUORVANT_TEXT("Listing", "Amortization schedule"));
+    listing.columns = {shown(QUORVANT_TEXT("Listing", "PRINCIPAL")),
+                       shown(QUORVANT_TEXT("Listing", "INTEREST")),
+                       shown(QUORVANT_TEXT("Listing", "BALANCE"))};
     ListingTableLines lines(listing, 1);
     const auto onPayment = [&](const ListedPayment& listed) {
         std::string header;

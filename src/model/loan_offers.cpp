@@ -7,6 +7,7 @@
 #include "model/blanks.h"
 #include "model/fixed_point.h"
 #include "model/schedule_rows.h"
+#include "model/shown_text.h"
 #include "model/text_values.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ constexpr long long CentsPerDollar = 100;
 
 std::string offerName(int offer)
 {
-    return "Offer " + std::to_string(offer) + ": ";
+    return shownFormat(QUORVANT_TEXT("Offers", "Offer %d: "), offer);
 }
 
 OfferRefusal refusal(int offer, OfferField field, std::string why)
@@ -36,6 +37,8 @@ OfferRefusal refusal(int offer, OfferField field, std::string why)
     return {offer, field, std::move(message)};
 }
 
+constexpr ProgramText OutOfRangeText = QUORVANT_TEXT("Offers", "%s is out of range (%s to %s).");
+
 // "Points 12.000 is out of range (0.000 to 10.000)."
 std::optional<OfferRefusal> outOfRange(int offer, OfferField field, long long value, long long highest,
                                        int decimals)
@@ -43,8 +46,8 @@ std::optional<OfferRefusal> outOfRange(int offer, OfferField field, long long va
     if (value >= 0 && value <= highest)
         return std::nullopt;
     return refusal(offer, field,
-                   unitsText(value, decimals) + " is out of range (" + unitsText(0, decimals) + " to " +
-                       unitsText(highest, decimals) + ").");
+                   shownFormat(OutOfRangeText, unitsText(value, decimals), unitsText(0, decimals),
+                               unitsText(highest, decimals)));
 }
 
 std::optional<OfferRefusal> checkShared(const SharedOfferFields& shared)
@@ -66,8 +69,8 @@ std::optional<OfferRefusal> checkShared(const SharedOfferFields& shared)
             return refused;
     if (shared.horizon < LowestHorizon || shared.horizon > HighestHorizon)
         return refusal(0, OfferField::Horizon,
-                       std::to_string(shared.horizon) + " is out of range (" + std::to_string(LowestHorizon) +
-                           " to " + std::to_string(HighestHorizon) + ").");
+                       shownFormat(OutOfRangeText, std::to_string(shared.horizon),
+                                   std::to_string(LowestHorizon), std::to_string(HighestHorizon)));
     return std::nullopt;
 }
 
@@ -75,12 +78,15 @@ std::optional<OfferRefusal> checkAmount(const LoanRecord& loan)
 {
     if (!(loan.Amount >= LowestAmount && loan.Amount <= HighestAmount))
         return OfferRefusal{0, OfferField::Loan,
-                            "The amount " + loan.AmountText + " is out of range (" +
-                                unitsText(static_cast<long long>(LowestAmount * CentsPerDollar), 2) + " to " +
-                                unitsText(*unitsOf(HighestAmount, 2), 2) + ")."};
+                            shownFormat(QUORVANT_TEXT("Offers", "The amount %s is out of range (%s to %s)."),
+                                        loan.AmountText,
+                                        unitsText(static_cast<long long>(LowestAmount * CentsPerDollar), 2),
+                                        unitsText(*unitsOf(HighestAmount, 2), 2))};
     if (!unitsOf(loan.Amount, 2))
-        return OfferRefusal{0, OfferField::Loan,
-                            "The amount " + loan.AmountText + " is not a whole number of cents."};
+        return OfferRefusal{
+            0, OfferField::Loan,
+            shownFormat(QUORVANT_TEXT("Offers", "The amount %s is not a whole number of cents."),
+                        loan.AmountText)};
     return std::nullopt;
 }
 
@@ -101,33 +107,35 @@ std::optional<OfferRefusal> checkOffer(const LoanRecord& loan, long long amount,
     const WholeNumber<double> rate = wholeDecimalValue(trimBlanks(terms.rateText), LowestRate, HighestRate);
     if (!rate)
         return refusal(number, OfferField::Rate,
-                       terms.rateText +
-                           (rate.problem == NumberProblem::OutOfRange
-                                ? " is out of range (" +
-                                      unitsText(static_cast<long long>(LowestRate * 100), 2) + " to " +
-                                      unitsText(static_cast<long long>(HighestRate * 100), 2) + ")."
-                                : std::string(" is not a number.")));
+                       rate.problem == NumberProblem::OutOfRange
+                           ? shownFormat(OutOfRangeText, terms.rateText,
+                                         unitsText(static_cast<long long>(LowestRate * 100), 2),
+                                         unitsText(static_cast<long long>(HighestRate * 100), 2))
+                           : shownFormat(QUORVANT_TEXT("Offers", "%s is not a number."), terms.rateText));
     if (terms.years < 0 || terms.years > HighestOfferYears)
-        return refusal(number, OfferField::Years,
-                       std::to_string(terms.years) + " is out of range (0 to " +
-                           std::to_string(HighestOfferYears) + ").");
+        return refusal(
+            number, OfferField::Years,
+            shownFormat(OutOfRangeText, std::to_string(terms.years), "0", std::to_string(HighestOfferYears)));
     if (terms.months < 0 || terms.months > HighestOfferMonths)
         return refusal(number, OfferField::Months,
-                       std::to_string(terms.months) + " is out of range (0 to " +
-                           std::to_string(HighestOfferMonths) + ").");
+                       shownFormat(OutOfRangeText, std::to_string(terms.months), "0",
+                                   std::to_string(HighestOfferMonths)));
     if (terms.years == 0 && terms.months == 0)
         return OfferRefusal{number, OfferField::Years,
-                            offerName(number) + "Years 0 and Months 0 give no payments."};
+                            offerName(number) +
+                                shown(QUORVANT_TEXT("Offers", "Years 0 and Months 0 give no payments."))};
     if (auto refused = outOfRange(number, OfferField::Points, terms.points, HighestPoints, 3))
         return refused;
     if (auto refused = outOfRange(number, OfferField::Fees, terms.fees, HighestFees, 2))
         return refused;
     const long long points = quotientRounded(amount * terms.points, 100 * ThousandthsPerPercent);
     if (points + terms.fees >= amount)
-        return OfferRefusal{number, OfferField::Points,
-                            offerName(number) + "Points " + unitsText(terms.points, 3) + " (" +
-                                unitsText(points, 2) + ") and Fees " + unitsText(terms.fees, 2) +
-                                " reach the amount, " + unitsText(amount, 2) + "."};
+        return OfferRefusal{
+            number, OfferField::Points,
+            offerName(number) +
+                shownFormat(QUORVANT_TEXT("Offers", "Points %s (%s) and Fees %s reach the amount, %s."),
+                            unitsText(terms.points, 3), unitsText(points, 2), unitsText(terms.fees, 2),
+                            unitsText(amount, 2))};
     if (const Outcome checked = checkLoan(offerLoan(loan, terms)); !checked)
         return OfferRefusal{number, OfferField::Loan, offerName(number) + checked.reason()};
     return std::nullopt;
@@ -173,33 +181,33 @@ std::vector<OfferTerms> offersOf(const LoanRecord& loan, const LoanOffers& offer
     return all;
 }
 
-std::string_view offerFieldName(OfferField field)
+std::string offerFieldName(OfferField field)
 {
     switch (field) {
     case OfferField::Loan:
-        return "Loan";
+        return shown(QUORVANT_TEXT("Offers", "Loan"));
     case OfferField::HomeValue:
-        return "Home value";
+        return shown(QUORVANT_TEXT("Offers", "Home value"));
     case OfferField::PropertyTax:
-        return "Property tax";
+        return shown(QUORVANT_TEXT("Offers", "Property tax"));
     case OfferField::HomeownersInsurance:
-        return "Homeowner's insurance";
+        return shown(QUORVANT_TEXT("Offers", "Homeowner's insurance"));
     case OfferField::Dues:
-        return "Dues";
+        return shown(QUORVANT_TEXT("Offers", "Dues"));
     case OfferField::MortgageInsuranceRate:
-        return "Mortgage insurance rate";
+        return shown(QUORVANT_TEXT("Offers", "Mortgage insurance rate"));
     case OfferField::Horizon:
-        return "Horizon";
+        return shown(QUORVANT_TEXT("Offers", "Horizon"));
     case OfferField::Rate:
-        return "Rate";
+        return shown(QUORVANT_TEXT("Offers", "Rate"));
     case OfferField::Years:
-        return "Years";
+        return shown(QUORVANT_TEXT("Offers", "Years"));
     case OfferField::Months:
-        return "Months";
+        return shown(QUORVANT_TEXT("Offers", "Months"));
     case OfferField::Points:
-        return "Points";
+        return shown(QUORVANT_TEXT("Offers", "Points"));
     case OfferField::Fees:
-        return "Fees";
+        return shown(QUORVANT_TEXT("Offers", "Fees"));
     }
     return {};
 }
@@ -212,7 +220,8 @@ std::optional<OfferRefusal> checkOffers(const LoanRecord& loan, const SharedOffe
     if (auto refused = checkAmount(loan))
         return refused;
     if (offers.empty())
-        return OfferRefusal{0, OfferField::Loan, "There is no offer to compute."};
+        return OfferRefusal{0, OfferField::Loan,
+                            shown(QUORVANT_TEXT("Offers", "There is no offer to compute."))};
     const long long amount = *unitsOf(loan.Amount, 2);
     for (std::size_t i = 0; i < offers.size(); ++i)
         if (auto refused = checkOffer(loan, amount, static_cast<int>(i + 1), offers[i]))
@@ -346,14 +355,11 @@ Outcome OfferComparison::computeOffer(const OfferTerms& terms, OfferResult& resu
 std::string insuranceEndText(const LoanRecord& loan, const OfferResult& result)
 {
     if (!result.insuranceEnds)
-        return "none";
+        return shown(QUORVANT_TEXT("Offers", "none"));
     const ListingCalendar calendar(loan, *result.insuranceEnds);
-    std::string text = "ends with payment ";
-    appendInteger(text, *result.insuranceEnds, 0);
-    text += " (";
-    appendPeriodAndYear(text, loan, calendar.year(), calendar.periodIndex());
-    text += ')';
-    return text;
+    std::string period;
+    appendPeriodAndYear(period, loan, calendar.year(), calendar.periodIndex());
+    return shownFormat(QUORVANT_TEXT("Offers", "ends with payment %d (%s)"), *result.insuranceEnds, period);
 }
 
 } // namespace quorvant

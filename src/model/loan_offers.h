@@ -133,7 +133,7 @@ enum class OfferField {
 };
 
 // "Home value", "Rate", "Points": the field as the window labels it.
-std::string_view offerFieldName(OfferField field);
+std::string offerFieldName(OfferField field);
 
 // Why the offers cannot be computed: the offer (its number from 1; 0 for
 // the shared fields and the loan) and the field, and the message that names

@@ -4,6 +4,7 @@
 #include "model/offer_table.h"
 
 #include "model/fixed_point.h"
+#include "model/shown_text.h"
 
 namespace quorvant {
 namespace {
@@ -31,16 +32,16 @@ template <class Cell> OfferTableRow row(std::string label, const OfferComparison
 
 std::string offerTitle(int number)
 {
-    return "Offer " + std::to_string(number);
+    return shownFormat(QUORVANT_TEXT("Offers", "Offer %d"), number);
 }
 
 std::string breakEvenText(const OfferResult& result)
 {
     if (!result.breakEven)
-        return "never";
+        return shown(QUORVANT_TEXT("Offers", "never"));
     if (*result.breakEven == 0)
-        return "at once";
-    return "payment " + std::to_string(*result.breakEven);
+        return shown(QUORVANT_TEXT("Offers", "at once"));
+    return shownFormat(QUORVANT_TEXT("Offers", "payment %d"), *result.breakEven);
 }
 
 std::vector<OfferFact> offerFacts(const OfferComparison& comparison)
@@ -48,48 +49,71 @@ std::vector<OfferFact> offerFacts(const OfferComparison& comparison)
     const LoanRecord& loan = comparison.loan();
     const SharedOfferFields& shared = comparison.shared();
     return {
-        {"Amount", loan.AmountText},
-        {"Payments a year", std::to_string(loan.NumPay)},
-        {"Home value", money(shared.homeValue)},
-        {"Property tax a year", money(shared.propertyTax)},
-        {"Homeowner's insurance a year", money(shared.homeownersInsurance)},
-        {"Dues a month", money(shared.dues)},
-        {"Mortgage insurance rate", percent(shared.mortgageInsuranceRate) + " of the amount a year"},
-        {"Horizon", std::to_string(shared.horizon) + (shared.horizon == 1 ? " year" : " years")},
+        {shown(QUORVANT_TEXT("Offers", "Amount")), loan.AmountText},
+        {shown(QUORVANT_TEXT("Offers", "Payments a year")), std::to_string(loan.NumPay)},
+        {shown(QUORVANT_TEXT("Offers", "Home value")), money(shared.homeValue)},
+        {shown(QUORVANT_TEXT("Offers", "Property tax a year")), money(shared.propertyTax)},
+        {shown(QUORVANT_TEXT("Offers", "Homeowner's insurance a year")), money(shared.homeownersInsurance)},
+        {shown(QUORVANT_TEXT("Offers", "Dues a month")), money(shared.dues)},
+        {shown(QUORVANT_TEXT("Offers", "Mortgage insurance rate")),
+         shownFormat(QUORVANT_TEXT("Offers", "%s of the amount a year"),
+                     percent(shared.mortgageInsuranceRate))},
+        {shown(QUORVANT_TEXT("Offers", "Horizon")),
+         shownFormat(shared.horizon == 1 ? QUORVANT_TEXT("Offers", "%d year")
+                                         : QUORVANT_TEXT("Offers", "%d years"),
+                     shared.horizon)},
     };
 }
 
 std::vector<OfferTableRow> offerTableRows(const OfferComparison& comparison)
 {
-    const std::string inYears = "In " + std::to_string(comparison.shared().horizon) +
-                                (comparison.shared().horizon == 1 ? " year: " : " years: ");
+    const int horizon = comparison.shared().horizon;
+    const bool oneYear = horizon == 1;
     return {
-        row("Rate", comparison, [](const OfferResult& r) { return r.terms.rateText + "%"; }),
-        row("Years", comparison, [](const OfferResult& r) { return std::to_string(r.terms.years); }),
-        row("Months", comparison, [](const OfferResult& r) { return std::to_string(r.terms.months); }),
-        row("Points", comparison, [](const OfferResult& r) { return unitsText(r.terms.points, 3); }),
-        row("Fees", comparison, [](const OfferResult& r) { return money(r.terms.fees); }),
-        row("Payment", comparison, [](const OfferResult& r) { return money(r.payment); }),
-        row("Mortgage insurance", comparison, [](const OfferResult& r) { return money(r.firstInsurance); }),
-        row("Insurance ends with payment", comparison,
+        row(shown(QUORVANT_TEXT("Offers", "Rate")), comparison,
+            [](const OfferResult& r) { return r.terms.rateText + "%"; }),
+        row(shown(QUORVANT_TEXT("Offers", "Years")), comparison,
+            [](const OfferResult& r) { return std::to_string(r.terms.years); }),
+        row(shown(QUORVANT_TEXT("Offers", "Months")), comparison,
+            [](const OfferResult& r) { return std::to_string(r.terms.months); }),
+        row(shown(QUORVANT_TEXT("Offers", "Points")), comparison,
+            [](const OfferResult& r) { return unitsText(r.terms.points, 3); }),
+        row(shown(QUORVANT_TEXT("Offers", "Fees")), comparison,
+            [](const OfferResult& r) { return money(r.terms.fees); }),
+        row(shown(QUORVANT_TEXT("Offers", "Payment")), comparison,
+            [](const OfferResult& r) { return money(r.payment); }),
+        row(shown(QUORVANT_TEXT("Offers", "Mortgage insurance")), comparison,
+            [](const OfferResult& r) { return money(r.firstInsurance); }),
+        row(shown(QUORVANT_TEXT("Offers", "Insurance ends with payment")), comparison,
             [](const OfferResult& r) {
-                return r.insuranceEnds ? std::to_string(*r.insuranceEnds) : std::string("none");
+                return r.insuranceEnds ? std::to_string(*r.insuranceEnds)
+                                       : shown(QUORVANT_TEXT("Offers", "none"));
             }),
-        row("Escrow", comparison, [](const OfferResult& r) { return money(r.escrow); }),
-        row("Dues", comparison, [](const OfferResult& r) { return money(r.dues); }),
-        row("Total first payment", comparison,
+        row(shown(QUORVANT_TEXT("Offers", "Escrow")), comparison,
+            [](const OfferResult& r) { return money(r.escrow); }),
+        row(shown(QUORVANT_TEXT("Offers", "Dues")), comparison,
+            [](const OfferResult& r) { return money(r.dues); }),
+        row(shown(QUORVANT_TEXT("Offers", "Total first payment")), comparison,
             [](const OfferResult& r) { return money(r.totalFirstPayment); }),
-        row("APR", comparison, [](const OfferResult& r) { return percent(r.aprThousandths); }),
-        row("Total interest percentage", comparison,
+        row(shown(QUORVANT_TEXT("Offers", "APR")), comparison,
+            [](const OfferResult& r) { return percent(r.aprThousandths); }),
+        row(shown(QUORVANT_TEXT("Offers", "Total interest percentage")), comparison,
             [](const OfferResult& r) { return percent(r.totalInterestPercentage); }),
-        row(inYears + "payments", comparison,
-            [](const OfferResult& r) { return std::to_string(r.horizonPayments); }),
-        row(inYears + "total paid", comparison,
-            [](const OfferResult& r) { return money(r.horizonTotalPaid); }),
-        row(inYears + "principal paid off", comparison,
-            [](const OfferResult& r) { return money(r.horizonPrincipalPaid); }),
-        row("Cash at closing", comparison, [](const OfferResult& r) { return money(r.cashAtClosing); }),
-        row("Break-even against offer 1", comparison, breakEvenText),
+        row(shownFormat(oneYear ? QUORVANT_TEXT("Offers", "In %d year: payments")
+                                : QUORVANT_TEXT("Offers", "In %d years: payments"),
+                        horizon),
+            comparison, [](const OfferResult& r) { return std::to_string(r.horizonPayments); }),
+        row(shownFormat(oneYear ? QUORVANT_TEXT("Offers", "In %d year: total paid")
+                                : QUORVANT_TEXT("Offers", "In %d years: total paid"),
+                        horizon),
+            comparison, [](const OfferResult& r) { return money(r.horizonTotalPaid); }),
+        row(shownFormat(oneYear ? QUORVANT_TEXT("Offers", "In %d year: principal paid off")
+                                : QUORVANT_TEXT("Offers", "In %d years: principal paid off"),
+                        horizon),
+            comparison, [](const OfferResult& r) { return money(r.horizonPrincipalPaid); }),
+        row(shown(QUORVANT_TEXT("Offers", "Cash at closing")), comparison,
+            [](const OfferResult& r) { return money(r.cashAtClosing); }),
+        row(shown(QUORVANT_TEXT("Offers", "Break-even against offer 1")), comparison, breakEvenText),
     };
 }
 

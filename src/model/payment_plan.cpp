@@ -5,6 +5,7 @@
 
 #include "model/format.h"
 #include "model/schedule_rows.h"
+#include "model/shown_text.h"
 #include "model/what_if.h"
 
 #include <algorithm>
@@ -45,28 +46,30 @@ bool setsPayment(PlanEventKind kind)
 std::string eventName(const PaymentPlan& plan, std::size_t index)
 {
     if (index < plan.fileNumbers.size())
-        return "the file's event " + std::to_string(plan.fileNumbers[index]);
-    return "event " + std::to_string(index + 1);
+        return shownFormat(QUORVANT_TEXT("Plan", "the file's event %d"), plan.fileNumbers[index]);
+    return shownFormat(QUORVANT_TEXT("Plan", "event %d"), static_cast<int>(index + 1));
 }
 
+// "Event 2, the lump sum with payment 12: REASON".
 std::string eventFault(const PaymentPlan& plan, std::size_t index, std::string_view reason)
 {
-    std::string message = eventName(plan, index);
-    message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
-    message += ", " + describePlanEvent(plan.events[index]) + ": ";
-    message += reason;
-    return message;
+    const std::string event = describePlanEvent(plan.events[index]);
+    if (index < plan.fileNumbers.size())
+        return shownFormat(QUORVANT_TEXT("Plan", "The file's event %d, %s: %s"), plan.fileNumbers[index],
+                           event, reason);
+    return shownFormat(QUORVANT_TEXT("Plan", "Event %d, %s: %s"), static_cast<int>(index + 1), event, reason);
 }
 
 std::string noSuchPayment(int k, const LoanRecord& loan)
 {
     const int last = lastListedPayment(loan);
-    std::string reason = "there is no payment " + std::to_string(k) + "; the plan's payments run from 1 to " +
-                         std::to_string(last);
     if (last == loan.Balloon)
-        reason += ", the balloon payment";
-    reason += '.';
-    return reason;
+        return shownFormat(
+            QUORVANT_TEXT(
+                "Plan", "there is no payment %d; the plan's payments run from 1 to %d, the balloon payment."),
+            k, last);
+    return shownFormat(QUORVANT_TEXT("Plan", "there is no payment %d; the plan's payments run from 1 to %d."),
+                       k, last);
 }
 
 // The payment for `balance` at `periodRate` over the payments from k to
@@ -95,23 +98,40 @@ std::string_view planEventKindName(PlanEventKind kind)
     return {};
 }
 
+std::string shownPlanEventKindName(PlanEventKind kind)
+{
+    switch (kind) {
+    case PlanEventKind::LumpSum:
+        return shown(QUORVANT_TEXT("Plan", "Lump sum"));
+    case PlanEventKind::ExtraEveryPayment:
+        return shown(QUORVANT_TEXT("Plan", "Extra every payment"));
+    case PlanEventKind::RateChange:
+        return shown(QUORVANT_TEXT("Plan", "Rate change"));
+    case PlanEventKind::Recast:
+        return shown(QUORVANT_TEXT("Plan", "Recast"));
+    case PlanEventKind::PaymentHoliday:
+        return shown(QUORVANT_TEXT("Plan", "Payment holiday"));
+    }
+    return {};
+}
+
 std::string describePlanEvent(const PlanEvent& event)
 {
-    const std::string from = std::to_string(event.from);
+    const int from = event.from;
     const std::string to = event.to ? std::to_string(*event.to) : std::string("?");
     switch (event.kind) {
     case PlanEventKind::LumpSum:
-        return "the lump sum with payment " + from;
+        return shownFormat(QUORVANT_TEXT("Plan", "the lump sum with payment %d"), from);
     case PlanEventKind::ExtraEveryPayment:
         if (event.to)
-            return "the extra with every payment from " + from + " to " + to;
-        return "the extra with every payment from " + from + " on";
+            return shownFormat(QUORVANT_TEXT("Plan", "the extra with every payment from %d to %s"), from, to);
+        return shownFormat(QUORVANT_TEXT("Plan", "the extra with every payment from %d on"), from);
     case PlanEventKind::RateChange:
-        return "the rate change with payment " + from;
+        return shownFormat(QUORVANT_TEXT("Plan", "the rate change with payment %d"), from);
     case PlanEventKind::Recast:
-        return "the recast with payment " + from;
+        return shownFormat(QUORVANT_TEXT("Plan", "the recast with payment %d"), from);
     case PlanEventKind::PaymentHoliday:
-        return "the payment holiday from " + from + " to " + to;
+        return shownFormat(QUORVANT_TEXT("Plan", "the payment holiday from %d to %s"), from, to);
     }
     return {};
 }
@@ -127,45 +147,57 @@ Outcome checkPlan(const LoanRecord& loan, const PaymentPlan& plan)
         if (!isPayment(event.from))
             return Outcome::refused(eventFault(plan, i, noSuchPayment(event.from, loan)));
         if (event.kind == PlanEventKind::PaymentHoliday && !event.to)
-            return Outcome::refused(eventFault(plan, i, "a holiday needs its last payment."));
+            return Outcome::refused(
+                eventFault(plan, i, shown(QUORVANT_TEXT("Plan", "a holiday needs its last payment."))));
         if (planEventHasLastPayment(event.kind) && event.to) {
             if (!isPayment(*event.to))
                 return Outcome::refused(eventFault(plan, i, noSuchPayment(*event.to, loan)));
             if (*event.to < event.from)
-                return Outcome::refused(eventFault(plan, i, "its last payment comes before its first."));
+                return Outcome::refused(eventFault(
+                    plan, i, shown(QUORVANT_TEXT("Plan", "its last payment comes before its first."))));
         }
         if (event.kind == PlanEventKind::PaymentHoliday) {
             // Nothing is paid in a holiday, and the last listed payment pays
             // what is left: a holiday ends before it.
             if (*event.to == last) {
-                std::string reason = "it takes in payment " + std::to_string(last);
-                reason += last == loan.Balloon ? ", the balloon payment" : ", the plan's last payment";
-                reason += "; a holiday ends before it.";
+                const std::string reason = shownFormat(
+                    last == loan.Balloon
+                        ? QUORVANT_TEXT("Plan", "it takes in payment %d, the balloon payment; a holiday "
+                                                "ends before it.")
+                        : QUORVANT_TEXT("Plan", "it takes in payment %d, the plan's last payment; a "
+                                                "holiday ends before it."),
+                    last);
                 return Outcome::refused(eventFault(plan, i, reason));
             }
             for (std::size_t j = 0; j < i; ++j) {
                 const PlanEvent& earlier = plan.events[j];
                 if (earlier.kind == PlanEventKind::PaymentHoliday && earlier.to &&
                     earlier.from <= *event.to && event.from <= *earlier.to)
-                    return Outcome::refused(eventFault(plan, i,
-                                                       "it overlaps " + eventName(plan, j) + ", " +
-                                                           describePlanEvent(earlier) +
-                                                           "; holidays do not overlap."));
+                    return Outcome::refused(eventFault(
+                        plan, i,
+                        shownFormat(QUORVANT_TEXT("Plan", "it overlaps %s, %s; holidays do not overlap."),
+                                    eventName(plan, j), describePlanEvent(earlier))));
             }
         }
         if (planEventHasAmount(event.kind)) {
             if (!(LowestPlanAmount <= event.value && event.value <= HighestPlanAmount)) {
-                std::string reason = "the amount is ";
-                appendDecimal(reason, event.value);
-                reason += "; it must lie from 0.01 to 9,999,999.99.";
-                return Outcome::refused(eventFault(plan, i, reason));
+                std::string amount;
+                appendDecimal(amount, event.value);
+                return Outcome::refused(eventFault(
+                    plan, i,
+                    shownFormat(
+                        QUORVANT_TEXT("Plan", "the amount is %s; it must lie from 0.01 to 9,999,999.99."),
+                        amount)));
             }
         } else if (planEventHasRate(event.kind)) {
             if (!(LowestRate <= event.value && event.value <= HighestRate)) {
-                std::string reason = "the rate is ";
-                appendDecimal(reason, event.value);
-                reason += "%; it must lie from 1.00% to 20.00%.";
-                return Outcome::refused(eventFault(plan, i, reason));
+                std::string rate;
+                appendDecimal(rate, event.value);
+                return Outcome::refused(eventFault(
+                    plan, i,
+                    shownFormat(
+                        QUORVANT_TEXT("Plan", "the rate is %s%%; it must lie from 1.00%% to 20.00%%."),
+                        rate)));
             }
         }
         if (setsPayment(event.kind)) {
@@ -173,12 +205,15 @@ Outcome checkPlan(const LoanRecord& loan, const PaymentPlan& plan)
                 const PlanEvent& earlier = plan.events[j];
                 if (!setsPayment(earlier.kind) || earlier.from != event.from)
                     continue;
-                const char* what =
-                    earlier.kind == PlanEventKind::RateChange ? " changes the rate" : " recasts the payment";
-                return Outcome::refused(eventFault(plan, i,
-                                                   eventName(plan, j) + what +
-                                                       " with that payment already; a payment takes one rate "
-                                                       "change or recast at most."));
+                const ProgramText already =
+                    earlier.kind == PlanEventKind::RateChange
+                        ? QUORVANT_TEXT("Plan",
+                                        "%s changes the rate with that payment already; a payment takes "
+                                        "one rate change or recast at most.")
+                        : QUORVANT_TEXT("Plan",
+                                        "%s recasts the payment with that payment already; a payment takes "
+                                        "one rate change or recast at most.");
+                return Outcome::refused(eventFault(plan, i, shownFormat(already, eventName(plan, j))));
             }
         }
     }
@@ -198,7 +233,7 @@ Outcome PlanSchedule::computeRows(const LoanRecord& loan, const PaymentPlan& pla
     m_rows.clear();
     m_totals = PlanTotals{};
     if (lastListedPayment(loan) < 1)
-        return Outcome::refused("The loan has no payments to plan.");
+        return Outcome::refused(shown(QUORVANT_TEXT("Plan", "The loan has no payments to plan.")));
     if (Outcome check = checkPlan(loan, plan); !check)
         return check;
     if (Outcome walked = walk(loan, plan); !walked) {
@@ -294,8 +329,9 @@ Outcome PlanSchedule::walk(const LoanRecord& loan, const PaymentPlan& plan)
             balance = static_cast<double>(Extended{balance} + row.interest);
             row.balance = balance;
             if (!(balance <= HighestPlanBalance))
-                return Outcome::refused(
-                    eventFault(plan, holiday, "the balance grows too large to compute to the cent."));
+                return Outcome::refused(eventFault(
+                    plan, holiday,
+                    shown(QUORVANT_TEXT("Plan", "the balance grows too large to compute to the cent."))));
             continue;
         }
         if (k == loan.Balloon) {

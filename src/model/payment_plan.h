@@ -36,8 +36,10 @@ inline constexpr PlanEventKind PlanEventKinds[] = {PlanEventKind::LumpSum, PlanE
                                                    PlanEventKind::PaymentHoliday};
 
 // "Lump sum", "Extra every payment", "Rate change", "Recast", "Payment
-// holiday".
+// holiday": the kind as the parameter file names it.
 std::string_view planEventKindName(PlanEventKind kind);
+// The kind's name in the language shown (model/shown_text.h).
+std::string shownPlanEventKindName(PlanEventKind kind);
 
 // What an event of a kind holds beside its first payment: an amount (a lump
 // sum, an extra), a rate (a rate change), a last payment (an extra's, which
@@ -95,7 +97,7 @@ struct PlanEvent {
 // "the lump sum with payment 12", "the extra with every payment from 13 to
 // 24" (or "from 13 on"), "the rate change with payment 61", "the recast
 // with payment 61", "the payment holiday from 13 to 15": how a message names
-// the event.
+// the event, in the language shown.
 std::string describePlanEvent(const PlanEvent& event);
 
 // The events in the order the user lists them; an event is named by its

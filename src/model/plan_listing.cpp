@@ -6,32 +6,26 @@
 #include "model/format.h"
 #include "model/schedule_listing.h"
 #include "model/schedule_rows.h"
+#include "model/shown_text.h"
 
 #include <cmath>
 
 namespace quorvant {
 namespace {
 
-// The figure unpadded, after "$ ".
-void appendMoney(std::string& text, double value)
-{
-    text += "$ ";
-    appendFixed(text, value, 0, 2);
-}
-
-// "s" after a count other than one.
-const char* plural(int count)
-{
-    return count == 1 ? "" : "s";
-}
-
 } // namespace
 
 void appendPlanPeriod(std::string& text, const LoanRecord& loan, int year, int periodIndex)
 {
     // The half-month names name each month twice.
-    if (loan.NumPay == 24)
-        text += periodIndex % 2 == 0 ? "early " : "late ";
+    if (loan.NumPay == 24) {
+        std::string period;
+        appendPeriodAndYear(period, loan, year, periodIndex);
+        text += shownFormat(periodIndex % 2 == 0 ? QUORVANT_TEXT("Plan", "early %s")
+                                                 : QUORVANT_TEXT("Plan", "late %s"),
+                            period);
+        return;
+    }
     appendPeriodAndYear(text, loan, year, periodIndex);
 }
 
@@ -65,13 +59,16 @@ void appendRateText(std::string& text, double rate)
 void appendEventMark(std::string& text, const PlanRow& row)
 {
     if (row.rateChanged) {
-        text += "\t* rate ";
-        appendRateText(text, row.rate);
+        std::string rate;
+        appendRateText(rate, row.rate);
+        text += "\t* ";
+        text += shownFormat(QUORVANT_TEXT("Plan", "rate %s"), rate);
     } else if (row.recast) {
-        text += "\t* recast ";
-        appendFixed(text, row.levelPayment, 0, 2);
+        text += "\t* ";
+        text += shownFormat(QUORVANT_TEXT("Plan", "recast %.2f"), row.levelPayment);
     } else if (row.holiday) {
-        text += "\t* holiday";
+        text += "\t* ";
+        text += shown(QUORVANT_TEXT("Plan", "holiday"));
     }
 }
 
@@ -79,14 +76,15 @@ void appendPlanTiming(std::string& text, const PlanTotals& totals)
 {
     const int saved = totals.paymentsSaved;
     if (saved == 0) {
-        text += "as scheduled";
+        text += shown(QUORVANT_TEXT("Plan", "as scheduled"));
         return;
     }
     const int count = saved > 0 ? saved : -saved;
-    appendInteger(text, count, 0);
-    text += " payment";
-    text += plural(count);
-    text += saved > 0 ? " sooner" : " later";
+    const ProgramText words = saved > 0 ? (count == 1 ? QUORVANT_TEXT("Plan", "%d payment sooner")
+                                                      : QUORVANT_TEXT("Plan", "%d payments sooner"))
+                                        : (count == 1 ? QUORVANT_TEXT("Plan", "%d payment later")
+                                                      : QUORVANT_TEXT("Plan", "%d payments later"));
+    text += shownFormat(words, count);
 }
 
 void appendPlanSaving(std::string& text, const PlanTotals& totals)
@@ -95,9 +93,10 @@ void appendPlanSaving(std::string& text, const PlanTotals& totals)
     // and no cost.
     const double saved = totals.interestSaved;
     if (std::round(saved * 100.0) < 0.0)
-        appendFormat(text, "$ %.2f more", -saved);
+        text += shownFormat(QUORVANT_TEXT("Plan", "$ %.2f more"), -saved);
     else
-        appendFormat(text, "saved $ %.2f", std::round(saved * 100.0) == 0.0 ? 0.0 : saved);
+        text += shownFormat(QUORVANT_TEXT("Plan", "saved $ %.2f"),
+                            std::round(saved * 100.0) == 0.0 ? 0.0 : saved);
 }
 
 PlanSummarySentences planSummarySentences(const LoanRecord& loan, const PlanSchedule& schedule)
@@ -105,22 +104,17 @@ PlanSummarySentences planSummarySentences(const LoanRecord& loan, const PlanSche
     const PlanRow& last = schedule.payoff();
     const PlanTotals& totals = schedule.totals();
     PlanSummarySentences sentences;
-    std::string& payoff = sentences.payoff;
-    payoff = "Paid off with payment ";
-    appendInteger(payoff, last.number, 0);
-    payoff += " (";
-    appendPlanPeriod(payoff, loan, last.year, last.periodIndex);
-    payoff += "), ";
-    appendPlanTiming(payoff, totals);
-    payoff += "; last payment ";
-    appendMoney(payoff, totals.lastPayment);
-    payoff += '.';
-    std::string& interest = sentences.interest;
-    interest = "Interest ";
-    appendMoney(interest, totals.totalInterest);
-    interest += ", ";
-    appendPlanSaving(interest, totals);
-    interest += '.';
+    std::string period;
+    appendPlanPeriod(period, loan, last.year, last.periodIndex);
+    std::string timing;
+    appendPlanTiming(timing, totals);
+    sentences.payoff =
+        shownFormat(QUORVANT_TEXT("Plan", "Paid off with payment %d (%s), %s; last payment $ %.2f."),
+                    last.number, period, timing, totals.lastPayment);
+    std::string saving;
+    appendPlanSaving(saving, totals);
+    sentences.interest =
+        shownFormat(QUORVANT_TEXT("Plan", "Interest $ %.2f, %s."), totals.totalInterest, saving);
     return sentences;
 }
 
@@ -157,8 +151,10 @@ void buildPlanListing(const LoanRecord& loan, const PlanSchedule& schedule, std:
 ListingTable planListingTable(const LoanRecord& loan, const PlanSchedule& schedule)
 {
     ListingTable listing;
-    listing.name = "Payment plan schedule";
-    listing.columns = {"PRINCIPAL", "EXTRA", "INTEREST", "BALANCE", "EVENT"};
+    listing.name = shown(QUORVANT_TEXT("Plan", "Payment plan schedule"));
+    listing.columns = {shown(QUORVANT_TEXT("Listing", "PRINCIPAL")), shown(QUORVANT_TEXT("Plan", "EXTRA")),
+                       shown(QUORVANT_TEXT("Listing", "INTEREST")),
+                       shown(QUORVANT_TEXT("Listing", "BALANCE")), shown(QUORVANT_TEXT("Plan", "EVENT"))};
     ListingTableLines lines(listing, 2);
     ListingInterest interest;
     const auto onYear = [&](int year, double sum) { lines.yearInterest(year, sum); };
@@ -167,15 +163,15 @@ ListingTable planListingTable(const LoanRecord& loan, const PlanSchedule& schedu
         appendPeriodAndYear(header, loan, row.year, row.periodIndex);
         std::string event;
         if (row.rateChanged) {
-            event = planEventKindName(PlanEventKind::RateChange);
+            event = shownPlanEventKindName(PlanEventKind::RateChange);
             event += ' ';
             appendRateText(event, row.rate);
         } else if (row.recast) {
-            event = planEventKindName(PlanEventKind::Recast);
+            event = shownPlanEventKindName(PlanEventKind::Recast);
             event += ' ';
             appendFixed(event, row.levelPayment, 0, 2);
         } else if (row.holiday) {
-            event = planEventKindName(PlanEventKind::PaymentHoliday);
+            event = shownPlanEventKindName(PlanEventKind::PaymentHoliday);
         }
         lines.payment(std::move(header),
                       {listingFigure(row.principal), listingFigure(row.extra), listingFigure(row.interest),

@@ -2,7 +2,9 @@
 // Copyright (C) 2026 The Quorvant developers
 
 #include "model/schedule.h"
+#include "model/shown_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -49,33 +51,45 @@ long double PaymentFor(double principal, double periodRate, int count)
 Outcome checkLoan(const LoanRecord& loan, unsigned checks)
 {
     if (!isNumPayChoice(loan.NumPay))
-        return Outcome::refused("The number of payments a year is " + std::to_string(loan.NumPay) +
-                                "; it must be 1, 4, 12 or 24.");
+        return Outcome::refused(shownFormat(
+            QUORVANT_TEXT("Schedule", "The number of payments a year is %d; it must be 1, 4, 12 or 24."),
+            int{loan.NumPay}));
     if ((checks & CheckCalendar) != 0) {
         if (loan.Stmnth < 0 || loan.Stmnth > 11)
-            return Outcome::refused("The start month is " + std::to_string(loan.Stmnth) +
-                                    "; it must be a month from January (0) to December (11).");
+            return Outcome::refused(shownFormat(
+                QUORVANT_TEXT("Schedule",
+                              "The start month is %d; it must be a month from January (0) to December (11)."),
+                int{loan.Stmnth}));
         if (loan.Enmnth < 0 || loan.Enmnth > 11)
-            return Outcome::refused("The year-end month is " + std::to_string(loan.Enmnth) +
-                                    "; it must be a month from January (0) to December (11).");
+            return Outcome::refused(shownFormat(
+                QUORVANT_TEXT(
+                    "Schedule",
+                    "The year-end month is %d; it must be a month from January (0) to December (11)."),
+                int{loan.Enmnth}));
     }
     if (!(loan.Intrate > 0.0))
-        return Outcome::refused("The interest rate is " + loan.IntrateText +
-                                "; a schedule needs a rate above 0%.");
+        return Outcome::refused(shownFormat(
+            QUORVANT_TEXT("Schedule", "The interest rate is %s; a schedule needs a rate above 0%%."),
+            loan.IntrateText));
     if (!(loan.Intrate <= IntrateLimit))
-        return Outcome::refused("The interest rate " + loan.IntrateText + " is too large to compute.");
+        return Outcome::refused(shownFormat(
+            QUORVANT_TEXT("Schedule", "The interest rate %s is too large to compute."), loan.IntrateText));
     const double periodRate = periodRateOf(loan);
     if (!(static_cast<double>(1 + Extended{periodRate}) > 1.0))
-        return Outcome::refused("The interest rate " + loan.IntrateText +
-                                " is too small to compute a payment.");
+        return Outcome::refused(
+            shownFormat(QUORVANT_TEXT("Schedule", "The interest rate %s is too small to compute a payment."),
+                        loan.IntrateText));
     if (!(std::fabs(loan.Amount) <= AmountLimit))
-        return Outcome::refused("The amount " + loan.AmountText + " is too large to compute.");
+        return Outcome::refused(shownFormat(
+            QUORVANT_TEXT("Schedule", "The amount %s is too large to compute."), loan.AmountText));
     if ((checks & CheckPaymentCount) != 0) {
         const int count = paymentCountOf(loan);
         if (count <= 0)
-            return Outcome::refused("The loan has no payments: a duration of " + std::to_string(loan.Years) +
-                                    " years and " + std::to_string(loan.Months) + " further payments gives " +
-                                    std::to_string(count) + ".");
+            return Outcome::refused(shownFormat(
+                QUORVANT_TEXT(
+                    "Schedule",
+                    "The loan has no payments: a duration of %d years and %d further payments gives %d."),
+                int{loan.Years}, int{loan.Months}, count));
     }
     return Outcome::success();
 }
@@ -213,6 +227,52 @@ YearGroupingParameters groupingFor(const LoanRecord& loan)
     default:
         return {0, 3};
     }
+}
+
+std::string shownMonthName(int month)
+{
+    static constexpr ProgramText Names[] = {
+        QUORVANT_TEXT("Periods", "January"),   QUORVANT_TEXT("Periods", "February"),
+        QUORVANT_TEXT("Periods", "March"),     QUORVANT_TEXT("Periods", "April"),
+        QUORVANT_TEXT("Periods", "May"),       QUORVANT_TEXT("Periods", "June"),
+        QUORVANT_TEXT("Periods", "July"),      QUORVANT_TEXT("Periods", "August"),
+        QUORVANT_TEXT("Periods", "September"), QUORVANT_TEXT("Periods", "October"),
+        QUORVANT_TEXT("Periods", "November"),  QUORVANT_TEXT("Periods", "December"),
+    };
+    return shown(Names[static_cast<std::size_t>(month)]);
+}
+
+std::string shownPeriodName(int numPay, int periodIndex)
+{
+    static constexpr ProgramText Quarters[] = {
+        QUORVANT_TEXT("Periods", "First"),
+        QUORVANT_TEXT("Periods", "Second"),
+        QUORVANT_TEXT("Periods", "Third"),
+        QUORVANT_TEXT("Periods", "Fourth"),
+    };
+    switch (numPay) {
+    case 12:
+        return shownMonthName(periodIndex);
+    case 24:
+        return shownMonthName(periodIndex / 2);
+    case 4:
+        return shown(Quarters[static_cast<std::size_t>(periodIndex)]);
+    default:
+        return {};
+    }
+}
+
+std::string shownPeriodLabel(int numPay, int periodIndex)
+{
+    std::string label = shownPeriodName(numPay, periodIndex);
+    if (label.empty())
+        return label;
+    // Nine characters, however many bytes each takes.
+    const auto characters = std::count_if(
+        label.begin(), label.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    if (characters < 9)
+        label.append(static_cast<std::size_t>(9 - characters), ' ');
+    return label;
 }
 
 std::string_view periodLabel(int numPay, int periodIndex)

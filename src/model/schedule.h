@@ -18,7 +18,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quorvant {
@@ -30,19 +35,46 @@ struct ScheduleRow {
 
 // Rows 0 to MaxPaymentCount, so every positive 16-bit payment count fits and
 // no index can leave the table. Allocated once; computations never allocate.
+// The rows start as zeros the system supplies, which take memory only once
+// written: a loan writes the few hundred rows it has, not the half megabyte
+// of all of them.
 class ScheduleTable {
 public:
     static constexpr int MaxPaymentCount = 32767;
+    static constexpr std::size_t RowCount = MaxPaymentCount + 1;
 
-    ScheduleTable() : m_rows(MaxPaymentCount + 1) {}
+    ScheduleTable() : m_rows(zeroedRows()) {}
+    ScheduleTable(const ScheduleTable& other) : m_rows(zeroedRows())
+    {
+        std::copy(other.m_rows.get(), other.m_rows.get() + RowCount, m_rows.get());
+    }
+    ScheduleTable& operator=(const ScheduleTable& other)
+    {
+        if (this != &other)
+            std::copy(other.m_rows.get(), other.m_rows.get() + RowCount, m_rows.get());
+        return *this;
+    }
 
     ScheduleRow& operator[](int k) { return m_rows[static_cast<std::size_t>(k)]; }
     const ScheduleRow& operator[](int k) const { return m_rows[static_cast<std::size_t>(k)]; }
 
-    void clear() { std::fill(m_rows.begin(), m_rows.end(), ScheduleRow{}); }
+    void clear() { std::fill(m_rows.get(), m_rows.get() + RowCount, ScheduleRow{}); }
 
 private:
-    std::vector<ScheduleRow> m_rows;
+    struct Release {
+        void operator()(ScheduleRow* rows) const { std::free(rows); }
+    };
+    // All bits zero is 0.0 in every row.
+    static_assert(std::is_trivially_copyable_v<ScheduleRow> && std::numeric_limits<double>::is_iec559);
+    static ScheduleRow* zeroedRows()
+    {
+        void* rows = std::calloc(RowCount, sizeof(ScheduleRow));
+        if (rows == nullptr)
+            throw std::bad_alloc();
+        return static_cast<ScheduleRow*>(rows);
+    }
+
+    std::unique_ptr<ScheduleRow[], Release> m_rows;
 };
 
 inline constexpr std::array<std::string_view, 12> MonthNames = {
@@ -153,7 +185,18 @@ struct YearGroupingParameters {
 YearGroupingParameters groupingFor(const LoanRecord& loan);
 
 // The 9-character label of a period index (months, half months, quarters);
-// empty for one payment a year, which is labelled by its year.
+// empty for one payment a year, which is labelled by its year. English, as
+// the export writes it.
 std::string_view periodLabel(int numPay, int periodIndex);
+
+// A month's name in the language shown (model/shown_text.h), without
+// padding: "January", "Januar".
+std::string shownMonthName(int month);
+// A period's name in the language shown, without padding ("January",
+// "Second"); empty for one payment a year.
+std::string shownPeriodName(int numPay, int periodIndex);
+// shownPeriodName padded with blanks to nine characters, as periodLabel is
+// (a longer name as it is): the listings' column of periods.
+std::string shownPeriodLabel(int numPay, int periodIndex);
 
 } // namespace quorvant

@@ -5,6 +5,7 @@
 
 #include "model/format.h"
 #include "model/schedule_rows.h"
+#include "model/shown_text.h"
 
 #include <algorithm>
 
@@ -18,24 +19,23 @@ void appendListingLabel(std::string& text, const LoanRecord& loan, int year, int
         appendInteger(text, year, 0);
         text.append(9 - std::min<std::size_t>(9, text.size() - labelStart), ' ');
     } else {
-        text.append(periodLabel(loan.NumPay, periodIndex));
+        text.append(shownPeriodLabel(loan.NumPay, periodIndex));
     }
     text.append("      ");
 }
 
 void appendYearInterestLines(std::string& text, int year, double interest)
 {
-    text.append("\r\n\t\t       Interest paid for ");
-    appendInteger(text, year, 0);
-    text.append(": $ ");
-    appendFixed(text, interest, 7, 2);
+    text.append("\r\n\t\t       ");
+    appendFormat(text, shown(QUORVANT_TEXT("Listing", "Interest paid for %d: $ %7.2f")).c_str(), year,
+                 interest);
     text.append("\r\n\r\n");
 }
 
 void appendTotalInterestLine(std::string& text, double total)
 {
-    text.append("\r\n\t\t       Total Interest Paid: $ ");
-    appendFixed(text, total, 7, 2);
+    text.append("\r\n\t\t       ");
+    appendFormat(text, shown(QUORVANT_TEXT("Listing", "Total Interest Paid: $ %7.2f")).c_str(), total);
 }
 
 void BuildScheduleListing(const LoanRecord& loan, const ScheduleTable& table, std::string& text)

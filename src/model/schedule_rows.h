@@ -105,15 +105,15 @@ double forEachListedPayment(const LoanRecord& loan, const ScheduleTable& table, 
     return interest.total();
 }
 
-// The period's name without its padding ("January", "Second"), or the year
-// for one payment a year.
+// The period's name without its padding ("January", "Second"), in the
+// language shown, or the year for one payment a year.
 inline void appendPeriodName(std::string& out, const LoanRecord& loan, int year, int periodIndex)
 {
     if (loan.NumPay == 1) {
         appendInteger(out, year, 0);
         return;
     }
-    out += withoutPadding(periodLabel(loan.NumPay, periodIndex));
+    out += shownPeriodName(loan.NumPay, periodIndex);
 }
 inline void appendPeriodName(std::string& out, const LoanRecord& loan, const ListedPayment& listed)
 {

@@ -3,6 +3,8 @@
 
 #include "model/string_table.h"
 
+#include "model/shown_text.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -11,52 +13,55 @@ namespace {
 
 struct Entry {
     int id;
-    std::string_view text;
+    ProgramText text;
 };
 
 // Sorted by id.
 constexpr Entry Table[] = {
-    {StringId::RegisterClassFailed, "Error registering window class"},
-    {StringId::WindowCreationFailed, "Window creation failed!"},
-    {StringId::LibraryMissing, "Could not locate\n Library: %s!"},
-    {StringId::MortgageAmountLabel, "Mortgage Amount:"},
-    {StringId::InterestRateLabel, "Interest Rate:"},
-    {StringId::PaymentsLabel, "Payments:"},
-    {StringId::RatesLabel, "RATES"},
-    {StringId::IncrementAmountLabel, "Increment Amount:"},
-    {StringId::YearsLabel, "Years"},
-    {StringId::MonthlyLabel, "Monthly"},
-    {StringId::TotalLabel, "Total"},
-    {StringId::EditVariablesHint, "Edit data for calculation of amortization"},
-    {StringId::BlankHint, " "},
-    {StringId::OpenHint, "Select a file from the list of files"},
-    {StringId::SaveAsHint, "Enter a file name to save the file"},
-    {StringId::ParametersHint, "Select year, frequency, balloon payment and months"},
-    {StringId::InterestTypeHint, "Select the interest type"},
-    {StringId::AboutHint, "Information on the program and Brenmoor"},
-    {StringId::PcStatusHint, "Information displayed may not be accurate for clones"},
-    {StringId::ExportHint, "Enter a file name to export to"},
-    {StringId::PrinterSetupHint, "Select Printer and Options"},
-    {StringId::CalculatorStartedHint, "Windows Calculator\u00a9"},
-    {StringId::PrintOptionsHint, "Select items to appear on printed amortization"},
-    {StringId::AbortHint, "Hit Enter key or click ABORT to stop"},
-    {StringId::AdditionalPaymentsHint, "Affect Of Additional Payments"},
-    {StringId::RemainingBalanceHint, "Remaining Balance After Selected Payment"},
-    {StringId::ScheduleTitle, "\t[ AMORTIZATION SCHEDULE ]"},
-    {StringId::ScheduleColumnHeader, "\t\tPRINCIPAL\tINTEREST\t BALANCE\tPAYMENT #"},
-    {StringId::YearInterestLine, "\tInterest Paid for %d: $ %6.2f"},
-    {StringId::TotalInterestLine, "\tTotal Interest Paid: $ %7.2f"},
-    {StringId::EndOfSchedule, "\tEnd of Amortization"},
-    {StringId::BudgetHint, "Enter the payment you can make and what to solve for"},
-    {StringId::FocusChildHint, "Focus on Indicated Child Window"},
+    {StringId::RegisterClassFailed, QUORVANT_TEXT("Strings", "Error registering window class")},
+    {StringId::WindowCreationFailed, QUORVANT_TEXT("Strings", "Window creation failed!")},
+    {StringId::LibraryMissing, QUORVANT_TEXT("Strings", "Could not locate\n Library: %s!")},
+    {StringId::MortgageAmountLabel, QUORVANT_TEXT("Strings", "Mortgage Amount:")},
+    {StringId::InterestRateLabel, QUORVANT_TEXT("Strings", "Interest Rate:")},
+    {StringId::PaymentsLabel, QUORVANT_TEXT("Strings", "Payments:")},
+    {StringId::RatesLabel, QUORVANT_TEXT("Strings", "RATES")},
+    {StringId::IncrementAmountLabel, QUORVANT_TEXT("Strings", "Increment Amount:")},
+    {StringId::YearsLabel, QUORVANT_TEXT("Strings", "Years")},
+    {StringId::MonthlyLabel, QUORVANT_TEXT("Strings", "Monthly")},
+    {StringId::TotalLabel, QUORVANT_TEXT("Strings", "Total")},
+    {StringId::EditVariablesHint, QUORVANT_TEXT("Strings", "Edit data for calculation of amortization")},
+    {StringId::BlankHint, QUORVANT_TEXT("Strings", " ")},
+    {StringId::OpenHint, QUORVANT_TEXT("Strings", "Select a file from the list of files")},
+    {StringId::SaveAsHint, QUORVANT_TEXT("Strings", "Enter a file name to save the file")},
+    {StringId::ParametersHint,
+     QUORVANT_TEXT("Strings", "Select year, frequency, balloon payment and months")},
+    {StringId::InterestTypeHint, QUORVANT_TEXT("Strings", "Select the interest type")},
+    {StringId::AboutHint, QUORVANT_TEXT("Strings", "Information on the program and Brenmoor")},
+    {StringId::PcStatusHint,
+     QUORVANT_TEXT("Strings", "Information displayed may not be accurate for clones")},
+    {StringId::ExportHint, QUORVANT_TEXT("Strings", "Enter a file name to export to")},
+    {StringId::PrinterSetupHint, QUORVANT_TEXT("Strings", "Select Printer and Options")},
+    {StringId::CalculatorStartedHint, QUORVANT_TEXT("Strings", "Windows Calculator\u00a9")},
+    {StringId::PrintOptionsHint, QUORVANT_TEXT("Strings", "Select items to appear on printed amortization")},
+    {StringId::AbortHint, QUORVANT_TEXT("Strings", "Hit Enter key or click ABORT to stop")},
+    {StringId::AdditionalPaymentsHint, QUORVANT_TEXT("Strings", "Affect Of Additional Payments")},
+    {StringId::RemainingBalanceHint, QUORVANT_TEXT("Strings", "Remaining Balance After Selected Payment")},
+    {StringId::ScheduleTitle, QUORVANT_TEXT("Strings", "\t[ AMORTIZATION SCHEDULE ]")},
+    {StringId::ScheduleColumnHeader,
+     QUORVANT_TEXT("Strings", "\t\tPRINCIPAL\tINTEREST\t BALANCE\tPAYMENT #")},
+    {StringId::YearInterestLine, QUORVANT_TEXT("Strings", "\tInterest Paid for %d: $ %6.2f")},
+    {StringId::TotalInterestLine, QUORVANT_TEXT("Strings", "\tTotal Interest Paid: $ %7.2f")},
+    {StringId::EndOfSchedule, QUORVANT_TEXT("Strings", "\tEnd of Amortization")},
+    {StringId::BudgetHint, QUORVANT_TEXT("Strings", "Enter the payment you can make and what to solve for")},
+    {StringId::FocusChildHint, QUORVANT_TEXT("Strings", "Focus on Indicated Child Window")},
     // The system commands of the frame and its children.
-    {61440, "Resize Window"},
-    {61456, "Move Window"},
-    {61472, "Minimize Window to Icon"},
-    {61488, "Maximize Window to Fill Screen"},
-    {61536, "Close Window"},
-    {61728, "Restore to Previous Size"},
-    {61744, "Switch to Another Task"},
+    {61440, QUORVANT_TEXT("Strings", "Resize Window")},
+    {61456, QUORVANT_TEXT("Strings", "Move Window")},
+    {61472, QUORVANT_TEXT("Strings", "Minimize Window to Icon")},
+    {61488, QUORVANT_TEXT("Strings", "Maximize Window to Fill Screen")},
+    {61536, QUORVANT_TEXT("Strings", "Close Window")},
+    {61728, QUORVANT_TEXT("Strings", "Restore to Previous Size")},
+    {61744, QUORVANT_TEXT("Strings", "Switch to Another Task")},
 };
 
 static_assert(std::is_sorted(std::begin(Table), std::end(Table),
@@ -64,12 +69,12 @@ static_assert(std::is_sorted(std::begin(Table), std::end(Table),
 
 } // namespace
 
-std::string_view stringText(int id)
+std::string stringText(int id)
 {
     const auto* end = std::end(Table);
     const auto* it =
         std::lower_bound(std::begin(Table), end, id, [](const Entry& e, int v) { return e.id < v; });
-    return it != end && it->id == id ? it->text : std::string_view();
+    return it != end && it->id == id ? shown(it->text) : std::string();
 }
 
 } // namespace quorvant

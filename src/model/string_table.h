@@ -9,7 +9,7 @@
 // commands.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace quorvant {
 
@@ -53,7 +53,8 @@ inline constexpr int BudgetHint = 44;
 inline constexpr int FocusChildHint = 6250; // the first entry of the Window menu's list
 } // namespace StringId
 
-// The text of `id`, or an empty text when the table has none.
-std::string_view stringText(int id);
+// The text of `id` in the language shown (model/shown_text.h), or an empty
+// text when the table has none.
+std::string stringText(int id);
 
 } // namespace quorvant

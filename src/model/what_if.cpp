@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quorvant developers
 
 #include "model/what_if.h"
+#include "model/shown_text.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace quorvant {
 Outcome CheckLargerPayment(const LoanRecord& loan)
 {
     if (loan.Intsw == RuleOf78)
-        return Outcome::refused("Use for simple interest loans only.");
+        return Outcome::refused(shown(QUORVANT_TEXT("WhatIf", "Use for simple interest loans only.")));
     return Outcome::success();
 }
 
@@ -42,8 +43,9 @@ LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, 
 BalanceResult RemainingBalanceAt(const LoanRecord& loan, const ScheduleTable& table, long n)
 {
     if (n < 0 || n > loan.PaymentCount)
-        return {Outcome::refused("There is no payment " + std::to_string(n) + "; the loan has " +
-                                 std::to_string(loan.PaymentCount) + " payments."),
+        return {Outcome::refused(
+                    shownFormat(QUORVANT_TEXT("WhatIf", "There is no payment %ld; the loan has %d payments."),
+                                n, int{loan.PaymentCount})),
                 0.0};
     return {Outcome::success(), table[static_cast<int>(n)].Balance};
 }

@@ -11,8 +11,6 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace quorvant {
@@ -20,15 +18,6 @@ namespace {
 
 constexpr int PictureDpi = 96;
 constexpr int DotsPerMeter = 3780; // 96 dots per inch
-
-bool endsWith(const std::string& name, std::string_view extension)
-{
-    if (name.size() < extension.size())
-        return false;
-    return std::equal(
-        extension.begin(), extension.end(), name.end() - static_cast<long>(extension.size()),
-        [](char wanted, char given) { return wanted == std::tolower(static_cast<unsigned char>(given)); });
-}
 
 // QSvgGenerator states the size in millimetres, which readers turn into
 // pixels at 90 or 96 to the inch as they please; the picture says its size in
@@ -53,15 +42,6 @@ void paintOn(QPaintDevice& device, const BalanceChart& chart, QSize size)
 }
 
 } // namespace
-
-std::optional<PictureFormat> pictureFormatFor(const std::string& fileName)
-{
-    if (endsWith(fileName, ".svg"))
-        return PictureFormat::Svg;
-    if (endsWith(fileName, ".png"))
-        return PictureFormat::Png;
-    return std::nullopt;
-}
 
 Outcome renderChartPicture(const BalanceChart& chart, PictureFormat format, QSize size, QByteArray& bytes)
 {

@@ -10,27 +10,20 @@
 #pragma once
 
 #include "base/outcome.h"
+#include "formats/picture_files.h"
 #include "layouts/balance_chart.h"
 #include "model/loan_record.h"
 
 #include <QByteArray>
 #include <QSize>
 
-#include <optional>
 #include <string>
 
 namespace quorvant {
 
-enum class PictureFormat { Svg, Png };
-
-// The window's size when it opens.
-inline constexpr QSize DefaultChartPictureSize{560, 360};
-// The largest side a picture may have, so a mistyped size cannot ask for
-// gigabytes of image.
-inline constexpr int MaxChartPictureSide = 10000;
-
-// SVG for a name ending in ".svg", PNG for ".png", in any case; none else.
-std::optional<PictureFormat> pictureFormatFor(const std::string& fileName);
+// The window's size when it opens (formats/picture_files.h holds the
+// formats and the largest size).
+inline constexpr QSize DefaultChartPictureSize{DefaultChartPictureWidth, DefaultChartPictureHeight};
 
 // The computed chart's picture of `size` pixels into `bytes`. Refused for a
 // size outside 1 to MaxChartPictureSide a side.

@@ -6,6 +6,7 @@
 #include "base/program_identity.h"
 #include "platform/safe_write.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
@@ -55,7 +56,7 @@ bool PdfDocument::begin()
     m_writer->setResolution(m_setup.resolution);
     m_writer->setPageLayout(m_setup.layout);
     if (!m_painter.begin(m_writer.get())) {
-        m_error = QStringLiteral("the PDF could not be started");
+        m_error = QCoreApplication::translate("quorvant::PdfDocument", "the PDF could not be started");
         return false;
     }
     // Qt's PDF engine writes out whatever it has when the painter ends; an
@@ -67,7 +68,7 @@ bool PdfDocument::begin()
 bool PdfDocument::commit()
 {
     if (!completed()) {
-        m_error = QStringLiteral("the document was not completed");
+        m_error = QCoreApplication::translate("quorvant::PdfDocument", "the document was not completed");
         return false;
     }
     const Outcome written = m_path ? writeFileReplacing(*m_path, bytes()) : Outcome::success();

@@ -3,42 +3,63 @@
 
 #include "painting/print_job_texts.h"
 
+#include <QCoreApplication>
+
 namespace quorvant {
+namespace {
+
+// In the language the program shows: the desktop's once it has chosen one,
+// English in quorvant-cli, which never loads a translation.
+PrintJobTexts shownJob(const char* documentName, const char* abortDialogText, const char* noPrinterMessage)
+{
+    const char* const context = "quorvant::PrintJobTexts";
+    return {QCoreApplication::translate(context, documentName),
+            QCoreApplication::translate(context, abortDialogText),
+            QCoreApplication::translate(context, noPrinterMessage)};
+}
+
+} // namespace
 
 PrintJobTexts schedulePrintJob()
 {
-    return {QStringLiteral("Amortization"), QStringLiteral("Amortization Schedule"),
-            QStringLiteral("Can not print amortization")};
+    return shownJob(QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Amortization"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Amortization Schedule"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Can not print amortization"));
 }
 
 PrintJobTexts paymentTablePrintJob()
 {
-    return {QStringLiteral("Payment Table"), QStringLiteral("Payment Table"),
-            QStringLiteral("Can not print payment table")};
+    return shownJob(QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Payment Table"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Payment Table"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Can not print payment table"));
 }
 
 PrintJobTexts mortgageTablePrintJob()
 {
-    return {QStringLiteral("Mortgage Table"), QStringLiteral("Mortgage Table"),
-            QStringLiteral("Can not print mortgage table")};
+    return shownJob(QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Mortgage Table"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Mortgage Table"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Can not print mortgage table"));
 }
 
 PrintJobTexts balanceChartPrintJob()
 {
-    return {QStringLiteral("Balance Chart"), QStringLiteral("Balance Chart"),
-            QStringLiteral("Can not print balance chart")};
+    return shownJob(QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Balance Chart"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Balance Chart"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Can not print balance chart"));
 }
 
 PrintJobTexts paymentPlanPrintJob()
 {
-    return {QStringLiteral("Payment Plan"), QStringLiteral("Payment Plan"),
-            QStringLiteral("Can not print payment plan")};
+    return shownJob(QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Payment Plan"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Payment Plan"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Can not print payment plan"));
 }
 
 PrintJobTexts loanOffersPrintJob()
 {
-    return {QStringLiteral("Loan Offers"), QStringLiteral("Loan Offers"),
-            QStringLiteral("Can not print loan offers")};
+    return shownJob(QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Loan Offers"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Loan Offers"),
+                    QT_TRANSLATE_NOOP("quorvant::PrintJobTexts", "Can not print loan offers"));
 }
 
 } // namespace quorvant

@@ -3,6 +3,9 @@
 
 #include "pc_status/pc_status_texts.h"
 
+#include "model/shown_text.h"
+
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -20,9 +23,14 @@ std::string rightAligned(std::uint64_t value, int width)
     return text;
 }
 
+// "YES" or "NO " in the language shown, both as wide as the wider.
 std::string yesNo(bool value)
 {
-    return value ? "YES" : "NO ";
+    const std::string yes = shown(QUORVANT_TEXT("PcStatus", "YES"));
+    const std::string no = shown(QUORVANT_TEXT("PcStatus", "NO"));
+    std::string answer = value ? yes : no;
+    answer.resize(std::max({answer.size(), yes.size(), no.size()}), ' ');
+    return answer;
 }
 
 std::optional<int> leadingInteger(std::string_view& text)

@@ -32,7 +32,7 @@ AbortDialog::AbortDialog(const QString& text, QWidget* owner, std::function<void
     : QDialog(nullptr), m_owner(owner), m_text(nullptr), m_abort(nullptr), m_stop(std::move(stop))
 {
     setObjectName(QStringLiteral("AbortDlg"));
-    setWindowTitle(QStringLiteral("PRINT"));
+    setWindowTitle(tr("PRINT"));
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const DialogUnits units(font());

@@ -48,7 +48,7 @@ Printing::~Printing() = default;
 
 void Printing::stopMessage(const QString& message)
 {
-    messageBox(focusWindow(), message, QStringLiteral("PRINT"), MB_ICONSTOP | MB_OK);
+    messageBox(focusWindow(), message, tr("PRINT"), MB_ICONSTOP | MB_OK);
 }
 
 bool Printing::ABORTPROC()

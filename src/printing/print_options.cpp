@@ -24,6 +24,7 @@ QRadioButton* radioAt(QWidget* parent, const DialogUnits& units, int id, const Q
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(QStringLiteral("radio%1").arg(id));
     placeAt(radio, units, x, y, 30, 10);
+    dialogs::giveRoomToText(radio);
     return radio;
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -38,15 +39,15 @@ void nameParts(QPrintPreviewDialog& preview)
     for (QMainWindow* page : preview.findChildren<QMainWindow*>())
         page->setAccessibleName(preview.windowTitle());
     for (QToolBar* tools : preview.findChildren<QToolBar*>())
-        tools->setAccessibleName(QObject::tr("Preview tools"));
+        tools->setAccessibleName(QCoreApplication::translate("quorvant::PrintPreview", "Preview tools"));
     for (QPrintPreviewWidget* pages : preview.findChildren<QPrintPreviewWidget*>())
-        pages->setAccessibleName(QObject::tr("Pages"));
+        pages->setAccessibleName(QCoreApplication::translate("quorvant::PrintPreview", "Pages"));
     for (QGraphicsView* pages : preview.findChildren<QGraphicsView*>())
-        pages->setAccessibleName(QObject::tr("Pages"));
+        pages->setAccessibleName(QCoreApplication::translate("quorvant::PrintPreview", "Pages"));
     // The zoom's field is its list's part; the other field is the page's.
     for (QLineEdit* field : preview.findChildren<QLineEdit*>())
         if (!qobject_cast<QComboBox*>(field->parentWidget()))
-            field->setAccessibleName(QObject::tr("Page number"));
+            field->setAccessibleName(QCoreApplication::translate("quorvant::PrintPreview", "Page number"));
 }
 
 } // namespace
@@ -85,7 +86,7 @@ void Printing::printPreview(QWidget* caller, const PrintJobTexts& texts, const P
 
     QPrintPreviewDialog preview(&pages, caller);
     preview.setObjectName(QStringLiteral("printPreview"));
-    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    preview.setWindowTitle(QCoreApplication::translate("quorvant::PrintPreview", "Print Preview"));
     nameParts(preview);
     std::string refused;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
@@ -105,8 +106,11 @@ void Printing::printPreview(QWidget* caller, const PrintJobTexts& texts, const P
     // Print runs the program's own job, with its abort dialog, once the
     // preview has closed.
     bool print = false;
+    // Qt's own name of the preview's Print action, in the language of Qt's
+    // translation (a context of Qt's, not one of the program's texts).
+    const char* const qtContext = "QPrintPreviewDialog";
     for (QAction* action : preview.findChildren<QAction*>()) {
-        if (action->text() != QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+        if (action->text() != QCoreApplication::translate(qtContext, "Print"))
             continue;
         action->disconnect(&preview);
         QObject::connect(action, &QAction::triggered, &preview, [&print, &preview] {

@@ -8,6 +8,7 @@
 #include "painting/system_paper.h"
 #include "printing/off_gui_thread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +25,13 @@
 
 namespace quorvant {
 namespace {
+
+// "Unable to start print job" with the reason, in the words of the part
+// that failed, on the line below.
+QString unableToStart()
+{
+    return QCoreApplication::translate("quorvant::Printers", "Unable to start print job\n%1");
+}
 
 constexpr int DeviceListWaitMs = 5000;
 
@@ -75,8 +83,9 @@ public:
 QString askForPdfFileName(QWidget* owner, const QString& documentName)
 {
     const QString suggested = QDir::current().filePath(documentName + QStringLiteral(".pdf"));
-    QString name = QFileDialog::getSaveFileName(owner, QObject::tr("Print to PDF file"), suggested,
-                                                QObject::tr("PDF files (*.pdf)"));
+    QString name = QFileDialog::getSaveFileName(
+        owner, QCoreApplication::translate("quorvant::Printers", "Print to PDF file"), suggested,
+        QCoreApplication::translate("quorvant::Printers", "PDF files (*.pdf)"));
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
     return name;
@@ -162,7 +171,11 @@ PrinterPort pdfFilePrinter()
 
 PrinterItem printerItemOf(const PrinterPort& port)
 {
-    return {QStringLiteral("%1 on %2").arg(port.deviceName, port.port), port};
+    // The PDF file printer's name is the program's and is shown in the
+    // user's language; the settings file keeps it as it stands.
+    const QString device =
+        port.isPdfFile() ? QCoreApplication::translate("quorvant::Printers", "PDF file") : port.deviceName;
+    return {QCoreApplication::translate("quorvant::Printers", "%1 on %2").arg(device, port.port), port};
 }
 
 std::function<PrinterList()> Printers::printerListLookup() const
@@ -227,7 +240,7 @@ Outcome PrinterDC::startDocument(const QString& documentName)
     }
     // The job cannot start, and why, in the words of the part that failed.
     const auto cannotStart = [](const QString& reason) {
-        return Outcome::refused("Unable to start print job\n" + reason.toStdString());
+        return Outcome::refused(unableToStart().arg(reason).toStdString());
     };
     m_spooler = QStandardPaths::findExecutable(QStringLiteral("lp"));
     if (m_spooler.isEmpty())
@@ -250,7 +263,7 @@ Outcome PrinterDC::deliver(const std::function<bool()>& stopped)
             unableToWriteMessage(m_outputFile.toStdString(), m_document->errorString().toStdString()));
     }
     if (!m_document->commit())
-        return Outcome::refused("Unable to start print job\n" + m_document->errorString().toStdString());
+        return Outcome::refused(unableToStart().arg(m_document->errorString()).toStdString());
     QStringList arguments{QStringLiteral("-d"), m_printer.deviceName, QStringLiteral("-t"), m_documentName};
     for (qsizetype i = 0; i + 1 < m_cupsOptions.size(); i += 2)
         arguments << QStringLiteral("-o") << m_cupsOptions[i] + QLatin1Char('=') + m_cupsOptions[i + 1];
@@ -258,7 +271,7 @@ Outcome PrinterDC::deliver(const std::function<bool()>& stopped)
     QProcess lp;
     lp.start(m_spooler, arguments);
     if (!lp.waitForStarted())
-        return Outcome::refused("Unable to start print job\n" + lp.errorString().toStdString());
+        return Outcome::refused(unableToStart().arg(lp.errorString()).toStdString());
     if (!handleEventsUntil([&lp] { return lp.state() == QProcess::NotRunning; }, stopped)) {
         // The spooler has not taken the job: it never gets it.
         lp.kill();
@@ -270,7 +283,7 @@ Outcome PrinterDC::deliver(const std::function<bool()>& stopped)
     QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
     if (reason.isEmpty())
         reason = lp.errorString();
-    return Outcome::refused("Unable to start print job\n" + reason.toStdString());
+    return Outcome::refused(unableToStart().arg(reason).toStdString());
 }
 
 std::function<PrinterLookup()> Printers::currentPrinterLookup() const

@@ -44,6 +44,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -134,7 +135,7 @@ void FrameWindow::Client::paintEvent(QPaintEvent*)
     painter.setPen(colours::RedOnSilver);
     const QFontMetrics metrics(font);
     painter.drawText(r.right() + 1 - HelpMarkFromRight,
-                     bottom - stat.height() + HelpMarkFromTop + metrics.ascent(), QStringLiteral("F1=Help"));
+                     bottom - stat.height() + HelpMarkFromTop + metrics.ascent(), FrameWindow::tr("F1=Help"));
 }
 
 FrameWindow::FrameWindow(LoanDocument& document, Printing& printing, bool showSplash,
@@ -144,7 +145,6 @@ FrameWindow::FrameWindow(LoanDocument& document, Printing& printing, bool showSp
     const auto showCaption = [this] { setWindowTitle(shownName(m_document.caption())); };
     showCaption();
     connect(&m_document, &LoanDocument::fileNameChanged, this, showCaption);
-    setWindowIcon(applicationIcon());
     setObjectName(QStringLiteral("frame"));
 
     m_client = new Client(this);
@@ -236,7 +236,7 @@ void FrameWindow::buildMenu()
     useMenuBarStyle(bar);
     for (const MenuTitleRow& title : menuTitles()) {
         const auto addCommand = [this](QWidget* menu, const CommandRow& command) {
-            QAction* item = new QAction(QString::fromUtf8(command.text), this);
+            QAction* item = new QAction(commandText(command.text), this);
             menu->addAction(item);
             item->setData(command.id);
             item->setCheckable(command.checkable);
@@ -256,7 +256,7 @@ void FrameWindow::buildMenu()
         }
         if (title.title == MenuTitle::Help)
             bar->addSeparator();
-        QMenu* menu = bar->addMenu(QString::fromUtf8(title.text));
+        QMenu* menu = bar->addMenu(commandText(title.text));
         menu->setProperty(MenuTitleProperty, static_cast<int>(title.title));
         menu->setObjectName(QString::fromUtf8(title.text).remove(QLatin1Char('&')).toLower() +
                             QStringLiteral("Menu"));
@@ -293,7 +293,7 @@ QString FrameWindow::hintOf(const QAction* item) const
         return {};
     const int id = item->data().toInt();
     if (const CommandRow* command = row(id))
-        return QString::fromUtf8(command->hint);
+        return commandText(command->hint);
     return QString::fromUtf8(
         stringText(id >= Command::FirstChild ? StringId::FocusChildHint : StringId::BlankHint));
 }
@@ -363,6 +363,13 @@ bool FrameWindow::event(QEvent* event)
     if (event->type() == HelpRequestEvent::eventType()) {
         m_help.showContext(static_cast<HelpRequestEvent*>(event)->context());
         return true;
+    }
+    if (event->type() == QEvent::Paint && !m_iconAsked) {
+        // Looking the icon up in the icon theme takes a few milliseconds
+        // that the first frame need not wait for: the window manager shows
+        // the icon once it is set, just after that frame is on screen.
+        m_iconAsked = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon()); });
     }
     return QMainWindow::event(event);
 }
@@ -484,7 +491,7 @@ SaveAnswer FrameWindow::askToSaveChanges(QWidget* owner)
     if (!m_document.isModified())
         return SaveAnswer::NothingToSave;
     const QString question = tr("Save current changes to\n %1?").arg(shownName(m_document.fileName()));
-    switch (messageBox(owner, question, QStringLiteral("SAVE"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (messageBox(owner, question, tr("SAVE"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         return writeParameters() ? SaveAnswer::Saved : SaveAnswer::Stopped;
     case IDNO: {

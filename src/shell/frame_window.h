@@ -197,6 +197,7 @@ private:
     int m_scheduleCounter = 1;
     bool m_statusLineShown = true;
     bool m_closing = false;
+    bool m_iconAsked = false; // the window's icon, set after its first paint
 };
 
 } // namespace quorvant

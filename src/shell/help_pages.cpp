@@ -7,6 +7,7 @@
 #include "formats/parameter_file.h"
 #include "model/loan_fields.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -21,9 +22,6 @@ constexpr std::string_view HintMark = "<!--hint-->";
 constexpr std::string_view ButtonsMark = "<!--tool bar buttons-->";
 constexpr std::string_view TableStart =
     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n";
-// The Window menu lists the open windows after its items; their topic is
-// the first entry's.
-constexpr std::string_view OpenWindowsText = "the list of open windows";
 
 std::string escaped(std::string_view text)
 {
@@ -93,11 +91,17 @@ Outcome summaryOf(int topic, const TopicSummaries& summaries, std::string& summa
     return Outcome::success();
 }
 
-Outcome menuItemsTable(const MenuTitleRow& title, std::span<const CommandRow> commands,
-                       const TopicSummaries& summaries, std::string& table)
+// The head row of a table of two columns.
+std::string tableHead(const std::string& first, const std::string& second)
 {
-    table = std::string(TableStart) +
-            "<tr><th align=\"left\">Item</th><th align=\"left\">What it does</th></tr>\n";
+    return std::string(TableStart) + "<tr><th align=\"left\">" + escaped(first) + "</th><th align=\"left\">" +
+           escaped(second) + "</th></tr>\n";
+}
+
+Outcome menuItemsTable(const MenuTitleRow& title, std::span<const CommandRow> commands,
+                       const TopicSummaries& summaries, const TableWords& words, std::string& table)
+{
+    table = tableHead(words.item, words.whatItDoes);
     for (const Item& item : itemsOf(title.title, commands)) {
         std::string summary;
         if (Outcome found = summaryOf(item.topic, summaries, summary); !found)
@@ -110,9 +114,9 @@ Outcome menuItemsTable(const MenuTitleRow& title, std::span<const CommandRow> co
 }
 
 Outcome menusTable(std::span<const MenuTitleRow> titles, std::span<const CommandRow> commands,
-                   const TopicSummaries& summaries, std::string& table)
+                   const TopicSummaries& summaries, const TableWords& words, std::string& table)
 {
-    table = std::string(TableStart) + "<tr><th align=\"left\">Menu</th><th align=\"left\">Items</th></tr>\n";
+    table = tableHead(words.menu, words.items);
     for (const MenuTitleRow& title : titles) {
         const std::vector<Item> items = itemsOf(title.title, commands);
         const std::string name = shownText(title.text);
@@ -127,8 +131,10 @@ Outcome menusTable(std::span<const MenuTitleRow> titles, std::span<const Command
         } else {
             for (std::size_t i = 0; i < items.size(); ++i)
                 cells += (i > 0 ? ", " : "") + link(items[i].topic, items[i].text);
+            // The Window menu lists the open windows after its items; their
+            // topic is the first entry's.
             if (title.title == MenuTitle::Window)
-                cells += (items.empty() ? "" : ", ") + link(Command::FirstChild, OpenWindowsText);
+                cells += (items.empty() ? "" : ", ") + link(Command::FirstChild, escaped(words.openWindows));
         }
         table += "<tr><td valign=\"top\">" + cells + "</td></tr>\n";
     }
@@ -160,10 +166,9 @@ std::string commandName(std::string_view text)
 }
 
 Outcome buttonsTable(std::span<const CommandRow> commands, const PictureDescriptions& pictures,
-                     std::string& table)
+                     const TableWords& words, std::string& table)
 {
-    table =
-        std::string(TableStart) + "<tr><th align=\"left\">Button</th><th align=\"left\">Command</th></tr>\n";
+    table = tableHead(words.button, words.command);
     for (const CommandRow& command : commands) {
         if (command.picture.empty())
             continue;
@@ -191,6 +196,27 @@ std::optional<std::string> hintOf(std::string_view topic, std::span<const Comman
     return std::nullopt;
 }
 
+// The page's <meta name="PREFIXNAME" content="..."> lines, by NAME; a line
+// whose quotes do not close is left out.
+std::map<std::string, std::string, std::less<>> namedMetas(std::string_view page, std::string_view prefix)
+{
+    const std::string start = "<meta name=\"" + std::string(prefix);
+    constexpr std::string_view Content = "\" content=\"";
+    std::map<std::string, std::string, std::less<>> metas;
+    for (std::size_t at = page.find(start); at != std::string_view::npos; at = page.find(start, at + 1)) {
+        const std::size_t name = at + start.size();
+        const std::size_t content = page.find(Content, name);
+        const std::size_t end =
+            content == std::string_view::npos ? content : page.find('"', content + Content.size());
+        if (end == std::string_view::npos ||
+            page.substr(name, content - name).find('"') != std::string_view::npos)
+            continue;
+        metas[std::string(page.substr(name, content - name))] =
+            std::string(page.substr(content + Content.size(), end - content - Content.size()));
+    }
+    return metas;
+}
+
 void replaceAll(std::string& page, std::string_view mark, const std::string& text)
 {
     for (std::size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + text.size()))
@@ -208,6 +234,78 @@ std::string topicSummary(std::string_view page)
     const std::size_t from = at + Start.size();
     const std::size_t end = page.find('"', from);
     return end == std::string_view::npos ? std::string() : std::string(page.substr(from, end - from));
+}
+
+PictureDescriptions topicPictureDescriptions(std::string_view page)
+{
+    return namedMetas(page, "picture:");
+}
+
+TableWords englishTableWords()
+{
+    return {
+        .item = "Item",
+        .whatItDoes = "What it does",
+        .menu = "Menu",
+        .items = "Items",
+        .button = "Button",
+        .command = "Command",
+        .openWindows = "the list of open windows",
+    };
+}
+
+void TopicTableWords::read(std::string_view page)
+{
+    for (auto& [word, text] : namedMetas(page, "table:"))
+        m_words[word] = std::move(text);
+}
+
+Outcome TopicTableWords::words(TableWords& words) const
+{
+    const std::pair<const char*, std::string*> wanted[] = {
+        {"item", &words.item},
+        {"what-it-does", &words.whatItDoes},
+        {"menu", &words.menu},
+        {"items", &words.items},
+        {"button", &words.button},
+        {"command", &words.command},
+        {"open-windows", &words.openWindows},
+    };
+    for (const auto& [word, text] : wanted) {
+        const auto found = m_words.find(word);
+        if (found == m_words.end() || found->second.empty())
+            return Outcome::refused(std::string("no topic gives the tables' word ") + word +
+                                    " (<meta name=\"table:" + word + "\" content=\"...\">)");
+        *text = found->second;
+    }
+    return Outcome::success();
+}
+
+TranslatedSources::TranslatedSources(std::span<const MenuTitleRow> titles,
+                                     std::span<const CommandRow> commands, const char* rowsContext,
+                                     const Translator& translate)
+    : m_titles(titles.begin(), titles.end()), m_commands(commands.begin(), commands.end()),
+      m_context(rowsContext)
+{
+    for (MenuTitleRow& title : m_titles)
+        title.text = translated(title.text, translate);
+    for (CommandRow& command : m_commands) {
+        command.text = translated(command.text, translate);
+        command.hint = translated(command.hint, translate);
+        if (command.window)
+            command.window->hint = translated(command.window->hint, translate);
+    }
+}
+
+std::string_view TranslatedSources::translated(std::string_view english, const Translator& translate)
+{
+    std::string text = translate(m_context, english);
+    if (text.empty()) {
+        if (std::find(m_untranslated.begin(), m_untranslated.end(), english) == m_untranslated.end())
+            m_untranslated.emplace_back(english);
+        return english;
+    }
+    return m_texts.emplace_back(std::move(text));
 }
 
 std::string pictureDescription(std::string_view picture)
@@ -235,13 +333,13 @@ Outcome fillHelpPage(std::string& page, std::string_view name, const HelpSources
         if (!title)
             return Outcome::refused("topic " + topic + " lists menu items but is no menu's topic");
         std::string table;
-        if (Outcome made = menuItemsTable(*title, commands, summaries, table); !made)
+        if (Outcome made = menuItemsTable(*title, commands, summaries, sources.words, table); !made)
             return Outcome::refused("topic " + topic + ": " + made.reason());
         replaceAll(page, MenuItemsMark, table);
     }
     if (page.find(MenusMark) != std::string::npos) {
         std::string table;
-        if (Outcome made = menusTable(titles, commands, summaries, table); !made)
+        if (Outcome made = menusTable(titles, commands, summaries, sources.words, table); !made)
             return Outcome::refused("topic " + topic + ": " + made.reason());
         replaceAll(page, MenusMark, table);
     }
@@ -253,7 +351,7 @@ Outcome fillHelpPage(std::string& page, std::string_view name, const HelpSources
     }
     if (page.find(ButtonsMark) != std::string::npos) {
         std::string table;
-        if (Outcome made = buttonsTable(commands, sources.pictures, table); !made)
+        if (Outcome made = buttonsTable(commands, sources.pictures, sources.words, table); !made)
             return Outcome::refused("topic " + topic + ": " + made.reason());
         replaceAll(page, ButtonsMark, table);
     }

@@ -18,6 +18,7 @@
 #include "shell/waiting_files.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -81,10 +82,10 @@ void raiseFrame(FrameWindow& frame, const LaunchIds& launch, QWidget* holder)
 
 void showUnableToRead(FrameWindow& frame, const std::string& name, const Outcome& read)
 {
-    messageBox(
-        &frame,
-        QObject::tr("Unable to Read\n %1\n%2").arg(shownName(name), QString::fromLocal8Bit(read.reason())),
-        QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
+    messageBox(&frame,
+               QCoreApplication::translate("quorvant::OpenNamedFile", "Unable to Read\n %1\n%2")
+                   .arg(shownName(name), QString::fromLocal8Bit(read.reason())),
+               QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
 }
 
 // "NAME is not a Quorvant loan file", in the style of Unable to Read.
@@ -160,7 +161,9 @@ void openRecentFile(FrameWindow& frame, std::size_t index)
         else
             messageBox(
                 &frame,
-                QObject::tr("%1\nno longer exists and leaves the list of recent files.").arg(shownName(path)),
+                QCoreApplication::translate("quorvant::OpenNamedFile",
+                                            "%1\nno longer exists and leaves the list of recent files.")
+                    .arg(shownName(path)),
                 QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
         recent.drop(path);
         frame.showRecentFiles();

@@ -33,26 +33,29 @@
 // its own.
 //
 // The listening side reads each request whole and hands it on from the
-// event loop, never from inside the connection's own signals, since what
+// event loop, never from inside the connection's own notifier, since what
 // the request starts (a message box, a save question) runs event loops of
 // its own. A connection that has not sent its request within a second is
 // dropped, and only a few wait at once, the oldest going first, so idle
 // connections cannot keep a real start out; a server that stops listening
 // (the system refused it a descriptor, its socket was removed) listens
-// again.
+// again. Both ends are the platform's own Unix-domain socket
+// (platform/local_socket.h), watched by socket notifiers of the event loop.
 #pragma once
 
 #include "integration/startup_notification.h"
+#include "platform/local_socket.h"
 #include "platform/runtime_folder.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QObject>
-#include <QString>
 #include <QTimer>
 
-class QLocalServer;
-class QLocalSocket;
+#include <deque>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
 
 namespace quorvant {
 
@@ -73,6 +76,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     enum class Start {
         First,      // this is the running program now; requests arrive as signals
@@ -88,16 +92,24 @@ signals:
     void requested(const quorvant::HandedFile& request);
 
 private:
+    struct Waiting; // a connection yet to send its whole request
+
     bool listen();
+    void stopListening();
     void keepListening();
     void takeConnections();
-    void readRequest(QLocalSocket* socket);
-    void drop(QLocalSocket* socket);
+    void take(FileDescriptor connection);
+    void readRequest(Waiting* waiting);
+    bool settle(Waiting& waiting);
+    void drop(Waiting* waiting);
+    void dropOverdue();
 
-    QString m_path;
+    std::string m_path;
     FileLock m_lock;
-    QLocalServer* m_server = nullptr;
-    QList<QLocalSocket*> m_waiting; // connections yet to send their request, oldest first
+    LocalListener m_listener;
+    QSocketNotifier* m_accepting = nullptr;
+    std::deque<std::unique_ptr<Waiting>> m_waiting; // oldest first
+    QTimer m_overdue;                               // when the oldest has had its time
     QTimer m_watch;
 };
 

@@ -6,8 +6,10 @@
 #include "accessibility/accessible_controls.h"
 #include "base/program_identity.h"
 #include "document/loan_document.h"
+#include "help/help_engine.h"
 #include "integration/app_id.h"
 #include "integration/startup_notification.h"
+#include "integration/user_language.h"
 #include "model/session.h"
 #include "printing/off_gui_thread.h"
 #include "printing/print_job.h"
@@ -83,6 +85,9 @@ int runQuorvant(int& argc, char** argv)
     QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     installAccessibility();
+    // The user's language for every window, the core's words and the help;
+    // what the program writes to files and standard error stays English.
+    HelpEngine::setLanguage(useUserLanguage());
 
     // What is left once Qt has taken its own options.
     const CommandLine line = parseCommandLine({argv + 1, argv + argc});

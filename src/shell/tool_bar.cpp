@@ -35,7 +35,7 @@ int gapBefore(MenuTitle group)
 // "Save &As..." is "Save As".
 QString commandName(const CommandRow& row)
 {
-    QString name = QString::fromUtf8(row.text);
+    QString name = commandText(row.text);
     if (name.endsWith(QStringLiteral("...")))
         name.chop(3);
     return name.remove(QLatin1Char('&'));
@@ -88,7 +88,7 @@ ToolBar::ToolBar(QWidget* parent, std::span<const CommandRow> commands) : QFrame
         placeAt(button, units, place.x, 2, ToolButtonWidth, ToolButtonWidth);
         button->setToolTip(commandName(row));
         button->setAccessibleName(commandName(row));
-        button->setProperty(HintProperty, QString::fromUtf8(row.hint));
+        button->setProperty(HintProperty, commandText(row.hint));
         button->installEventFilter(this);
         connect(button, &BitmapButton::clicked, this, [this, id = row.id] { emit command(id); });
     }

@@ -47,8 +47,8 @@ MortgageTableWindow* MortgageTableWindow::open(LoanDocument& document, Printing&
                                                const WindowNames& names, int)
 {
     if (document.loan().Years < MinimumYears) {
-        messageBox(focusWindow(), tr("Duration of loan must be at least 10 years"),
-                   QString::fromUtf8(names.title), MB_ICONSTOP | MB_OK);
+        messageBox(focusWindow(), tr("Duration of loan must be at least 10 years"), commandText(names.title),
+                   MB_ICONSTOP | MB_OK);
         return nullptr;
     }
     return new MortgageTableWindow(document, printing, names);

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -54,9 +55,13 @@ constexpr int MinimumTableHeight = 40;
 constexpr int PrintButtonRightGap = 8;
 constexpr int PrintButtonSize = 12;
 // An offer's column is wide enough for the longest word group of its
-// figures, and the figures' labels for the longest of theirs.
-const char* const WidestFigure = "ends with payment 999";
-const char* const WidestLabel = "In 35 years: principal paid off";
+// figures, and the figures' labels for the longest of theirs, in the
+// language shown.
+//: The widest word group of an offer's figures, as the core words it.
+const char* const WidestFigure = QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "ends with payment 999");
+//: The widest label of the figures, as the core words it.
+const char* const WidestLabel =
+    QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "In 35 years: principal paid off");
 
 constexpr int CentPlaces = 2;
 constexpr int ThousandthPlaces = 3;
@@ -70,12 +75,20 @@ struct SharedRow {
     int maxLength;
 };
 constexpr std::array<SharedRow, 6> SharedRows = {{
-    {OfferField::HomeValue, "Ho&me value", CentPlaces, MoneyWidth, 12},
-    {OfferField::PropertyTax, "Property &tax a year", CentPlaces, MoneyWidth, 10},
-    {OfferField::HomeownersInsurance, "Homeowner's &insurance a year", CentPlaces, MoneyWidth, 10},
-    {OfferField::Dues, "&Dues a month", CentPlaces, MoneyWidth, 10},
-    {OfferField::MortgageInsuranceRate, "Mort&gage insurance rate", ThousandthPlaces, RateWidth, 6},
-    {OfferField::Horizon, "Hori&zon in years", 0, CountWidth, 2},
+    {OfferField::HomeValue, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "Ho&me value"), CentPlaces,
+     MoneyWidth, 12},
+    {OfferField::PropertyTax, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "Property &tax a year"),
+     CentPlaces, MoneyWidth, 10},
+    {OfferField::HomeownersInsurance,
+     QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "Homeowner's &insurance a year"), CentPlaces, MoneyWidth,
+     10},
+    {OfferField::Dues, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "&Dues a month"), CentPlaces,
+     MoneyWidth, 10},
+    {OfferField::MortgageInsuranceRate,
+     QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "Mort&gage insurance rate"), ThousandthPlaces, RateWidth,
+     6},
+    {OfferField::Horizon, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "Hori&zon in years"), 0, CountWidth,
+     2},
 }};
 
 // An offer's terms in their order; the mnemonic of each row's label goes
@@ -88,11 +101,12 @@ struct TermRow {
     bool percent;
 };
 constexpr std::array<TermRow, 5> TermRows = {{
-    {OfferField::Rate, "&Rate", RateWidth, static_cast<int>(IntrateTextLimit), true},
-    {OfferField::Years, "&Years", CountWidth, 2, false},
-    {OfferField::Months, "Mo&nths", CountWidth, 2, false},
-    {OfferField::Points, "&Points", RateWidth, 6, true},
-    {OfferField::Fees, "Fee&s", MoneyWidth, 8, false},
+    {OfferField::Rate, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "&Rate"), RateWidth,
+     static_cast<int>(IntrateTextLimit), true},
+    {OfferField::Years, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "&Years"), CountWidth, 2, false},
+    {OfferField::Months, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "Mo&nths"), CountWidth, 2, false},
+    {OfferField::Points, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "&Points"), RateWidth, 6, true},
+    {OfferField::Fees, QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "Fee&s"), MoneyWidth, 8, false},
 }};
 
 // The figures the table shows, each a row of offerTableRows; the terms are
@@ -118,6 +132,14 @@ std::string prefixOf(int offer)
     return offer > 0 ? offerTitle(offer) + ": " : std::string();
 }
 
+// "Offer 2: Rate: Use a decimal point: 7.5".
+std::string decimalPointFor(const QString& name, std::string_view typed)
+{
+    return QCoreApplication::translate("quorvant::LoanOffersWindow", "%1: %2")
+        .arg(name, dialogs::useDecimalPoint(typed))
+        .toStdString();
+}
+
 // A field's text as the number of its field, or why it is none. Only what
 // does not read as a number is refused here; whether a number is within
 // its range, and goes with the other fields, is checkOffers's to say, in
@@ -130,33 +152,42 @@ ReadValue readField(const QString& text, int offer, OfferField field, int places
 {
     const std::string bytes = text.toStdString();
     const std::string_view typed = trimBlanks(bytes);
-    const std::string name = prefixOf(offer) + std::string(offerFieldName(field));
+    const QString name = QString::fromStdString(prefixOf(offer) + offerFieldName(field));
+    const QString value = QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
+    const auto refused = [&](const char* english) {
+        return ReadValue{0, QCoreApplication::translate("quorvant::LoanOffersWindow", english)
+                                .arg(name, value)
+                                .toStdString()};
+    };
     if (typed.empty())
-        return {0, name + " needs a number."};
+        return {0, QCoreApplication::translate("quorvant::LoanOffersWindow", "%1 needs a number.")
+                       .arg(name)
+                       .toStdString()};
     if (places == 0) {
         const WholeNumber<long> whole =
             wholeIntegerValue(typed, std::numeric_limits<Int16>::min(), std::numeric_limits<Int16>::max());
         if (whole)
             return {whole.value, std::nullopt};
         if (whole.problem == NumberProblem::NotWhole)
-            return {0, name + " " + std::string(typed) + " is not a whole number."};
+            return refused(QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "%1 %2 is not a whole number."));
         if (whole.problem == NumberProblem::OutOfRange)
-            return {0, name + " " + std::string(typed) + " is out of range."};
-        return {0, name + " " + std::string(typed) + " is not a number."};
+            return refused(QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "%1 %2 is out of range."));
+        return refused(QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "%1 %2 is not a number."));
     }
     constexpr double Largest = 1e12;
     const WholeNumber<double> number = wholeDecimalValue(typed, -Largest, Largest);
     if (number.problem == NumberProblem::DecimalComma)
-        return {0, name + ": " + dialogs::useDecimalPoint(typed).toStdString()};
+        return {0, decimalPointFor(name, typed)};
     if (number.problem == NumberProblem::OutOfRange)
-        return {0, name + " " + std::string(typed) + " is out of range."};
+        return refused(QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "%1 %2 is out of range."));
     if (!number)
-        return {0, name + " " + std::string(typed) + " is not a number."};
+        return refused(QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "%1 %2 is not a number."));
     const std::optional<long long> units = unitsOf(number.value, places);
     if (!units)
-        return {0, name + " " + std::string(typed) +
-                       (places == CentPlaces ? " is not a whole number of cents."
-                                             : " has more than three decimals.")};
+        return refused(
+            places == CentPlaces
+                ? QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "%1 %2 is not a whole number of cents.")
+                : QT_TRANSLATE_NOOP("quorvant::LoanOffersWindow", "%1 %2 has more than three decimals."));
     return {*units, std::nullopt};
 }
 
@@ -166,11 +197,13 @@ std::optional<std::string> readRate(const QString& text, int offer)
 {
     const std::string bytes = text.toStdString();
     const std::string_view typed = trimBlanks(bytes);
-    const std::string name = prefixOf(offer) + std::string(offerFieldName(OfferField::Rate));
+    const QString name = QString::fromStdString(prefixOf(offer) + offerFieldName(OfferField::Rate));
     if (typed.empty())
-        return name + " needs a number.";
+        return QCoreApplication::translate("quorvant::LoanOffersWindow", "%1 needs a number.")
+            .arg(name)
+            .toStdString();
     if (wholeDecimalValue(typed, LowestRate, HighestRate).problem == NumberProblem::DecimalComma)
-        return name + ": " + dialogs::useDecimalPoint(typed).toStdString();
+        return decimalPointFor(name, typed);
     return std::nullopt;
 }
 
@@ -357,7 +390,7 @@ LoanOffersWindow::LoanOffersWindow(LoanDocument& document, Printing& printing, c
     m_sharedFrame = new Shade(Shade::GroupFrame, page);
     for (std::size_t i = 0; i < SharedRows.size(); ++i) {
         const SharedRow& row = SharedRows[i];
-        m_sharedLabels[i] = newLabel(page, QString::fromLatin1(row.label));
+        m_sharedLabels[i] = newLabel(page, tr(row.label));
         m_shared[i] = newField(page, units, QStringLiteral("shared%1").arg(i + 1), row.maxLength);
         dialogs::labelFor(m_sharedLabels[i], m_shared[i]);
     }
@@ -368,7 +401,7 @@ LoanOffersWindow::LoanOffersWindow(LoanDocument& document, Printing& printing, c
     m_add = new QPushButton(tr("&Add Offer"), page);
     m_add->setObjectName(QStringLiteral("addOffer"));
     for (std::size_t i = 0; i < TermRows.size(); ++i)
-        m_termLabels[i] = newLabel(page, QString::fromLatin1(TermRows[i].label));
+        m_termLabels[i] = newLabel(page, tr(TermRows[i].label));
     for (int offer = 1; offer <= MaxOffers; ++offer) {
         Column& column = m_columns[static_cast<std::size_t>(offer - 1)];
         const QString title = QString::fromStdString(offerTitle(offer));
@@ -935,11 +968,14 @@ void LoanOffersWindow::layOut()
 
     // The offers: the figures' table sets the columns, and the terms stand
     // over its columns.
-    const int labelColumn =
-        metrics.horizontalAdvance(QString::fromLatin1(WidestLabel)) + 3 * metrics.averageCharWidth();
-    const int offerColumn =
-        std::max(units.x(MoneyWidth + 8), metrics.horizontalAdvance(QString::fromLatin1(WidestFigure)) +
-                                              2 * metrics.averageCharWidth());
+    int widestLabel = metrics.horizontalAdvance(tr(WidestLabel));
+    for (int row = 0; row < m_table->model()->rowCount(); ++row)
+        widestLabel =
+            std::max(widestLabel,
+                     metrics.horizontalAdvance(m_table->model()->headerData(row, Qt::Vertical).toString()));
+    const int labelColumn = widestLabel + 3 * metrics.averageCharWidth();
+    const int offerColumn = std::max(units.x(MoneyWidth + 8), metrics.horizontalAdvance(tr(WidestFigure)) +
+                                                                  2 * metrics.averageCharWidth());
     m_table->verticalHeader()->setFixedWidth(labelColumn);
     m_table->horizontalHeader()->setDefaultSectionSize(offerColumn);
     for (int c = 0; c < m_figures->columnCount(); ++c)

@@ -9,13 +9,20 @@
 #include "model/string_table.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace quorvant {
 
-MdiChild::MdiChild(const WindowNames& names, QWidget* parent)
-    : QWidget(parent), m_hint(QString::fromUtf8(names.hint))
+QString commandText(std::string_view text)
 {
-    setWindowTitle(QString::fromUtf8(names.title));
+    // The table's texts are literals, so each ends in a zero.
+    return text.empty() ? QString() : QCoreApplication::translate("quorvant::Commands", text.data());
+}
+
+MdiChild::MdiChild(const WindowNames& names, QWidget* parent)
+    : QWidget(parent), m_hint(commandText(names.hint))
+{
+    setWindowTitle(commandText(names.title));
     setHelpContext(this, names.helpTopic);
     setAttribute(Qt::WA_DeleteOnClose);
 }

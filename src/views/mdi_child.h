@@ -46,6 +46,10 @@ struct WindowNames {
     PrintJobTexts (*printJob)() = nullptr;
 };
 
+// A text of the command table (a menu title or item, a hint, a result
+// window's title or hint), written in English there, in the language shown.
+QString commandText(std::string_view text);
+
 class MdiChild : public QWidget {
     Q_OBJECT
 public:

@@ -61,10 +61,11 @@ struct Heading {
     int width; // dialog units
 };
 // Over the right-aligned figures of each column, as a schedule window's.
-constexpr std::array<Heading, 4> Headings = {{{"PRINCIPAL", 2 * TabStop - 3, 42},
-                                              {"EXTRA", 4 * TabStop + 3, 30},
-                                              {"INTEREST", 6 * TabStop - 1, 45},
-                                              {"BALANCE", 8 * TabStop, 36}}};
+constexpr std::array<Heading, 4> Headings = {
+    {{QT_TRANSLATE_NOOP("quorvant::PaymentPlanWindow", "PRINCIPAL"), 2 * TabStop - 3, 42},
+     {QT_TRANSLATE_NOOP("quorvant::PaymentPlanWindow", "EXTRA"), 4 * TabStop + 3, 30},
+     {QT_TRANSLATE_NOOP("quorvant::PaymentPlanWindow", "INTEREST"), 6 * TabStop - 1, 45},
+     {QT_TRANSLATE_NOOP("quorvant::PaymentPlanWindow", "BALANCE"), 8 * TabStop, 36}}};
 
 // The kinds in a combo box; every other cell is a line edit.
 class EventDelegate : public QStyledItemDelegate {
@@ -78,7 +79,7 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* kinds = new QComboBox(parent);
         for (const PlanEventKind kind : PlanEventKinds)
-            kinds->addItem(QString::fromUtf8(planEventKindName(kind)), static_cast<int>(kind));
+            kinds->addItem(QString::fromStdString(shownPlanEventKindName(kind)), static_cast<int>(kind));
         // Named by its column, as a screen reader tells the choice in it.
         kinds->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
         return kinds;
@@ -154,7 +155,7 @@ PaymentPlanWindow::PaymentPlanWindow(LoanDocument& document, Printing& printing,
 
     m_listingFrame = new Shade(Shade::GroupFrame, this);
     for (const Heading& heading : Headings) {
-        auto* label = new QLabel(QString::fromLatin1(heading.text), this);
+        auto* label = new QLabel(tr(heading.text), this);
         label->setObjectName(QStringLiteral("heading%1").arg(QString::fromLatin1(heading.text)));
         m_headings << label;
     }
@@ -224,10 +225,15 @@ void PaymentPlanWindow::resizeEvent(QResizeEvent* event)
     m_listingFrame->setGeometry(frame);
     const int listingLeft = frame.left() + inset;
     const int headingTop = frame.top() + insetY;
-    for (int i = 0; i < m_headings.size(); ++i)
-        m_headings[i]->setGeometry(listingLeft + units.x(Headings[static_cast<std::size_t>(i)].x), headingTop,
-                                   units.x(Headings[static_cast<std::size_t>(i)].width),
-                                   units.y(HeadingHeight));
+    // A heading longer in translation than in English reaches further right,
+    // over the gap before the next column's.
+    for (int i = 0; i < m_headings.size(); ++i) {
+        QLabel* heading = m_headings[i];
+        const Heading& designed = Headings[static_cast<std::size_t>(i)];
+        const int width =
+            std::max(units.x(designed.width), heading->fontMetrics().horizontalAdvance(heading->text()));
+        heading->setGeometry(listingLeft + units.x(designed.x), headingTop, width, units.y(HeadingHeight));
+    }
     const int listingTop = headingTop + units.y(HeadingHeight);
     m_listing->setGeometry(listingLeft, listingTop, frame.width() - 2 * inset,
                            frame.bottom() + 1 - insetY - listingTop);

@@ -10,6 +10,8 @@
 #include "model/plan_listing.h"
 #include "model/text_values.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace quorvant {
@@ -31,7 +33,8 @@ QString unreadable(NumberProblem problem, std::string_view typed)
     if (problem == NumberProblem::DecimalComma)
         return dialogs::useDecimalPoint(typed);
     if (problem == NumberProblem::NotANumber)
-        return QObject::tr("Not a number: %1").arg(fromStd(std::string(typed)));
+        return QCoreApplication::translate("quorvant::PlanEventsModel", "Not a number: %1")
+            .arg(fromStd(std::string(typed)));
     return {};
 }
 
@@ -105,7 +108,7 @@ QVariant PlanEventsModel::data(const QModelIndex& index, int role) const
     case Kind:
         if (editing)
             return static_cast<int>(event.kind);
-        return fromStd(std::string(planEventKindName(event.kind)));
+        return fromStd(shownPlanEventKindName(event.kind));
     case From:
         return editing ? QString::number(event.from) : paymentText(event.from);
     case To:

@@ -40,8 +40,8 @@ ResultWindow::ResultWindow(LoanDocument& document, Printing& printing, const Win
     setFocusPolicy(Qt::StrongFocus);
     if (m_printJob) {
         auto* button = new BitmapButton(PrintControl::PrintButton, QStringLiteral("printer"), this);
-        button->setText(QStringLiteral("PRINT"));
-        button->setAccessibleName(QStringLiteral("PRINT"));
+        button->setText(tr("PRINT"));
+        button->setAccessibleName(tr("PRINT"));
         m_print = button;
         placePrintButton(0);
         connect(button, &QAbstractButton::clicked, this,
@@ -67,7 +67,7 @@ void ResultWindow::followLoan()
 
 Outcome ResultWindow::printPage(DrawingSurface&) const
 {
-    return Outcome::refused("This window has no page to print.");
+    return Outcome::refused(tr("This window has no page to print.").toStdString());
 }
 
 void ResultWindow::print(bool preview)

@@ -19,6 +19,7 @@
 #include "views/balance_chart_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -62,7 +63,7 @@ std::optional<ChartInFront> chartBroughtForward(QWidget* owner)
 
 QPushButton* okButtonAt(QDialog* dialog, const DialogUnits& units, int x, int y)
 {
-    auto* ok = new QPushButton(QObject::tr("OK"), dialog);
+    auto* ok = new QPushButton(QCoreApplication::translate("quorvant::WhatIfDialog", "OK"), dialog);
     ok->setObjectName(QStringLiteral("button%1").arg(DialogControl::Ok));
     ok->setDefault(true);
     placeAt(ok, units, x, y, 33, 24);

@@ -152,8 +152,8 @@ void ScheduleForm::fillHeader()
     valueField(ScheduleControl::Payments)->setText(unsignedText(loan.NumPay * loan.Years + loan.Months));
     valueField(ScheduleControl::InterestRate)->setText(QString::fromUtf8(loan.IntrateText));
     if (loan.Enmnth >= 0 && loan.Enmnth < 12) {
-        const std::string_view month = MonthNames[static_cast<std::size_t>(loan.Enmnth)];
-        valueField(ScheduleControl::YearEnd)->setText(QString::fromLatin1(month));
+        valueField(ScheduleControl::YearEnd)
+            ->setText(QString::fromStdString(shownPeriodLabel(12, loan.Enmnth)));
     }
     valueField(ScheduleControl::Year)->setText(unsignedText(loan.Year));
     valueField(ScheduleControl::Balloon)->setText(unsignedText(loan.Balloon));
@@ -176,7 +176,7 @@ void ScheduleForm::keyPressEvent(QKeyEvent* event)
 void ScheduleForm::openLargerPayments()
 {
     if (const Outcome allowed = CheckLargerPayment(m_document.loan()); !allowed) {
-        messageBox(focusWindow(), QString::fromUtf8(allowed.reason()), QStringLiteral("Additional Payment"),
+        messageBox(focusWindow(), QString::fromUtf8(allowed.reason()), tr("Additional Payment"),
                    MB_ICONSTOP | MB_OK);
         return;
     }
@@ -216,8 +216,7 @@ ScheduleWindow* ScheduleWindow::open(LoanDocument& document, Printing& printing,
     std::string listing;
     const Outcome prepared = document.computeScheduleListing(listing);
     if (!prepared) {
-        messageBox(focusWindow(), QString::fromUtf8(prepared.reason()), QStringLiteral("Schedule"),
-                   MB_ICONSTOP | MB_OK);
+        messageBox(focusWindow(), QString::fromUtf8(prepared.reason()), tr("Schedule"), MB_ICONSTOP | MB_OK);
         return nullptr;
     }
     ListingTable rows = ScheduleListingTable(document.loan(), document.session().Table);

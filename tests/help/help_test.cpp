@@ -5,15 +5,19 @@
 #include "help/help_engine.h"
 #include "help/help_window.h"
 #include "shell/command_table.h"
+#include "shell/frame_window.h"
 #include "support/window_test.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QWindow>
 
 #include <memory>
@@ -40,6 +44,116 @@ QPushButton* buttonTitled(QWidget* window, const QString& text)
     return nullptr;
 }
 
+// The German topics' language folder, as the program's start-up names it.
+const QString German = QStringLiteral("de");
+
+// A topic as the program holds it ("1000.html", "de/1000.html"); empty
+// when there is none.
+QString topicText(const QString& name)
+{
+    QFile file(QStringLiteral(":/help/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList matches(const QString& text, const QString& pattern)
+{
+    QStringList found;
+    for (auto match = QRegularExpression(pattern).globalMatch(text); match.hasNext();)
+        found << match.next().captured(1);
+    return found;
+}
+
+QString titleOf(const QString& topic)
+{
+    const QStringList titles = matches(topic, QStringLiteral("<title>([^<]*)</title>"));
+    return titles.isEmpty() ? QString() : titles.front();
+}
+
+// The file name of the topic that context `context` opens ("index.html").
+QString topicFile(int context)
+{
+    if (context == HelpContext::Index)
+        return QStringLiteral("index.html");
+    if (context == HelpContext::HelpOnHelp)
+        return QStringLiteral("helponhelp.html");
+    return QString::number(context) + QStringLiteral(".html");
+}
+
+// Every topic a context number, the index and how to use help open.
+QList<int> everyContext()
+{
+    QList<int> contexts{HelpContext::Index, HelpContext::HelpOnHelp, Command::FirstChild};
+    for (const CommandRow& command : commandTable()) {
+        contexts << command.helpTopic;
+        if (command.window)
+            contexts << command.window->helpTopic;
+    }
+    for (const MenuTitleRow& title : menuTitles())
+        contexts << title.helpTopic;
+    // The dialogs' topics.
+    for (const QString& topic :
+         QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files))
+        if (const int number = topic.chopped(5).toInt(); number > 0)
+            contexts << number;
+    QList<int> unique;
+    for (int context : contexts)
+        if (!unique.contains(context))
+            unique << context;
+    return unique;
+}
+
+// A command table's text as the program shows it in German: through the
+// German translation where the program has one compiled in, else as it
+// stands. The translation is installed while the object lives.
+class GermanCommandTexts {
+public:
+    GermanCommandTexts()
+    {
+        if (m_translation.load(QStringLiteral(":/i18n/quorvant_de.qm")))
+            QCoreApplication::installTranslator(&m_translation);
+    }
+    ~GermanCommandTexts() { QCoreApplication::removeTranslator(&m_translation); }
+    GermanCommandTexts(const GermanCommandTexts&) = delete;
+    GermanCommandTexts& operator=(const GermanCommandTexts&) = delete;
+
+    // A menu text as a help topic writes it: without its mnemonic.
+    static QString command(std::string_view english) { return asWritten(translated(english), true); }
+    // A hint as a help topic writes it.
+    static QString hint(std::string_view english) { return asWritten(translated(english), false); }
+    static QString englishHint(std::string_view english)
+    {
+        return asWritten(QString::fromUtf8(english.data(), english.size()), false);
+    }
+
+private:
+    static QString translated(std::string_view english)
+    {
+        return QCoreApplication::translate("quorvant::Commands", std::string(english).c_str());
+    }
+    // With & < > escaped, and its mnemonic's & left out where `menuText`.
+    static QString asWritten(QString text, bool menuText)
+    {
+        for (qsizetype i = 0; menuText && i + 1 < text.size(); ++i)
+            if (text[i] == QLatin1Char('&'))
+                text.remove(i, 1);
+        return text.replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+            .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
+            .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    }
+
+    QTranslator m_translation;
+};
+
+// The texts of the links to `target` in `topic` ("1, 2, 3, 4" is four).
+QStringList linkTexts(const QString& topic, const QString& target)
+{
+    QStringList texts;
+    for (const QString& text :
+         matches(topic, QStringLiteral("<a href=\"%1\">([^<]*)</a>").arg(QRegularExpression::escape(target))))
+        texts << text.split(QStringLiteral(", "));
+    return texts;
+}
+
 } // namespace
 
 class HelpTest : public QObject {
@@ -48,7 +162,11 @@ class HelpTest : public QObject {
 
 private slots:
     void init() { env.init(); }
-    void cleanup() { env.cleanup(); }
+    void cleanup()
+    {
+        HelpEngine::setLanguage(QString());
+        env.cleanup();
+    }
 
     void every_context_number_opens_a_written_topic_data()
     {
@@ -89,24 +207,50 @@ private slots:
         QVERIFY(help.window()->browser()->toPlainText().size() > 300);
     }
 
+    // Each language's topics link among themselves only: every link names a
+    // topic of the same folder (and an anchor of it, where it names one),
+    // every picture a topic shows is in the program, and every topic is
+    // reached from the index.
+    void every_topic_is_reached_from_the_index_and_every_link_has_its_topic_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << German + QLatin1Char('/');
+    }
     void every_topic_is_reached_from_the_index_and_every_link_has_its_topic()
     {
-        const QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+        QFETCH(QString, folder);
+        const QStringList topics =
+            QDir(QStringLiteral(":/help/") + folder).entryList({QStringLiteral("*.html")}, QDir::Files);
         QVERIFY(topics.contains(QStringLiteral("index.html")));
         // The topics the index links to, and those they link to in turn.
-        const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+        const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
+        const QRegularExpression picture(QStringLiteral("<img[^>]*src=\"([^\"]*)\""));
         QStringList reached{QStringLiteral("index.html")};
         QStringList broken;
         for (qsizetype next = 0; next < reached.size(); ++next) {
-            QFile topic(QStringLiteral(":/help/") + reached[next]);
-            QVERIFY2(topic.open(QIODevice::ReadOnly), qPrintable(reached[next]));
-            const QString text = QString::fromUtf8(topic.readAll());
+            const QString text = topicText(folder + reached[next]);
+            QVERIFY2(!text.isEmpty(), qPrintable(reached[next]));
             for (auto found = link.globalMatch(text); found.hasNext();) {
-                const QString target = found.next().captured(1);
+                const QRegularExpressionMatch match = found.next();
+                const QString target = match.captured(1).isEmpty() ? reached[next] : match.captured(1);
+                const QString anchor = match.captured(2);
+                const QString anchored =
+                    QStringLiteral("(?:name|id)=\"%1\"").arg(QRegularExpression::escape(anchor));
                 if (!topics.contains(target))
-                    broken << reached[next] + QStringLiteral(" -> ") + target;
+                    broken << reached[next] + QStringLiteral(" -> ") + match.captured(0);
+                else if (!anchor.isEmpty() &&
+                         !topicText(folder + target).contains(QRegularExpression(anchored)))
+                    broken << reached[next] + QStringLiteral(" -> ") + match.captured(0) +
+                                  QStringLiteral(" (no anchor)");
                 else if (!reached.contains(target))
                     reached << target;
+            }
+            for (auto found = picture.globalMatch(text); found.hasNext();) {
+                const QString source = found.next().captured(1);
+                const QUrl address = QUrl(QStringLiteral("qrc:/help/") + folder).resolved(QUrl(source));
+                if (!QFile::exists(QLatin1Char(':') + address.path()))
+                    broken << reached[next] + QStringLiteral(" shows ") + source;
             }
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
@@ -216,6 +360,332 @@ private slots:
         QVERIFY(window->browser()->source().toString().endsWith(QStringLiteral("index.html")));
         clickAsTheWindowSystemDoes(buttonTitled(window, QStringLiteral("&Close")));
         QTRY_VERIFY(!window);
+    }
+
+    // Every English topic has its German translation, under its name, with
+    // the same links in the same order (the tables the build writes among
+    // them) and the same anchors, its summary where the English one has
+    // one, a title of its own, and every mark filled.
+    void every_topic_has_its_german_topic_with_the_same_links_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QStringList english =
+            QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+        QVERIFY(english.size() > 50);
+        for (const QString& name : english)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void every_topic_has_its_german_topic_with_the_same_links()
+    {
+        QFETCH(QString, name);
+        const QString english = topicText(name);
+        const QString german = topicText(German + QLatin1Char('/') + name);
+        QVERIFY2(!german.isEmpty(), "no German topic");
+        const QString link = QStringLiteral("href=\"([^\"]*)\"");
+        QCOMPARE(matches(german, link), matches(english, link));
+        // An anchor is a name or id of the text, not of the head's meta lines.
+        const QString anchor = QStringLiteral("<(?!meta)[^>]*\\b(?:name|id)=\"([^\"]*)\"");
+        const QString summary = QStringLiteral("<meta name=\"description\" content=\"([^\"]*)\"");
+        QCOMPARE(matches(german, anchor), matches(english, anchor));
+        QCOMPARE(matches(german, summary).size(), matches(english, summary).size());
+        QVERIFY(german.contains(QStringLiteral("<html lang=\"de\">")));
+        QVERIFY(!titleOf(german).isEmpty());
+        QVERIFY2(titleOf(german) != titleOf(english), qPrintable(titleOf(german)));
+        QVERIFY2(!german.contains(QStringLiteral("<!--")), "a mark left unfilled");
+        QVERIFY2(!german.contains(QLatin1Char('@')), "a value left unconfigured");
+    }
+
+    void the_german_topics_are_the_english_ones_and_no_more()
+    {
+        const QStringList english =
+            QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+        QCOMPARE(QDir(QStringLiteral(":/help/de")).entryList({QStringLiteral("*.html")}, QDir::Files),
+                 english);
+    }
+
+    // The language code as the program's start-up has it from the user's
+    // locale: a language with topics of its own has them, in any of its
+    // countries; any other is English.
+    void the_language_code_chooses_the_topics_language_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de"
+                                << "de";
+        QTest::newRow("German of Germany") << "de_DE"
+                                           << "de";
+        QTest::newRow("with its codeset and modifier") << "de_AT.UTF-8@euro"
+                                                       << "de";
+        QTest::newRow("written as a tag") << "de-CH"
+                                          << "de";
+        QTest::newRow("German of Germany, with its codeset") << "de_DE.UTF-8"
+                                                             << "de";
+        QTest::newRow("German of Austria") << "de_AT"
+                                           << "de";
+        QTest::newRow("English") << "en_US.UTF-8" << QString();
+        QTest::newRow("English without a codeset") << "en_US" << QString();
+        QTest::newRow("a language without topics") << "fr_FR" << QString();
+        QTest::newRow("an unknown language") << "xx_YY.UTF-8" << QString();
+        QTest::newRow("the C locale") << "C" << QString();
+        QTest::newRow("the POSIX locale") << "POSIX" << QString();
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("a path") << "../de" << QString();
+    }
+    void the_language_code_chooses_the_topics_language()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, language);
+        HelpEngine::setLanguage(QStringLiteral("de"));
+        HelpEngine::setLanguage(code);
+        QCOMPARE(HelpEngine::language(), language);
+        const QString folder = language.isEmpty() ? QStringLiteral("/help/") : QStringLiteral("/help/de/");
+        QCOMPARE(HelpEngine::topicUrl(1050),
+                 QUrl(QStringLiteral("qrc:") + folder + QStringLiteral("1050.html")));
+        QCOMPARE(HelpEngine::topicUrl(HelpContext::Index),
+                 QUrl(QStringLiteral("qrc:") + folder + QStringLiteral("index.html")));
+    }
+
+    void under_german_every_context_opens_its_german_topic_data()
+    {
+        QTest::addColumn<int>("context");
+        for (int context : everyContext())
+            QTest::newRow(qPrintable(topicFile(context))) << context;
+    }
+    void under_german_every_context_opens_its_german_topic()
+    {
+        QFETCH(int, context);
+        HelpEngine::setLanguage(German);
+        HelpEngine help;
+        help.showContext(context);
+        QTextBrowser* browser = help.window()->browser();
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/de/") + topicFile(context)));
+        QCOMPARE(browser->documentTitle(), titleOf(topicText(QStringLiteral("de/") + topicFile(context))));
+        QVERIFY(help.window()->windowTitle().endsWith(browser->documentTitle()));
+    }
+
+    void under_english_every_context_opens_its_english_topic_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("context");
+        for (const char* code : {"C", "en_GB.UTF-8", "fr_FR.UTF-8"})
+            for (int context : {HelpContext::Index, 1050, 17000, 25000})
+                QTest::addRow("%s, %s", code, qPrintable(topicFile(context)))
+                    << QString::fromLatin1(code) << context;
+    }
+    void under_english_every_context_opens_its_english_topic()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, context);
+        HelpEngine::setLanguage(code);
+        HelpEngine help;
+        help.showContext(context);
+        QTextBrowser* browser = help.window()->browser();
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/") + topicFile(context)));
+        QCOMPARE(browser->documentTitle(), titleOf(topicText(topicFile(context))));
+    }
+
+    // Index and the topics' links lead to German topics, and Back returns
+    // to the German one left.
+    void under_german_index_and_links_stay_german()
+    {
+        HelpEngine::setLanguage(German);
+        HelpEngine help;
+        help.showContext(17000);
+        HelpWindow* window = help.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTextBrowser* browser = window->browser();
+        QTest::mouseClick(buttonTitled(window, QStringLiteral("&Index")), Qt::LeftButton);
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/de/index.html")));
+        QCOMPARE(browser->documentTitle(), QStringLiteral("Hilfeindex"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Erste Schritte")));
+        // The first link of the index, followed from the keyboard.
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QVERIFY(browser->textCursor().hasSelection());
+        QTest::keyClick(browser, Qt::Key_Return);
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/de/12000.html")));
+        QCOMPARE(browser->documentTitle(), QStringLiteral("Dialog Datei öffnen"));
+        QTest::mouseClick(buttonTitled(window, QStringLiteral("&Back")), Qt::LeftButton);
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/de/index.html")));
+    }
+
+    // A topic the language has none of is shown in English, from the
+    // language's folder, so that its links lead back to the language's.
+    void a_topic_without_a_german_one_is_taken_in_english_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("a German topic") << German << "qrc:/help/de/1000.html"
+                                        << "qrc:/help/de/1000.html";
+        QTest::newRow("no German topic") << German << "qrc:/help/de/99999.html"
+                                         << "qrc:/help/99999.html";
+        QTest::newRow("an English topic") << German << "qrc:/help/1000.html"
+                                          << "qrc:/help/1000.html";
+        QTest::newRow("below the language's folder") << German << "qrc:/help/de/x/1.html"
+                                                     << "qrc:/help/de/x/1.html";
+        QTest::newRow("outside the topics") << German << "https://example.org/de/1.html"
+                                            << "https://example.org/de/1.html";
+        QTest::newRow("under English") << QString() << "qrc:/help/de/99999.html"
+                                       << "qrc:/help/de/99999.html";
+    }
+    void a_topic_without_a_german_one_is_taken_in_english()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, address);
+        QFETCH(QString, resource);
+        HelpEngine::setLanguage(language);
+        QCOMPARE(HelpEngine::topicResource(QUrl(address)), QUrl(resource));
+    }
+
+    // The build fills the German menu tables with the German topics'
+    // summaries, and the Tool Bar topic's buttons with what the German
+    // topic says their pictures show.
+    void the_german_tables_take_the_german_topics_words_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("a menu's item") << "1000.html"
+                                       << "Lädt ein Darlehen aus einer Parameterdatei (*.qrv)."
+                                       << "Loads a loan from a parameter file (*.qrv).";
+        QTest::newRow("a title that is a command, in the index")
+            << "index.html"
+            << "Ein Befehl in der Menüleiste: öffnet den Dialog Variablen bearbeiten."
+            << "A command on the menu bar: opens the Edit Variables dialog.";
+        QTest::newRow("a button's picture") << "3250.html"
+                                            << "ein geöffneter gelber Ordner"
+                                            << "an open yellow folder";
+    }
+    void the_german_tables_take_the_german_topics_words()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, expected);
+        QFETCH(QString, english);
+        const QString german = topicText(QStringLiteral("de/") + topic);
+        QVERIFY2(german.contains(expected), qPrintable(german));
+        QVERIFY(!german.contains(english));
+        QVERIFY(topicText(topic).contains(english));
+    }
+
+    // The build fills the German topics' tables and status lines with the
+    // command table's texts as the German program shows them (English where
+    // its translation has none): every command in its menu's topic and in
+    // the index, its hint in its own topic, the menus in the index, and the
+    // tables' own words.
+    void the_german_tables_name_each_command_as_the_german_program_does_data()
+    {
+        QTest::addColumn<int>("command");
+        for (const CommandRow& command : commandTable())
+            QTest::newRow(qPrintable(QString::number(command.id))) << command.id;
+    }
+    void the_german_tables_name_each_command_as_the_german_program_does()
+    {
+        QFETCH(int, command);
+        const GermanCommandTexts german;
+        const CommandRow* row = findCommand(commandTable(), command);
+        const QString target = QString::number(row->helpTopic) + QStringLiteral(".html");
+        const QString text = GermanCommandTexts::command(row->text);
+        const QString index = topicText(QStringLiteral("de/index.html"));
+        QVERIFY2(linkTexts(index, target).contains(text), qPrintable(linkTexts(index, target).join(u'|')));
+        QVERIFY(
+            index.contains(QStringLiteral("<th align=\"left\">Menü</th><th align=\"left\">Menüpunkte</th>")));
+        QVERIFY(index.contains(QStringLiteral(">die Liste der geöffneten Fenster</a>")));
+        for (const MenuTitleRow& title : menuTitles()) {
+            if (title.title != row->menu || title.helpTopic <= 0 || title.helpTopic == row->helpTopic)
+                continue;
+            const QString menu = topicText(QStringLiteral("de/%1.html").arg(title.helpTopic));
+            QVERIFY2(linkTexts(menu, target).contains(text), qPrintable(QString::number(title.helpTopic)));
+            QVERIFY(menu.contains(
+                QStringLiteral("<th align=\"left\">Menüpunkt</th><th align=\"left\">Was er bewirkt</th>")));
+            QVERIFY2(linkTexts(index, QString::number(title.helpTopic) + QStringLiteral(".html"))
+                         .contains(GermanCommandTexts::command(title.text)),
+                     "the menu in the index");
+        }
+        // Its hint on its topic's status line, where the English topic has it.
+        const QString hinted = QStringLiteral("Statuszeile: ") + GermanCommandTexts::hint(row->hint) +
+                               QStringLiteral("</small>");
+        if (topicText(target).contains(QStringLiteral("Status line: ") +
+                                       GermanCommandTexts::englishHint(row->hint) +
+                                       QStringLiteral("</small>")))
+            QVERIFY2(topicText(German + QLatin1Char('/') + target).contains(hinted), qPrintable(hinted));
+    }
+
+    // The Tool Bar topic lists each button by what its picture shows, as the
+    // German topic says it, and by its command's German name; every picture
+    // it describes is one of the tool bar's.
+    void the_german_tool_bar_topic_describes_every_button_data()
+    {
+        QTest::addColumn<int>("command");
+        for (const CommandRow& command : commandTable())
+            if (!command.picture.empty())
+                QTest::newRow(command.picture.data()) << command.id;
+    }
+    void the_german_tool_bar_topic_describes_every_button()
+    {
+        QFETCH(int, command);
+        const GermanCommandTexts german;
+        const CommandRow* row = findCommand(commandTable(), command);
+        const QString topic = topicText(QStringLiteral("de/3250.html"));
+        const QString picture = QString::fromUtf8(row->picture.data(), row->picture.size());
+        const QStringList described =
+            matches(topic, QStringLiteral("<meta name=\"picture:%1\" content=\"([^\"]*)\"")
+                               .arg(QRegularExpression::escape(picture)));
+        QCOMPARE(described.size(), 1);
+        QFile svg(QStringLiteral(":/bitmaps/%1.svg").arg(picture));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY2(!QString::fromUtf8(svg.readAll()).contains(described.front()), "the English title");
+        QString name = GermanCommandTexts::command(row->text);
+        if (name.endsWith(QStringLiteral("...")))
+            name.chop(3);
+        const QString button =
+            QStringLiteral("<td valign=\"top\">%1</td><td valign=\"top\"><a href=\"%2.html\">%3</a>")
+                .arg(described.front())
+                .arg(row->helpTopic)
+                .arg(name);
+        QVERIFY2(topic.contains(button), qPrintable(button));
+        QVERIFY(topic.contains(
+            QStringLiteral("<th align=\"left\">Schaltfläche</th><th align=\"left\">Befehl</th>")));
+    }
+
+    void every_picture_the_german_tool_bar_topic_describes_is_a_buttons()
+    {
+        QStringList pictures;
+        for (const CommandRow& command : commandTable())
+            pictures << QString::fromUtf8(command.picture.data(), command.picture.size());
+        for (const QString& described : matches(topicText(QStringLiteral("de/3250.html")),
+                                                QStringLiteral("<meta name=\"picture:([^\"]*)\"")))
+            QVERIFY2(pictures.contains(described), qPrintable(described));
+    }
+
+    void under_german_f1_on_a_menu_item_opens_its_german_topic_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("open") << Command::Open;
+        QTest::newRow("schedule") << Command::Schedule;
+        QTest::newRow("budget") << Command::Budget;
+        QTest::newRow("about") << Command::About;
+    }
+    void under_german_f1_on_a_menu_item_opens_its_german_topic()
+    {
+        QFETCH(int, id);
+        HelpEngine::setLanguage(German);
+        std::unique_ptr<FrameWindow> frame = env.makeFrame();
+        QAction* item = frame->action(id);
+        QMenu* menu = nullptr;
+        for (QAction* title : frame->menuBar()->actions())
+            if (title->menu() && title->menu()->actions().contains(item))
+                menu = title->menu();
+        QVERIFY(menu);
+        menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+        menu->setActiveAction(item);
+        QTest::keyClick(menu, Qt::Key_F1);
+        HelpWindow* window = frame->helpEngine().window();
+        QVERIFY(window);
+        QCOMPARE(window->browser()->source(), QUrl(QStringLiteral("qrc:/help/de/%1.html").arg(id)));
+        QCOMPARE(window->browser()->documentTitle(),
+                 titleOf(topicText(QStringLiteral("de/%1.html").arg(id))));
+        QVERIFY(!menu->isVisible());
     }
 };
 

@@ -128,6 +128,22 @@ TEST_F(PrintedOffers, further_pages_have_the_title_and_go_on_under_the_payments_
         if (onPage.size() > 1 && isPaymentLine(onPage[1]))
             ADD_FAILURE() << "page " << page << " has payments without the header";
     }
+    // Such a page names the offer whose payments it goes on with: the one
+    // whose terms came last before it.
+    std::string offerListed;
+    int pagesGoingOn = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& text = lines[i].text;
+        if (text.starts_with("\tOffer ") && text.find(": ") != std::string::npos &&
+            text.find(" for ") != std::string::npos)
+            offerListed = text.substr(1, text.find(':') - 1);
+        if (lines[i].page > 1 && i > 0 && lines[i - 1].text == Title && i + 1 < lines.size() &&
+            lines[i + 1].text == PaymentsHeader) {
+            EXPECT_EQ(text, "\t" + offerListed + ", continued") << "page " << lines[i].page;
+            ++pagesGoingOn;
+        }
+    }
+    EXPECT_GT(pagesGoingOn, 2);
     int paymentLines = 0;
     for (const PrintedLine& line : lines)
         paymentLines += isPaymentLine(line) ? 1 : 0;

@@ -121,6 +121,26 @@ TEST(Schedule, the_longest_loan_the_dialogs_allow_fits_the_table)
     EXPECT_LT(std::fabs(c[851].Balance), c.loan.PaymentAmount);
 }
 
+TEST(ScheduleTable, starts_as_zeros_and_a_copy_holds_every_row_as_its_own)
+{
+    ScheduleTable table;
+    EXPECT_EQ(table[0].Balance, 0.0);
+    EXPECT_EQ(table[ScheduleTable::MaxPaymentCount].Interest, 0.0);
+    table[0] = {100000.0, 0.0};
+    table[ScheduleTable::MaxPaymentCount] = {1.5, 0.25};
+    ScheduleTable copy = table;
+    EXPECT_EQ(copy[0].Balance, 100000.0);
+    EXPECT_EQ(copy[ScheduleTable::MaxPaymentCount].Interest, 0.25);
+    copy[0].Balance = 7.0;
+    EXPECT_EQ(table[0].Balance, 100000.0);
+    table = copy;
+    EXPECT_EQ(table[0].Balance, 7.0);
+    EXPECT_EQ(table[ScheduleTable::MaxPaymentCount].Balance, 1.5);
+    table.clear();
+    EXPECT_EQ(table[ScheduleTable::MaxPaymentCount].Balance, 0.0);
+    EXPECT_EQ(copy[ScheduleTable::MaxPaymentCount].Balance, 1.5);
+}
+
 struct RefusalCase {
     const char* name;
     void (*change)(LoanRecord&);

@@ -4,9 +4,10 @@
 
 # The packages CPack builds, checked as a distribution and a user meet them.
 # The .deb: its name and control fields (computed library dependencies,
-# cups-client, qt6-wayland), unpacked with dpkg -x into a scratch root: every
-# file where Debian wants it, the programs stripped and without RUNPATH and
-# running from there, the manual pages and the changelog compressed, and
+# cups-client, qt6-translations-l10n, qt6-wayland), unpacked with dpkg -x into a scratch root: every
+# file where Debian wants it, the programs and quorvant-cli's drawing part
+# stripped and without RUNPATH and running from there (print in the drawing
+# part, the computing commands without Qt), the manual pages and the changelog compressed, and
 # lintian reporting nothing beyond the tags packaging/NOTES.md explains. In
 # that root, after update-mime-database and update-desktop-database, a .qrv
 # file is the program's type and the installed entry opens it; on a private
@@ -50,9 +51,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version-1" ] || fail "Version is $(field Version)"
 depends=$(field Depends)
 depended=$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ *(.*//')
-for needed in cups-client libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+for needed in cups-client qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
     grep -qxF "$needed" <<< "$depended" || fail "Depends lacks $needed: $depends"
 done
+# The one running program meets its later starts on a socket of its own.
+! grep -qxF libqt6network6 <<< "$depended" || fail "Depends lists libqt6network6: $depends"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 [ -n "$(field Section)" ] || fail "no Section"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no long description: $(field Description)"
@@ -82,14 +85,23 @@ done
 top=$(gzip -dc "$usr/share/doc/quorvant/changelog.Debian.gz" | head -n 1)
 [[ "$top" == "quorvant ($version-1) "* ]] || fail "the changelog begins '$top', not version $version-1"
 
-for program in quorvant quorvant-cli; do
-    binary=$usr/bin/$program
+[ -f "$usr/libexec/quorvant/quorvant-cli-drawing" ] || fail "the package has no /usr/libexec/quorvant/quorvant-cli-drawing"
+for binary in "$usr/bin/quorvant" "$usr/bin/quorvant-cli" "$usr/libexec/quorvant/quorvant-cli-drawing"; do
+    program=$(basename "$binary")
     file -b "$binary" | grep -q ', stripped' || fail "$program is not stripped: $(file -b "$binary")"
     ! readelf -d "$binary" | grep -Eq 'R(UN)?PATH' || fail "$program has $(readelf -d "$binary" | grep -E 'R(UN)?PATH')"
     ! readelf -S "$binary" | grep -Eq '\.(debug_info|comment)' || fail "$program keeps debugging sections or .comment"
 done
 "$usr/bin/quorvant" --version | grep -qx "Quorvant $version" || fail "the unpacked quorvant does not run"
 "$usr/bin/quorvant-cli" summary --years 15 --json | grep -q '"payment":' || fail "the unpacked quorvant-cli does not run"
+# print runs in the unpacked drawing part, which alone loads Qt.
+LD_DEBUG=files "$usr/bin/quorvant-cli" print --years 15 "$work/unpacked.pdf" 2> "$work/print.log" &&
+    [ "$(head -c 5 "$work/unpacked.pdf")" = '%PDF-' ] ||
+    fail "the unpacked quorvant-cli does not print: $(grep -v '^ *[0-9]*:' "$work/print.log")"
+grep -q "file=libQt6Gui.so.6 .*needed by $usr/libexec/quorvant/quorvant-cli-drawing " "$work/print.log" ||
+    fail "the unpacked quorvant-cli did not print in its drawing part"
+! LD_DEBUG=files "$usr/bin/quorvant-cli" summary --years 15 2>&1 >/dev/null | grep -q libQt ||
+    fail "the unpacked quorvant-cli loads Qt to compute"
 
 # lintian, on the tags NOTES.md lists; what it says goes to the log.
 mapfile -t explained < <(sed -n 's/^| `\([a-z0-9-]*\)` |.*/\1/p' "$source_dir/packaging/NOTES.md")
@@ -102,11 +114,15 @@ cat "$work/lintian.log"
 while read -r tag; do
     printf '%s\n' "${explained[@]}" | grep -qx "$tag" || fail "lintian reports $tag, which packaging/NOTES.md does not explain"
 done < <(sed -n 's/^[EWIPX]: [^ ]*: \([a-z0-9-]*\).*/\1/p' "$work/lintian.log" | sort -u)
-if grep -q "spelling-error-in-binary" "$work/lintian.log"; then
-    [ "$(grep -c spelling-error-in-binary "$work/lintian.log")" -eq 1 ] &&
-        grep -q 'spelling-error-in-binary ment meant \[usr/bin/quorvant-cli\]' "$work/lintian.log" ||
-        fail "lintian finds a misspelling other than the one NOTES.md explains"
-fi
+# The misspellings NOTES.md explains: "ment" in quorvant-cli's machine code,
+# and German words of the German help topics in quorvant.
+while read -r misspelt; do
+    case "$misspelt" in
+        "ment meant [usr/bin/quorvant-cli]" | "Programm Program [usr/bin/quorvant]" | \
+            "Programms Programs [usr/bin/quorvant]") ;;
+        *) fail "lintian finds a misspelling other than those NOTES.md explains: $misspelt" ;;
+    esac
+done < <(sed -n 's/^[EWIPX]: [^ ]*: spelling-error-in-binary //p' "$work/lintian.log")
 echo "lintian: no tag beyond those packaging/NOTES.md explains"
 
 # The desktop of the scratch root: the MIME type by name and by content,
@@ -158,6 +174,7 @@ tree=$(find "$work/elsewhere" -mindepth 1 -maxdepth 1 -type d)
 [ -f "$tree/share/man/man1/quorvant.1" ] && [ -f "$tree/share/applications/$app_id.desktop" ] ||
     fail "the tarball lacks the manual page or the desktop entry"
 "$tree/bin/quorvant-cli" summary --years 15 | grep -q '^payment: ' || fail "the tarball's quorvant-cli does not run"
+"$tree/bin/quorvant-cli" chart --years 15 - | grep -q '<svg' || fail "the tarball's quorvant-cli does not draw"
 "$tree/bin/quorvant" --version | grep -qx "Quorvant $version" || fail "the tarball's quorvant does not run"
 for named in "$build_dir" "$source_dir"; do
     ! grep -rqF "$(realpath "$named")" "$tree" || fail "the tarball names $named: $(grep -rlF "$(realpath "$named")" "$tree")"

@@ -10,7 +10,10 @@
 // are listed by what their pictures show; the default loan's file and its
 // number of lines are the parameter file's own. An item whose
 // topic gives no summary, and a mark in a topic it has no meaning in, are
-// refused, naming the topic.
+// refused, naming the topic. A language's topics get the tables in their
+// language: the rows' texts as its translation gives them, English where
+// it gives none, and the pictures and the tables' words as its topics give
+// them.
 #include "formats/parameter_file.h"
 #include "model/loan_fields.h"
 #include "shell/help_pages.h"
@@ -18,7 +21,10 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quorvant;
@@ -200,6 +206,116 @@ private slots:
         QCOMPARE(filled(page.toStdString(), qPrintable(name), withoutSummaries ? TopicSummaries{} : Summaries,
                         withoutPictures ? PictureDescriptions{} : Pictures),
                  reason);
+    }
+
+    void a_languages_tables_take_the_texts_its_translation_gives()
+    {
+        // A translation of some of the texts, each in its context.
+        const std::map<std::pair<std::string, std::string>, std::string> german = {
+            {{"rows", "&File"}, "&Datei"},
+            {{"rows", "&Open..."}, "Ö&ffnen..."},
+            {{"rows", "Open a File"}, "Eine Datei <öffnen>"},
+            {{"rows", "The loan's figures"}, "Die Werte des Darlehens"},
+            {{"rows", "&Tile"}, "&Nebeneinander"},
+            {{"elsewhere", "&2"}, "&Zwei"},
+        };
+        const std::vector<CommandRow> rows = commands();
+        const TranslatedSources translated(
+            Titles, rows, "rows", [&](const char* context, std::string_view english) {
+                const auto found = german.find({context, std::string(english)});
+                return found == german.end() ? std::string() : found->second;
+            });
+        TableWords words = englishTableWords();
+        words.item = "Menüpunkt";
+        words.menu = "Menü";
+        words.openWindows = "die Liste der geöffneten Fenster";
+        const auto fill = [&](std::string page, const char* name) {
+            const Outcome outcome = fillHelpPage(
+                page, name, {translated.titles(), translated.commands(), Summaries, Pictures, words});
+            return outcome ? QString::fromStdString(page) : QString::fromStdString(outcome.reason());
+        };
+
+        const QString items = fill("<!--menu items-->", "1000");
+        QVERIFY2(items.contains(QStringLiteral("<th align=\"left\">Menüpunkt</th><th align=\"left\">What it "
+                                               "does</th>")),
+                 qPrintable(items));
+        QVERIFY2(items.contains(QStringLiteral("<a href=\"1050.html\">Öffnen...</a>")), qPrintable(items));
+        // "&2" has a translation in another context only.
+        QVERIFY2(items.contains(QStringLiteral("<a href=\"1450.html\">1, 2</a>")), qPrintable(items));
+        const QString index = fill("<!--menus-->", "index");
+        QVERIFY2(index.contains(QStringLiteral("<th align=\"left\">Menü</th><th align=\"left\">Items</th>")),
+                 qPrintable(index));
+        QVERIFY2(index.contains(QStringLiteral("<a href=\"1000.html\">Datei</a>")), qPrintable(index));
+        QVERIFY2(index.contains(QStringLiteral("<a href=\"6050.html\">Nebeneinander</a>, <a "
+                                               "href=\"6250.html\">die Liste der geöffneten Fenster</a>")),
+                 qPrintable(index));
+        QCOMPARE(fill("<!--hint-->", "1050"), QStringLiteral("Eine Datei &lt;öffnen&gt;"));
+        QCOMPARE(fill("<!--hint-->", "24000"), QStringLiteral("Die Werte des Darlehens"));
+        QCOMPARE(fill("<!--hint-->", "1450"), QStringLiteral("Most Recent"));
+
+        // What stays English, each text once: the rows' "&2" and "&Edit" (a
+        // title and a command) and a hint.
+        const std::vector<std::string>& english = translated.untranslated();
+        for (const char* text : {"&2", "&Edit", "Most Recent"})
+            QVERIFY2(std::count(english.begin(), english.end(), text) == 1, text);
+        for (const char* text : {"&File", "&Open...", "Open a File"})
+            QVERIFY2(std::count(english.begin(), english.end(), text) == 0, text);
+        // The command table itself stays as it was.
+        QCOMPARE(QString::fromUtf8(rows.front().text.data(), rows.front().text.size()),
+                 QStringLiteral("&Open..."));
+    }
+
+    // A language's topics give the tables' words, in any of its topics, the
+    // last that gives a word having it; without all of them the words are
+    // refused, naming the one missing.
+    void a_languages_topics_give_the_tables_words()
+    {
+        const std::string all = "<meta name=\"table:item\" content=\"Menüpunkt\">\n"
+                                "<meta name=\"table:what-it-does\" content=\"Was er bewirkt\">\n"
+                                "<meta name=\"table:menu\" content=\"Menü\">\n"
+                                "<meta name=\"table:items\" content=\"Menüpunkte\">\n"
+                                "<meta name=\"table:button\" content=\"Schaltfläche\">\n"
+                                "<meta name=\"table:command\" content=\"Befehl\">\n";
+        const std::string windows = "<meta name=\"table:open-windows\" content=\"die Liste der Fenster\">";
+        TopicTableWords given;
+        given.read(all);
+        given.read("<meta name=\"picture:table\" content=\"ein Gitter\"><p>table:menu</p>");
+        given.read(windows);
+        given.read("<meta name=\"table:command\" content=\"Kommando\">");
+        TableWords words;
+        QVERIFY(given.words(words));
+        for (const auto& [text, expected] :
+             std::vector<std::pair<std::string*, const char*>>{{&words.item, "Menüpunkt"},
+                                                               {&words.whatItDoes, "Was er bewirkt"},
+                                                               {&words.menu, "Menü"},
+                                                               {&words.items, "Menüpunkte"},
+                                                               {&words.button, "Schaltfläche"},
+                                                               {&words.command, "Kommando"},
+                                                               {&words.openWindows, "die Liste der Fenster"}})
+            QCOMPARE(QString::fromStdString(*text), QString::fromUtf8(expected));
+
+        TopicTableWords withoutOne;
+        withoutOne.read(all);
+        withoutOne.read("<meta name=\"table:open-windows\" content=\"\">");
+        const Outcome refused = withoutOne.words(words);
+        QVERIFY(!refused);
+        QCOMPARE(QString::fromStdString(refused.reason()),
+                 QStringLiteral("no topic gives the tables' word open-windows (<meta "
+                                "name=\"table:open-windows\" content=\"...\">)"));
+    }
+
+    void a_languages_topic_says_what_each_picture_shows()
+    {
+        const PictureDescriptions pictures =
+            topicPictureDescriptions("<head><meta name=\"description\" content=\"Zeigt die Leiste.\">\n"
+                                     "<meta name=\"picture:open-folder\" content=\"ein geöffneter Ordner\">\n"
+                                     "<meta name=\"picture:letter-p\" content=\"ein P &amp; mehr\">\n"
+                                     "<meta name=\"picture:broken content=\"\">\n"
+                                     "<meta name=\"picture:unfinished\" content=\"ohne Ende</head>");
+        QCOMPARE(pictures.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(pictures.at("open-folder")), QStringLiteral("ein geöffneter Ordner"));
+        QCOMPARE(QString::fromStdString(pictures.at("letter-p")), QStringLiteral("ein P &amp; mehr"));
+        QVERIFY(topicPictureDescriptions("<svg><title>Tool bar button: a P</title></svg>").empty());
     }
 
     void a_topics_summary_is_its_description()

@@ -3,7 +3,8 @@
 
 // The frame's icon is the icon theme's icon named after the app id, as the
 // package installs it, so the window looks like its launcher; where the theme
-// has none, it is the house compiled into the program.
+// has none, it is the house compiled into the program. It is set once the
+// frame has been painted, so the first frame does not wait for the look-up.
 #include "integration/pictures.h"
 #include "shell/frame_window.h"
 #include "support/window_test.h"
@@ -77,6 +78,10 @@ private slots:
         QIcon::setThemeName(theme);
 
         const std::unique_ptr<FrameWindow> frame = env.makeFrame();
+        // The icon comes once the frame has been painted, not before.
+        QVERIFY(frame->windowIcon().isNull());
+        frame->show();
+        QTRY_VERIFY(!frame->windowIcon().isNull());
         const QImage shown = imageOf(frame->windowIcon());
         QVERIFY(!shown.isNull());
         if (themed) {

@@ -3,7 +3,9 @@
 
 // The one running program's socket as others meet it: this test runs as the
 // first program, the built program is the later start, and children of the
-// test stand in for another user and for a flood of idle connections.
+// test stand in for another user, for a flood of idle connections and for
+// senders of requests it must not take; a thread stands in for a running
+// program a later start waits for.
 #include "shell/single_instance.h"
 
 #include <QDataStream>
@@ -29,6 +31,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace quorvant;
@@ -246,6 +249,51 @@ QStringList socketsAndLocksIn(const QString& folder)
     return found;
 }
 
+// A program of this user that listens at `path` on a thread of its own
+// after `delayMs`, reads the start of what the first connection sends and,
+// when `answers`, takes it as a running program does; what it read is
+// `received` once it is joined.
+class StandIn {
+public:
+    StandIn(const std::string& path, int delayMs, bool answers)
+        : m_thread([this, path, delayMs, answers] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+              LocalListener listener;
+              if (!listener.listen(path))
+                  return;
+              pollfd wait{listener.descriptor(), POLLIN, 0};
+              if (poll(&wait, 1, 5000) != 1)
+                  return;
+              const FileDescriptor connection = listener.accept().connection;
+              // The request's version and its first length, at least.
+              while (connection.valid() && received.size() < 8) {
+                  pollfd more{connection.get(), POLLIN, 0};
+                  if (poll(&more, 1, 3000) != 1 ||
+                      receiveWaiting(connection.get(), received, 64 * 1024) != Receipt::Open)
+                      break;
+              }
+              if (answers && received.size() >= 8)
+                  (void)sendWithin(connection.get(), "Y", 100);
+              // The later start ends its side first.
+              pollfd end{connection.get(), POLLIN, 0};
+              (void)poll(&end, 1, 3000);
+          })
+    {
+    }
+    ~StandIn() { join(); }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    std::string received;
+
+private:
+    std::thread m_thread;
+};
 } // namespace
 
 class SingleInstanceTest : public QObject {
@@ -522,6 +570,153 @@ private slots:
         QVERIFY(laterStartArrives(QStringLiteral("later.qrv")));
     }
 
+    void a_request_too_long_or_of_another_version_is_dropped_unanswered_before_its_second_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        const QByteArray path = QByteArrayLiteral("/home/someone/work/theirs.qrv");
+        QTest::newRow("longer than 64 KiB") << requestBytes(QByteArray(70 * 1024, 'n'), path);
+        QByteArray version1 = requestBytes("theirs.qrv", path);
+        version1[3] = 1;
+        QTest::newRow("version 1") << version1;
+        QByteArray version3 = requestBytes("theirs.qrv", path);
+        version3[3] = 3;
+        QTest::newRow("version 3") << version3;
+    }
+
+    void a_request_too_long_or_of_another_version_is_dropped_unanswered_before_its_second()
+    {
+        QFETCH(QByteArray, request);
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        Child sender([&] {
+            const int fd = connectTo(socket);
+            if (fd < 0)
+                return 10;
+            QElapsedTimer clock;
+            clock.start();
+            // The server may close its end before it has all of it.
+            if (send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) < 0 &&
+                errno != EPIPE && errno != ECONNRESET)
+                return 11;
+            char answer = 0;
+            if (!readable(fd, 3000))
+                return 12;
+            if (::read(fd, &answer, 1) == 1)
+                return 1;                         // answered
+            return clock.elapsed() < 800 ? 0 : 2; // 2: dropped only as overdue
+        });
+        QCOMPARE(sender.wait(5000), 0);
+        QTest::qWait(50);
+        QVERIFY(m_requests.isEmpty());
+    }
+
+    void a_request_sent_in_pieces_within_its_second_arrives_whole()
+    {
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        const QByteArray request = requestBytes("pieces.qrv", "/home/someone/work/pieces.qrv", "id-1");
+        Child sender([&] {
+            const int fd = connectTo(socket);
+            if (fd < 0)
+                return 10;
+            // Each piece ends inside a length or a byte array.
+            for (const auto& [from, to] : {std::pair{0, 6}, std::pair{6, 21}, std::pair{21, -1}}) {
+                const QByteArray piece = request.mid(from, to < 0 ? -1 : to - from);
+                if (send(fd, piece.constData(), static_cast<size_t>(piece.size()), MSG_NOSIGNAL) < 0)
+                    return 11;
+                usleep(200 * 1000);
+            }
+            char answer = 0;
+            return readable(fd, 3000) && ::read(fd, &answer, 1) == 1 && answer == 'Y' ? 0 : 12;
+        });
+        QCOMPARE(sender.wait(5000), 0);
+        QVERIFY(runUntil([&] { return !m_requests.isEmpty(); }, 1000));
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.front().givenName, QByteArray("pieces.qrv"));
+        QCOMPARE(m_requests.front().path, QByteArray("/home/someone/work/pieces.qrv"));
+        QCOMPARE(m_requests.front().launch.startupId, QByteArray("id-1"));
+    }
+
+    void the_oldest_of_too_many_waiting_connections_goes_first_and_a_request_still_arrives()
+    {
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        // Eight wait at once; the connections are the test's own, taken by
+        // its event loop.
+        std::vector<FileDescriptor> idle;
+        for (int i = 0; i < 8; ++i) {
+            idle.emplace_back(connectTo(socket));
+            QVERIFY(idle.back().valid());
+            runUntil([] { return false; }, 20);
+        }
+        for (const FileDescriptor& each : idle)
+            QVERIFY(!readable(each.get(), 0));
+        const FileDescriptor latest(connectTo(socket));
+        QVERIFY(latest.valid());
+        QVERIFY(runUntil([&] { return readable(idle.front().get(), 0); }, 500));
+        char byte = 0;
+        QCOMPARE(::read(idle.front().get(), &byte, 1), ssize_t(0)); // closed, unanswered
+        for (std::size_t i = 1; i < idle.size(); ++i)
+            QVERIFY2(!readable(idle[i].get(), 0),
+                     qPrintable(QStringLiteral("connection %1 was dropped").arg(i)));
+        const QByteArray request = requestBytes("latest.qrv", "/home/someone/work/latest.qrv");
+        QCOMPARE(send(latest.get(), request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL),
+                 ssize_t(request.size()));
+        QVERIFY(runUntil([&] { return !m_requests.isEmpty(); }, 1000));
+        QCOMPARE(m_requests.front().givenName, QByteArray("latest.qrv"));
+        QVERIFY(readable(latest.get(), 1000));
+        QCOMPARE(::read(latest.get(), &byte, 1), ssize_t(1));
+        QCOMPARE(byte, 'Y');
+    }
+
+    void a_later_start_waits_while_the_lock_holder_is_yet_to_listen_data()
+    {
+        QTest::addColumn<int>("listensAfterMs"); // -1: never
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::addColumn<int>("atMostMs");
+        QTest::newRow("listens after 400 ms and takes the file")
+            << 400 << true << int(SingleInstance::Start::HandedOver) << 350 << 3000;
+        QTest::newRow("listens and never answers")
+            << 0 << false << int(SingleInstance::Start::NoAnswer) << 600 << 2500;
+        QTest::newRow("never listens") << -1 << false << int(SingleInstance::Start::NoAnswer) << 4900 << 8000;
+    }
+
+    void a_later_start_waits_while_the_lock_holder_is_yet_to_listen()
+    {
+        QFETCH(int, listensAfterMs);
+        QFETCH(bool, answers);
+        QFETCH(int, result);
+        QFETCH(int, atLeastMs);
+        QFETCH(int, atMostMs);
+        // The socket's name as the program makes it, from one that listened.
+        QVERIFY(startFirst());
+        const QString socket = socketIn(runtime());
+        m_instance.reset();
+        QVERIFY(!socket.isEmpty());
+        // Another program holds the lock: it is the running one.
+        FileLock running;
+        QVERIFY(running.tryLock(QFile::encodeName(socket + QStringLiteral(".lock")).toStdString()));
+        std::unique_ptr<StandIn> standIn;
+        if (listensAfterMs >= 0)
+            standIn =
+                std::make_unique<StandIn>(QFile::encodeName(socket).toStdString(), listensAfterMs, answers);
+        QElapsedTimer clock;
+        clock.start();
+        SingleInstance later;
+        const SingleInstance::Start started = later.start({"later.qrv", "/home/someone/later.qrv", {}});
+        const qint64 took = clock.elapsed();
+        QCOMPARE(int(started), result);
+        QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
+        if (standIn) {
+            standIn->join();
+            QVERIFY(standIn->received.size() >= 8);
+        }
+        // It neither listens nor holds the lock.
+        QCOMPARE(listeningSocketsOf(QCoreApplication::applicationPid()), QStringList());
+    }
+
     void a_server_that_stops_listening_listens_again_data()
     {
         QTest::addColumn<bool>("outOfDescriptors"); // else its socket file is removed
@@ -546,7 +741,7 @@ private slots:
                 return connectTo(socket) >= 0 ? 0 : 1;
             });
             knocking.wait(2000);
-            // Qt's server gives up when it cannot take the connection, and
+            // The server gives up when it cannot take the connection, and
             // removes its socket.
             QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(socket), 2000);
         } else {

@@ -46,6 +46,10 @@ start_x11_session() {
         XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state \
         CUPS_SERVER=$work/cups.sock
     unset QT_QPA_PLATFORM
+    # The program speaks English whatever the machine's language; a test of
+    # another language sets its own after this.
+    unset LANGUAGE LC_ALL
+    export LC_MESSAGES=C
     # A session bus of the test's own, for whatever the program or the
     # desktop's tools ask of one (the accessibility bus is found through it).
     unset DBUS_SESSION_BUS_ADDRESS
