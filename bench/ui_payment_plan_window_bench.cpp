@@ -11,6 +11,7 @@
 // offscreen platform unless a display is given; not a test.
 #include "accessibility/listing_view.h"
 #include "shell/command_table.h"
+#include "shell/workspace.h"
 #include "views/payment_plan_window.h"
 #include "views/plan_events_model.h"
 
@@ -37,16 +38,16 @@ struct Timing {
 // Milliseconds from each of `runs` edits until the listing has been painted.
 Timing timeEdits(FrameWindow& frame, Int16 years, int lumpSumPayment, int runs)
 {
-    frame.closeAllChildren();
+    frame.workspace().closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frame.document().changeLoan([&](LoanRecord& loan) {
+    frame.context().document.changeLoan([&](LoanRecord& loan) {
         loan.reset();
         loan.NumPay = 24;
         loan.Years = years;
     });
-    frame.document().setPlan({{PlanEvent::lumpSum(lumpSumPayment, 1.00)}});
+    frame.context().document.setPlan({{PlanEvent::lumpSum(lumpSumPayment, 1.00)}});
     frame.onCommand(Command::PaymentPlan);
-    auto* window = qobject_cast<PaymentPlanWindow*>(frame.activeChild());
+    auto* window = qobject_cast<PaymentPlanWindow*>(frame.workspace().activeChild());
     if (!window || !QTest::qWaitForWindowExposed(window))
         return {};
     QWidget* listing = window->listingField()->viewport();

@@ -7,6 +7,7 @@
 // median and the fastest of many openings and their ratio. Runs on the
 // offscreen platform unless a display is given; not a test.
 #include "shell/command_table.h"
+#include "shell/workspace.h"
 #include "views/schedule_window.h"
 
 #include "window_bench.h"
@@ -34,7 +35,7 @@ struct Timing {
 // `runs` windows in turn; each window is closed before the next opens.
 Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months, int runs)
 {
-    frame.document().changeLoan([&](LoanRecord& loan) {
+    frame.context().document.changeLoan([&](LoanRecord& loan) {
         loan.reset();
         loan.NumPay = numPay;
         loan.Years = years;
@@ -47,7 +48,7 @@ Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months,
         QElapsedTimer clock;
         clock.start();
         frame.onCommand(Command::Schedule);
-        auto* window = qobject_cast<ScheduleWindow*>(frame.activeChild());
+        auto* window = qobject_cast<ScheduleWindow*>(frame.workspace().activeChild());
         if (!window)
             return timing;
         window->form()->listingField()->viewport()->installEventFilter(&watcher);
@@ -55,8 +56,8 @@ Timing timeOpenings(FrameWindow& frame, Int16 numPay, Int16 years, Int16 months,
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         window->form()->listingField()->viewport()->removeEventFilter(&watcher);
-        timing.payments = frame.document().loan().PaymentCount;
-        frame.closeAllChildren();
+        timing.payments = frame.context().document.loan().PaymentCount;
+        frame.workspace().closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }

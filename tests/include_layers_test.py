@@ -18,8 +18,10 @@ import unittest
 CHECK = None
 
 # A core without Qt; windows in three ranks, the lowest of two folders that
-# include each other; the programs on top.
+# include each other, one of them a folder whose files may include each other
+# in a ring; the programs on top.
 LAYER_MAP = """{
+  "rings": ["access"],
   "layers": [
     {"name": "core", "target": "core_target", "qt": [], "ranks": [["model"]]},
     {"name": "windows", "target": "ui_target", "qt": ["Core", "Widgets"],
@@ -35,6 +37,10 @@ IN_ORDER = {
     "src/kit/button.h": '#include "access/reader.h"\n#include "model/loan.h"\n',
     "src/access/reader.h": '#include "kit/button.h"\n',
     "src/views/window.h": '#include "kit/button.h"\n#include <QWidget>\n',
+    # Files of one folder including each other one way, and a .cpp its own
+    # header.
+    "src/views/list.h": '#include "views/window.h"\n',
+    "src/views/list.cpp": '#include "views/list.h"\n#include "views/window.h"\n',
     "src/shell/frame.h": '#include "views/window.h"\n',
     "src/app/main.cpp": '#include "shell/frame.h"\n',
     "tests/model/loan_test.cpp": '#include "model/loan.h"\n',
@@ -65,6 +71,23 @@ CASES = [
     ("a folder of tests/ that no layer holds fails",
      {"tests/charts/chart_test.cpp": "\n"},
      ["tests/charts/: a folder of no layer; give it one in src/layers.json"]),
+    ("two files of a folder whose .cpp files include each other's headers fail",
+     {"src/shell/menu.h": '#include "views/window.h"\n',
+      "src/shell/menu.cpp": '#include "shell/menu.h"\n#include "shell/frame.h"\n',
+      "src/shell/frame.cpp": '#include "shell/frame.h"\n#include "shell/menu.h"\n'},
+     ['src/shell/frame.cpp:2: #include "shell/menu.h" closes a ring of files in shell/: frame -> menu -> frame']),
+    ("a ring through three files is named the way round, with the files tangled in it",
+     {"src/kit/a.cpp": '#include "kit/b.h"\n',
+      "src/kit/b.h": '#include "kit/c.h"\n',
+      "src/kit/c.h": "\n",
+      "src/kit/c.cpp": '#include "kit/d.h"\n#include "kit/a.h"\n',
+      "src/kit/a.h": "\n",
+      "src/kit/d.h": '#include "kit/c.h"\n'},
+     ['src/kit/a.cpp:1: #include "kit/b.h" closes a ring of files in kit/: a -> b -> c -> a (and through it d)']),
+    ("files of a folder the map lets hold rings may include each other",
+     {"src/access/reader.cpp": '#include "access/reader.h"\n#include "access/speech.h"\n',
+      "src/access/speech.h": '#include "access/reader.h"\n'},
+     []),
     ("a Qt header in a layer without Qt fails",
      {"src/model/names.h": "#include <QString>\n"},
      ["src/model/names.h:1: #include <QString> is Qt; core uses no Qt"]),
@@ -86,7 +109,7 @@ class CheckIncludes(unittest.TestCase):
                 write_tree(root, {"src/layers.json": LAYER_MAP, **IN_ORDER, **added})
                 run = subprocess.run([sys.executable, CHECK, "--root", str(root)],
                                      capture_output=True, text=True, check=False)
-                faults = [line for line in run.stderr.splitlines() if not line.endswith("cross the layers")]
+                faults = [line for line in run.stderr.splitlines() if not line.endswith("close a ring")]
                 self.assertEqual(faults, expected)
                 self.assertEqual(run.returncode, 1 if expected else 0, run.stderr)
 

@@ -1685,6 +1685,39 @@
     </message>
 </context>
 <context>
+    <name>quorvant::FileCommands</name>
+    <message>
+        <source>Unable to Read
+ %1
+%2</source>
+        <translation>Lesen nicht möglich
+ %1
+%2</translation>
+    </message>
+    <message>
+        <source>Save changes to
+ %1?</source>
+        <translation>Änderungen in
+ %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Save current changes to
+ %1?</source>
+        <translation>Aktuelle Änderungen in
+ %1 speichern?</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>%1
+no longer exists and leaves the list of recent files.</source>
+        <translation>%1
+existiert nicht mehr und wird aus der Liste der zuletzt verwendeten Dateien entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>quorvant::FileDialogBase</name>
     <message>
         <source>  &amp;Path:</source>
@@ -1706,24 +1739,8 @@
         <translation>Dokumentfenster</translation>
     </message>
     <message>
-        <source>Save changes to
- %1?</source>
-        <translation>Änderungen in
- %1 speichern?</translation>
-    </message>
-    <message>
-        <source>Save current changes to
- %1?</source>
-        <translation>Aktuelle Änderungen in
- %1 speichern?</translation>
-    </message>
-    <message>
         <source>F1=Help</source>
         <translation>F1=Hilfe</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>SPEICHERN</translation>
     </message>
 </context>
 <context>
@@ -1924,23 +1941,6 @@
     <message>
         <source>OPEN</source>
         <translation>ÖFFNEN</translation>
-    </message>
-</context>
-<context>
-    <name>quorvant::OpenNamedFile</name>
-    <message>
-        <source>Unable to Read
- %1
-%2</source>
-        <translation>Lesen nicht möglich
- %1
-%2</translation>
-    </message>
-    <message>
-        <source>%1
-no longer exists and leaves the list of recent files.</source>
-        <translation>%1
-existiert nicht mehr und wird aus der Liste der zuletzt verwendeten Dateien entfernt.</translation>
     </message>
 </context>
 <context>

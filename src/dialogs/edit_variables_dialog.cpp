@@ -28,19 +28,23 @@ namespace quorvant {
 
 namespace {
 
-struct TextField {
-    int id;
-    std::string LoanRecord::*member;
-};
+static_assert(EditVariablesDialog::textFieldId(&LoanRecord::Description) == EditControl::Description);
+static_assert(EditVariablesDialog::textFieldId(&LoanRecord::Bname) == EditControl::ByName);
+static_assert(EditVariablesDialog::textFieldId(&LoanRecord::Fname) == EditControl::ForName);
 
-// Fields 424 to 430 and the loan fields they edit, each holding as long a
-// text as its loan field.
-const TextField TextFields[] = {
-    {EditControl::Description, &LoanRecord::Description}, {EditControl::ByName, &LoanRecord::Bname},
-    {EditControl::ByName + 1, &LoanRecord::Badd},         {EditControl::ByName + 2, &LoanRecord::Bcity},
-    {EditControl::ForName, &LoanRecord::Fname},           {EditControl::ForName + 1, &LoanRecord::Fadd},
-    {EditControl::ForName + 2, &LoanRecord::Fcity},
-};
+// Calls `edit` with each text of the loan and its field (a text the dialog
+// places no field for is left as it is).
+template <class Edit> void forEachText(const EditVariablesDialog& dialog, Edit edit)
+{
+    for (const LoanField& loanField : LoanFields) {
+        if (loanField.kind != LoanFieldKind::Text)
+            continue;
+        QLineEdit* field = dialog.field(EditVariablesDialog::textFieldId(loanField.text));
+        Q_ASSERT_X(field, "EditVariablesDialog", "a text of the loan has no field");
+        if (field)
+            edit(loanField, field);
+    }
+}
 
 constexpr std::size_t AmountLimit = textLimitOf(&LoanRecord::AmountText);
 constexpr std::size_t RateLimit = textLimitOf(&LoanRecord::IntrateText);
@@ -117,8 +121,9 @@ EditVariablesDialog::EditVariablesDialog(LoanDocument& document, QWidget* frame)
     pencil->move(units.x(222), units.y(30));
     pencil->resize(pencil->sizeHint());
 
-    for (const TextField& text : TextFields)
-        field(text.id)->setMaxLength(static_cast<int>(textLimitOf(text.member)));
+    forEachText(*this, [](const LoanField& text, QLineEdit* edit) {
+        edit->setMaxLength(static_cast<int>(text.limit));
+    });
 
     CenterDialog(this);
     showLoan();
@@ -135,8 +140,9 @@ void EditVariablesDialog::showLoan()
     m_monthsSpin->setValue(loan.Months);
     m_amount->setText(dialogs::fieldText(loan.AmountText));
     m_rate->setText(dialogs::fieldText(loan.IntrateText));
-    for (const TextField& text : TextFields)
-        field(text.id)->setText(dialogs::fieldText(loan.*text.member));
+    forEachText(*this, [&loan](const LoanField& text, QLineEdit* edit) {
+        edit->setText(dialogs::fieldText(loan.*text.text));
+    });
 }
 
 QLineEdit* EditVariablesDialog::field(int id) const
@@ -218,8 +224,9 @@ void EditVariablesDialog::accept()
             static_cast<Int16>(unsignedFieldValue(field(EditControl::Months)->text().toStdString()));
         loan.setAmountText(dialogs::recordText(m_amount->text(), AmountLimit));
         loan.setIntrateText(dialogs::recordText(m_rate->text(), RateLimit));
-        for (const TextField& text : TextFields)
-            loan.*text.member = dialogs::recordText(field(text.id)->text(), textLimitOf(text.member));
+        forEachText(*this, [&loan](const LoanField& text, QLineEdit* edit) {
+            loan.*text.text = dialogs::recordText(edit->text(), text.limit);
+        });
     });
     m_closing = true;
     QDialog::accept();

@@ -10,13 +10,20 @@
 // Cancel ends the dialog without any check, by mouse, key or Esc. When
 // another file is read into the loan while it is open, it shows that loan's
 // values, the edits not yet stored going with the loan they were made to.
+//
+// Each text of the loan (model/loan_fields.h, LoanFieldKind::Text) has its
+// field here, which shows, limits and stores it: placing the field is all
+// a new text of the loan asks of the dialog.
 #pragma once
 
+#include "dialogkit/control_ids.h"
 #include "dialogkit/hinted_dialog.h"
+#include "model/loan_fields.h"
 
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -32,6 +39,21 @@ public:
     EditVariablesDialog(LoanDocument& document, QWidget* frame);
 
     QLineEdit* field(int id) const;
+    // The control id of the field of the loan's text `member`: the texts
+    // take the ids from EditControl::Description on, in the order of the
+    // loan's fields; 0 for a member that is no text of the loan.
+    static constexpr int textFieldId(std::string LoanRecord::*member)
+    {
+        int id = EditControl::Description;
+        for (const LoanField& loanField : LoanFields) {
+            if (loanField.kind != LoanFieldKind::Text)
+                continue;
+            if (loanField.text == member)
+                return id;
+            ++id;
+        }
+        return 0;
+    }
     SpinControl* yearsSpin() const { return m_yearsSpin; }
     SpinControl* monthsSpin() const { return m_monthsSpin; }
 

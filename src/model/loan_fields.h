@@ -5,7 +5,8 @@
 // file, its kind, its member of the LoanRecord and, for a text, the longest
 // text it holds. The parameter file reads and writes the loan through this
 // table, in its order, one line a field after the section line; Edit
-// Variables takes the limits of its texts from it; the parameter reader's
+// Variables shows, limits and stores each text through it, and the help
+// topic of the file lists its texts; the parameter reader's
 // fuzzer and the tests go through it, so that a field added here is read,
 // written, fuzzed and tested as every other.
 #pragma once
@@ -21,7 +22,7 @@ namespace quorvant {
 
 enum class LoanFieldKind {
     Integer, // a 16-bit integer, written in decimal
-    Text,    // a text as typed
+    Text,    // a text as typed, in a field of Edit Variables
     Amount,  // the amount's text, which gives the amount
     Rate,    // the rate's text, which gives the annual rate
 };

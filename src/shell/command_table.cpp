@@ -3,6 +3,8 @@
 
 #include "shell/command_table.h"
 
+#include "base/program_identity.h"
+#include "dialogkit/frame_link.h"
 #include "dialogkit/help_context.h"
 #include "dialogkit/message_box.h"
 #include "dialogs/budget_dialog.h"
@@ -11,50 +13,35 @@
 #include "dialogs/parameters_dialog.h"
 #include "dialogs/pc_status_dialog.h"
 #include "document/loan_document.h"
-#include "filedialogs/file_dialog.h"
+#include "formats/file_names.h"
+#include "help/help_engine.h"
+#include "integration/calculator.h"
+#include "model/string_table.h"
 #include "painting/print_job_texts.h"
 #include "printing/print_job.h"
 #include "printing/printer_setup.h"
 #include "shell/about_dialog.h"
-#include "shell/frame_window.h"
-#include "shell/open_named_file.h"
+#include "shell/command_context.h"
+#include "shell/dialog_slots.h"
+#include "shell/file_commands.h"
+#include "shell/workspace.h"
 #include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
 #include "views/loan_offers_window.h"
 #include "views/payment_plan_window.h"
 #include "views/schedule_window.h"
 
-#include <QMdiArea>
-
 #include <vector>
 
 namespace quorvant {
 namespace {
 
-using Frame = FrameWindow;
+using Context = CommandContext;
 using Row = CommandRow;
 
-template <class Dialog> void openDialog(Frame& frame, DialogSlot slot)
+template <class Dialog> void openDialog(Context& context, DialogSlot slot)
 {
-    frame.openOrFocusDialog(slot, [&frame] { return new Dialog(frame.document(), &frame); });
-}
-
-void openFile(Frame& frame, const Row&)
-{
-    if (frame.QuerySaveChanges(&frame) == 0)
-        return;
-    frame.openOrFocusDialog(DialogSlot::Open, [&frame] {
-        return frame.noteFilesUsedIn(new OpenFileDialog(frame.document(), &frame));
-    });
-}
-
-// Save As and Export share one dialog: while either is open, both commands
-// only bring it forward.
-void saveFileAs(Frame& frame, const FileDialogSettings& settings)
-{
-    frame.openOrFocusDialog(DialogSlot::SaveAs, [&frame, settings] {
-        return frame.noteFilesUsedIn(new SaveFileAsDialog(frame.document(), &frame, settings));
-    });
+    context.dialogs.openOrFocus(slot, [&context] { return new Dialog(context.document, &context.owner); });
 }
 
 // The printed schedule of the loan as it is when the pages are drawn.
@@ -63,57 +50,69 @@ PrintRoutine scheduleRoutine(LoanDocument& document)
     return [&document](DrawingSurface& surface) { return document.printSchedule(surface); };
 }
 
-void printSchedule(Frame& frame, const Row&)
+void printSchedule(Context& context, const Row&)
 {
-    frame.printing().RunPrintJob(&frame, schedulePrintJob(), scheduleRoutine(frame.document()));
+    context.printing.RunPrintJob(&context.owner, schedulePrintJob(), scheduleRoutine(context.document));
 }
 
-void previewSchedule(Frame& frame, const Row&)
+void previewSchedule(Context& context, const Row&)
 {
-    frame.printing().printPreview(&frame, schedulePrintJob(), scheduleRoutine(frame.document()));
+    context.printing.printPreview(&context.owner, schedulePrintJob(), scheduleRoutine(context.document));
 }
 
-void printSetup(Frame& frame, const Row&)
+void printSetup(Context& context, const Row&)
 {
-    openPrinterSetup(frame.printing().printers(), frame.document(), &frame);
+    openPrinterSetup(context.printing.printers(), context.document, &context.owner);
 }
 
-void showPcStatus(Frame& frame, const Row&)
+void showPcStatus(Context& context, const Row&)
 {
     // The facts are gathered anew each time the dialog opens.
-    frame.openOrFocusDialog(DialogSlot::PcStatus,
-                            [&frame] { return new PcStatusDialog(&frame, frame.machineFacts()); });
+    context.dialogs.openOrFocus(DialogSlot::PcStatus, [&context] {
+        return new PcStatusDialog(&context.owner, context.machineFacts());
+    });
 }
 
-void showAbout(Frame& frame, const Row&)
+void showAbout(Context& context, const Row&)
 {
-    frame.openOrFocusDialog(DialogSlot::About, [&frame] { return new AboutDialog(&frame); });
+    context.dialogs.openOrFocus(DialogSlot::About, [&context] { return new AboutDialog(&context.owner); });
+}
+
+void startCalculator(Context& context, const Row&)
+{
+    QString failure;
+    if (!startDesktopCalculator(&failure)) {
+        messageBox(focusWindow(), failure, QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
+        return;
+    }
+    showHint(&context.owner, StringId::CalculatorStartedHint);
 }
 
 } // namespace
 
-void openWindowOf(Frame& frame, const Row& row)
+void openWindowOf(Context& context, const Row& row)
 {
     Q_ASSERT(row.window);
     const WindowNames& names = *row.window;
     const WindowType& type = names.type;
+    Workspace& workspace = context.workspace;
     if (!type.numbered) {
         // An open window comes forward, whatever the loan has become since.
-        if (MdiChild* open = frame.childOfKind(*type.kind)) {
-            frame.focusChild(open);
+        if (MdiChild* open = workspace.childOfKind(*type.kind)) {
+            workspace.focus(open);
             return;
         }
     }
     // A loan the window refuses gets its reason and no window, and the
     // counter does not move.
-    MdiChild* window = type.open(frame.document(), frame.printing(), names, frame.ScheduleCounter());
+    MdiChild* window = type.open(context.document, context.printing, names, workspace.ScheduleCounter());
     if (!window)
         return;
     if (type.numbered) {
-        frame.takeScheduleNumber();
-        QObject::connect(window, &MdiChild::closedByUser, &frame, &FrameWindow::scheduleWindowClosed);
+        workspace.takeScheduleNumber();
+        workspace.returnNumberOnClose(window);
     }
-    frame.addChild(window, type.initialSize);
+    workspace.add(window, type.initialSize);
 }
 
 namespace {
@@ -128,13 +127,13 @@ const std::vector<CommandRow>& rows()
          .picture = "open-folder",
          .shortcut = "Ctrl+O",
          .kind = CommandKind::OpensDialog,
-         .handler = openFile},
+         .handler = [](Context& context, const Row&) { context.files.open(); }},
         {.id = Command::Save,
          .menu = MenuTitle::File,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Save..."),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Save Current Parameters to an Open File"),
          .shortcut = "Ctrl+S",
-         .handler = [](Frame& frame, const Row&) { frame.save(); }},
+         .handler = [](Context& context, const Row&) { context.files.save(); }},
         {.id = Command::SaveAs,
          .menu = MenuTitle::File,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "Save &As..."),
@@ -142,7 +141,7 @@ const std::vector<CommandRow>& rows()
          .picture = "closed-folder",
          .shortcut = "Ctrl+Shift+S",
          .kind = CommandKind::OpensDialog,
-         .handler = [](Frame& frame, const Row&) { saveFileAs(frame, SaveAsSettings()); }},
+         .handler = [](Context& context, const Row&) { context.files.saveAs(SaveAsSettings()); }},
         {.id = Command::Print,
          .menu = MenuTitle::File,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Print..."),
@@ -170,46 +169,46 @@ const std::vector<CommandRow>& rows()
          .picture = "arrow-into-spreadsheet",
          .separatorBefore = true,
          .kind = CommandKind::OpensDialog,
-         .handler = [](Frame& frame, const Row&) { saveFileAs(frame, ExportSettings()); }},
+         .handler = [](Context& context, const Row&) { context.files.saveAs(ExportSettings()); }},
         {.id = Command::RecentFile1,
          .menu = MenuTitle::File,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&1"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Open the Most Recent Parameter File"),
          .separatorBefore = true,
-         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 0); }},
+         .handler = [](Context& context, const Row&) { context.files.openRecent(0); }},
         {.id = Command::RecentFile2,
          .menu = MenuTitle::File,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&2"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Open the Second Most Recent Parameter File"),
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 1); }},
+         .handler = [](Context& context, const Row&) { context.files.openRecent(1); }},
         {.id = Command::RecentFile3,
          .menu = MenuTitle::File,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&3"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Open the Third Most Recent Parameter File"),
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 2); }},
+         .handler = [](Context& context, const Row&) { context.files.openRecent(2); }},
         {.id = Command::RecentFile4,
          .menu = MenuTitle::File,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&4"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Open the Fourth Most Recent Parameter File"),
          .helpTopic = Command::RecentFile1,
-         .handler = [](Frame& frame, const Row&) { openRecentFile(frame, 3); }},
+         .handler = [](Context& context, const Row&) { context.files.openRecent(3); }},
         {.id = Command::Exit,
          .menu = MenuTitle::File,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "E&xit"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Exit Quorvant for Windows"),
          .separatorBefore = true,
          .shortcut = "Ctrl+Q",
-         .handler = [](Frame& frame, const Row&) { frame.close(); }},
+         .handler = [](Context& context, const Row&) { context.owner.close(); }},
         {.id = Command::Edit,
          .menu = MenuTitle::Edit,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Edit"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Edit Dialog"),
          .picture = "fountain-pen",
          .kind = CommandKind::OpensDialog,
-         .handler = [](Frame& frame,
-                       const Row&) { openDialog<EditVariablesDialog>(frame, DialogSlot::Edit); }},
+         .handler = [](Context& context,
+                       const Row&) { openDialog<EditVariablesDialog>(context, DialogSlot::Edit); }},
         {.id = Command::PaymentTable,
          .menu = MenuTitle::View,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "Payment &Table"),
@@ -289,74 +288,75 @@ const std::vector<CommandRow>& rows()
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Display or Close Tool Bar"),
          .separatorBefore = true,
          .checkable = true,
-         .handler = [](Frame& frame, const Row&) { frame.toggleToolBar(); }},
+         .handler = [](Context& context, const Row&) { context.bars.toggleToolBar(); }},
         {.id = Command::StatusBar,
          .menu = MenuTitle::View,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "Status Ba&r"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Display or Close Status Bar"),
          .checkable = true,
-         .handler = [](Frame& frame, const Row&) { frame.toggleStatusBar(); }},
+         .handler = [](Context& context, const Row&) { context.bars.toggleStatusBar(); }},
         {.id = Command::Parameters,
          .menu = MenuTitle::Options,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Parameters..."),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Open Parameter Dialog"),
          .picture = "letter-p",
          .kind = CommandKind::OpensDialog,
-         .handler = [](Frame& frame,
-                       const Row&) { openDialog<ParametersDialog>(frame, DialogSlot::Parameters); }},
+         .handler = [](Context& context,
+                       const Row&) { openDialog<ParametersDialog>(context, DialogSlot::Parameters); }},
         {.id = Command::InterestType,
          .menu = MenuTitle::Options,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Interest Type..."),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Open Interest Type Dialog"),
          .picture = "per-cent-sign",
          .kind = CommandKind::OpensDialog,
-         .handler = [](Frame& frame,
-                       const Row&) { openDialog<InterestTypeDialog>(frame, DialogSlot::InterestType); }},
+         .handler = [](Context& context,
+                       const Row&) { openDialog<InterestTypeDialog>(context, DialogSlot::InterestType); }},
         {.id = Command::Budget,
          .menu = MenuTitle::Options,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Budget..."),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Solve the loan for the payment you can make"),
          .kind = CommandKind::OpensDialog,
-         .handler = [](Frame& frame, const Row&) { openDialog<BudgetDialog>(frame, DialogSlot::Budget); }},
+         .handler = [](Context& context,
+                       const Row&) { openDialog<BudgetDialog>(context, DialogSlot::Budget); }},
         {.id = Command::Calculator,
          .menu = MenuTitle::Options,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Windows Calculator\u00a9"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Run the Windows Calculator\u00a9"),
          .picture = "calculator",
-         .handler = [](Frame& frame, const Row&) { frame.startCalculator(); }},
+         .handler = startCalculator},
         {.id = Command::Tile,
          .menu = MenuTitle::Window,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Tile"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Arrange Child Windows in Tiled Fashion"),
-         .handler = [](Frame& frame, const Row&) { frame.mdiArea()->tileSubWindows(); }},
+         .handler = [](Context& context, const Row&) { context.workspace.tile(); }},
         {.id = Command::Cascade,
          .menu = MenuTitle::Window,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Cascade"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Cascade Child Windows"),
-         .handler = [](Frame& frame, const Row&) { frame.cascadeChildren(); }},
+         .handler = [](Context& context, const Row&) { context.workspace.cascade(); }},
         {.id = Command::ArrangeIcons,
          .menu = MenuTitle::Window,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "Arrange &Icons"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Arrange Child Window Icons"),
-         .handler = [](Frame& frame, const Row&) { frame.arrangeIcons(); }},
+         .handler = [](Context& context, const Row&) { context.workspace.arrangeIcons(); }},
         {.id = Command::CloseAll,
          .menu = MenuTitle::Window,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "Close &All"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Close All Open Child Windows"),
-         .handler = [](Frame& frame, const Row&) { frame.closeAllChildren(); }},
+         .handler = [](Context& context, const Row&) { context.workspace.closeAll(); }},
         {.id = Command::HelpForHelp,
          .menu = MenuTitle::Help,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&Help for help"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Windows Help Assistance"),
          .kind = CommandKind::OpensDialog,
-         .handler = [](Frame& frame, const Row&) { frame.helpEngine().showHelpOnHelp(); }},
+         .handler = [](Context& context, const Row&) { context.help.showHelpOnHelp(); }},
         {.id = Command::HelpIndex,
          .menu = MenuTitle::Help,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "Help &Index"),
          .hint = QT_TRANSLATE_NOOP("quorvant::Commands", "Main Help for Quorvant"),
          .picture = "question-mark",
          .kind = CommandKind::OpensDialog,
-         .handler = [](Frame& frame, const Row&) { frame.helpEngine().showIndex(); }},
+         .handler = [](Context& context, const Row&) { context.help.showIndex(); }},
         {.id = Command::About,
          .menu = MenuTitle::Help,
          .text = QT_TRANSLATE_NOOP("quorvant::Commands", "&About..."),

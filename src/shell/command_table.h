@@ -7,11 +7,14 @@
 // opens a result window, that window's title, hint, help topic and print
 // job. The frame builds its menu and tool bar from the rows, shows their
 // hints, answers F1 with their topics and carries out every command through
-// their handlers. A row's help topic is its id unless it says otherwise; a
-// row that opens a result window needs no handler. Adding a command is its
-// row (with its handler), its picture when it has a button, and its help
-// topic in resources/help, whose summary the menu's topic and the help
-// index list.
+// their handlers, which get the command's context (shell/command_context.h:
+// the document, printing, the workspace, the file commands, the kept
+// dialogs, help, the frame's bars and the owner widget) and their row, not
+// the frame. A row's help topic is its id unless it says otherwise; a row
+// that opens a result window needs no handler. Adding a command is its row
+// (with its handler), its picture when it has a button, and its help topic
+// in resources/help, whose summary the menu's topic and the help index
+// list.
 //
 // Ids follow one pattern: the thousands give the menu (1000 File, 2000 Edit,
 // 3000 View, 4000 Options, 5000 Help, 6000 Window) and the items step by 50
@@ -31,7 +34,7 @@
 
 namespace quorvant {
 
-class FrameWindow;
+struct CommandContext;
 
 namespace Command {
 inline constexpr int Open = 1050;
@@ -83,13 +86,14 @@ struct MenuTitleRow {
 };
 
 struct CommandRow;
-// What carries a command out, given the frame and the command's own row.
-using CommandHandler = std::function<void(FrameWindow&, const CommandRow&)>;
+// What carries a command out, given its context and the command's own row.
+using CommandHandler = std::function<void(CommandContext&, const CommandRow&)>;
 
 // The handler of a command that opens a result window, which its row
-// names: a window of a numbered type opens anew; otherwise the open one of
-// its class comes forward, and only a loan without one gets a new window.
-void openWindowOf(FrameWindow& frame, const CommandRow& row);
+// names: a window of a numbered type opens anew in the workspace, with the
+// next schedule number; otherwise the open one of its class comes forward,
+// and only a loan without one gets a new window.
+void openWindowOf(CommandContext& context, const CommandRow& row);
 
 // What a command does when chosen: it carries something out, opens a
 // result window in the frame, or opens a dialog (or another window of its

@@ -4,7 +4,7 @@
 #include "shell/context_help.h"
 
 #include "dialogkit/help_context.h"
-#include "shell/frame_window.h"
+#include "help/help_engine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +14,8 @@
 
 namespace quorvant {
 
-ContextHelp::ContextHelp(FrameWindow* frame) : QObject(frame), m_frame(frame)
+ContextHelp::ContextHelp(QObject* parent, HelpEngine& help, std::span<const CommandRow> commands)
+    : QObject(parent), m_help(help), m_commands(commands)
 {
     qApp->installEventFilter(this);
 }
@@ -22,6 +23,21 @@ ContextHelp::ContextHelp(FrameWindow* frame) : QObject(frame), m_frame(frame)
 ContextHelp::~ContextHelp()
 {
     qApp->removeEventFilter(this);
+}
+
+void ContextHelp::helpForCommand(int id)
+{
+    if (const CommandRow* command = findCommand(m_commands, id))
+        m_help.showContext(command->helpTopic);
+    else if (id >= Command::FirstChild)
+        m_help.showContext(Command::FirstChild);
+}
+
+void ContextHelp::helpForTitle(MenuTitle title)
+{
+    for (const MenuTitleRow& row : menuTitles())
+        if (row.title == title)
+            m_help.showContext(row.helpTopic);
 }
 
 void ContextHelp::helpForMenu(QObject* source)
@@ -45,11 +61,11 @@ void ContextHelp::helpForMenu(QObject* source)
     if (title) {
         const QVariant position = title->property(MenuTitleProperty);
         if (position.isValid())
-            m_frame->helpForTitle(static_cast<MenuTitle>(position.toInt()));
+            helpForTitle(static_cast<MenuTitle>(position.toInt()));
         return;
     }
     if (highlighted && highlighted->data().toInt() != 0)
-        m_frame->helpForCommand(highlighted->data().toInt());
+        helpForCommand(highlighted->data().toInt());
 }
 
 bool ContextHelp::eventFilter(QObject* watched, QEvent* event)

@@ -4,28 +4,22 @@
 #include "shell/frame_window.h"
 
 #include "accessibility/accessible_menus.h"
-#include "base/program_identity.h"
 #include "dialogkit/dialog_parts.h"
 #include "dialogkit/frame_link.h"
 #include "dialogkit/help_context.h"
 #include "dialogkit/menu_bar_style.h"
-#include "dialogkit/message_box.h"
 #include "dialogkit/own_colours.h"
 #include "dialogkit/shown_names.h"
-#include "dialogkit/title_bar_style.h"
 #include "document/loan_document.h"
-#include "filedialogs/file_dialog.h"
-#include "formats/parameter_file.h"
-#include "integration/calculator.h"
 #include "integration/pictures.h"
 #include "model/string_table.h"
 #include "printing/print_job.h"
 #include "shell/context_help.h"
+#include "shell/file_commands.h"
 #include "shell/keyboard_return.h"
-#include "shell/open_named_file.h"
 #include "shell/splash_dialog.h"
 #include "shell/tool_bar.h"
-#include "shell/waiting_files.h"
+#include "shell/workspace.h"
 #include "views/mdi_child.h"
 #include "views/mdi_keyboard.h"
 
@@ -37,9 +31,10 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
@@ -78,18 +73,6 @@ constexpr int StatusTextRightGap = 94;
 constexpr int StatusTextHeight = 17;
 constexpr int HelpMarkFromRight = 72; // "F1=Help"
 constexpr int HelpMarkFromTop = 5;
-
-// The size a child window opened with, which Cascade gives back to it.
-constexpr const char* OpeningSizeProperty = "quorvantOpeningSize";
-
-// How far each cascaded child lies below and right of the one behind it:
-// one title bar, so that every title bar stays in view.
-int cascadeStep(const QMdiSubWindow* window)
-{
-    QStyleOptionTitleBar titleBar;
-    titleBar.initFrom(window);
-    return std::max(1, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, window));
-}
 
 } // namespace
 
@@ -165,18 +148,26 @@ FrameWindow::FrameWindow(LoanDocument& document, Printing& printing, bool showSp
     connect(m_toolBar, &ToolBar::command, this, &FrameWindow::onCommand);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &FrameWindow::childActivated);
     installMdiKeyboard(m_mdi);
+    m_workspace = std::make_unique<Workspace>(m_mdi);
     // One job at a time: the frame takes no commands while one runs.
     connect(&m_printing, &Printing::jobStarted, this, [this] { setEnabled(false); });
     connect(&m_printing, &Printing::jobFinished, this, [this] { setEnabled(true); });
 
+    m_files = std::make_unique<FileCommands>(m_document, m_printing, m_dialogs, *this);
+    m_context = std::make_unique<CommandContext>(CommandContext{.document = m_document,
+                                                                .printing = m_printing,
+                                                                .workspace = *m_workspace,
+                                                                .files = *m_files,
+                                                                .dialogs = m_dialogs,
+                                                                .help = m_help,
+                                                                .bars = *this,
+                                                                .owner = *this});
+
     buildMenu();
-    m_recent = RecentFiles::load();
     showRecentFiles();
-    m_waitingFiles =
-        new WaitingFiles([this] { return busyForFiles(); },
-                         [this](const NamedFile& file) { openNamedParameterFile(*this, file); }, this);
+    connect(m_files.get(), &FileCommands::recentFilesChanged, this, &FrameWindow::showRecentFiles);
     setAcceptDrops(true);
-    m_contextHelp = new ContextHelp(this);
+    m_contextHelp = new ContextHelp(this, m_help, m_commands);
     returnKeyboardOnClose(*this);
 
     if (showSplash)
@@ -198,7 +189,7 @@ FrameWindow::FrameWindow(LoanDocument& document, Printing& printing, bool showSp
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (manager.allowsInteraction()) {
-            if (QuerySaveChanges(this) == 0)
+            if (m_files->QuerySaveChanges(this) == 0)
                 manager.cancel();
             manager.release();
         }
@@ -325,28 +316,10 @@ void FrameWindow::onCommand(int id)
 {
     if (const CommandRow* command = row(id)) {
         if (command->handler)
-            command->handler(*this, *command);
+            command->handler(*m_context, *command);
         return;
     }
-    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
-    const int index = id - Command::FirstChild;
-    if (index >= 0 && index < windows.size())
-        m_mdi->setActiveSubWindow(windows[index]);
-}
-
-void FrameWindow::helpForCommand(int id)
-{
-    if (const CommandRow* command = row(id))
-        m_help.showContext(command->helpTopic);
-    else if (id >= Command::FirstChild)
-        m_help.showContext(Command::FirstChild);
-}
-
-void FrameWindow::helpForTitle(MenuTitle title)
-{
-    for (const MenuTitleRow& row : menuTitles())
-        if (row.title == title)
-            m_help.showContext(row.helpTopic);
+    m_workspace->activate(id - Command::FirstChild);
 }
 
 bool FrameWindow::event(QEvent* event)
@@ -374,90 +347,6 @@ bool FrameWindow::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-QWidget* FrameWindow::openOrFocusDialog(DialogSlot slot, const std::function<QWidget*()>& create)
-{
-    QPointer<QWidget>& kept = m_dialogs[slot];
-    if (kept) {
-        kept->show();
-        kept->raise();
-        kept->activateWindow();
-        kept->setFocus();
-        return kept;
-    }
-    kept = create();
-    if (kept) {
-        kept->setAttribute(Qt::WA_DeleteOnClose);
-        kept->show();
-        kept->raise();
-        kept->activateWindow();
-    }
-    return kept;
-}
-
-QWidget* FrameWindow::dialogInSlot(DialogSlot slot) const
-{
-    const auto kept = m_dialogs.find(slot);
-    return kept != m_dialogs.end() ? kept->second.data() : nullptr;
-}
-
-QMdiSubWindow* FrameWindow::addChild(MdiChild* child, QSize size)
-{
-    // Never larger than the window area, which a large scale or a small
-    // frame makes smaller than a child's own first size.
-    size = size.boundedTo(m_mdi->viewport()->size());
-    // One step below and right of the newest child open at its place; back
-    // at the left or top edge where it would leave the area there.
-    QPoint place;
-    const QList<QMdiSubWindow*> open = m_mdi->subWindowList(QMdiArea::CreationOrder);
-    for (auto last = open.rbegin(); last != open.rend(); ++last) {
-        if ((*last)->isHidden() || (*last)->isMinimized() || (*last)->isMaximized())
-            continue;
-        const int step = cascadeStep(*last);
-        place = (*last)->pos() + QPoint(step, step);
-        const QSize area = m_mdi->viewport()->size();
-        if (place.x() + size.width() > area.width())
-            place.setX(0);
-        if (place.y() + size.height() > area.height())
-            place.setY(0);
-        break;
-    }
-    QMdiSubWindow* window = m_mdi->addSubWindow(child);
-    useTitleBarStyle(window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowIcon(child->windowIcon());
-    window->setProperty(OpeningSizeProperty, size);
-    window->resize(size);
-    window->move(place);
-    window->show();
-    child->setFocus();
-    return window;
-}
-
-MdiChild* FrameWindow::childOfKind(const QMetaObject& kind) const
-{
-    for (QMdiSubWindow* window : m_mdi->subWindowList())
-        if (QObject* child = kind.cast(window->widget()); child && !window->isHidden())
-            return static_cast<MdiChild*>(child);
-    return nullptr;
-}
-
-void FrameWindow::focusChild(MdiChild* child)
-{
-    auto* window = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-    if (!window)
-        return;
-    if (window->isMinimized())
-        window->showNormal();
-    m_mdi->setActiveSubWindow(window);
-    child->setFocus();
-}
-
-MdiChild* FrameWindow::activeChild() const
-{
-    QMdiSubWindow* window = m_mdi->activeSubWindow();
-    return window ? qobject_cast<MdiChild*>(window->widget()) : nullptr;
-}
-
 void FrameWindow::childActivated(QMdiSubWindow* window)
 {
     if (auto* child = window ? qobject_cast<MdiChild*>(window->widget()) : nullptr)
@@ -465,106 +354,6 @@ void FrameWindow::childActivated(QMdiSubWindow* window)
     else if (m_lastActive)
         showHint(this, StringId::BlankHint);
     m_lastActive = window;
-}
-
-void FrameWindow::save()
-{
-    if (!m_document.isModified())
-        return;
-    const QString question = tr("Save changes to\n %1?").arg(shownName(m_document.fileName()));
-    if (messageBox(focusWindow(), question, QString::fromUtf8(AppTitle), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        writeParameters();
-}
-
-bool FrameWindow::writeParameters()
-{
-    const Outcome written = m_document.save();
-    if (written)
-        noteParameterFile();
-    else
-        showUnableToWrite(this, shownName(m_document.fileName()), written.reason());
-    return written.ok();
-}
-
-SaveAnswer FrameWindow::askToSaveChanges(QWidget* owner)
-{
-    if (!m_document.isModified())
-        return SaveAnswer::NothingToSave;
-    const QString question = tr("Save current changes to\n %1?").arg(shownName(m_document.fileName()));
-    switch (messageBox(owner, question, tr("SAVE"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        return writeParameters() ? SaveAnswer::Saved : SaveAnswer::Stopped;
-    case IDNO: {
-        // The changes can still be saved under another name; Cancel there
-        // lets them go.
-        SaveFileAsDialog saveAs(m_document, owner, SaveAsSettings());
-        if (noteFilesUsedIn(&saveAs)->exec() != FileDialogBase::ResultOk)
-            return SaveAnswer::NotSaved;
-        return saveAs.wrote() ? SaveAnswer::Saved : SaveAnswer::Stopped;
-    }
-    default: // Cancel, or no box at all
-        return SaveAnswer::Stopped;
-    }
-}
-
-QWidget* FrameWindow::dialogHoldingFiles() const
-{
-    for (const DialogSlot slot : {DialogSlot::Edit, DialogSlot::Parameters, DialogSlot::InterestType,
-                                  DialogSlot::Budget, DialogSlot::Open, DialogSlot::SaveAs})
-        if (QWidget* dialog = dialogInSlot(slot); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-bool FrameWindow::busyForFiles() const
-{
-    return QApplication::activeModalWidget() || QApplication::activePopupWidget() || m_printing.running() ||
-           dialogHoldingFiles();
-}
-
-void FrameWindow::closeAllChildren()
-{
-    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
-        if (auto* child = qobject_cast<MdiChild*>(window->widget()))
-            child->closeWithoutQuestion();
-        else
-            window->close();
-    }
-    m_scheduleCounter = 1;
-}
-
-void FrameWindow::cascadeChildren()
-{
-    // In their stacking order, each child one title bar lower and further
-    // right than the one behind it, at the size it opened with, whatever
-    // Tile or the user made of it: the active child ends in front and every
-    // title bar stays in view.
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : m_mdi->subWindowList(QMdiArea::StackingOrder))
-        if (!window->isHidden() && !window->isMinimized())
-            windows << window;
-    if (windows.isEmpty())
-        return;
-    const int step = cascadeStep(windows.front());
-    const int rows = std::max(1, m_mdi->viewport()->height() / step - 1);
-    for (int i = 0; i < windows.size(); ++i) {
-        if (windows[i]->isMaximized())
-            windows[i]->showNormal();
-        if (const QSize opening = windows[i]->property(OpeningSizeProperty).toSize(); opening.isValid())
-            windows[i]->resize(opening);
-        windows[i]->move(i * step, i % rows * step);
-    }
-}
-
-void FrameWindow::arrangeIcons()
-{
-    int x = 0;
-    for (QMdiSubWindow* window : m_mdi->subWindowList()) {
-        if (!window->isMinimized())
-            continue;
-        window->move(x, m_mdi->viewport()->height() - window->height());
-        x += window->width();
-    }
 }
 
 void FrameWindow::toggleToolBar()
@@ -625,38 +414,11 @@ void FrameWindow::layoutClient()
     m_mdi->setGeometry(0, top, right, bottom);
 }
 
-void FrameWindow::startCalculator()
-{
-    QString failure;
-    if (!startDesktopCalculator(&failure)) {
-        messageBox(focusWindow(), failure, QString::fromUtf8(AppTitle), MB_ICONSTOP | MB_OK);
-        return;
-    }
-    showHint(this, StringId::CalculatorStartedHint);
-}
-
-void FrameWindow::noteParameterFile()
-{
-    if (m_document.fileName() == SettingsFileName)
-        return;
-    const std::string path = parameterFilePath(m_document.session());
-    if (!QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isFile())
-        return; // a name opened that holds no file yet
-    m_recent.note(path);
-    showRecentFiles();
-}
-
-FileDialogBase* FrameWindow::noteFilesUsedIn(FileDialogBase* dialog)
-{
-    connect(dialog, &FileDialogBase::parameterFileUsed, this, &FrameWindow::noteParameterFile);
-    return dialog;
-}
-
 void FrameWindow::showRecentFiles()
 {
     static constexpr int Ids[] = {Command::RecentFile1, Command::RecentFile2, Command::RecentFile3,
                                   Command::RecentFile4};
-    const std::vector<std::string>& paths = m_recent.paths();
+    const std::vector<std::string>& paths = m_files->recentFiles().paths();
     for (std::size_t i = 0; i < std::size(Ids); ++i) {
         QAction* entry = m_actions.value(Ids[i]);
         if (!entry)
@@ -674,44 +436,29 @@ void FrameWindow::showRecentFiles()
     }
 }
 
-namespace {
-
-// The one parameter file a drop carries, or nothing.
-QString droppedParameterFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
-        return {};
-    const QString path = data->urls().front().toLocalFile();
-    return path.endsWith(QStringLiteral(".qrv"), Qt::CaseInsensitive) && QFileInfo(path).isFile() ? path
-                                                                                                  : QString();
-}
-
-} // namespace
-
 void FrameWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedParameterFile(event->mimeData()).isEmpty())
+    if (!FileCommands::droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void FrameWindow::dropEvent(QDropEvent* event)
 {
-    const QString path = droppedParameterFile(event->mimeData());
+    const QString path = FileCommands::droppedFile(event->mimeData());
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    const std::string name = QFile::encodeName(path).toStdString();
-    m_waitingFiles->offer({name, name});
+    m_files->openDropped(path);
 }
 
 bool FrameWindow::runCloseSequence()
 {
     if (m_closing)
         return true;
-    if (QuerySaveChanges(this) == 0)
+    if (m_files->QuerySaveChanges(this) == 0)
         return false;
     m_closing = true;
-    closeAllChildren();
+    m_workspace->closeAll();
     delete m_contextHelp;
     m_help.quit();
     // Hints sent after this go nowhere.

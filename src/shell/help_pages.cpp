@@ -18,6 +18,7 @@ constexpr std::string_view MenuItemsMark = "<!--menu items-->";
 constexpr std::string_view MenusMark = "<!--menus-->";
 constexpr std::string_view DefaultFileMark = "<!--default loan file-->";
 constexpr std::string_view FileLinesMark = "<!--loan file lines-->";
+constexpr std::string_view TextKeysMark = "<!--loan text keys-->";
 constexpr std::string_view HintMark = "<!--hint-->";
 constexpr std::string_view ButtonsMark = "<!--tool bar buttons-->";
 constexpr std::string_view TableStart =
@@ -154,6 +155,16 @@ std::string defaultFileText()
         start = end + 2;
     }
     return shown;
+}
+
+// The keys of the loan's texts, in the file's order.
+std::string textKeys()
+{
+    std::string keys;
+    for (const LoanField& field : LoanFields)
+        if (field.kind == LoanFieldKind::Text)
+            keys += (keys.empty() ? "" : ", ") + std::string(field.key);
+    return keys;
 }
 
 // A command's name as its button's tool tip gives it: its menu text
@@ -357,6 +368,7 @@ Outcome fillHelpPage(std::string& page, std::string_view name, const HelpSources
     }
     replaceAll(page, DefaultFileMark, defaultFileText());
     replaceAll(page, FileLinesMark, std::to_string(LoanFileLines));
+    replaceAll(page, TextKeysMark, textKeys());
     return Outcome::success();
 }
 

@@ -13,6 +13,8 @@
 //   <!--menus-->           in the index: every menu title with its items
 //   <!--default loan file--> the default loan's parameter file, as text
 //   <!--loan file lines--> how many lines the parameter file holds for the loan
+//   <!--loan text keys-->  the keys of the loan's texts (the texts of Edit
+//                          Variables), in the file's order
 //   <!--hint-->            the status line's hint of the command, or of the
 //                          result window, whose topic this is
 //   <!--tool bar buttons--> the tool bar's buttons in their order, each with

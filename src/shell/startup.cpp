@@ -14,8 +14,10 @@
 #include "printing/off_gui_thread.h"
 #include "printing/print_job.h"
 #include "shell/command_line.h"
+#include "shell/file_commands.h"
 #include "shell/frame_window.h"
-#include "shell/open_named_file.h"
+#include "shell/later_starts.h"
+#include "shell/named_file.h"
 #include "shell/single_instance.h"
 #include "shell/waiting_files.h"
 
@@ -120,15 +122,16 @@ int runQuorvant(int& argc, char** argv)
     // Later starts are answered from now on; their files wait until the
     // first file, or the settings file, has been read and its boxes
     // answered.
-    frame->waitingFiles().hold();
-    answerLaterStarts(instance, *frame);
+    FileCommands& files = frame->fileCommands();
+    files.waitingFiles().hold();
+    answerLaterStarts(instance, *frame, files);
     frame->show();
     finishFirstStart(*frame, launch);
     // A file that cannot be read leaves the settings file's loan.
-    if (!file || !openNamedParameterFile(*frame, *file))
-        readSettingsFile(*frame);
+    if (!file || !files.openNamed(*file))
+        files.readSettingsFile();
     frame->applyBars();
-    frame->waitingFiles().release();
+    files.waitingFiles().release();
     const int exitCode = QApplication::exec();
     // A printer lookup a stopped job left waiting for the spooler may still
     // be inside the spooler's library; the program does not wait for it,

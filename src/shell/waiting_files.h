@@ -14,7 +14,7 @@
 // every file waiting until it is released.
 #pragma once
 
-#include "shell/open_named_file.h"
+#include "shell/named_file.h"
 
 #include <QObject>
 #include <QTimer>

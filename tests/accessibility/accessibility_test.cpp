@@ -27,6 +27,7 @@
 #include "help/help_window.h"
 #include "shell/frame_window.h"
 #include "shell/tool_bar.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/balance_chart_window.h"
 #include "views/comparison_windows.h"
@@ -43,6 +44,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,12 +116,12 @@ class AccessibilityTest : public QObject {
     QWidget* dialogOf(int command, DialogSlot slot)
     {
         frame->onCommand(command);
-        return frame->dialogInSlot(slot);
+        return frame->dialogs().kept(slot);
     }
     template <class Window> Window* windowOf(int command)
     {
         frame->onCommand(command);
-        return frame->childOfType<Window>();
+        return frame->workspace().childOfType<Window>();
     }
 
 private slots:
@@ -511,7 +513,7 @@ private slots:
         frame->resize(900, 700);
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         frame->onCommand(command);
-        auto* window = qobject_cast<ResultWindow*>(frame->activeChild());
+        auto* window = qobject_cast<ResultWindow*>(frame->workspace().activeChild());
         QVERIFY(window);
         QAccessibleTableInterface* table = accessible(window->figures())->tableInterface();
         QCOMPARE(table->rowCount(), rows);
@@ -599,7 +601,7 @@ private slots:
         QVERIFY(grid->cellAt(0, 0)->state().offscreen);
         QVERIFY(!grid->cellAt(0, 3)->state().offscreen);
         QCOMPARE(grid->cellAt(0, 3)->rect().left(),
-                 frame->mdiArea()->viewport()->mapToGlobal(QPoint(0, 0)).x());
+                 frame->workspace().area()->viewport()->mapToGlobal(QPoint(0, 0)).x());
 
         auto* chart = windowOf<BalanceChartWindow>(Command::BalanceChart);
         QAccessibleTableInterface* years = accessible(chart->figures())->tableInterface();

@@ -23,6 +23,7 @@
 #include "printing/printer_setup.h"
 #include "shell/about_dialog.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/schedule_what_if.h"
 #include "views/schedule_window.h"
@@ -215,7 +216,7 @@ const std::pair<const char*, Maker> Checked[] = {
      [](auto& env, auto* frame) -> QWidget* {
          ScheduleWindow* window = ScheduleWindow::open(env.document(), env.printing(),
                                                        testing::windowNamesOf(Command::Schedule), 1);
-         frame->addChild(window, ScheduleWindow::InitialSize);
+         frame->workspace().add(window, ScheduleWindow::InitialSize);
          return window->form();
      }},
 };

@@ -17,6 +17,7 @@
 #include "model/string_table.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/comparison_windows.h"
 
@@ -124,7 +125,7 @@ void BudgetDialogTest::init()
 void BudgetDialogTest::cleanup()
 {
     if (m_frame)
-        m_frame->closeAllChildren();
+        m_frame->workspace().closeAll();
     m_frame.reset();
     m_env.cleanup();
 }
@@ -132,7 +133,7 @@ void BudgetDialogTest::cleanup()
 BudgetDialog* BudgetDialogTest::openDialog()
 {
     m_frame->onCommand(Command::Budget);
-    auto* dialog = qobject_cast<BudgetDialog*>(m_frame->dialogInSlot(DialogSlot::Budget));
+    auto* dialog = qobject_cast<BudgetDialog*>(m_frame->dialogs().kept(DialogSlot::Budget));
     if (dialog && !waitForKeyboard(dialog)) {
         const QWidget* active = QApplication::activeWindow();
         qWarning("Budget never took the keyboard; the active window is %s",
@@ -425,7 +426,7 @@ void BudgetDialogTest::use_puts_the_answer_into_the_loan_and_the_open_windows_fo
 {
     QFETCH(BudgetUnknown, unknown);
     m_frame->onCommand(Command::PaymentTable);
-    auto* payments = m_frame->childOfType<PaymentTableWindow>();
+    auto* payments = m_frame->workspace().childOfType<PaymentTableWindow>();
     QVERIFY(payments);
     QAccessibleTableInterface* grid =
         QAccessible::queryAccessibleInterface(payments->figures())->tableInterface();
@@ -447,7 +448,7 @@ void BudgetDialogTest::use_puts_the_answer_into_the_loan_and_the_open_windows_fo
     QVERIFY(m_env.session().ParametersChanged);
     QCOMPARE(changed.count(), 1);
     QTRY_VERIFY(!dialog);
-    QVERIFY(!m_frame->dialogInSlot(DialogSlot::Budget));
+    QVERIFY(!m_frame->dialogs().kept(DialogSlot::Budget));
     QTEST(grid->columnDescription(0), "firstAmount");
     QTEST(grid->rowDescription(0), "firstRate");
     QTEST(grid->cellAt(0, 0)->text(QAccessible::Value), "firstPayment");
@@ -468,7 +469,7 @@ void BudgetDialogTest::enter_in_the_payment_field_is_use()
     QCOMPARE(m_env.session().Loan.Years, Int16{18});
     QCOMPARE(m_env.session().Loan.Months, Int16{11});
     QVERIFY(m_env.session().ParametersChanged);
-    QTRY_VERIFY(!m_frame->dialogInSlot(DialogSlot::Budget));
+    QTRY_VERIFY(!m_frame->dialogs().kept(DialogSlot::Budget));
 }
 
 void BudgetDialogTest::close_and_escape_leave_the_loan_as_it_was()
@@ -562,9 +563,10 @@ void BudgetDialogTest::opens_once_with_the_focus_in_the_payment_field()
     // A second command brings the open one forward, as it stands.
     m_frame->activateWindow();
     m_frame->onCommand(Command::Budget);
-    QCOMPARE(m_frame->dialogInSlot(DialogSlot::Budget), dialog);
+    QCOMPARE(m_frame->dialogs().kept(DialogSlot::Budget), dialog);
     QCOMPARE(m_frame->findChildren<BudgetDialog*>().size(), 1);
     QVERIFY(waitForKeyboard(dialog));
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->paymentField());
     QCOMPARE(dialog->paymentField()->text(), QStringLiteral("1500"));
 }
 
@@ -643,7 +645,7 @@ void BudgetDialogTest::help_and_hints()
     QCOMPARE(m_frame->statusText()->text(), testing::stringOf(StringId::BudgetHint));
     QTest::mouseClick(testing::dialogButton(dialog, DialogControl::Help), Qt::LeftButton);
     QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("24000"));
-    QVERIFY(m_frame->dialogInSlot(DialogSlot::Budget));
+    QVERIFY(m_frame->dialogs().kept(DialogSlot::Budget));
     // F1 with the key in the payment field, whichever window a window
     // manager activates once the help window has gone.
     m_frame->helpEngine().quit();

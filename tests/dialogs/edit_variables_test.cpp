@@ -59,6 +59,8 @@ private slots:
     void a_text_that_is_no_number_is_refused_by_enter_data();
     void a_text_that_is_no_number_is_refused_by_enter();
     void ok_stores_every_field_as_typed();
+    void each_text_of_the_loan_has_its_field_which_holds_and_stores_it_data();
+    void each_text_of_the_loan_has_its_field_which_holds_and_stores_it();
     void text_longer_than_its_field_is_cut_on_ok_data();
     void text_longer_than_its_field_is_cut_on_ok();
     void typed_years_outside_the_spin_range_are_stored_and_the_spin_keeps_its_own_value();
@@ -99,7 +101,7 @@ void EditVariablesTest::cleanup()
 EditVariablesDialog* EditVariablesTest::openDialog()
 {
     m_frame->onCommand(Command::Edit);
-    auto* dialog = qobject_cast<EditVariablesDialog*>(m_frame->dialogInSlot(DialogSlot::Edit));
+    auto* dialog = qobject_cast<EditVariablesDialog*>(m_frame->dialogs().kept(DialogSlot::Edit));
     if (dialog && QTest::qWaitForWindowActive(dialog))
         dialog->field(EditControl::Amount)->setFocus();
     return dialog;
@@ -326,6 +328,30 @@ void EditVariablesTest::ok_stores_every_field_as_typed()
     QVERIFY(m_env.session().ParametersChanged);
     // Nothing is computed by the dialog.
     QCOMPARE(loan.PaymentCount, Int16{0});
+}
+
+void EditVariablesTest::each_text_of_the_loan_has_its_field_which_holds_and_stores_it_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const LoanField& loanField : LoanFields)
+        if (loanField.kind == LoanFieldKind::Text)
+            QTest::newRow(loanField.key.data()) << QString::fromUtf8(loanField.key);
+}
+
+void EditVariablesTest::each_text_of_the_loan_has_its_field_which_holds_and_stores_it()
+{
+    QFETCH(QString, key);
+    const LoanField* text = findLoanField(key.toStdString());
+    QVERIFY(text);
+    EditVariablesDialog* dialog = openDialog();
+    QLineEdit* edit = dialog->field(EditVariablesDialog::textFieldId(text->text));
+    QVERIFY(edit);
+    QCOMPARE(edit->maxLength(), static_cast<int>(text->limit));
+    QVERIFY(edit->isVisibleTo(dialog));
+    QVERIFY(edit->focusPolicy() & Qt::TabFocus);
+    edit->setText(key);
+    QTest::mouseClick(testing::dialogButton(dialog, DialogControl::Ok), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(m_env.session().Loan.*text->text), key);
 }
 
 void EditVariablesTest::text_longer_than_its_field_is_cut_on_ok_data()
@@ -567,7 +593,7 @@ void EditVariablesTest::a_second_edit_command_brings_the_open_dialog_forward()
 {
     EditVariablesDialog* dialog = openDialog();
     m_frame->onCommand(Command::Edit);
-    QCOMPARE(m_frame->dialogInSlot(DialogSlot::Edit), static_cast<QWidget*>(dialog));
+    QCOMPARE(m_frame->dialogs().kept(DialogSlot::Edit), static_cast<QWidget*>(dialog));
     QCOMPARE(m_frame->findChildren<EditVariablesDialog*>().size(), 1);
 }
 

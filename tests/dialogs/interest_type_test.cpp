@@ -57,7 +57,7 @@ void InterestTypeTest::cleanup()
 InterestTypeDialog* InterestTypeTest::openDialog()
 {
     m_frame->onCommand(Command::InterestType);
-    auto* dialog = qobject_cast<InterestTypeDialog*>(m_frame->dialogInSlot(DialogSlot::InterestType));
+    auto* dialog = qobject_cast<InterestTypeDialog*>(m_frame->dialogs().kept(DialogSlot::InterestType));
     if (dialog && !QTest::qWaitForWindowActive(dialog))
         return nullptr;
     return dialog;
@@ -135,7 +135,7 @@ void InterestTypeTest::help_and_hints()
     QCOMPARE(m_frame->statusText()->text(), QStringLiteral("Select the interest type"));
     press(dialog, DialogControl::Help);
     QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("15000"));
-    QVERIFY(m_frame->dialogInSlot(DialogSlot::InterestType));
+    QVERIFY(m_frame->dialogs().kept(DialogSlot::InterestType));
     dialog->close();
     QCOMPARE(m_frame->statusText()->text(), QStringLiteral(" "));
     QVERIFY(!m_env.session().ParametersChanged);

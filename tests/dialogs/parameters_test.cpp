@@ -67,7 +67,7 @@ void ParametersTest::cleanup()
 ParametersDialog* ParametersTest::openDialog()
 {
     m_frame->onCommand(Command::Parameters);
-    auto* dialog = qobject_cast<ParametersDialog*>(m_frame->dialogInSlot(DialogSlot::Parameters));
+    auto* dialog = qobject_cast<ParametersDialog*>(m_frame->dialogs().kept(DialogSlot::Parameters));
     if (dialog && !QTest::qWaitForWindowActive(dialog))
         return nullptr;
     return dialog;

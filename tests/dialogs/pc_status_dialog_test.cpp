@@ -69,7 +69,7 @@ class PcStatusDialogTest : public QObject {
     PcStatusDialog* openStatus()
     {
         frame->onCommand(Command::PcStatus);
-        return qobject_cast<PcStatusDialog*>(frame->dialogInSlot(DialogSlot::PcStatus));
+        return qobject_cast<PcStatusDialog*>(frame->dialogs().kept(DialogSlot::PcStatus));
     }
 
 private slots:
@@ -78,7 +78,7 @@ private slots:
         env.init();
         openings = 0;
         frame = env.makeFrame();
-        frame->setMachineFactsSource([this] { return fixedFacts(++openings); });
+        frame->context().machineFacts = [this] { return fixedFacts(++openings); };
     }
     void cleanup()
     {
@@ -148,7 +148,7 @@ private slots:
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::BlankHint));
         QTRY_VERIFY(dialog.isNull());
-        QVERIFY(!frame->dialogInSlot(DialogSlot::PcStatus));
+        QVERIFY(!frame->dialogs().kept(DialogSlot::PcStatus));
     }
 
     void help_button_and_f1_open_topic_18000()
@@ -200,7 +200,7 @@ private slots:
         // while the dialog waits.
         auto release = std::make_shared<std::promise<void>>();
         const std::shared_future<void> released = release->get_future().share();
-        frame->setMachineFactsSource([released] {
+        frame->context().machineFacts = [released] {
             MachineFacts facts = fixedFacts(1);
             facts.driveMounts = {"/", "/mnt/stalled", "/home"};
             facts.readSpace = [released](const std::string& mountPoint) {
@@ -209,7 +209,7 @@ private slots:
                 return fixedSpace(mountPoint);
             };
             return facts;
-        });
+        };
         QElapsedTimer clock;
         clock.start();
         PcStatusDialog* dialog = openStatus();
@@ -232,14 +232,14 @@ private slots:
 
     void long_mount_points_are_cut_and_the_sizes_stay_in_their_columns()
     {
-        frame->setMachineFactsSource([] {
+        frame->context().machineFacts = [] {
             MachineFacts facts = fixedFacts(1);
             facts.driveMounts = {"/", "/media/ann/A VERY LONG VOLUME NAME 2024", "/home"};
             facts.readSpace = [](const std::string& mountPoint) {
                 return DriveAnswer{DriveAnswer::Kind::Space, {mountPoint, 123456, 789}};
             };
             return facts;
-        });
+        };
         PcStatusDialog* dialog = openStatus();
         QTRY_VERIFY(!dialog->waitingForDrives());
         QPlainTextEdit* table = dialog->driveTable();
@@ -264,7 +264,7 @@ private slots:
 
     void without_a_fixed_source_the_machine_itself_is_shown()
     {
-        frame->setMachineFactsSource(gatherMachineFacts);
+        frame->context().machineFacts = gatherMachineFacts;
         PcStatusDialog* dialog = openStatus();
         QVERIFY(!dialog->valueField(PcStatusControl::LogicalDrives)->text().isEmpty());
         QVERIFY(!dialog->valueField(PcStatusControl::CurrentDrive)->text().isEmpty());

@@ -159,7 +159,12 @@ private slots:
         QVERIFY(document.save());
         QFile saved(QStringLiteral("offers.qrv"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll().toStdString(), bytes);
+        // The file's offers beside the default loan, which is written as
+        // default.qrv has it.
+        QFile defaults(dataFile("default.qrv"));
+        QVERIFY(defaults.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(),
+                 defaults.readAll().toStdString() + bytes.substr(bytes.find("[Loan Offers]")));
 
         // A file without offers leaves none of the last file's behind, so a
         // save cannot write them into it.

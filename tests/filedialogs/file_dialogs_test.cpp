@@ -7,8 +7,8 @@
 #include "model/session.h"
 #include "model/string_table.h"
 #include "shell/command_table.h"
+#include "shell/file_commands.h"
 #include "shell/frame_window.h"
-#include "shell/open_named_file.h"
 #include "support/window_test.h"
 
 #include <QAbstractItemView>
@@ -129,7 +129,7 @@ class FileDialogsTest : public QObject {
     template <typename Dialog> Dialog* open(int command, DialogSlot slot)
     {
         frame->onCommand(command);
-        return qobject_cast<Dialog*>(frame->dialogInSlot(slot));
+        return qobject_cast<Dialog*>(frame->dialogs().kept(slot));
     }
     OpenFileDialog* openFile() { return open<OpenFileDialog>(Command::Open, DialogSlot::Open); }
     SaveFileAsDialog* saveAs() { return open<SaveFileAsDialog>(Command::SaveAs, DialogSlot::SaveAs); }
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(env.session().ParametersChanged);
         QCOMPARE(statusLine(), testing::stringOf(StringId::BlankHint));
         QTRY_VERIFY(dialog.isNull());
-        QVERIFY(!frame->dialogInSlot(DialogSlot::Open));
+        QVERIFY(!frame->dialogs().kept(DialogSlot::Open));
     }
 
     void opening_a_missing_file_loads_the_defaults_without_a_message()
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QString, caption);
         const std::string path = QFile::encodeName(work()).toStdString() + '/' + name.toStdString();
         std::ofstream(path, std::ios::binary) << "[Quorvant]\r\nYears=12\r\n";
-        QVERIFY(openNamedParameterFile(*frame, {name.toStdString(), path}));
+        QVERIFY(frame->fileCommands().openNamed({name.toStdString(), path}));
         QCOMPARE(frame->windowTitle(), caption);
 
         const QString typed = QFile::decodeName(name);
@@ -697,7 +697,7 @@ private slots:
         SaveFileAsDialog modal(env.document(), frame.get(), SaveAsSettings());
         QCOMPARE(modal.exec(), result);
         QCOMPARE(QFile::exists(work("modal.qrv")), ok);
-        QVERIFY(!frame->dialogInSlot(DialogSlot::SaveAs));
+        QVERIFY(!frame->dialogs().kept(DialogSlot::SaveAs));
     }
 
     void exit_with_changes_no_then_cancel_in_save_file_as_ends_without_saving()
@@ -850,7 +850,7 @@ private slots:
         writeFile(work("loans/inner.qrv"), "[Quorvant]\r\nYears=25\r\n");
         frame->onCommand(command);
         QPointer<FileDialogBase> dialog = qobject_cast<FileDialogBase*>(
-            frame->dialogInSlot(command == Command::Open ? DialogSlot::Open : DialogSlot::SaveAs));
+            frame->dialogs().kept(command == Command::Open ? DialogSlot::Open : DialogSlot::SaveAs));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTest::keyClicks(dialog->nameField(), typed);
         QAbstractItemView* popup = dialog->nameField()->completer()->popup();

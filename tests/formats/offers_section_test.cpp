@@ -85,8 +85,12 @@ TEST(OffersSection, written_offers_read_back_the_same)
     EXPECT_EQ(back, everyField());
     EXPECT_EQ(plan, OneEvent);
     EXPECT_EQ(loanOffersText(back), EveryFieldText);
+    // offers.qrv holds its offers beside the default loan, which the program
+    // writes as default.qrv has it.
+    const std::string file = readBytes(dataFile("offers.qrv"));
     EXPECT_EQ(
-        readBytes(dataFile("offers.qrv")), parameterFileText(LoanRecord{}, PaymentPlan{}, [] {
+        readBytes(dataFile("default.qrv")) + file.substr(file.find("[Loan Offers]")),
+        parameterFileText(LoanRecord{}, PaymentPlan{}, [] {
             LoanOffers offers;
             offers.shared = {12000000, 240000, 90000, 3500, 500, 5};
             offers.fees = 120000;

@@ -12,6 +12,7 @@
 #include "printing/printers.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/comparison_windows.h"
 
@@ -143,7 +144,7 @@ private slots:
     void shift_on_a_tables_print_button_previews_it_and_a_plain_click_prints_at_once()
     {
         frame->onCommand(Command::PaymentTable);
-        auto* table = frame->childOfType<PaymentTableWindow>();
+        auto* table = frame->workspace().childOfType<PaymentTableWindow>();
         QVERIFY(table);
         int shown = 0;
         testing::WhenModalShows<QPrintPreviewDialog> shiftPreview([&](QPrintPreviewDialog* dialog) {

@@ -9,10 +9,14 @@
 #include "model/session.h"
 #include "model/string_table.h"
 #include "shell/about_dialog.h"
+#include "shell/command_context.h"
 #include "shell/command_table.h"
+#include "shell/dialog_slots.h"
+#include "shell/file_commands.h"
 #include "shell/frame_window.h"
 #include "shell/splash_dialog.h"
 #include "shell/tool_bar.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/mdi_child.h"
 
@@ -66,8 +70,25 @@ std::vector<CommandRow> recordingCommands(QList<int>& ran)
 {
     std::vector<CommandRow> rows(commandTable().begin(), commandTable().end());
     for (CommandRow& row : rows)
-        row.handler = [&ran](FrameWindow&, const CommandRow& command) { ran << command.id; };
+        row.handler = [&ran](CommandContext&, const CommandRow& command) { ran << command.id; };
     return rows;
+}
+
+// Makes `window` the active one and waits until it is. A window manager
+// may pass over one request while it is busy placing or focusing another
+// window, so the request is made again until it is met.
+bool activate(QWidget* window)
+{
+    QElapsedTimer asked;
+    return QTest::qWaitFor([&] {
+        if (QApplication::activeWindow() == window)
+            return true;
+        if (!asked.isValid() || asked.elapsed() > 500) {
+            window->activateWindow();
+            asked.start();
+        }
+        return false;
+    });
 }
 
 bool isRecentFile(int id)
@@ -113,17 +134,15 @@ private slots:
             return ids;
         };
         QCOMPARE(recentItems(), QList<int>{});
-        frame->recentFiles().note(env.workFolder().toStdString() + "/one.qrv");
-        frame->recentFiles().note(env.workFolder().toStdString() + "/two.qrv");
-        frame->showRecentFiles();
+        frame->fileCommands().noteRecentFile(env.workFolder().toStdString() + "/one.qrv");
+        frame->fileCommands().noteRecentFile(env.workFolder().toStdString() + "/two.qrv");
         QCOMPARE(recentItems(), (QList<int>{Command::RecentFile1, Command::RecentFile2}));
         // In their place: after a separator of their own, before Exit's.
         const QList<QAction*> items = file->actions();
         const qsizetype first = items.indexOf(frame->action(Command::RecentFile1));
         QVERIFY(items[first - 1]->isSeparator());
         QCOMPARE(items.indexOf(frame->action(Command::Exit)), first + 3);
-        frame->recentFiles().drop(env.workFolder().toStdString() + "/one.qrv");
-        frame->showRecentFiles();
+        frame->fileCommands().dropRecentFile(env.workFolder().toStdString() + "/one.qrv");
         QCOMPARE(recentItems(), QList<int>{Command::RecentFile1});
     }
 
@@ -209,7 +228,7 @@ private slots:
         frame = env.makeFrame(recording);
         QCOMPARE(frame->action(command)->shortcut().toString(QKeySequence::PortableText), keys);
         auto* child = new TestChild;
-        frame->addChild(child, {500, 280});
+        frame->workspace().add(child, {500, 280});
         QApplication::setActiveWindow(frame.get());
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
         QVERIFY(child->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == child);
@@ -249,11 +268,11 @@ private slots:
     void an_id_outside_the_table_and_the_window_list_does_nothing()
     {
         auto* child = new TestChild;
-        frame->addChild(child, {500, 280});
+        frame->workspace().add(child, {500, 280});
         frame->onCommand(9999);
         frame->onCommand(Command::FirstChild + 5);
-        QCOMPARE(frame->activeChild(), child);
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(frame->workspace().activeChild(), child);
+        QCOMPARE(frame->workspace().area()->subWindowList().size(), 1);
         QVERIFY(env.boxes().isEmpty());
     }
 
@@ -262,28 +281,28 @@ private slots:
         QAction* item = frame->action(Command::ToolBar);
         frame->applyBars();
         QVERIFY(item->isChecked());
-        const int mdiTop = frame->mdiArea()->y();
+        const int mdiTop = frame->workspace().area()->y();
         QVERIFY(mdiTop > 0);
         frame->onCommand(Command::ToolBar);
         QVERIFY(!item->isChecked());
         QVERIFY(frame->toolBar()->isHidden());
-        QCOMPARE(frame->mdiArea()->y(), 0);
+        QCOMPARE(frame->workspace().area()->y(), 0);
         QCOMPARE(env.session().Loan.Tool, SwitchNo);
         QVERIFY(env.session().ParametersChanged);
         frame->onCommand(Command::ToolBar);
         QVERIFY(item->isChecked());
-        QCOMPARE(frame->mdiArea()->y(), mdiTop);
+        QCOMPARE(frame->workspace().area()->y(), mdiTop);
         QCOMPARE(env.session().Loan.Tool, SwitchYes);
     }
 
     void status_bar_toggle_stops_hints_and_gives_the_band_to_the_windows()
     {
         frame->applyBars();
-        const int height = frame->mdiArea()->height();
+        const int height = frame->workspace().area()->height();
         frame->onCommand(Command::StatusBar);
         QVERIFY(!frame->statusLineShown());
         QVERIFY(!frame->action(Command::StatusBar)->isChecked());
-        QCOMPARE(frame->mdiArea()->height(), height + 25);
+        QCOMPARE(frame->workspace().area()->height(), height + 25);
         frame->statusText()->setText(QStringLiteral("before"));
         QMenu* file = menuTitled(frame->menuBar(), "&File");
         file->popup(frame->mapToGlobal(QPoint(10, 10)));
@@ -331,7 +350,7 @@ private slots:
     // where the window area is smaller than the larger windows' own sizes.
     void every_windows_first_size_fits_the_window_area()
     {
-        QMdiArea* area = frame->mdiArea();
+        QMdiArea* area = frame->workspace().area();
         const QRect inside(QPoint(0, 0), area->viewport()->size());
         int opened = 0;
         for (const CommandRow& command : commandTable()) {
@@ -349,7 +368,7 @@ private slots:
                                     .arg(window->height())
                                     .arg(inside.width())
                                     .arg(inside.height())));
-            frame->closeAllChildren();
+            frame->workspace().closeAll();
             ++opened;
         }
         QVERIFY2(opened > 0, "the command table opens no windows");
@@ -397,7 +416,7 @@ private slots:
         file.write("[Quorvant]\r\nYears=12\r\n");
         file.close();
         env.session().setCurrentFileName(QFile::encodeName(path).toStdString());
-        frame->noteParameterFile();
+        frame->fileCommands().noteParameterFile();
         // "&&" is how a menu shows one "&"; the number stays the mnemonic.
         QCOMPARE(frame->action(Command::RecentFile1)->text(), QStringLiteral("&1 R&&D loan.qrv"));
     }
@@ -408,9 +427,51 @@ private slots:
         help->popup(frame->mapToGlobal(QPoint(10, 10)));
         help->setActiveAction(frame->action(Command::About));
         QTest::keyClick(help, Qt::Key_Return);
-        QTRY_VERIFY(frame->dialogInSlot(DialogSlot::About));
+        QTRY_VERIFY(frame->dialogs().kept(DialogSlot::About));
         QApplication::processEvents();
         QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
+    }
+
+    // A modeless dialog that is open comes forward as the user left it:
+    // the keys go on to the control they last went to, never to the dialog
+    // itself, where no control would take them.
+    void a_dialog_brought_forward_keeps_the_focus_on_its_control_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<DialogSlot>("slot");
+        QTest::newRow("Open") << Command::Open << DialogSlot::Open;
+        QTest::newRow("Save As") << Command::SaveAs << DialogSlot::SaveAs;
+        QTest::newRow("Export") << Command::Export << DialogSlot::SaveAs;
+        QTest::newRow("Edit Variables") << Command::Edit << DialogSlot::Edit;
+        QTest::newRow("PC Status") << Command::PcStatus << DialogSlot::PcStatus;
+        QTest::newRow("Parameters") << Command::Parameters << DialogSlot::Parameters;
+        QTest::newRow("Interest Type") << Command::InterestType << DialogSlot::InterestType;
+        QTest::newRow("Budget") << Command::Budget << DialogSlot::Budget;
+        QTest::newRow("About") << Command::About << DialogSlot::About;
+    }
+    void a_dialog_brought_forward_keeps_the_focus_on_its_control()
+    {
+        QFETCH(int, command);
+        QFETCH(DialogSlot, slot);
+        frame->onCommand(command);
+        QWidget* dialog = frame->dialogs().kept(slot);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isModal());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        // Tab takes the focus on from the control the dialog opened on, so
+        // that it is the user's choice that has to come back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* control = QApplication::focusWidget();
+        QVERIFY(control);
+        QVERIFY(control != dialog);
+        QVERIFY(dialog->isAncestorOf(control));
+
+        QVERIFY(activate(frame.get()));
+        frame->onCommand(command);
+        QCOMPARE(frame->dialogs().kept(slot), dialog);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        // The control has it as the dialog becomes active, or never.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control, 1000);
     }
 
     void f1_on_a_highlighted_item_opens_its_topic_and_runs_no_command_data()
@@ -536,7 +597,7 @@ private slots:
     void f1_in_a_dialog_or_child_window_opens_its_topic()
     {
         frame->onCommand(Command::About);
-        auto* about = frame->dialogInSlot(DialogSlot::About);
+        auto* about = frame->dialogs().kept(DialogSlot::About);
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         QTest::keyClick(about->findChild<QPushButton*>(), Qt::Key_F1);
@@ -544,7 +605,7 @@ private slots:
         about->close();
 
         auto* child = new TestChild;
-        frame->addChild(child, {500, 280});
+        frame->workspace().add(child, {500, 280});
         child->setFocus();
         QTest::keyClick(child, Qt::Key_F1);
         QCOMPARE(frame->helpEngine().lastTopic(), QStringLiteral("19000"));
@@ -553,7 +614,7 @@ private slots:
     void about_shows_version_and_build_date_and_more_leads_to_contact()
     {
         frame->onCommand(Command::About);
-        QWidget* about = frame->dialogInSlot(DialogSlot::About);
+        QWidget* about = frame->dialogs().kept(DialogSlot::About);
         QVERIFY(about);
         QCOMPARE(frame->statusText()->text(), testing::stringOf(StringId::AboutHint));
         QCOMPARE(about->findChild<QLabel*>(testing::controlName("text", AboutControl::Version))->text(),
@@ -579,7 +640,7 @@ private slots:
         frame->helpEngine().quit();
         QTest::mouseClick(about->findChild<QPushButton*>(testing::controlName("button", AboutControl::More)),
                           Qt::LeftButton);
-        QTRY_VERIFY(!frame->dialogInSlot(DialogSlot::About));
+        QTRY_VERIFY(!frame->dialogs().kept(DialogSlot::About));
         QTRY_COMPARE(contactTitle, QStringLiteral("Contacting Brenmoor"));
         QCOMPARE(topicInContact, QString());
         QTRY_COMPARE(frame->statusText()->text(), QStringLiteral(" "));
@@ -600,7 +661,7 @@ private slots:
         QApplication::setActiveWindow(frame.get());
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
         frame->onCommand(Command::About);
-        QWidget* about = frame->dialogInSlot(DialogSlot::About);
+        QWidget* about = frame->dialogs().kept(DialogSlot::About);
         QVERIFY(about);
         QApplication::setActiveWindow(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
@@ -684,27 +745,27 @@ private slots:
     void close_all_closes_children_without_asking_and_resets_the_counter()
     {
         for (int i = 0; i < 3; ++i)
-            frame->takeScheduleNumber();
-        QCOMPARE(frame->ScheduleCounter(), 4);
-        frame->addChild(new TestChild, {500, 280});
-        frame->addChild(new TestChild, {500, 280});
+            frame->workspace().takeScheduleNumber();
+        QCOMPARE(frame->workspace().ScheduleCounter(), 4);
+        frame->workspace().add(new TestChild, {500, 280});
+        frame->workspace().add(new TestChild, {500, 280});
         frame->onCommand(Command::CloseAll);
-        QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 0);
+        QTRY_COMPARE(frame->workspace().area()->subWindowList().size(), 0);
         QVERIFY(env.boxes().isEmpty());
-        QCOMPARE(frame->ScheduleCounter(), 1);
+        QCOMPARE(frame->workspace().ScheduleCounter(), 1);
     }
 
     void a_child_asks_before_it_closes()
     {
         auto* child = new TestChild;
-        QMdiSubWindow* window = frame->addChild(child, {500, 280});
+        QMdiSubWindow* window = frame->workspace().add(child, {500, 280});
         env.expectBox(QStringLiteral("OK to close window?"), IDCANCEL);
         window->close();
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(frame->workspace().area()->subWindowList().size(), 1);
         QCOMPARE(env.boxes().last().caption, QStringLiteral("Payment Table"));
         env.expectBox(QStringLiteral("OK to close window?"), IDOK);
         window->close();
-        QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 0);
+        QTRY_COMPARE(frame->workspace().area()->subWindowList().size(), 0);
     }
 
     void cascade_keeps_each_child_at_its_own_size_with_every_title_bar_in_view()
@@ -712,7 +773,7 @@ private slots:
         frame->resize(1100, 800);
         for (const int command : {Command::PaymentTable, Command::MortgageTable, Command::Schedule})
             frame->onCommand(command);
-        QMdiArea* area = frame->mdiArea();
+        QMdiArea* area = frame->workspace().area();
         QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
         QCOMPARE(windows.size(), 3);
         windows[1]->showMaximized();
@@ -750,7 +811,8 @@ private slots:
         for (const int command :
              {Command::PaymentTable, Command::MortgageTable, Command::Schedule, Command::BalanceChart})
             frame->onCommand(command);
-        const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        const QList<QMdiSubWindow*> windows =
+            frame->workspace().area()->subWindowList(QMdiArea::CreationOrder);
         QCOMPARE(windows.size(), 4);
         frame->onCommand(Command::Tile);
         QVERIFY(windows[1]->size() != QSize(470, 280));
@@ -765,7 +827,7 @@ private slots:
     void new_children_open_cascaded_from_the_last_one()
     {
         frame->resize(1100, 800);
-        QMdiArea* area = frame->mdiArea();
+        QMdiArea* area = frame->workspace().area();
         QList<QPoint> places;
         for (const int command : {Command::Schedule, Command::BalanceChart, Command::Schedule})
             frame->onCommand(command);
@@ -790,7 +852,7 @@ private slots:
     void children_opened_one_after_another_stay_with_their_title_bars_in_the_area()
     {
         frame->resize(700, 500);
-        QMdiArea* area = frame->mdiArea();
+        QMdiArea* area = frame->workspace().area();
         for (int i = 0; i < 12; ++i)
             frame->onCommand(Command::Schedule);
         const QRect viewport = area->viewport()->rect();
@@ -815,8 +877,8 @@ private slots:
     {
         QFETCH(QPoint, out);
         frame->resize(900, 700);
-        QMdiArea* area = frame->mdiArea();
-        QMdiSubWindow* window = frame->addChild(new TestChild, {500, 280});
+        QMdiArea* area = frame->workspace().area();
+        QMdiSubWindow* window = frame->workspace().add(new TestChild, {500, 280});
         const QSize viewport = area->viewport()->size();
         window->move(out.x() * (viewport.width() - 40), out.y() * (viewport.height() - 40));
         QScrollBar* bar = out.x() != 0 ? area->horizontalScrollBar() : area->verticalScrollBar();
@@ -831,7 +893,7 @@ private slots:
         frame->resize(1100, 800);
         for (const int command : {Command::PaymentTable, Command::MortgageTable, Command::Schedule})
             frame->onCommand(command);
-        QMdiArea* area = frame->mdiArea();
+        QMdiArea* area = frame->workspace().area();
         const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
         windows[0]->showMinimized();
         frame->onCommand(Command::Cascade);
@@ -857,7 +919,7 @@ private slots:
         frame->onCommand(Command::Schedule);
         QApplication::setActiveWindow(frame.get());
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-        QMdiArea* area = frame->mdiArea();
+        QMdiArea* area = frame->workspace().area();
         QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("Schedule(2)"));
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && area->activeSubWindow()->isAncestorOf(focus));
@@ -874,7 +936,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
         QTRY_COMPARE(area->subWindowList().size(), 1);
         QCOMPARE(area->subWindowList().front()->windowTitle(), QStringLiteral("Schedule(1)"));
-        QCOMPARE(frame->ScheduleCounter(), 2);
+        QCOMPARE(frame->workspace().ScheduleCounter(), 2);
     }
 
     void ctrl_f6_and_ctrl_shift_f6_move_to_the_next_and_the_previous_child()
@@ -883,7 +945,7 @@ private slots:
             frame->onCommand(command);
         QApplication::setActiveWindow(frame.get());
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-        QMdiArea* area = frame->mdiArea();
+        QMdiArea* area = frame->workspace().area();
         const auto press = [area](Qt::KeyboardModifiers modifiers) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, modifiers);
             return area->activeSubWindow()->windowTitle();
@@ -903,9 +965,9 @@ private slots:
         auto* first = new TestChild;
         auto* second = new TestChild;
         second->setWindowTitle(QStringLiteral("Schedule(1)"));
-        frame->addChild(first, {500, 280});
-        frame->addChild(second, {573, 384});
-        QCOMPARE(frame->activeChild(), second);
+        frame->workspace().add(first, {500, 280});
+        frame->workspace().add(second, {573, 384});
+        QCOMPARE(frame->workspace().activeChild(), second);
         emit frame->windowMenu()->aboutToShow();
         QStringList entries;
         for (QAction* a : frame->windowMenu()->actions())
@@ -913,7 +975,7 @@ private slots:
                 entries << a->text();
         QCOMPARE(entries, QStringList({"&1 Payment Table", "&2 Schedule(1)"}));
         frame->onCommand(Command::FirstChild);
-        QCOMPARE(frame->activeChild(), first);
+        QCOMPARE(frame->workspace().activeChild(), first);
     }
 
     void calculator_command_starts_the_desktop_calculator_or_says_none_is_there()

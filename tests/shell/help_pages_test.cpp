@@ -16,6 +16,7 @@
 // them.
 #include "formats/parameter_file.h"
 #include "model/loan_fields.h"
+#include "shell/command_context.h"
 #include "shell/help_pages.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ const WindowNames Loan{.type = {}, .title = "Loan", .hint = "The loan's figures"
 
 std::vector<CommandRow> commands()
 {
-    const CommandHandler nothing = [](FrameWindow&, const CommandRow&) {};
+    const CommandHandler nothing = [](CommandContext&, const CommandRow&) {};
     return {
         {.id = 1050,
          .menu = MenuTitle::File,
@@ -169,6 +170,17 @@ private slots:
         QCOMPARE(page, QStringLiteral("<pre>") + file + QStringLiteral("</pre> ") +
                            QString::number(LoanFileLines) + QStringLiteral(" lines"));
         QVERIFY(page.startsWith(QStringLiteral("<pre>[Quorvant]\nYear=1992\n")));
+    }
+
+    void the_texts_of_the_loan_are_listed_by_their_keys_in_the_files_order()
+    {
+        // The texts of Edit Variables; the amount and the rate, which are
+        // numbers, are listed apart.
+        const QString keys = filled("<!--loan text keys-->", "13000");
+        QVERIFY2(keys.startsWith(QStringLiteral("Description, Bname, Badd, Bcity, Fname, Fadd, Fcity")),
+                 qPrintable(keys));
+        QVERIFY2(!keys.contains(QStringLiteral("Amount")) && !keys.contains(QStringLiteral("Intrate")),
+                 qPrintable(keys));
     }
 
     void what_a_mark_cannot_be_filled_with_is_refused_naming_the_topic_data()

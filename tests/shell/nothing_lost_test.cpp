@@ -18,8 +18,8 @@
 #include "formats/parameter_file.h"
 #include "model/session.h"
 #include "shell/command_table.h"
+#include "shell/file_commands.h"
 #include "shell/frame_window.h"
-#include "shell/open_named_file.h"
 #include "shell/waiting_files.h"
 #include "support/window_test.h"
 
@@ -88,7 +88,7 @@ class NothingLostTest : public QObject {
     {
         switch (source) {
         case Source::HandedOver:
-            frame->waitingFiles().offer(
+            frame->fileCommands().waitingFiles().offer(
                 {testing::nameBytes(QFileInfo(path).fileName()), testing::nameBytes(path)});
             break;
         case Source::Dropped:
@@ -99,11 +99,7 @@ class NothingLostTest : public QObject {
             break;
         }
     }
-    void listAsRecent(const QString& path)
-    {
-        frame->recentFiles().note(testing::nameBytes(path));
-        frame->showRecentFiles();
-    }
+    void listAsRecent(const QString& path) { frame->fileCommands().noteRecentFile(testing::nameBytes(path)); }
 
     // Takes `way`; whether what asked the question went on.
     bool take(Way way, const QString& other)
@@ -120,7 +116,7 @@ class NothingLostTest : public QObject {
             break;
         case Way::Open:
             frame->onCommand(Command::Open);
-            if (QWidget* open = frame->dialogInSlot(DialogSlot::Open)) {
+            if (QWidget* open = frame->dialogs().kept(DialogSlot::Open)) {
                 open->close();
                 return true;
             }
@@ -139,7 +135,7 @@ class NothingLostTest : public QObject {
     QWidget* openDialog(const HoldingDialog& holding)
     {
         frame->onCommand(holding.command);
-        QWidget* dialog = frame->dialogInSlot(holding.slot);
+        QWidget* dialog = frame->dialogs().kept(holding.slot);
         return dialog && dialog->isVisible() ? dialog : nullptr;
     }
 
@@ -186,7 +182,7 @@ private slots:
         const QString other = loan(QStringLiteral("other.qrv"), 25);
         const QString current = work(QStringLiteral("loan.qrv"));
         testing::writeFile(current, loanFileBytes([](LoanRecord& loan) { loan.Years = 12; }));
-        QVERIFY(openNamedParameterFile(*frame, {"loan.qrv", testing::nameBytes(current)}));
+        QVERIFY(frame->fileCommands().openNamed({"loan.qrv", testing::nameBytes(current)}));
         listAsRecent(other);
         env.document().changeLoan([](LoanRecord& loan) { loan.Years = 7; });
         QVERIFY(QFile::remove(current));
@@ -256,12 +252,12 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(env.document().loan().Years, 30);
         QCOMPARE(frame->windowTitle(), testing::programTitle());
-        QVERIFY(frame->waitingFiles().waiting());
+        QVERIFY(frame->fileCommands().waitingFiles().waiting());
         QVERIFY(dialog->isVisible());
 
         dialog->close();
         QTRY_COMPARE(env.document().loan().Years, 25);
-        QVERIFY(!frame->waitingFiles().waiting());
+        QVERIFY(!frame->fileCommands().waitingFiles().waiting());
         QVERIFY(env.boxes().isEmpty());
     }
 
@@ -281,7 +277,7 @@ private slots:
         testing::writeFile(first, loanFileBytes(threePayments));
         const QString handed = loan(QStringLiteral("handed.qrv"), 30);
         const QByteArray handedBefore = testing::fileBytes(handed);
-        QVERIFY(openNamedParameterFile(*frame, {"first.qrv", testing::nameBytes(first)}));
+        QVERIFY(frame->fileCommands().openNamed({"first.qrv", testing::nameBytes(first)}));
 
         auto* edit = qobject_cast<EditVariablesDialog*>(openDialog({Command::Edit, DialogSlot::Edit}));
         QVERIFY(edit);
@@ -337,7 +333,7 @@ private slots:
             interest->simpleInterest()->setChecked(true);
 
         frame->onCommand(Command::Open);
-        auto* open = qobject_cast<OpenFileDialog*>(frame->dialogInSlot(DialogSlot::Open));
+        auto* open = qobject_cast<OpenFileDialog*>(frame->dialogs().kept(DialogSlot::Open));
         QVERIFY(open);
         open->nameField()->setText(QStringLiteral("other.qrv"));
         QTest::mouseClick(open->okButton(), Qt::LeftButton);
@@ -384,16 +380,17 @@ private slots:
         env.expectBox(given + QStringLiteral(" is not a Quorvant loan file"));
         OpenFileDialog* open = nullptr;
         if (way == u"named") {
-            QVERIFY(!openNamedParameterFile(*frame, {"notes.qrv", testing::nameBytes(notes)}));
+            QVERIFY(!frame->fileCommands().openNamed({"notes.qrv", testing::nameBytes(notes)}));
         } else if (way == u"handed over") {
-            frame->waitingFiles().offer({testing::nameBytes(notes), testing::nameBytes(notes)});
+            frame->fileCommands().waitingFiles().offer(
+                {testing::nameBytes(notes), testing::nameBytes(notes)});
         } else if (way == u"dropped") {
             QVERIFY(testing::dropOn(*frame, testing::urlsOf({QUrl::fromLocalFile(notes)})));
         } else if (way == u"recent") {
             name(Source::Recent, notes);
         } else {
             frame->onCommand(Command::Open);
-            open = qobject_cast<OpenFileDialog*>(frame->dialogInSlot(DialogSlot::Open));
+            open = qobject_cast<OpenFileDialog*>(frame->dialogs().kept(DialogSlot::Open));
             QVERIFY(open);
             open->nameField()->setText(QStringLiteral("notes.qrv"));
             QTest::mouseClick(open->okButton(), Qt::LeftButton);
@@ -416,7 +413,7 @@ private slots:
     void a_settings_file_that_is_no_loan_file_is_named_and_a_missing_one_gives_the_defaults()
     {
         env.document().changeLoan([](LoanRecord& loan) { loan.Years = 7; });
-        readSettingsFile(*frame);
+        frame->fileCommands().readSettingsFile();
         QVERIFY(env.boxes().isEmpty());
         QCOMPARE(env.document().loan().Years, 30);
 
@@ -424,7 +421,7 @@ private slots:
         testing::writeFile(env.settingsFolder() + QStringLiteral("/KORVAL.INI"), "Tool=78\r\n");
         env.document().changeLoan([](LoanRecord& loan) { loan.Years = 7; });
         env.expectBox(QStringLiteral("KORVAL.INI is not a Quorvant loan file"));
-        readSettingsFile(*frame);
+        frame->fileCommands().readSettingsFile();
         QCOMPARE(env.boxes().size(), 1);
         QCOMPARE(env.document().loan().Years, 7);
     }
@@ -436,7 +433,7 @@ private slots:
         const QString odd = QStringLiteral("odd\nname\t\x1b[1m.qrv");
         const QString shown = QStringLiteral("odd name  [1m.qrv");
         const QString path = loan(odd, 12);
-        QVERIFY(openNamedParameterFile(*frame, {testing::nameBytes(odd), testing::nameBytes(path)}));
+        QVERIFY(frame->fileCommands().openNamed({testing::nameBytes(odd), testing::nameBytes(path)}));
         QCOMPARE(frame->windowTitle(), testing::programTitle(shown));
         QCOMPARE(testing::recentFileEntries(*frame), QStringList{QStringLiteral("&1 ") + shown});
 
@@ -445,13 +442,13 @@ private slots:
         frame->onCommand(Command::Save);
         env.session().ParametersChanged = false;
         env.expectBox(QStringLiteral("Unable to Read\n gone") + u' ' + QStringLiteral(".qrv"));
-        QVERIFY(!openNamedParameterFile(
-            *frame, {"gone\r.qrv", testing::nameBytes(work(QStringLiteral("gone\r.qrv")))}));
+        QVERIFY(!frame->fileCommands().openNamed(
+            {"gone\r.qrv", testing::nameBytes(work(QStringLiteral("gone\r.qrv")))}));
         QVERIFY(env.allExpectedBoxesShown());
 
         // The Open dialog lists the name as shown and opens the file itself.
         frame->onCommand(Command::Open);
-        auto* open = qobject_cast<OpenFileDialog*>(frame->dialogInSlot(DialogSlot::Open));
+        auto* open = qobject_cast<OpenFileDialog*>(frame->dialogs().kept(DialogSlot::Open));
         QVERIFY(open);
         const QList<QListWidgetItem*> listed = open->filesList()->findItems(shown, Qt::MatchExactly);
         QCOMPARE(listed.size(), 1);

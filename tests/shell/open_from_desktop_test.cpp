@@ -8,8 +8,9 @@
 #include "formats/parameter_file.h"
 #include "model/session.h"
 #include "shell/command_table.h"
+#include "shell/file_commands.h"
 #include "shell/frame_window.h"
-#include "shell/open_named_file.h"
+#include "shell/later_starts.h"
 #include "shell/single_instance.h"
 #include "support/window_test.h"
 
@@ -77,7 +78,7 @@ private slots:
     {
         const QString path = loan(QStringLiteral("house.qrv"), 20);
         QDir::setCurrent(QDir::tempPath()); // the name is not looked up from here
-        QVERIFY(openNamedParameterFile(*frame, {"house.qrv", testing::nameBytes(path)}));
+        QVERIFY(frame->fileCommands().openNamed({"house.qrv", testing::nameBytes(path)}));
         QCOMPARE(env.session().Loan.Years, 20);
         QCOMPARE(env.session().CurrentFileName, std::string("house.qrv"));
         QCOMPARE(frame->windowTitle(), testing::programTitle(QStringLiteral("house.qrv")));
@@ -106,7 +107,7 @@ private slots:
         QCOMPARE(mkfifo(testing::nameBytes(work(QStringLiteral("pipe.qrv"))).c_str(), 0600), 0);
         env.session().Loan.Years = 7;
         env.expectBox(name);
-        QVERIFY(!openNamedParameterFile(*frame, {name.toStdString(), testing::nameBytes(work(name))}));
+        QVERIFY(!frame->fileCommands().openNamed({name.toStdString(), testing::nameBytes(work(name))}));
         QCOMPARE(env.boxes().size(), 1);
         QCOMPARE(env.boxes().front().text, QStringLiteral("Unable to Read\n %1\n%2").arg(name, reason));
         QCOMPARE(env.boxes().front().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
@@ -121,7 +122,7 @@ private slots:
         env.session().ParametersChanged = true;
         env.session().Loan.Years = 7;
         env.expectBox(QStringLiteral("Save current changes to\n KORVAL.INI?"), IDCANCEL);
-        QVERIFY(!openNamedParameterFile(*frame, {"house.qrv", testing::nameBytes(path)}));
+        QVERIFY(!frame->fileCommands().openNamed({"house.qrv", testing::nameBytes(path)}));
         QCOMPARE(env.session().Loan.Years, 7);
         QVERIFY(env.session().ParametersChanged);
     }
@@ -173,12 +174,12 @@ private slots:
     {
         for (const char* name : {"one.qrv", "two.qrv", "three.qrv", "four.qrv", "five.qrv"}) {
             const QString path = loan(QString::fromUtf8(name), 10);
-            QVERIFY(openNamedParameterFile(*frame, {testing::nameBytes(path), testing::nameBytes(path)}));
+            QVERIFY(frame->fileCommands().openNamed({testing::nameBytes(path), testing::nameBytes(path)}));
         }
         // Opening one again brings it to the top; saving under a new name
         // adds that one.
-        QVERIFY(openNamedParameterFile(
-            *frame, {testing::nameBytes(work("three.qrv")), testing::nameBytes(work("three.qrv"))}));
+        QVERIFY(frame->fileCommands().openNamed(
+            {testing::nameBytes(work("three.qrv")), testing::nameBytes(work("three.qrv"))}));
         env.session().setCurrentFileName(testing::nameBytes(work("saved.qrv")));
         env.session().ParametersChanged = true;
         env.expectBox(QStringLiteral("Save changes to"), IDYES);
@@ -203,9 +204,9 @@ private slots:
     void the_settings_file_and_a_name_without_a_file_are_not_listed()
     {
         QVERIFY(WriteParameterFile(env.session()));
-        frame->noteParameterFile();
+        frame->fileCommands().noteParameterFile();
         env.session().setCurrentFileName(testing::nameBytes(work("nothing-here.qrv")));
-        frame->noteParameterFile();
+        frame->fileCommands().noteParameterFile();
         QVERIFY(testing::recentFileEntries(*frame).isEmpty());
     }
 
@@ -224,8 +225,8 @@ private slots:
         QFETCH(QString, message);
         const QString kept = loan(QStringLiteral("kept.qrv"), 12);
         const QString gone = loan(QStringLiteral("gone.qrv"), 13);
-        QVERIFY(openNamedParameterFile(*frame, {testing::nameBytes(kept), testing::nameBytes(kept)}));
-        QVERIFY(openNamedParameterFile(*frame, {testing::nameBytes(gone), testing::nameBytes(gone)}));
+        QVERIFY(frame->fileCommands().openNamed({testing::nameBytes(kept), testing::nameBytes(kept)}));
+        QVERIFY(frame->fileCommands().openNamed({testing::nameBytes(gone), testing::nameBytes(gone)}));
         QVERIFY(QFile::remove(gone));
         if (now == QStringLiteral("folder"))
             QVERIFY(QDir().mkdir(gone));
@@ -250,9 +251,9 @@ private slots:
         const QString one = loan(QStringLiteral("one.qrv"), 10);
         const QString two = loan(QStringLiteral("two.qrv"), 11);
         const QString three = loan(QStringLiteral("three.qrv"), 12);
-        QVERIFY(openNamedParameterFile(*frame, {testing::nameBytes(one), testing::nameBytes(one)}));
-        QVERIFY(openNamedParameterFile(*other, {testing::nameBytes(two), testing::nameBytes(two)}));
-        QVERIFY(openNamedParameterFile(*frame, {testing::nameBytes(three), testing::nameBytes(three)}));
+        QVERIFY(frame->fileCommands().openNamed({testing::nameBytes(one), testing::nameBytes(one)}));
+        QVERIFY(other->fileCommands().openNamed({testing::nameBytes(two), testing::nameBytes(two)}));
+        QVERIFY(frame->fileCommands().openNamed({testing::nameBytes(three), testing::nameBytes(three)}));
         QCOMPARE(testing::recentFileEntries(*frame),
                  (QStringList{"&1 three.qrv", "&2 two.qrv", "&3 one.qrv"}));
         other.reset();
@@ -266,7 +267,7 @@ private slots:
     {
         SingleInstance instance;
         QCOMPARE(instance.start({}), SingleInstance::Start::First);
-        answerLaterStarts(instance, *frame);
+        answerLaterStarts(instance, *frame, frame->fileCommands());
         QTemporaryDir elsewhere;
         testing::writeFile(elsewhere.filePath(QStringLiteral("handed.qrv")), "[Quorvant]\r\nYears=33\r\n");
         frame->showMinimized();
@@ -292,7 +293,7 @@ private slots:
     {
         SingleInstance instance;
         QCOMPARE(instance.start({}), SingleInstance::Start::First);
-        answerLaterStarts(instance, *frame);
+        answerLaterStarts(instance, *frame, frame->fileCommands());
         loan(QStringLiteral("handed.qrv"), 33);
         const QString given = QStringLiteral("./").repeated(40000) + QStringLiteral("handed.qrv");
         QVERIFY(given.size() > 64 * 1024);
@@ -308,7 +309,7 @@ private slots:
     {
         SingleInstance instance;
         QCOMPARE(instance.start({}), SingleInstance::Start::First);
-        answerLaterStarts(instance, *frame);
+        answerLaterStarts(instance, *frame, frame->fileCommands());
         frame->showMinimized();
         env.session().Loan.Years = 7;
         std::unique_ptr<QProcess> second(startProgram({}, env.workFolder()));
@@ -323,7 +324,7 @@ private slots:
     {
         SingleInstance instance;
         QCOMPARE(instance.start({}), SingleInstance::Start::First);
-        answerLaterStarts(instance, *frame);
+        answerLaterStarts(instance, *frame, frame->fileCommands());
         loan(QStringLiteral("first.qrv"), 17);
         loan(QStringLiteral("later.qrv"), 18);
         env.session().ParametersChanged = true;
@@ -377,7 +378,7 @@ private slots:
         QFETCH(int, button);
         SingleInstance instance;
         QCOMPARE(instance.start({}), SingleInstance::Start::First);
-        answerLaterStarts(instance, *frame);
+        answerLaterStarts(instance, *frame, frame->fileCommands());
         loan(QStringLiteral("other.qrv"), 18);
         env.session().Loan.Years = 7;
         env.session().ParametersChanged = changed;

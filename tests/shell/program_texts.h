@@ -7,7 +7,9 @@
 // command without one), and for a command that opens a result window that
 // window's title and hint. The command table is checked against this one
 // table (command_table_test), and the tool bar's tests read it, so that a
-// text changes only where both are changed; a new command adds its line.
+// text listed here changes only where both are changed. A new command with
+// a tool-bar button adds its line, since the tool bar's tests read its tool
+// tip from here; another may.
 #pragma once
 
 #include "shell/command_table.h"

@@ -21,6 +21,7 @@
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "shell/tool_bar.h"
+#include "shell/workspace.h"
 #include "support/drawn_texts.h"
 #include "support/window_test.h"
 #include "windows_to_look_at.h"

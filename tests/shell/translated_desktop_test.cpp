@@ -22,6 +22,7 @@
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "windows_to_look_at.h"
 
@@ -400,8 +401,8 @@ private slots:
 
         // A result window's title.
         frame->onCommand(Command::Schedule);
-        QVERIFY(frame->mdiArea()->activeSubWindow());
-        QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(), scheduleTitle);
+        QVERIFY(frame->workspace().area()->activeSubWindow());
+        QCOMPARE(frame->workspace().area()->activeSubWindow()->windowTitle(), scheduleTitle);
 
         // Qt's own standard buttons.
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
@@ -435,7 +436,7 @@ private slots:
         useLanguage(QStringLiteral("de"));
         std::unique_ptr<FrameWindow> frame = env.makeFrame();
         frame->onCommand(Command::Schedule);
-        QMdiSubWindow* sub = frame->mdiArea()->activeSubWindow();
+        QMdiSubWindow* sub = frame->workspace().area()->activeSubWindow();
         QVERIFY(sub);
         QStringList shown;
         for (const QLabel* label : sub->findChildren<QLabel*>())

@@ -9,6 +9,7 @@
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "shell/tool_bar.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,7 @@ std::function<void(FrameWindow&, const Look&)> buttonOfWindow(int id, int button
 {
     return [id, button](FrameWindow& frame, const Look& look) {
         frame.onCommand(id);
-        QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
+        QMdiSubWindow* sub = frame.workspace().area()->activeSubWindow();
         auto* pushed =
             sub ? sub->findChild<QAbstractButton*>(QStringLiteral("button%1").arg(button)) : nullptr;
         if (!pushed)
@@ -108,7 +109,7 @@ std::vector<Target> targets()
         {"a window behind another",
          [](FrameWindow& frame, const Look& look) {
              frame.onCommand(Command::PaymentTable);
-             QMdiSubWindow* behind = frame.mdiArea()->activeSubWindow();
+             QMdiSubWindow* behind = frame.workspace().area()->activeSubWindow();
              frame.onCommand(Command::MortgageTable);
              look(behind);
          }},
@@ -167,7 +168,7 @@ std::vector<Target> targets()
         {"Payment Plan while a print job keeps the frame disabled", [](FrameWindow& frame, const Look& look) {
              frame.onCommand(Command::PaymentPlan);
              frame.setEnabled(false);
-             look(frame.mdiArea()->activeSubWindow());
+             look(frame.workspace().area()->activeSubWindow());
              frame.setEnabled(true);
          }});
     // Every dialog and window a command opens. The print preview's pages
@@ -179,7 +180,7 @@ std::vector<Target> targets()
         else if (row.kind == CommandKind::OpensWindow)
             all.push_back({row.window->title, [id = row.id](FrameWindow& frame, const Look& look) {
                                frame.onCommand(id);
-                               look(frame.mdiArea()->activeSubWindow());
+                               look(frame.workspace().area()->activeSubWindow());
                            }});
     }
     return all;

@@ -90,18 +90,20 @@ stacked_above() { # A B
 
 # Writes PATH as the program writes a loan, every key in its place, the
 # defaults but for KEY=VALUE given: a file whose bytes a test can compare.
+# The keys and the defaults are those of the default file the other tests
+# read (tests/data/default.qrv), so a new field of the loan needs no line here.
 write_loan() { # PATH [KEY=VALUE...]
-    local path=$1 line key
+    local path=$1 line key change
     shift
-    printf '[Quorvant]\r\n' >"$path"
-    for line in Year=1992 Balloon=0 NumPay=12 Stmnth=0 Enmnth=11 Amount=100000.00 Intrate=10.25 Years=30 \
-        Months=0 "Description= " Increment=1 Intsw=89 Bfsw=78 Descsw=89 "Bname= " "Badd= " "Bcity= " \
-        "Fname= " "Fadd= " "Fcity= " Tool=89 Stat=89; do
+    : >"$path"
+    while IFS= read -r line || [ -n "$line" ]; do
+        line=${line%$'\r'}
         key=${line%%=*}
         for change in "$@"; do [ "${change%%=*}" = "$key" ] && line=$change; done
         printf '%s\r\n' "$line" >>"$path"
-    done
+    done <"$default_loan_file"
 }
+default_loan_file=$(cd "$(dirname "${BASH_SOURCE[0]}")/../data" && pwd)/default.qrv
 
 # A command of the frame's menu, from the keyboard: Alt and the title's
 # letter, then the item's ("f" "x" is File, Exit).

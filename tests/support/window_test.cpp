@@ -11,6 +11,7 @@
 #include "model/string_table.h"
 #include "printing/print_job.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,7 +160,7 @@ void ModalWatch::look()
 
 bool dropOn(FrameWindow& frame, QMimeData* data)
 {
-    QWidget* target = frame.mdiArea()->viewport();
+    QWidget* target = frame.workspace().area()->viewport();
     const QPoint where = target->rect().center();
     QDragEnterEvent enter(where, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&frame, &enter);
@@ -208,7 +209,7 @@ QStringList recentFileEntries(const FrameWindow& frame)
 QList<QMdiSubWindow*> subWindowsOf(const FrameWindow& frame, const QMetaObject& kind)
 {
     QList<QMdiSubWindow*> found;
-    for (QMdiSubWindow* window : frame.mdiArea()->subWindowList())
+    for (QMdiSubWindow* window : frame.workspace().area()->subWindowList())
         if (window->widget() && window->widget()->metaObject()->inherits(&kind))
             found.append(window);
     return found;
@@ -225,9 +226,9 @@ void verifyCommandBringsItBack(FrameWindow& frame, QMdiSubWindow* sub, const std
     QCOMPARE(subWindowsOf(frame, kind).size(), 1);
 
     frame.onCommand(other);
-    QVERIFY(frame.mdiArea()->activeSubWindow() != sub);
+    QVERIFY(frame.workspace().area()->activeSubWindow() != sub);
     command();
-    QCOMPARE(frame.mdiArea()->activeSubWindow(), sub);
+    QCOMPARE(frame.workspace().area()->activeSubWindow(), sub);
     QCOMPARE(subWindowsOf(frame, kind).size(), 1);
 }
 

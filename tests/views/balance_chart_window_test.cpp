@@ -23,6 +23,7 @@
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "shell/tool_bar.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/balance_chart_window.h"
 #include "views/schedule_what_if.h"
@@ -183,7 +184,7 @@ void BalanceChartWindowTest::init()
 void BalanceChartWindowTest::cleanup()
 {
     if (m_frame)
-        m_frame->closeAllChildren();
+        m_frame->workspace().closeAll();
     m_frame.reset();
     m_env.cleanup();
 }
@@ -191,7 +192,7 @@ void BalanceChartWindowTest::cleanup()
 BalanceChartWindow* BalanceChartWindowTest::openChart()
 {
     m_frame->onCommand(Command::BalanceChart);
-    return m_frame->childOfType<BalanceChartWindow>();
+    return m_frame->workspace().childOfType<BalanceChartWindow>();
 }
 
 QImage BalanceChartWindowTest::shown(BalanceChartWindow* window) const
@@ -315,7 +316,7 @@ void BalanceChartWindowTest::repaints_with_the_loan_after_edit_variables_ok_and_
     // The chart computes again when the dialog's OK changed the loan, and its
     // texts tell that it did.
     m_frame->onCommand(Command::Edit);
-    QWidget* edit = m_frame->dialogInSlot(DialogSlot::Edit);
+    QWidget* edit = m_frame->dialogs().kept(DialogSlot::Edit);
     QVERIFY(edit);
     auto* amount = edit->findChild<QLineEdit*>(QStringLiteral("field420"));
     amount->selectAll();
@@ -333,7 +334,7 @@ void BalanceChartWindowTest::repaints_with_the_loan_after_edit_variables_ok_and_
     file.close();
     m_env.session().ParametersChanged = false; // no question before the Open
     m_frame->onCommand(Command::Open);
-    auto* open = qobject_cast<OpenFileDialog*>(m_frame->dialogInSlot(DialogSlot::Open));
+    auto* open = qobject_cast<OpenFileDialog*>(m_frame->dialogs().kept(DialogSlot::Open));
     QVERIFY(open);
     QTest::keyClicks(open->nameField(), QStringLiteral("house"));
     QTest::keyClick(open->nameField(), Qt::Key_Return);
@@ -371,7 +372,7 @@ void BalanceChartWindowTest::draws_on_its_own_chart_never_on_the_schedule_table(
 void BalanceChartWindowTest::larger_payment_line_shows_while_additional_payments_holds_an_amount()
 {
     m_frame->onCommand(Command::Schedule);
-    auto* schedule = qobject_cast<ScheduleWindow*>(m_frame->activeChild());
+    auto* schedule = qobject_cast<ScheduleWindow*>(m_frame->workspace().activeChild());
     QVERIFY(schedule);
     QPushButton* larger = schedule->form()->largerPaymentsButton();
     BalanceChartWindow* window = openChart();
@@ -450,7 +451,7 @@ void BalanceChartWindowTest::the_what_if_is_drawn_only_for_the_charts_own_loan()
     QFETCH(bool, secondWindow);
     QFETCH(bool, drawn);
     m_frame->onCommand(Command::Schedule);
-    auto* schedule = qobject_cast<ScheduleWindow*>(m_frame->activeChild());
+    auto* schedule = qobject_cast<ScheduleWindow*>(m_frame->workspace().activeChild());
     QVERIFY(schedule);
     m_env.document().changeLoan([&](LoanRecord& loan) {
         if (change == QLatin1String("amount"))

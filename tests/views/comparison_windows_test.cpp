@@ -15,8 +15,9 @@
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
+#include "shell/file_commands.h"
 #include "shell/frame_window.h"
-#include "shell/open_named_file.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/comparison_windows.h"
 
@@ -150,7 +151,7 @@ MdiChild* ComparisonWindowsTest::open(const WindowKind& kind)
 QList<QMdiSubWindow*> ComparisonWindowsTest::windowsTitled(const QString& title) const
 {
     QList<QMdiSubWindow*> found;
-    for (QMdiSubWindow* window : m_frame->mdiArea()->subWindowList())
+    for (QMdiSubWindow* window : m_frame->workspace().area()->subWindowList())
         if (window->widget() && window->widget()->windowTitle() == title)
             found.append(window);
     return found;
@@ -258,7 +259,7 @@ void ComparisonWindowsTest::open_mortgage_window_comes_forward_even_below_ten_ye
     m_env.session().Loan.Years = 9;
     m_frame->onCommand(Command::MortgageTable);
     QVERIFY(m_env.boxes().isEmpty());
-    QCOMPARE(m_frame->mdiArea()->activeSubWindow(), window->parentWidget());
+    QCOMPARE(m_frame->workspace().area()->activeSubWindow(), window->parentWidget());
 }
 
 void ComparisonWindowsTest::close_asks_first_and_cancel_keeps_the_window_data()
@@ -292,7 +293,7 @@ void ComparisonWindowsTest::close_all_closes_both_without_asking()
     QVERIFY(open(PaymentKind));
     QVERIFY(open(MortgageKind));
     m_frame->onCommand(Command::CloseAll);
-    QTRY_VERIFY(m_frame->mdiArea()->subWindowList().isEmpty());
+    QTRY_VERIFY(m_frame->workspace().area()->subWindowList().isEmpty());
     QVERIFY(m_env.boxes().isEmpty());
     QVERIFY(open(PaymentKind));
 }
@@ -410,7 +411,7 @@ void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_pain
     loan.close();
 
     m_frame->onCommand(command);
-    auto* dialog = qobject_cast<QDialog*>(m_frame->dialogInSlot(static_cast<DialogSlot>(slot)));
+    auto* dialog = qobject_cast<QDialog*>(m_frame->dialogs().kept(static_cast<DialogSlot>(slot)));
     QVERIFY(dialog);
     QTest::qWait(20);
     PaintRecorder recorder;
@@ -429,7 +430,7 @@ void ComparisonWindowsTest::every_dialog_that_changes_the_loan_brings_a_new_pain
 }
 
 // A file dropped on the frame, chosen from the recent files or handed over
-// by a second start opens through openNamedParameterFile.
+// by a second start opens through the file commands (openNamed).
 void ComparisonWindowsTest::a_loan_opened_by_name_brings_a_new_paint()
 {
     MdiChild* window = open(PaymentKind);
@@ -442,7 +443,7 @@ void ComparisonWindowsTest::a_loan_opened_by_name_brings_a_new_paint()
     loan.close();
     PaintRecorder recorder;
     window->installEventFilter(&recorder);
-    QVERIFY(openNamedParameterFile(*m_frame, {"small.qrv", path.toStdString()}));
+    QVERIFY(m_frame->fileCommands().openNamed({"small.qrv", path.toStdString()}));
     QTRY_VERIFY(recorder.rects.contains(window->rect()));
     window->removeEventFilter(&recorder);
     QCOMPARE(m_env.session().Loan.AmountText, std::string("50000"));

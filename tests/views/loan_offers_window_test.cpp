@@ -24,6 +24,7 @@
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/comparison_windows.h"
 #include "views/loan_offers_window.h"
@@ -183,7 +184,7 @@ void LoanOffersWindowTest::init()
 void LoanOffersWindowTest::cleanup()
 {
     if (m_frame)
-        m_frame->closeAllChildren();
+        m_frame->workspace().closeAll();
     m_frame.reset();
     m_env.cleanup();
 }
@@ -191,7 +192,7 @@ void LoanOffersWindowTest::cleanup()
 LoanOffersWindow* LoanOffersWindowTest::openOffers()
 {
     m_frame->onCommand(Command::LoanOffers);
-    return m_frame->childOfType<LoanOffersWindow>();
+    return m_frame->workspace().childOfType<LoanOffersWindow>();
 }
 
 void LoanOffersWindowTest::readOffers(const QString& name)
@@ -252,7 +253,7 @@ void LoanOffersWindowTest::the_command_opens_one_window_and_brings_it_forward_ag
     auto* window = qobject_cast<LoanOffersWindow*>(sub->widget());
     QCOMPARE(window->windowTitle(), OffersTitle);
     QCOMPARE(sub->pos(), QPoint(0, 0));
-    const QSize area = m_frame->mdiArea()->viewport()->size();
+    const QSize area = m_frame->workspace().area()->viewport()->size();
     QCOMPARE(sub->size(), LoanOffersWindow::InitialSize.boundedTo(area));
     QCOMPARE(m_frame->statusText()->text(),
              QStringLiteral("Offers side by side: their payments, APR and when the points pay off"));
@@ -285,10 +286,10 @@ void LoanOffersWindowTest::alt_v_o_opens_it_and_f1_its_topic()
     QMenu* view = nullptr;
     QTRY_VERIFY((view = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
     QTest::keyClick(view, Qt::Key_O);
-    QTRY_VERIFY(m_frame->childOfType<LoanOffersWindow>());
+    QTRY_VERIFY(m_frame->workspace().childOfType<LoanOffersWindow>());
     QVERIFY(!QApplication::activePopupWidget());
 
-    QPointer<LoanOffersWindow> window = m_frame->childOfType<LoanOffersWindow>();
+    QPointer<LoanOffersWindow> window = m_frame->workspace().childOfType<LoanOffersWindow>();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(m_frame->helpEngine().lastTopic(), QStringLiteral("25000"));
     m_env.expectBox(QStringLiteral("OK to close window?"), IDOK);
@@ -537,7 +538,7 @@ void LoanOffersWindowTest::use_this_offer_swaps_it_with_the_loan_and_the_other_w
     LoanOffersWindow* window = openOffers();
     QVERIFY(window);
     m_frame->onCommand(Command::PaymentTable);
-    auto* payments = m_frame->childOfType<PaymentTableWindow>();
+    auto* payments = m_frame->workspace().childOfType<PaymentTableWindow>();
     QVERIFY(payments);
     const auto firstRate = [payments] {
         return payments->figures() ? QAccessible::queryAccessibleInterface(payments->figures())
@@ -546,7 +547,7 @@ void LoanOffersWindowTest::use_this_offer_swaps_it_with_the_loan_and_the_other_w
                                    : QString();
     };
     QCOMPARE(firstRate(), QStringLiteral("10.25%"));
-    m_frame->focusChild(window);
+    m_frame->workspace().focus(window);
 
     QTest::mouseClick(window->useButton(3), Qt::LeftButton);
     const LoanRecord& loan = m_env.document().loan();

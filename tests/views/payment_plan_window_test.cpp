@@ -21,6 +21,7 @@
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/payment_plan_window.h"
 #include "views/plan_events_model.h"
@@ -146,7 +147,7 @@ void PaymentPlanWindowTest::init()
 void PaymentPlanWindowTest::cleanup()
 {
     if (m_frame)
-        m_frame->closeAllChildren();
+        m_frame->workspace().closeAll();
     m_frame.reset();
     m_env.cleanup();
 }
@@ -154,7 +155,7 @@ void PaymentPlanWindowTest::cleanup()
 PaymentPlanWindow* PaymentPlanWindowTest::openPlan()
 {
     m_frame->onCommand(Command::PaymentPlan);
-    return m_frame->childOfType<PaymentPlanWindow>();
+    return m_frame->workspace().childOfType<PaymentPlanWindow>();
 }
 
 void PaymentPlanWindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -188,7 +189,7 @@ void PaymentPlanWindowTest::the_command_opens_one_window_and_brings_it_forward_a
     QCOMPARE(window->windowTitle(), PlanTitle);
     QCOMPARE(sub->pos(), QPoint(0, 0));
     // Its own first size, as far as the window area holds it.
-    const QSize area = m_frame->mdiArea()->viewport()->size();
+    const QSize area = m_frame->workspace().area()->viewport()->size();
     QCOMPARE(sub->size(), PaymentPlanWindow::InitialSize.boundedTo(area));
     QVERIFY(QRect(QPoint(0, 0), area).contains(sub->geometry()));
     QCOMPARE(m_frame->statusText()->text(),
@@ -552,7 +553,7 @@ void PaymentPlanWindowTest::alt_v_l_opens_the_plan()
     QMenu* view = nullptr;
     QTRY_VERIFY((view = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
     QTest::keyClick(view, Qt::Key_L);
-    QTRY_VERIFY(m_frame->childOfType<PaymentPlanWindow>());
+    QTRY_VERIFY(m_frame->workspace().childOfType<PaymentPlanWindow>());
     QVERIFY(!QApplication::activePopupWidget());
 }
 
@@ -620,7 +621,7 @@ void PaymentPlanWindowTest::the_window_follows_the_plan_the_loan_and_an_opened_f
     m_env.session().ParametersChanged = false; // no question before the Open
     QCOMPARE(events->rowCount(), 0);
     m_frame->onCommand(Command::Open);
-    auto* open = qobject_cast<OpenFileDialog*>(m_frame->dialogInSlot(DialogSlot::Open));
+    auto* open = qobject_cast<OpenFileDialog*>(m_frame->dialogs().kept(DialogSlot::Open));
     QVERIFY(open);
     QTest::keyClicks(open->nameField(), QStringLiteral("plan"));
     QTest::keyClick(open->nameField(), Qt::Key_Return);

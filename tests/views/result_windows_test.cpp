@@ -18,6 +18,7 @@
 #include "printing/print_job_test_support.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/result_window.h"
 
@@ -93,7 +94,7 @@ private slots:
         m_env.session().Plan = {{PlanEvent::lumpSum(3, 5000.00), PlanEvent::rateChange(49, 11.50)}};
         m_frame->onCommand(command);
 
-        QMdiSubWindow* sub = m_frame->mdiArea()->activeSubWindow();
+        QMdiSubWindow* sub = m_frame->workspace().area()->activeSubWindow();
         QVERIFY2(sub, "the command opened no window");
         QVERIFY(row->window->type.kind->cast(sub->widget()));
         auto* window = qobject_cast<ResultWindow*>(sub->widget());
@@ -115,6 +116,25 @@ private slots:
         const QPoint first = focusedCell(focus);
         QTest::keyClick(focus, Qt::Key_Down);
         QTRY_COMPARE(focusedCell(focus), first + QPoint(0, 1));
+        // Each of the two cells is a place of its own inside the table's,
+        // where a screen reader's magnifier or highlight goes.
+        const QRect whole = table->rect();
+        QAccessibleInterface* above = cells->cellAt(first.y(), first.x());
+        QAccessibleInterface* below = cells->cellAt(first.y() + 1, first.x());
+        QVERIFY(above && below);
+        for (const QRect& place : {above->rect(), below->rect()}) {
+            QVERIFY2(!place.isEmpty() && whole.contains(place) && place != whole,
+                     qPrintable(QStringLiteral("a cell at (%1, %2) %3 x %4 in the table's (%5, %6) %7 x %8")
+                                    .arg(place.x())
+                                    .arg(place.y())
+                                    .arg(place.width())
+                                    .arg(place.height())
+                                    .arg(whole.x())
+                                    .arg(whole.y())
+                                    .arg(whole.width())
+                                    .arg(whole.height())));
+        }
+        QVERIFY(above->rect() != below->rect());
 
         QCOMPARE(window->printButton() != nullptr, row->window->printJob != nullptr);
         QVERIFY(m_env.boxes().isEmpty());
@@ -164,7 +184,7 @@ private slots:
             break;
         }
         m_frame->onCommand(command);
-        QMdiSubWindow* sub = m_frame->mdiArea()->activeSubWindow();
+        QMdiSubWindow* sub = m_frame->workspace().area()->activeSubWindow();
         QVERIFY(sub);
         auto* window = qobject_cast<ResultWindow*>(sub->widget());
         QVERIFY(window && window->printButton());

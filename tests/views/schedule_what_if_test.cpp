@@ -13,6 +13,7 @@
 #include "model/string_table.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/balance_chart_window.h"
 #include "views/schedule_what_if.h"
@@ -94,7 +95,7 @@ void ScheduleWhatIfTest::init()
 void ScheduleWhatIfTest::cleanup()
 {
     if (m_frame)
-        m_frame->closeAllChildren();
+        m_frame->workspace().closeAll();
     m_frame.reset();
     m_env.cleanup();
 }
@@ -102,7 +103,7 @@ void ScheduleWhatIfTest::cleanup()
 ScheduleWindow* ScheduleWhatIfTest::openSchedule()
 {
     m_frame->onCommand(Command::Schedule);
-    return qobject_cast<ScheduleWindow*>(m_frame->activeChild());
+    return qobject_cast<ScheduleWindow*>(m_frame->workspace().activeChild());
 }
 
 QString ScheduleWhatIfTest::balanceAfter(ScheduleWindow* window, const QString& payment)
@@ -177,7 +178,7 @@ void ScheduleWhatIfTest::an_amount_that_is_no_number_as_a_whole_shows_why_and_no
     QFETCH(QString, refusal);
     ScheduleWindow* window = openSchedule();
     m_frame->onCommand(Command::BalanceChart);
-    auto* chart = m_frame->childOfType<BalanceChartWindow>();
+    auto* chart = m_frame->workspace().childOfType<BalanceChartWindow>();
     QVERIFY(chart);
     QString shownRefusal;
     QString shownDuration = QStringLiteral("not read");
@@ -191,7 +192,7 @@ void ScheduleWhatIfTest::an_amount_that_is_no_number_as_a_whole_shows_why_and_no
             shownRefusal = d->refusal()->isVisible() ? d->refusal()->text() : QString();
             shownDuration = d->newDuration()->text();
             shownSaved = d->interestSaved()->text();
-            charted = m_frame->document().whatIfAmount();
+            charted = m_frame->context().document.whatIfAmount();
             d->amountField()->setText(QStringLiteral("100"));
             refusalAfterFixing = d->refusal()->isVisible() ? d->refusal()->text() : QString();
             durationAfterFixing = d->newDuration()->text();
@@ -361,11 +362,11 @@ void ScheduleWhatIfTest::additional_payments_opens_where_an_open_chart_stays_in_
     QMdiSubWindow* sub = nullptr;
     if (!chart.isEmpty()) {
         m_frame->onCommand(Command::BalanceChart);
-        auto* chartWindow = m_frame->childOfType<BalanceChartWindow>();
+        auto* chartWindow = m_frame->workspace().childOfType<BalanceChartWindow>();
         QVERIFY(chartWindow);
         sub = qobject_cast<QMdiSubWindow*>(chartWindow->parentWidget());
         if (chart == QLatin1String("right"))
-            sub->move(m_frame->mdiArea()->viewport()->width() - sub->width(), sub->y());
+            sub->move(m_frame->workspace().area()->viewport()->width() - sub->width(), sub->y());
         else if (chart == QLatin1String("tiled"))
             m_frame->onCommand(Command::Tile);
         else if (chart == QLatin1String("minimised"))
@@ -381,13 +382,13 @@ void ScheduleWhatIfTest::additional_payments_opens_where_an_open_chart_stays_in_
         window->form()->largerPaymentsButton(), [&](AdditionalPaymentsDialog* d) {
             placed = d->frameGeometry();
             screen = d->screen()->availableGeometry();
-            inFront = m_frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last();
+            inFront = m_frame->workspace().area()->subWindowList(QMdiArea::StackingOrder).last();
             pressOk(d);
         }));
     // After OK the window it was opened from, the active one, is in front again.
     auto* scheduleSub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    QCOMPARE(m_frame->mdiArea()->activeSubWindow(), scheduleSub);
-    QCOMPARE(m_frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), scheduleSub);
+    QCOMPARE(m_frame->workspace().area()->activeSubWindow(), scheduleSub);
+    QCOMPARE(m_frame->workspace().area()->subWindowList(QMdiArea::StackingOrder).last(), scheduleSub);
     QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                      .arg(placed.x())
                                                      .arg(placed.y())

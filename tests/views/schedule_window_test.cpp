@@ -10,6 +10,7 @@
 #include "model/session.h"
 #include "shell/command_table.h"
 #include "shell/frame_window.h"
+#include "shell/workspace.h"
 #include "support/window_test.h"
 #include "views/schedule_window.h"
 
@@ -78,7 +79,7 @@ void ScheduleWindowTest::init()
 void ScheduleWindowTest::cleanup()
 {
     if (m_frame)
-        m_frame->closeAllChildren();
+        m_frame->workspace().closeAll();
     m_frame.reset();
     m_env.cleanup();
 }
@@ -88,13 +89,14 @@ ScheduleWindow* ScheduleWindowTest::openSchedule()
     const int before = static_cast<int>(scheduleWindows().size());
     m_frame->onCommand(Command::Schedule);
     const QList<ScheduleWindow*> windows = scheduleWindows();
-    return windows.size() > before ? qobject_cast<ScheduleWindow*>(m_frame->activeChild()) : nullptr;
+    return windows.size() > before ? qobject_cast<ScheduleWindow*>(m_frame->workspace().activeChild())
+                                   : nullptr;
 }
 
 QList<ScheduleWindow*> ScheduleWindowTest::scheduleWindows() const
 {
     QList<ScheduleWindow*> windows;
-    for (QMdiSubWindow* sub : m_frame->mdiArea()->subWindowList())
+    for (QMdiSubWindow* sub : m_frame->workspace().area()->subWindowList())
         if (auto* window = qobject_cast<ScheduleWindow*>(sub->widget()))
             windows.append(window);
     return windows;
@@ -204,7 +206,7 @@ void ScheduleWindowTest::titles_count_up_and_a_confirmed_close_counts_down()
     openSchedule();
     ScheduleWindow* second = openSchedule();
     openSchedule();
-    QCOMPARE(m_frame->ScheduleCounter(), 4);
+    QCOMPARE(m_frame->workspace().ScheduleCounter(), 4);
     QStringList titles;
     for (ScheduleWindow* window : scheduleWindows())
         titles << window->windowTitle();
@@ -213,7 +215,7 @@ void ScheduleWindowTest::titles_count_up_and_a_confirmed_close_counts_down()
     QVERIFY(second->parentWidget()->close());
     QCOMPARE(m_env.boxes().last().caption, QStringLiteral("Schedule(2)"));
     QCOMPARE(m_env.boxes().last().flags, static_cast<int>(MB_OKCANCEL | MB_ICONQUESTION));
-    QCOMPARE(m_frame->ScheduleCounter(), 3);
+    QCOMPARE(m_frame->workspace().ScheduleCounter(), 3);
     QTRY_COMPARE(scheduleWindows().size(), 2);
     QCOMPARE(openSchedule()->windowTitle(), QStringLiteral("Schedule(3)"));
 }
@@ -226,8 +228,8 @@ void ScheduleWindowTest::cancelled_close_keeps_the_window_and_the_counter()
     QVERIFY(!window->parentWidget()->close());
     QApplication::processEvents();
     QVERIFY(kept);
-    QCOMPARE(m_frame->ScheduleCounter(), 2);
-    QCOMPARE(qobject_cast<ScheduleWindow*>(m_frame->activeChild()), window);
+    QCOMPARE(m_frame->workspace().ScheduleCounter(), 2);
+    QCOMPARE(qobject_cast<ScheduleWindow*>(m_frame->workspace().activeChild()), window);
 }
 
 void ScheduleWindowTest::close_all_starts_the_count_again()
@@ -274,7 +276,7 @@ void ScheduleWindowTest::refused_loan_gives_its_reason_and_no_window()
     QCOMPARE(m_env.boxes().size(), 1);
     QCOMPARE(m_env.boxes().first().flags, static_cast<int>(MB_ICONSTOP | MB_OK));
     QVERIFY(scheduleWindows().isEmpty());
-    QCOMPARE(m_frame->ScheduleCounter(), 1);
+    QCOMPARE(m_frame->workspace().ScheduleCounter(), 1);
 }
 
 void ScheduleWindowTest::escape_leaves_an_empty_window_that_still_asks_before_closing()
@@ -287,7 +289,7 @@ void ScheduleWindowTest::escape_leaves_an_empty_window_that_still_asks_before_cl
     QCOMPARE(scheduleWindows().size(), 1);
     m_env.expectBox(QStringLiteral("OK to close window?"), IDOK);
     QVERIFY(window->parentWidget()->close());
-    QCOMPARE(m_frame->ScheduleCounter(), 1);
+    QCOMPARE(m_frame->workspace().ScheduleCounter(), 1);
 }
 
 void ScheduleWindowTest::each_window_keeps_the_listing_it_built()
@@ -322,7 +324,7 @@ void ScheduleWindowTest::the_listing_takes_the_windows_new_size_and_the_header_k
 {
     ScheduleWindow* window = openSchedule();
     QVERIFY(window);
-    QMdiSubWindow* sub = m_frame->mdiArea()->activeSubWindow();
+    QMdiSubWindow* sub = m_frame->workspace().area()->activeSubWindow();
     QPlainTextEdit* listing = window->form()->listingField();
     const QRect header = window->form()->valueField(420)->geometry();
     const QRect before = listing->geometry();
@@ -345,7 +347,7 @@ void ScheduleWindowTest::a_narrow_window_scrolls_the_listing_instead_of_wrapping
 {
     ScheduleWindow* window = openSchedule();
     QVERIFY(window);
-    QMdiSubWindow* sub = m_frame->mdiArea()->activeSubWindow();
+    QMdiSubWindow* sub = m_frame->workspace().area()->activeSubWindow();
     sub->resize(280, 300);
     QPlainTextEdit* listing = window->form()->listingField();
     QVERIFY(listing->geometry().right() < window->width());
