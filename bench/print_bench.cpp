@@ -6,9 +6,10 @@
 // table, and their ratio. Each run writes a whole PDF file, from the start of
 // the document to the file under its name. Then the balance chart of the
 // longest loan, 31,200 payments: computed and painted at the window's opening
-// size, painted again as the window's paint events paint it (at that size,
-// and at a width that changes from paint to paint), written as a PNG picture
-// and printed, each beside the computation of its schedule.
+// size (and the default loan's beside it), painted again as the window's
+// paint events paint it (at that size, and at a width that changes from
+// paint to paint), written as a PNG picture and printed, each beside the
+// computation of its schedule.
 // Runs on the offscreen platform; not a test.
 #include "layouts/balance_chart.h"
 #include "layouts/printed_schedule.h"
@@ -94,10 +95,11 @@ void computeLongestSchedule(benchmark::State& state)
 }
 
 // What a change of the loan costs the window: compute the chart and paint
-// it, nothing kept from the paint before.
-void paintLongestChart(benchmark::State& state)
+// it, nothing kept from the paint before; of the longest loan, or with
+// `defaultLoan` of the default 360-payment one.
+void paintChart(benchmark::State& state, bool defaultLoan)
 {
-    const LoanRecord loan = longestLoan();
+    const LoanRecord loan = defaultLoan ? LoanRecord{} : longestLoan();
     auto chart = std::make_unique<BalanceChart>();
     QImage window(560, 360, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -187,7 +189,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("PrintPaymentTableToPdf", printPaymentTable)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ComputeSchedule31200", computeLongestSchedule)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PaintChart31200", paintLongestChart)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PaintChart31200", paintChart, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PaintChart360", paintChart, true)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RepaintChart31200", repaintLongestChart, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ResizeChart31200", repaintLongestChart, true)

@@ -10,13 +10,17 @@
 #include "model/format.h"
 #include "model/plan_listing.h"
 #include "model/shown_text.h"
+#include "platform/worker_threads.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace quorvant {
 namespace {
@@ -354,18 +358,37 @@ int yearLabelStep(const DrawingSurface& surface, const std::vector<ListedYear>& 
     }
 }
 
+constexpr long double powerOfTwo(int exponent)
+{
+    long double power = 1.0L;
+    for (; exponent > 0; --exponent)
+        power *= 2;
+    return power;
+}
+
+// Added to a value of less than 2^52 and taken away again, it rounds the
+// value to the nearest whole number (the even one at a half): the sum has no
+// bits below the units.
+constexpr long double WholeShift = powerOfTwo(std::numeric_limits<long double>::digits - 1);
+
 // std::lround of `value` (halves away from zero) without the library's call,
 // which the lines' many points would make the dearest part of their drawing.
+// Nor does it convert a long double to an integer, which on x87 switches the
+// rounding mode there and back, a stall in the loop over the points.
 long long roundedHalfAway(long double value)
 {
-    constexpr long double Limit = 0x1p62L;
+    constexpr long double Limit = 0x1p52L;
     if (!(value > -Limit && value < Limit))
         return std::llround(value);
-    const auto whole = static_cast<long long>(value);                     // towards zero
-    const long double fraction = value - static_cast<long double>(whole); // exact
-    if (fraction >= 0.5L)
+    const bool negative = value < 0.0L;
+    const long double nearest =
+        negative ? (value - WholeShift) + WholeShift : (value + WholeShift) - WholeShift;
+    const long double rest = value - nearest; // exact, from -0.5 to 0.5
+    // Whole and below 2^52, it is a double exactly.
+    const auto whole = static_cast<long long>(static_cast<double>(nearest));
+    if (!negative && rest == 0.5L)
         return whole + 1;
-    if (fraction <= -0.5L)
+    if (negative && rest == -0.5L)
         return whole - 1;
     return whole;
 }
@@ -428,6 +451,11 @@ private:
     std::vector<int> m_widths;
 };
 
+// Lines of this many balances or more are reduced to their points in this
+// many parts at once.
+constexpr std::size_t PointsReducedInParts = 8192;
+constexpr std::size_t ReducedParts = 4;
+
 // What a drawing worked out of the lines on its frame: each line's points,
 // a few a pixel column, as drawn. The frame decides them all.
 struct BalanceChart::Drawn {
@@ -436,6 +464,7 @@ struct BalanceChart::Drawn {
     std::vector<Point> balance;
     std::vector<Point> plan;
     std::vector<Point> whatIf;
+    std::vector<std::vector<Point>> parts; // of a long line, reduced side by side
 };
 
 BalanceChart::BalanceChart() = default;
@@ -608,9 +637,10 @@ void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& f
         if (!m_drawn)
             m_drawn = std::make_unique<Drawn>();
         const int balloon = loan().Balloon;
-        const auto pointsOf = [&](std::span<const double> balances, std::vector<Point>& points) {
+        const auto reduce = [&](std::span<const double> balances, std::size_t from, std::size_t to,
+                                std::vector<Point>& points) {
             ColumnReducer line(points);
-            for (std::size_t k = 0; k < balances.size(); ++k) {
+            for (std::size_t k = from; k < to; ++k) {
                 const int x = frame.xOf(static_cast<int>(k));
                 if (k > 0 && static_cast<int>(k) == balloon)
                     line.add({x, frame.yOf(balances[k - 1])});
@@ -618,9 +648,49 @@ void BalanceChart::drawBalanceLines(DrawingSurface& surface, const ChartFrame& f
             }
             line.finish();
         };
-        pointsOf(balances(), m_drawn->balance);
-        pointsOf(planBalances(), m_drawn->plan);
-        pointsOf(whatIfBalances(), m_drawn->whatIf);
+        // A long line is reduced in parts side by side on the worker
+        // threads, each part starting where a new pixel column does, so that
+        // the parts end to end are the whole line's points.
+        const std::span<const double> lines[] = {balances(), planBalances(), whatIfBalances()};
+        std::vector<Point>* const points[] = {&m_drawn->balance, &m_drawn->plan, &m_drawn->whatIf};
+        std::vector<std::function<void()>> tasks;
+        std::vector<std::pair<std::size_t, std::size_t>> parts; // line, first part
+        std::size_t partCount = 0;
+        for (std::size_t l = 0; l < 3; ++l) {
+            const std::span<const double> line = lines[l];
+            if (line.size() < PointsReducedInParts) {
+                tasks.emplace_back([&reduce, line, to = points[l]] { reduce(line, 0, line.size(), *to); });
+                continue;
+            }
+            const std::size_t count = ReducedParts;
+            std::size_t from = 0;
+            for (std::size_t part = 0; part < count; ++part) {
+                std::size_t to = part + 1 == count ? line.size() : line.size() * (part + 1) / count;
+                while (to < line.size() && to > from &&
+                       frame.xOf(static_cast<int>(to)) == frame.xOf(static_cast<int>(to) - 1))
+                    ++to;
+                parts.emplace_back(l, partCount);
+                const std::size_t slot = partCount++;
+                tasks.emplace_back(
+                    [&, line, from, to, slot] { reduce(line, from, to, m_drawn->parts[slot]); });
+                from = to;
+            }
+        }
+        if (m_drawn->parts.size() < partCount)
+            m_drawn->parts.resize(partCount);
+        if (partCount > 0) {
+            runTogether(tasks);
+        } else {
+            for (const std::function<void()>& task : tasks)
+                task();
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            std::vector<Point>& to = *points[parts[i].first];
+            if (i == 0 || parts[i - 1].first != parts[i].first)
+                to.clear();
+            const std::vector<Point>& part = m_drawn->parts[parts[i].second];
+            to.insert(to.end(), part.begin(), part.end());
+        }
         m_drawn->generation = generation();
         m_drawn->frame = frame;
     }

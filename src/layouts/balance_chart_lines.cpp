@@ -3,14 +3,37 @@
 
 #include "layouts/balance_chart_lines.h"
 
+#include "platform/worker_threads.h"
+
 #include <algorithm>
+#include <functional>
 
 namespace quorvant {
 
 BalanceChartLines::BalanceChartLines() = default;
 
+namespace {
+
+// From this many payments on, the schedules, and then the lines' balances,
+// are computed side by side on the worker threads; for fewer, waking the
+// threads would cost more than it saves.
+constexpr int PaymentsComputedTogether = 2048;
+
+void runAll(bool together, std::span<const std::function<void()>> tasks)
+{
+    if (together) {
+        runTogether(tasks);
+        return;
+    }
+    for (const std::function<void()>& task : tasks)
+        task();
+}
+
+} // namespace
+
 const Outcome& BalanceChartLines::compute(const LoanRecord& loan, const ChartOptions& options)
 {
+    using Extended = long double;
     ++m_generation;
     m_loan = loan;
     m_years.clear();
@@ -23,20 +46,52 @@ const Outcome& BalanceChartLines::compute(const LoanRecord& loan, const ChartOpt
     m_balances.clear();
     m_whatIfBalances.clear();
     m_planBalances.clear();
-    m_outcome = prepareAndCompute(m_loan, m_table);
+    m_outcome = PrepareLoan(m_loan, m_table);
     if (!m_outcome)
         return m_outcome;
+    const bool together = m_loan.PaymentCount >= PaymentsComputedTogether;
 
-    m_listedInterest = ListYears(m_loan, m_table, m_years);
+    // First the loan's own schedule, the larger payment's and the plan's
+    // rows, each on its own table and its own copy of the loan as prepared.
+    // The larger payment's schedule starts from the same opening balance.
+    std::vector<std::function<void()>> tasks;
+    tasks.emplace_back([this] { ComputeSchedule(m_loan, m_table); });
+    LoanRecord faster;
+    LargerPaymentRun run;
+    if (options.additional) {
+        faster = m_loan;
+        m_whatIfTable[0] = m_table[0];
+        tasks.emplace_back([&] { run = RunLargerPayment(faster, m_whatIfTable, *options.additional); });
+    }
+    LoanRecord planned;
+    if (!options.plan.empty()) {
+        planned = m_loan;
+        tasks.emplace_back([&] { m_planOutcome = m_planSchedule.computeRows(planned, options.plan); });
+    }
+    runAll(together, tasks);
+
+    // Then from the schedules: the listing's years, and each line's
+    // balances.
     m_lastPayment = lastListedPayment(m_loan);
     m_lastPaymentDate = PaymentDateOf(m_loan, m_lastPayment);
-    m_balances.resize(static_cast<std::size_t>(m_lastPayment) + 1);
-    m_balances[0] = m_table[0].Balance;
-    for (int k = 1; k <= m_lastPayment; ++k)
-        m_balances[static_cast<std::size_t>(k)] = presentRow(m_loan, m_table, k).balance;
-    m_lowest = std::min(0.0, m_loan.Amount);
-    m_highest = std::max(0.0, m_loan.Amount);
-    takeIn(balances().subspan(1));
+    tasks.clear();
+    tasks.emplace_back([this] { m_listedInterest = ListYears(m_loan, m_table, m_years); });
+    tasks.emplace_back([this] {
+        m_balances.resize(static_cast<std::size_t>(m_lastPayment) + 1);
+        m_balances[0] = m_table[0].Balance;
+        for (int k = 1; k <= m_lastPayment; ++k)
+            m_balances[static_cast<std::size_t>(k)] = presentRow(m_loan, m_table, k).balance;
+        m_lowest = std::min(0.0, m_loan.Amount);
+        m_highest = std::max(0.0, m_loan.Amount);
+        takeIn(balances().subspan(1));
+    });
+    double whatIfInterest = 0.0;
+    if (options.additional)
+        tasks.emplace_back([&] { whatIfInterest = lineWhatIf(faster.LargerPayment, run); });
+    if (!options.plan.empty() && m_planOutcome)
+        tasks.emplace_back([this] { linePlan(); });
+    runAll(together, tasks);
+
     for (const ListedYear& year : m_years) {
         // Stacked as the bars are: amounts above zero upwards, below it downwards.
         const double up = std::max(0.0, year.principal) + std::max(0.0, year.interest);
@@ -44,13 +99,14 @@ const Outcome& BalanceChartLines::compute(const LoanRecord& loan, const ChartOpt
         m_highest = std::max(m_highest, up);
         m_lowest = std::min(m_lowest, down);
     }
-
-    if (options.additional)
-        computeWhatIf(*options.additional);
-    else
+    if (m_whatIf) {
+        m_whatIf->line.interestSaved = static_cast<double>(Extended{m_listedInterest} - whatIfInterest);
+        takeIn(whatIfBalances());
+    } else {
         m_whatIfOfAnotherLoan = options.whatIfOfAnotherLoan;
-    if (!options.plan.empty())
-        computePlan(options.plan);
+    }
+    if (m_plan)
+        takeIn(planBalances());
     return m_outcome;
 }
 
@@ -62,36 +118,30 @@ void BalanceChartLines::takeIn(std::span<const double> balances)
     }
 }
 
-void BalanceChartLines::computeWhatIf(double additional)
+double BalanceChartLines::lineWhatIf(double largerPayment, const LargerPaymentRun& run)
 {
-    // The larger payment's schedule starts from the same opening balance
-    // and writes only the second table.
     using Extended = long double;
-    LoanRecord faster = m_loan;
-    m_whatIfTable[0] = m_table[0];
-    const LargerPaymentResult result = LargerPaymentWhatIf(faster, m_whatIfTable, additional);
     ChartLine line;
     // A balloon payment before the new duration pays off what is left, as
     // it does in the listing.
-    line.lastPayment = std::min(result.newDuration, m_lastPayment);
+    line.lastPayment = std::min(run.newDuration, m_lastPayment);
     line.paidOff = line.lastPayment == m_loan.Balloon || m_whatIfTable[line.lastPayment].Balance <= 0.0;
     line.lastPaymentDate = PaymentDateOf(m_loan, line.lastPayment);
-    double interest = 0.0;
-    for (int k = 1; k <= line.lastPayment; ++k)
-        interest = addToSum(interest, m_whatIfTable[k].Interest);
-    line.interestSaved = static_cast<double>(Extended{m_listedInterest} - interest);
-    m_whatIf = ChartWhatIf{faster.LargerPayment, result, line};
+    const LargerPaymentResult result{run.newDuration,
+                                     static_cast<double>(Extended{m_loan.TotalInterest} - run.interest)};
+    m_whatIf = ChartWhatIf{largerPayment, result, line};
     m_whatIfBalances.resize(static_cast<std::size_t>(std::max(0, line.lastPayment)) + 1);
     for (int k = 0; k <= line.lastPayment; ++k)
         m_whatIfBalances[static_cast<std::size_t>(k)] = whatIfBalanceAt(k);
-    takeIn(whatIfBalances());
+    double interest = 0.0;
+    for (int k = 1; k <= line.lastPayment; ++k)
+        interest = addToSum(interest, m_whatIfTable[k].Interest);
+    return interest;
 }
 
-void BalanceChartLines::computePlan(const PaymentPlan& plan)
+void BalanceChartLines::linePlan()
 {
-    m_planOutcome = m_planSchedule.compute(m_loan, m_table, plan);
-    if (!m_planOutcome)
-        return;
+    m_planSchedule.computeTotals(m_loan, m_table);
     const PlanTotals& totals = m_planSchedule.totals();
     ChartLine line;
     line.lastPayment = totals.payments;
@@ -102,7 +152,6 @@ void BalanceChartLines::computePlan(const PaymentPlan& plan)
     m_planBalances.resize(static_cast<std::size_t>(std::max(0, line.lastPayment)) + 1);
     for (int k = 0; k <= line.lastPayment; ++k)
         m_planBalances[static_cast<std::size_t>(k)] = planBalanceAt(k);
-    takeIn(planBalances());
 }
 
 double BalanceChartLines::balanceAt(int k) const

@@ -10,7 +10,9 @@
 // compute() runs the schedules once and keeps each line's balances, so that
 // a drawing of them, however often, only reads them. It works on its own
 // copy of the loan and its own tables, never on the schedule the schedule
-// windows' what-if dialogs work on.
+// windows' what-if dialogs work on. For a long loan the three schedules are
+// computed at once on the worker threads, each on its own table, and then
+// the listing's years beside each line's balances.
 #pragma once
 
 #include "base/outcome.h"
@@ -103,8 +105,10 @@ public:
     std::uint64_t generation() const { return m_generation; }
 
 private:
-    void computeWhatIf(double additional);
-    void computePlan(const PaymentPlan& plan);
+    // Each line from its schedule, but for what needs the listing's years:
+    // the larger payment's gives the interest of its payments.
+    double lineWhatIf(double largerPayment, const LargerPaymentRun& run);
+    void linePlan();
     void takeIn(std::span<const double> balances); // widens lowest and highest to take them in
 
     LoanRecord m_loan;

@@ -222,6 +222,14 @@ Outcome checkPlan(const LoanRecord& loan, const PaymentPlan& plan)
 
 Outcome PlanSchedule::compute(const LoanRecord& loan, const ScheduleTable& table, const PaymentPlan& plan)
 {
+    Outcome rows = computeRows(loan, plan);
+    if (rows)
+        computeTotals(loan, table);
+    return rows;
+}
+
+Outcome PlanSchedule::computeRows(const LoanRecord& loan, const PaymentPlan& plan)
+{
     m_rows.clear();
     m_totals = PlanTotals{};
     if (lastListedPayment(loan) < 1)
@@ -232,14 +240,17 @@ Outcome PlanSchedule::compute(const LoanRecord& loan, const ScheduleTable& table
         m_rows.clear();
         return walked;
     }
-    countBase(loan, table);
+    return Outcome::success();
+}
 
+void PlanSchedule::computeTotals(const LoanRecord& loan, const ScheduleTable& table)
+{
+    countBase(loan, table);
     const PlanRow& last = m_rows.back();
     m_totals.payments = last.number;
     m_totals.paymentsSaved = m_totals.basePayments - m_totals.payments;
     m_totals.interestSaved = static_cast<double>(Extended{m_totals.baseInterest} - m_totals.totalInterest);
     m_totals.lastPayment = static_cast<double>(Extended{last.payment} + last.extra);
-    return Outcome::success();
 }
 
 Outcome PlanSchedule::walk(const LoanRecord& loan, const PaymentPlan& plan)

@@ -182,6 +182,11 @@ public:
     // it in `table` (which gives the listing's figures). A plan checkPlan
     // refuses is refused with its reason and leaves the schedule empty.
     Outcome compute(const LoanRecord& loan, const ScheduleTable& table, const PaymentPlan& plan);
+    // The same in two steps, for a caller that computes the loan's schedule
+    // meanwhile: computeRows needs only the loan as PrepareLoan leaves it,
+    // and computeTotals, after rows computed, the schedule in `table`.
+    Outcome computeRows(const LoanRecord& loan, const PaymentPlan& plan);
+    void computeTotals(const LoanRecord& loan, const ScheduleTable& table);
 
     std::span<const PlanRow> rows() const { return m_rows; }
     const PlanTotals& totals() const { return m_totals; }

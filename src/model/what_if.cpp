@@ -15,7 +15,7 @@ Outcome CheckLargerPayment(const LoanRecord& loan)
     return Outcome::success();
 }
 
-LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, double additional)
+LargerPaymentRun RunLargerPayment(LoanRecord& loan, ScheduleTable& table, double additional)
 {
     using Extended = long double;
     loan.LargerPayment = static_cast<double>(Extended{loan.PaymentAmount} + additional);
@@ -30,7 +30,14 @@ LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, 
         if (table[j].Balance <= 0.0)
             break;
     }
-    return {k, static_cast<double>(Extended{loan.TotalInterest} - sum)};
+    return {k, sum};
+}
+
+LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, double additional)
+{
+    using Extended = long double;
+    const LargerPaymentRun run = RunLargerPayment(loan, table, additional);
+    return {run.newDuration, static_cast<double>(Extended{loan.TotalInterest} - run.interest)};
 }
 
 BalanceResult RemainingBalanceAt(const LoanRecord& loan, const ScheduleTable& table, long n)

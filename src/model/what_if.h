@@ -27,6 +27,16 @@ Outcome CheckLargerPayment(const LoanRecord& loan);
 // CheckLargerPayment allows.
 LargerPaymentResult LargerPaymentWhatIf(LoanRecord& loan, ScheduleTable& table, double additional);
 
+// The rerun alone, on the loan as PrepareLoan leaves it (its TotalInterest
+// is not read): the new duration and the interest of its rows, which
+// LargerPaymentWhatIf takes from TotalInterest. For a caller that computes
+// the loan's own schedule meanwhile, on another table.
+struct LargerPaymentRun {
+    int newDuration = 0;
+    double interest = 0.0;
+};
+LargerPaymentRun RunLargerPayment(LoanRecord& loan, ScheduleTable& table, double additional);
+
 // Balance after payment n of the table as it stands. A number outside
 // 0 to PaymentCount has no row and is refused.
 struct BalanceResult {

@@ -273,8 +273,12 @@ void PainterSurface::drawPolyline(std::span<const Point> points, const Pen& pen)
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setPen(
         QPen(colorOf(pen.color), std::max(1, pen.width), penStyleOf(pen.style), Qt::FlatCap, Qt::RoundJoin));
-    if (m_lineLayers != nullptr && LineLayers::takes(m_painter, points.size()))
+    if (!LineLayers::takes(m_painter, points.size()))
+        m_painter.drawPolyline(line);
+    else if (m_lineLayers != nullptr)
         m_lineLayers->draw(m_painter, points, pen, line);
+    else if (LineLayers::bandsFor(line, m_painter.pen()) > 1)
+        LineLayers::drawOnce(m_painter, line);
     else
         m_painter.drawPolyline(line);
     m_painter.restore();

@@ -51,7 +51,9 @@ public:
     void setAbortedQuery(std::function<bool()> query) { m_abortedQuery = std::move(query); }
     // Long lines are laid over from `layers`, which keeps them for the next
     // paint that draws them again (line_layers.h); a window that paints
-    // anew at each paint event keeps one.
+    // anew at each paint event keeps one. Without, the longest lines are
+    // still laid over from a layer, made for the one paint in bands at once
+    // (LineLayers::drawOnce), where that gives the stroke's pixels.
     void keepLongLinesIn(LineLayers* layers) { m_lineLayers = layers; }
 
     static QString sansSerifFamily();

@@ -590,6 +590,14 @@ TEST_F(BalanceChartDrawing, a_long_loan_keeps_a_few_points_a_pixel_column_and_ea
     for (const auto& [x, n] : kept.points)
         EXPECT_LE(n, 4) << "column " << x;
     EXPECT_LE(line.size(), 4u * static_cast<std::size_t>(frame.plot.right - frame.plot.left + 1));
+    // Reduced in parts side by side, the points are those of one pass over
+    // every payment.
+    std::vector<Point> reduced;
+    ColumnReducer reducer(reduced);
+    for (const Point& point : everyPayment)
+        reducer.add(point);
+    reducer.finish();
+    EXPECT_EQ(line, reduced);
 }
 
 struct Label {
@@ -756,6 +764,60 @@ INSTANTIATE_TEST_SUITE_P(
                        false}),
     [](const testing::TestParamInfo<DrawnAgainCase>& info) { return std::string(info.param.name); });
 
+// A long loan's lines, computed with the schedules side by side, are those
+// of the model's own computations one after another, each on a table of
+// its own.
+TEST(BalanceChartLines, of_a_long_loan_are_the_schedules_computed_one_by_one)
+{
+    struct Case {
+        const char* name;
+        int intsw;
+        int balloon;
+        double additional;
+    };
+    for (const Case c : {Case{"simple interest", 0, 0, 0.05}, Case{"Rule of 78", RuleOf78, 0, 100.0},
+                         Case{"a balloon", 0, 20000, 25.0}, Case{"a smaller payment", 0, 0, -0.01}}) {
+        LoanRecord loan;
+        loan.NumPay = 24;
+        loan.Years = 1300;
+        loan.Intsw = c.intsw;
+        loan.Balloon = static_cast<short>(c.balloon);
+        ChartOptions options{.additional = c.additional};
+        options.plan.events = {PlanEvent::lumpSum(3, 500.00), PlanEvent::rateChange(49, 9.0)};
+        auto chart = std::make_unique<BalanceChartLines>();
+        ASSERT_TRUE(chart->compute(loan, options).ok()) << c.name;
+
+        auto table = std::make_unique<ScheduleTable>();
+        LoanRecord own = loan;
+        ASSERT_TRUE(prepareAndCompute(own, *table).ok());
+        std::vector<ListedYear> years;
+        EXPECT_EQ(chart->listedInterest(), ListYears(own, *table, years)) << c.name;
+        ASSERT_EQ(chart->years().size(), years.size()) << c.name;
+        for (int k = 1; k <= chart->lastPayment(); k += 97)
+            ASSERT_EQ(chart->balanceAt(k), presentRow(own, *table, k).balance) << c.name << " " << k;
+        PlanSchedule plan;
+        const Outcome planned = plan.compute(own, *table, options.plan);
+        EXPECT_EQ(chart->planOutcome().reason(), planned.reason()) << c.name;
+        ASSERT_EQ(chart->plan().has_value(), planned.ok()) << c.name;
+        if (planned) {
+            EXPECT_EQ(chart->plan()->lastPayment, plan.totals().payments) << c.name;
+            EXPECT_EQ(chart->plan()->interestSaved, plan.totals().interestSaved) << c.name;
+            EXPECT_EQ(chart->planBalanceAt(chart->plan()->lastPayment), plan.payoff().balance) << c.name;
+        }
+
+        LoanRecord faster = own;
+        const LargerPaymentResult result = LargerPaymentWhatIf(faster, *table, c.additional);
+        ASSERT_TRUE(chart->whatIf().has_value()) << c.name;
+        EXPECT_EQ(chart->whatIf()->largerPayment, faster.LargerPayment) << c.name;
+        EXPECT_EQ(chart->whatIf()->result.newDuration, result.newDuration) << c.name;
+        EXPECT_EQ(chart->whatIf()->result.interestSaved, result.interestSaved) << c.name;
+        const int last = chart->whatIf()->line.lastPayment;
+        EXPECT_EQ(last, std::min(result.newDuration, lastListedPayment(own))) << c.name;
+        for (int k = 1; k < last; k += 89)
+            ASSERT_EQ(chart->whatIfBalanceAt(k), (*table)[k].Balance) << c.name << " " << k;
+    }
+}
+
 // The payment's place across the plot in whole numbers, as the quotient
 // k × width / span rounds to the nearest pixel (halves away from zero), and
 // the amount's place as its long double quotient rounds.
@@ -782,6 +844,31 @@ TEST(ChartFrame, places_payments_and_amounts_on_the_pixels_their_quotients_round
             const long double place = (value - frame.axis.low) * 300.0L / 600.0L;
             ASSERT_EQ(frame.yOf(value), 310 - static_cast<int>(std::lround(place))) << value;
         }
+    // Tall plots and wide axes, with amounts on either side of each half
+    // pixel by the last bits of a double, and the places far outside.
+    struct Axis {
+        double low;
+        double high;
+        int height;
+    };
+    for (const Axis axis : {Axis{-300.0, 300.0, 300}, Axis{0.0, 3.5e6, 1080}, Axis{-2.5e8, 7.5e8, 20000},
+                            Axis{-1.0, 1.0, 1 << 28}}) {
+        ChartFrame tall;
+        tall.plot = {0, 0, 100, axis.height};
+        tall.axis.low = axis.low;
+        tall.axis.high = axis.high;
+        const double pixel = (axis.high - axis.low) / axis.height;
+        for (int step = -40; step <= 2 * axis.height + 40; step += std::max(1, axis.height / 500)) {
+            const double half = axis.low + step * 0.5 * pixel;
+            for (const double value : {half, std::nextafter(half, -1e300), std::nextafter(half, 1e300),
+                                       std::nextafter(std::nextafter(half, 1e300), 1e300)}) {
+                const long double place =
+                    (value - tall.axis.low) * static_cast<long double>(axis.height) / (axis.high - axis.low);
+                ASSERT_EQ(tall.yOf(value), axis.height - static_cast<int>(std::lround(place)))
+                    << value << " on " << axis.low << " to " << axis.high;
+            }
+        }
+    }
 }
 
 TEST(BalanceChartWindow, shows_the_loans_figures_above_the_chart_and_the_legend_below_it)
