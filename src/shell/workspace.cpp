@@ -34,13 +34,20 @@ Workspace::Workspace(QMdiArea* area) : m_area(area) {}
 
 QMdiSubWindow* Workspace::add(MdiChild* child, QSize size)
 {
+    const QList<QMdiSubWindow*> open = m_area->subWindowList(QMdiArea::CreationOrder);
+    QMdiSubWindow* window = m_area->addSubWindow(child);
+    useTitleBarStyle(window);
+    // Wider where the child's texts in the language shown need more than its
+    // first size gives them, with the room its frame and title bar take.
+    window->resize(size);
+    if (const int needed = child->widthNeeded(); needed > window->contentsRect().width())
+        size.rwidth() += needed - window->contentsRect().width();
     // Never larger than the window area, which a large scale or a small
     // frame makes smaller than a child's own first size.
     size = size.boundedTo(m_area->viewport()->size());
     // One step below and right of the newest child open at its place; back
     // at the left or top edge where it would leave the area there.
     QPoint place;
-    const QList<QMdiSubWindow*> open = m_area->subWindowList(QMdiArea::CreationOrder);
     for (auto last = open.rbegin(); last != open.rend(); ++last) {
         if ((*last)->isHidden() || (*last)->isMinimized() || (*last)->isMaximized())
             continue;
@@ -53,8 +60,6 @@ QMdiSubWindow* Workspace::add(MdiChild* child, QSize size)
             place.setY(0);
         break;
     }
-    QMdiSubWindow* window = m_area->addSubWindow(child);
-    useTitleBarStyle(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(child->windowIcon());
     window->setProperty(OpeningSizeProperty, size);

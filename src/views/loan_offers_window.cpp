@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 
 #include <algorithm>
@@ -889,6 +891,13 @@ void LoanOffersWindow::showOnPage(QWidget* widget)
     m_scroll->ensureWidgetVisible(widget, 0, 0);
 }
 
+int LoanOffersWindow::widthNeeded()
+{
+    ensurePolished();
+    layOut();
+    return m_page->minimumWidth() + 2 * m_scroll->frameWidth();
+}
+
 void LoanOffersWindow::resizeEvent(QResizeEvent* event)
 {
     ResultWindow::resizeEvent(event);
@@ -974,8 +983,23 @@ void LoanOffersWindow::layOut()
             std::max(widestLabel,
                      metrics.horizontalAdvance(m_table->model()->headerData(row, Qt::Vertical).toString()));
     const int labelColumn = widestLabel + 3 * metrics.averageCharWidth();
-    const int offerColumn = std::max(units.x(MoneyWidth + 8), metrics.horizontalAdvance(tr(WidestFigure)) +
-                                                                  2 * metrics.averageCharWidth());
+    int offerColumn = std::max(units.x(MoneyWidth + 8),
+                               metrics.horizontalAdvance(tr(WidestFigure)) + 2 * metrics.averageCharWidth());
+    // And for its buttons' texts (Use This Offer, Remove Offer) in the
+    // language shown, with the room the button's frame takes from them.
+    for (const Column& column : m_columns)
+        for (QPushButton* button : {column.use, column.remove}) {
+            if (!button)
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.rect = QRect(0, 0, offerColumn, fieldHeight);
+            const int frame =
+                offerColumn -
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+            offerColumn = std::max(offerColumn, text + frame + units.x(4));
+        }
     m_table->verticalHeader()->setFixedWidth(labelColumn);
     m_table->horizontalHeader()->setDefaultSectionSize(offerColumn);
     for (int c = 0; c < m_figures->columnCount(); ++c)

@@ -54,6 +54,9 @@ public:
     LoanOffersWindow(LoanDocument& document, Printing& printing, const WindowNames& names);
     ~LoanOffersWindow() override;
     static constexpr QSize InitialSize{700, 560};
+    // As wide as the shared fields' lines and the offers' table are in the
+    // language shown, PRINT beside them.
+    int widthNeeded() override;
 
     // The field of `field` for offer `offer` (from 1), or of the shared
     // fields for offer 0; null for a field there is none of.

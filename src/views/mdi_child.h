@@ -57,6 +57,12 @@ public:
 
     const QString& hint() const { return m_hint; }
 
+    // The width the window's content needs in the language shown, once it
+    // has its place in the frame; 0 where any width will do. The frame
+    // opens a window at least this wide where its first size is narrower
+    // (a translation runs longer than the English).
+    virtual int widthNeeded() { return 0; }
+
     // Close All and the end of the program close children without asking.
     void closeWithoutQuestion();
 

@@ -17,9 +17,12 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QWindow>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -151,6 +154,125 @@ QStringList linkTexts(const QString& topic, const QString& target)
     for (const QString& text :
          matches(topic, QStringLiteral("<a href=\"%1\">([^<]*)</a>").arg(QRegularExpression::escape(target))))
         texts << text.split(QStringLiteral(", "));
+    return texts;
+}
+
+// A control's or a message's text as a topic names it: without its
+// mnemonic's &, its quotes, the line breaks and spacing of the control, and
+// a closing colon or ellipsis ("&Save As..." names "Save As").
+QString asNamed(QString text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('&'))
+            text.remove(i, 1);
+    text = text.simplified();
+    static const QRegularExpression quotes(QStringLiteral("^[\"„“”]+|[\"„“”]+$"));
+    text.remove(quotes);
+    text = text.trimmed();
+    for (const QString& ending : {QStringLiteral("..."), QStringLiteral("…"), QStringLiteral(":")})
+        if (text.endsWith(ending))
+            text = text.chopped(ending.size()).trimmed();
+    return text;
+}
+
+// What a topic marks as a control's or a message's text: each bold text as
+// a reader sees it, whole and, for a menu path ("File, Open..."), item by
+// item.
+QStringList boldNames(const QString& topic)
+{
+    static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList names;
+    for (auto match = bold.globalMatch(topic); match.hasNext();) {
+        const QString text = QTextDocumentFragment::fromHtml(match.next().captured(1)).toPlainText();
+        names << asNamed(text);
+        if (text.contains(QStringLiteral(", ")))
+            for (const QString& item : text.split(QStringLiteral(", ")))
+                names << asNamed(item);
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+// A text of the German translation, as a pattern that matches it with its
+// arguments filled in, or left out where a topic quotes only its first
+// lines ("Unable to Write\n %s\n%s" matches "Unable to Write file").
+struct TranslatedText {
+    QRegularExpression english;
+    QList<QRegularExpression> german;
+    QString written;     // as the German program shows it
+    QStringList forms;   // as the translation writes them, with their mnemonics
+    qsizetype words = 0; // of its own, without the arguments
+};
+
+QRegularExpression filledIn(const QString& text)
+{
+    const auto literal = [](QString part) {
+        return QRegularExpression::escape(part.replace(QStringLiteral("%%"), QStringLiteral("%")))
+            .replace(QStringLiteral("\\ "), QStringLiteral("\\s*"));
+    };
+    static const QRegularExpression argument(QStringLiteral("%(L?[0-9]|[sdn])"));
+    QString pattern;
+    qsizetype from = 0;
+    for (auto match = argument.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        pattern += literal(text.mid(from, next.capturedStart() - from)) + QStringLiteral("(.*)");
+        from = next.capturedEnd();
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern + literal(text.mid(from))));
+}
+
+// Every text translations/quorvant_de.ts translates, and each column of a
+// line laid out in columns ("Print:   by / for?     Description?"). Texts
+// that are little more than their arguments ("%s?", "%d years") name no
+// control and are left out.
+std::vector<TranslatedText> germanTranslation()
+{
+    std::vector<TranslatedText> texts;
+    QFile file(QStringLiteral(QUORVANT_GERMAN_TRANSLATION));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    const auto add = [&texts](const QString& english, const QStringList& german) {
+        static const QRegularExpression argument(QStringLiteral("%(L?[0-9]|[sdn%])"));
+        const qsizetype words = QString(english).remove(argument).simplified().count(u' ') + 1;
+        if (words < 2 && english.contains(u'%'))
+            return;
+        TranslatedText text{filledIn(asNamed(english)), {}, asNamed(german.front()), german, words};
+        for (const QString& form : german)
+            text.german << filledIn(asNamed(form));
+        texts.push_back(std::move(text));
+    };
+    static const QRegularExpression columns(QStringLiteral("\\s{2,}|\\t"));
+    QXmlStreamReader ts(&file);
+    QString source;
+    while (ts.readNextStartElement() || !ts.atEnd()) {
+        if (!ts.isStartElement())
+            continue;
+        if (ts.name() == u"source") {
+            source = ts.readElementText();
+        } else if (ts.name() == u"translation") {
+            const QString type = ts.attributes().value(QStringLiteral("type")).toString();
+            QStringList forms;
+            if (ts.readNext() == QXmlStreamReader::Characters && !ts.isWhitespace())
+                forms << ts.text().toString();
+            while (!(ts.isEndElement() && ts.name() == u"translation") && !ts.atEnd()) {
+                if (ts.isStartElement() && ts.name() == u"numerusform")
+                    forms << ts.readElementText();
+                else if (ts.isCharacters() && !ts.isWhitespace() && forms.isEmpty())
+                    forms << ts.text().toString();
+                ts.readNext();
+            }
+            if (!type.isEmpty() || forms.isEmpty())
+                continue;
+            add(source, forms);
+            const QStringList englishColumns = source.trimmed().split(columns);
+            for (const QString& form : forms)
+                if (const QStringList germanColumns = form.trimmed().split(columns);
+                    englishColumns.size() > 1 && germanColumns.size() == englishColumns.size())
+                    for (qsizetype i = 0; i < englishColumns.size(); ++i)
+                        add(englishColumns[i], {germanColumns[i]});
+        }
+    }
     return texts;
 }
 
@@ -656,6 +778,78 @@ private slots:
         for (const QString& described : matches(topicText(QStringLiteral("de/3250.html")),
                                                 QStringLiteral("<meta name=\"picture:([^\"]*)\"")))
             QVERIFY2(pictures.contains(described), qPrintable(described));
+    }
+
+    // Wherever an English topic names a control or quotes a message the
+    // program shows in German, the German topic names it as the German
+    // program shows it. (The export topic may name its texts in English too:
+    // the export file stays English.)
+    void the_german_topics_name_controls_and_messages_as_the_german_program_shows_them_data()
+    {
+        QTest::addColumn<QString>("topic");
+        for (const QString& topic :
+             QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files))
+            QTest::newRow(qPrintable(topic)) << topic;
+    }
+    void the_german_topics_name_controls_and_messages_as_the_german_program_shows_them()
+    {
+        QFETCH(QString, topic);
+        static const std::vector<TranslatedText> translation = germanTranslation();
+        QVERIFY2(!translation.empty(), QUORVANT_GERMAN_TRANSLATION);
+        const QString german = topicText(German + QLatin1Char('/') + topic);
+        QVERIFY(!german.isEmpty());
+        const QStringList named = boldNames(german);
+        const bool englishFile = topic == topicFile(HelpContext::Export);
+        QStringList wrong;
+        for (const QString& english : boldNames(topicText(topic))) {
+            // The translated text it is: the one that says the most of its own.
+            const TranslatedText* text = nullptr;
+            for (const TranslatedText& candidate : translation)
+                if (candidate.english.match(english).hasMatch() && (!text || candidate.words > text->words))
+                    text = &candidate;
+            if (!text || (englishFile && named.contains(english)))
+                continue;
+            const bool found = std::any_of(named.begin(), named.end(), [text](const QString& name) {
+                return std::any_of(
+                    text->german.begin(), text->german.end(),
+                    [&name](const QRegularExpression& form) { return form.match(name).hasMatch(); });
+            });
+            if (!found)
+                wrong << english + QStringLiteral(" → ") + text->written;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // Where a German topic gives a control's Alt key ("Alt+Z ist
+    // Hinzufügen"), that is the letter the German program underlines in it.
+    void the_german_topics_give_each_control_its_german_alt_key_data()
+    {
+        the_german_topics_name_controls_and_messages_as_the_german_program_shows_them_data();
+    }
+    void the_german_topics_give_each_control_its_german_alt_key()
+    {
+        QFETCH(QString, topic);
+        static const std::vector<TranslatedText> translation = germanTranslation();
+        static const QRegularExpression altKey(
+            QStringLiteral("<b>Alt\\+(\\w)</b>(?:\\s+ist)?\\s+([^<.,;]+?)(?=\\s+und\\s|[.,;<])"));
+        QStringList wrong;
+        for (auto match = altKey.globalMatch(topicText(German + QLatin1Char('/') + topic));
+             match.hasNext();) {
+            const QRegularExpressionMatch next = match.next();
+            const QString key = next.captured(1);
+            const QString name = next.captured(2).simplified();
+            const bool found =
+                std::any_of(translation.begin(), translation.end(), [&](const TranslatedText& text) {
+                    return std::any_of(text.forms.begin(), text.forms.end(), [&](const QString& form) {
+                        const qsizetype mnemonic = form.indexOf(u'&');
+                        return asNamed(form) == name && mnemonic >= 0 &&
+                               form.mid(mnemonic + 1, 1).compare(key, Qt::CaseInsensitive) == 0;
+                    });
+                });
+            if (!found)
+                wrong << QStringLiteral("Alt+") + key + QLatin1Char(' ') + name;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     void under_german_f1_on_a_menu_item_opens_its_german_topic_data()

@@ -21,9 +21,11 @@
 #include "model/session.h"
 #include "printing/print_job.h"
 #include "printing/print_job_test_support.h"
+#include "shell/command_table.h"
 #include "shell/frame_window.h"
 #include "shell/workspace.h"
 #include "support/window_test.h"
+#include "views/loan_offers_window.h"
 #include "windows_to_look_at.h"
 
 #include <QAbstractButton>
@@ -43,6 +45,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -407,6 +411,48 @@ private slots:
         // Qt's own standard buttons.
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+    }
+
+    // Loan Offers opens at its own size in English; in a language whose
+    // shared fields run longer it opens wider, so that its page needs no
+    // scroll bar across it and PRINT stands in sight.
+    void loan_offers_opens_as_wide_as_its_texts_need_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+    void loan_offers_opens_as_wide_as_its_texts_need()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        std::unique_ptr<FrameWindow> frame = env.makeFrame();
+        frame->resize(1200, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->onCommand(Command::LoanOffers);
+        QMdiSubWindow* window = frame->workspace().area()->activeSubWindow();
+        QVERIFY(window);
+        auto* offers = qobject_cast<LoanOffersWindow*>(window->widget());
+        QVERIFY(offers);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QScrollArea* page = offers->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(page);
+        QCoreApplication::processEvents();
+        QVERIFY2(
+            !page->horizontalScrollBar()->isVisible(),
+            qPrintable(
+                QStringLiteral("%1 wide, the page %2").arg(window->width()).arg(page->widget()->width())));
+        QVERIFY(!page->verticalScrollBar()->isVisible());
+        QCOMPARE(window->height(), LoanOffersWindow::InitialSize.height());
+        if (language.isEmpty())
+            QCOMPARE(window->size(), LoanOffersWindow::InitialSize);
+        else
+            QVERIFY(window->width() >= LoanOffersWindow::InitialSize.width());
+        // PRINT in sight, at the top right.
+        QAbstractButton* print = offers->printButton();
+        QVERIFY(print);
+        QVERIFY(
+            page->viewport()->rect().contains(print->mapTo(page->viewport(), print->rect().bottomRight())));
     }
 
     void the_parameter_file_and_the_export_are_english_in_german()

@@ -11,6 +11,7 @@
 #include "shell/tool_bar.h"
 #include "shell/workspace.h"
 #include "support/window_test.h"
+#include "views/loan_offers_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -164,6 +166,17 @@ std::vector<Target> targets()
         {"Remaining Balance", buttonOfWindow(Command::Schedule, ScheduleControl::RemainingBalance)},
         {"Larger Payments", buttonOfWindow(Command::Schedule, ScheduleControl::LargerPayments)},
     };
+    all.push_back(
+        {"Loan Offers with every offer, each with its buttons", [](FrameWindow& frame, const Look& look) {
+             frame.onCommand(Command::LoanOffers);
+             QMdiSubWindow* window = frame.workspace().area()->activeSubWindow();
+             auto* offers = window ? qobject_cast<LoanOffersWindow*>(window->widget()) : nullptr;
+             if (!offers)
+                 return look(nullptr);
+             for (int offer = 1; offer < MaxOffers; ++offer)
+                 offers->addButton()->click();
+             look(window);
+         }});
     all.push_back(
         {"Payment Plan while a print job keeps the frame disabled", [](FrameWindow& frame, const Look& look) {
              frame.onCommand(Command::PaymentPlan);
