@@ -5,6 +5,7 @@
 
 #include "accessibility/accessible_controls.h"
 #include "base/program_identity.h"
+#include "dialogkit/program_style.h"
 #include "document/loan_document.h"
 #include "help/help_engine.h"
 #include "integration/app_id.h"
@@ -86,6 +87,7 @@ int runQuorvant(int& argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(AppName));
     QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    useProgramStyle();
     installAccessibility();
     // The user's language for every window, the core's words and the help;
     // what the program writes to files and standard error stays English.
