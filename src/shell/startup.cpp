@@ -24,6 +24,8 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quorvant {
@@ -83,7 +86,15 @@ int runQuorvant(int& argc, char** argv)
     // Before Qt's xcb plugin takes the startup id from the environment.
     const LaunchIds launch = launchIdsFromEnvironment();
     previousHandler = qInstallMessageHandler(failStartUpOnFatal);
+    // Qt's font database has fontconfig read its configuration and font
+    // caches (some milliseconds) when the first text is measured, on this
+    // thread; read here meanwhile, while QApplication loads its plugins and
+    // reaches the display, they are ready by then. Nothing uses fontconfig
+    // before the join, and fontconfig keeps its configuration with atomic
+    // operations, so a call of Qt's at the same time would be safe too.
+    std::jthread fonts([] { FcInit(); });
     QApplication application(argc, argv);
+    fonts.join();
     QApplication::setApplicationName(QString::fromUtf8(AppName));
     QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
