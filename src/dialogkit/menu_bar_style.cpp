@@ -3,10 +3,10 @@
 
 #include "dialogkit/menu_bar_style.h"
 
-#include <QApplication>
+#include "dialogkit/program_style.h"
+
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
 namespace quorvant {
@@ -50,7 +50,7 @@ void useMenuBarStyle(QMenuBar* bar)
 {
     // A style of its own for the bar: the proxy owns its base, so it must not
     // be the application's instance.
-    auto* style = new RightEndMenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new RightEndMenuBarStyle(newApplicationBaseStyle());
     style->setParent(bar);
     bar->setStyle(style);
 }

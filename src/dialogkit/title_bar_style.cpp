@@ -3,6 +3,8 @@
 
 #include "dialogkit/title_bar_style.h"
 
+#include "dialogkit/program_style.h"
+
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -60,7 +62,7 @@ void useTitleBarStyle(QMdiSubWindow* window)
     if (!drawsAsFusion())
         return;
     // The proxy owns its base, so it must not be the application's instance.
-    QStyle* base = QStyleFactory::create(QApplication::style()->name());
+    QStyle* base = newApplicationBaseStyle();
     if (!base)
         base = QStyleFactory::create(QStringLiteral("Fusion"));
     auto* style = new TitleBarStyle(base);

@@ -5,6 +5,7 @@
 
 #include "accessibility/accessible_controls.h"
 #include "base/program_identity.h"
+#include "dialogkit/program_style.h"
 #include "document/loan_document.h"
 #include "help/help_engine.h"
 #include "integration/app_id.h"
@@ -23,6 +24,8 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quorvant {
@@ -82,10 +86,19 @@ int runQuorvant(int& argc, char** argv)
     // Before Qt's xcb plugin takes the startup id from the environment.
     const LaunchIds launch = launchIdsFromEnvironment();
     previousHandler = qInstallMessageHandler(failStartUpOnFatal);
+    // Qt's font database has fontconfig read its configuration and font
+    // caches (some milliseconds) when the first text is measured, on this
+    // thread; read here meanwhile, while QApplication loads its plugins and
+    // reaches the display, they are ready by then. Nothing uses fontconfig
+    // before the join, and fontconfig keeps its configuration with atomic
+    // operations, so a call of Qt's at the same time would be safe too.
+    std::jthread fonts([] { FcInit(); });
     QApplication application(argc, argv);
+    fonts.join();
     QApplication::setApplicationName(QString::fromUtf8(AppName));
     QApplication::setApplicationVersion(QString::fromUtf8(AppVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    useProgramStyle();
     installAccessibility();
     // The user's language for every window, the core's words and the help;
     // what the program writes to files and standard error stays English.

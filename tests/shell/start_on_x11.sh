@@ -3,11 +3,13 @@
 # Copyright (C) 2026 The Quorvant developers
 
 # Starts the program on a private Xvfb server as a person would, with a
-# parameter file, and waits for the frame titled "TITLE - loan.qrv";
-# starts it once more with another file, which hands the file to the running
-# program and ends with 0 within a second, and waits for the caption to name
-# that file; closes the frame with File, Exit from the keyboard and checks
-# that it ends with 0 and wrote no settings file, since nothing changed.
+# parameter file, and waits for the frame titled "TITLE - loan.qrv", which
+# is on screen without Qt's image format plugins (Qt loads them all to read
+# any picture file, and the frame reads none); starts it once more with
+# another file, which hands the file to the running program and ends with 0
+# within a second, and waits for the caption to name that file; closes the
+# frame with File, Exit from the keyboard and checks that it ends with 0 and
+# wrote no settings file, since nothing changed.
 #   start_on_x11.sh PROGRAM TITLE
 set -euo pipefail
 program=$1
@@ -24,6 +26,10 @@ if [ -z "$window" ]; then
     echo "the frame titled '$title - loan.qrv' did not appear"; cat "$work/program.log"; kill "$pid" || true; exit 1
 fi
 echo "frame shown as window $window"
+if grep '/imageformats/' "/proc/$pid/maps"; then
+    echo "the frame loaded the image format plugins above to be shown"; kill "$pid" || true; exit 1
+fi
+echo "no image format plugin loaded"
 
 began=$(date +%s%N)
 code=0

@@ -5,6 +5,7 @@
 
 #include "base/program_identity.h"
 #include "dialogkit/controls.h"
+#include "dialogkit/program_style.h"
 #include "document/loan_document.h"
 #include "integration/pictures.h"
 #include "model/session.h"
@@ -70,6 +71,8 @@ WindowTest::~WindowTest() = default;
 
 void WindowTest::init()
 {
+    // The windows are tried in the style the program draws them in.
+    useProgramStyle();
     m_home = std::make_unique<QTemporaryDir>();
     QDir(m_home->path()).mkpath(QStringLiteral("config"));
     QDir(m_home->path()).mkpath(QStringLiteral("work"));
