@@ -23,17 +23,10 @@
 namespace quorvant {
 namespace {
 
+using testing_support::screen;
+using testing_support::ScreenFont;
+
 using Kind = RecordedCall::Kind;
-
-constexpr FontRequest ScreenFont{-11, FontWeightNormal}; // 8 points at 96 dpi
-
-RecordingSurface::Options screen()
-{
-    RecordingSurface::Options options;
-    options.dpiX = 96;
-    options.dpiY = 96;
-    return options;
-}
 
 bool isBar(const RecordedCall& call)
 {

@@ -8,6 +8,8 @@
 #include "model/format.h"
 #include "model/what_if.h"
 
+#include "support/print_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,15 +17,9 @@
 namespace quorvant {
 namespace {
 
-constexpr Rgb GridHeads{48, 112, 112};
+using testing_support::screen;
 
-RecordingSurface::Options screen()
-{
-    RecordingSurface::Options options;
-    options.dpiX = 96;
-    options.dpiY = 96;
-    return options;
-}
+constexpr Rgb GridHeads{48, 112, 112};
 
 struct Placed {
     int x;

@@ -14,6 +14,7 @@
 #include "layouts/shown_tables.h"
 
 #include "support/column_ranges.h"
+#include "support/print_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,10 @@
 namespace quorvant {
 namespace {
 
+using testing_support::screen;
+using testing_support::ScreenFont;
+
 using Kind = RecordedCall::Kind;
-
-constexpr FontRequest ScreenFont{-11, FontWeightNormal}; // 8 points at 96 dpi
-
-RecordingSurface::Options screen()
-{
-    RecordingSurface::Options options;
-    options.dpiX = 96;
-    options.dpiY = 96;
-    return options;
-}
 
 bool overlap(const Rect& a, const Rect& b)
 {

@@ -22,8 +22,7 @@ program=$1
 title=$2
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/x11_windows.sh"
-start_x11_session
-if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
+start_x11_session "${3:-}"
 
 mkdir "$work/disk"
 mount -t tmpfs -o size=64k,mode=0755 tmpfs "$work/disk" || { echo "SKIP: cannot mount a tmpfs"; exit 77; }

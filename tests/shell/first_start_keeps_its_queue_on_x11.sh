@@ -12,8 +12,7 @@ program=$1
 title=$2
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/x11_windows.sh"
-start_x11_session
-if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
+start_x11_session "${3:-}"
 
 write_loan "$work/a.qrv" Years=25
 cp "$work/a.qrv" "$work/a.before"

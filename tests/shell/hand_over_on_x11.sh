@@ -12,8 +12,7 @@ set -euo pipefail
 program=$1
 title=$2
 source "$(dirname "$0")/x11_session.sh"
-start_x11_session
-if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
+start_x11_session "${3:-}"
 printf '[Quorvant]\r\nYears=25\r\n' > "$work/other.qrv"
 start_program "$program"
 

@@ -16,8 +16,7 @@ program=$1
 title=$2
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/x11_windows.sh"
-start_x11_session
-if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
+start_x11_session "${3:-}"
 start_program "$program"
 wait_for_frame "$title"
 focus_window "$frame"

@@ -14,8 +14,7 @@ program=$1
 title=$2
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/x11_windows.sh"
-start_x11_session
-if [ "${3:-}" = "--openbox" ]; then start_window_manager; fi
+start_x11_session "${3:-}"
 
 # Three payments at 7.5 %, and the default 30 years at 10.25 %.
 write_loan "$work/first.qrv" Amount=5000.00 Intrate=7.50 Years=0 Months=3

@@ -8,9 +8,6 @@
 #   qt_test_on_x11.sh [--openbox] TEST [ARG...]
 set -euo pipefail
 source "$(dirname "$0")/x11_session.sh"
-start_x11_session
-if [ "${1:-}" = "--openbox" ]; then
-    shift
-    start_window_manager
-fi
+start_x11_session "${1:-}"
+if [ "${1:-}" = "--openbox" ]; then shift; fi
 QT_QPA_PLATFORM=xcb "$@"

@@ -17,8 +17,7 @@ program=$1
 watcher=$2
 title=$3
 source "$(dirname "$0")/x11_session.sh"
-start_x11_session
-if [ "${4:-}" = "--openbox" ]; then start_window_manager; fi
+start_x11_session "${4:-}"
 
 fail() {
     echo "FAIL: $*"

@@ -9,8 +9,10 @@
 # $work/runtime as the runtime folder and the cache, data and state folders
 # beside them), points the printing at a spooler socket in it where none
 # listens unless the test starts one (CUPS_SERVER), and removes it all when
-# the test ends; start_program PROGRAM [ARG...] starts the program on it in
-# $work and sets $pid; start_on_x11 PROGRAM does both. start_window_manager
+# the test ends; with --openbox it also runs the window manager (any other
+# argument, an empty one among them, leaves the server bare).
+# start_program PROGRAM [ARG...] starts the program on it in $work and sets
+# $pid; start_on_x11 PROGRAM does both. start_window_manager
 # runs openbox on the server. window_titled and wait_for_window find the
 # program's shown windows by a title pattern; title_pattern makes one that
 # matches a text exactly; focus_window gives one the keyboard, with or
@@ -19,6 +21,7 @@
 # its own.
 
 start_x11_session() {
+    local window_manager=${1:-}
     work=$(mktemp -d)
     trap stop_x11_session EXIT
     # The server takes a display number no other server holds and writes it
@@ -61,6 +64,7 @@ start_x11_session() {
         [ -n "$DBUS_SESSION_BUS_ADDRESS" ] && [ -n "$dbus" ] || { echo "the session bus did not start"; exit 1; }
         export DBUS_SESSION_BUS_ADDRESS
     fi
+    if [ "$window_manager" = "--openbox" ]; then start_window_manager; fi
 }
 
 # Runs COMMAND (a command line, as eval reads it) when the test ends, before

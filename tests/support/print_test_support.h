@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Quorvant developers
 
-// Reading a recorded printout back as numbered lines.
+// Reading a recorded printout back as numbered lines, and the screen a
+// window's paint is recorded on.
 #pragma once
 
 #include "layouts/recording_surface.h"
@@ -11,6 +12,17 @@
 #include <vector>
 
 namespace quorvant::testing_support {
+
+// A surface of the screen's 96 dots an inch, where the windows paint, and
+// the program's 8-point screen font on it.
+inline RecordingSurface::Options screen()
+{
+    RecordingSurface::Options options;
+    options.dpiX = 96;
+    options.dpiY = 96;
+    return options;
+}
+inline constexpr FontRequest ScreenFont{-11, FontWeightNormal};
 
 struct PrintedLine {
     int page = 0;
