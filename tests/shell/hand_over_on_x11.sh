@@ -12,36 +12,12 @@ set -euo pipefail
 program=$1
 title=$2
 source "$(dirname "$0")/x11_session.sh"
+source "$(dirname "$0")/x11_windows.sh"
 start_x11_session "${3:-}"
 printf '[Quorvant]\r\nYears=25\r\n' > "$work/other.qrv"
 start_program "$program"
 
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($(wait "$pid"; echo $?)) $1"; }
-# Starts the program again with a file; it hands the file over and ends with 0.
-hand_over() {
-    local code=0
-    (cd "$work" && timeout 5 "$program" "$1") >>"$work/program.log" 2>&1 || code=$?
-    [ "$code" -eq 0 ] || fail "the later start with $1 ended with $code"
-}
-# The program's shown window other than the frame whose title matches $1,
-# within twenty seconds.
-wait_for_box() {
-    local found=""
-    for _ in $(seq 200); do
-        found=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | grep -vx "$frame" | head -n 1 || true)
-        [ -n "$found" ] && break
-        sleep 0.1
-    done
-    [ -n "$found" ] || fail "no box titled $1 appeared"
-    echo "$found"
-}
-answer() { # WINDOW KEY
-    sleep 0.3
-    focus_window "$1"
-    xdotool key --clearmodifiers "$2"
-    for _ in $(seq 200); do xdotool getwindowname "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
-    fail "the box did not close on $2"
-}
 
 wait_for_frame "$title"
 
