@@ -52,10 +52,6 @@ constexpr int CountWidth = 18;
 constexpr int PercentWidth = 8;
 constexpr int RefusalLines = 2;
 constexpr int MinimumTableHeight = 40;
-// The PRINT button keeps to the top right corner, this far from the right
-// edge (pixels), and the shared fields' frame keeps clear of it.
-constexpr int PrintButtonRightGap = 8;
-constexpr int PrintButtonSize = 12;
 // An offer's column is wide enough for the longest word group of its
 // figures, and the figures' labels for the longest of theirs, in the
 // language shown.
@@ -940,9 +936,8 @@ void LoanOffersWindow::layOut()
     const int insetY = units.y(FrameInset);
     const int fieldHeight = units.y(FieldHeight);
     const int pitch = units.y(RowPitch);
-    QAbstractButton* print = printButton();
-    const int printLeft = pageWidth - PrintButtonSize - PrintButtonRightGap;
-    print->move(printLeft, print->y());
+    keepPrintButtonRight(pageWidth);
+    const int printLeft = pageWidth - PrintButtonRoom;
 
     // The shared fields, three pairs a line; each pair's labels as wide as
     // the wider of its two.
@@ -1061,10 +1056,9 @@ void LoanOffersWindow::layOut()
     m_offersFrame->setGeometry(left, offersTop, offersWidth,
                                m_table->geometry().bottom() + 1 + insetY - offersTop);
 
-    const QSize needed(
-        std::max(shared.left() + sharedWidth + units.x(Margin) + PrintButtonSize + PrintButtonRightGap,
-                 left + tableWidth + 2 * inset + left),
-        y + tableHeight + bottom);
+    const QSize needed(std::max(shared.left() + sharedWidth + units.x(Margin) + PrintButtonRoom,
+                                left + tableWidth + 2 * inset + left),
+                       y + tableHeight + bottom);
     if (m_page->minimumSize() != needed)
         m_page->setMinimumSize(needed);
 }

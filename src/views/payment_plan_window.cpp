@@ -52,8 +52,6 @@ constexpr int MinimumListingHeight = 24;
 // The listing's tab stops, every 32 units as in a schedule window; its
 // columns start at the second, fourth, sixth and eighth stop.
 constexpr int TabStop = 32;
-// The PRINT button keeps to the top right corner.
-constexpr int PrintButtonRightGap = 8;
 
 struct Heading {
     const char* text;
@@ -196,8 +194,7 @@ PaymentPlanWindow::~PaymentPlanWindow() = default;
 void PaymentPlanWindow::resizeEvent(QResizeEvent* event)
 {
     ResultWindow::resizeEvent(event);
-    QAbstractButton* print = printButton();
-    print->move(width() - print->width() - PrintButtonRightGap, print->y());
+    keepPrintButtonRight(width());
 
     const DialogUnits units(font());
     const int left = units.x(Margin);

@@ -23,9 +23,11 @@
 namespace quorvant {
 namespace {
 
-// The PRINT button: 12 x 12 pixels at y 10, at an x of each window's own.
+// The PRINT button: 12 x 12 pixels at y 10, at an x of each window's own
+// or 8 pixels in from the right edge.
 constexpr int PrintButtonY = 10;
 constexpr int PrintButtonSize = 12;
+constexpr int PrintButtonRightGap = 8;
 
 } // namespace
 
@@ -56,6 +58,12 @@ void ResultWindow::placePrintButton(int x)
 {
     if (m_print)
         m_print->setGeometry(x, PrintButtonY, PrintButtonSize, PrintButtonSize);
+}
+
+void ResultWindow::keepPrintButtonRight(int width)
+{
+    static_assert(PrintButtonRoom == PrintButtonSize + PrintButtonRightGap);
+    placePrintButton(width - PrintButtonSize - PrintButtonRightGap);
 }
 
 void ResultWindow::followLoan()

@@ -84,6 +84,10 @@ protected:
 
     // The PRINT button's place: at `x`, 10 pixels from the top.
     void placePrintButton(int x);
+    // The PRINT button kept at the top right of what is `width` wide, 8
+    // pixels in from its edge; what it takes there is PrintButtonRoom.
+    void keepPrintButtonRight(int width);
+    static constexpr int PrintButtonRoom = 12 + 8;
     // The window's page on paper, for PRINT.
     virtual Outcome printPage(DrawingSurface& surface) const;
     // The loan changed: the figures of the loan given at construction are
